@@ -1,0 +1,40 @@
+#include "NumberBox.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+TNumberBox::TNumberBox(QWidget *parent) : QSpinBox(parent) {
+  setKeyboardTracking(false);
+  setSingleStep(1);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  connect(this, &QSpinBox::valueChanged, this, &TNumberBox::Change);
+}
+
+void TNumberBox::SetValue(double value) {
+  if (std::isnan(value))
+    return;
+  // Clamp in floating point first: values such as 4294967295 do not fit an int.
+  const double held = std::clamp(std::floor(value + 0.5), double(minimum()), double(maximum()));
+  setValue(int(held));
+}
+
+QValidator::State TNumberBox::validate(QString &input, int &) const {
+  // Any whole number is acceptable while typing; it is clamped when committed.
+  static const QRegularExpression number(QStringLiteral("^\\s*[+-]?\\d{1,15}\\s*$"));
+  static const QRegularExpression partial(QStringLiteral("^\\s*[+-]?\\s*$"));
+  if (number.match(input).hasMatch())
+    return QValidator::Acceptable;
+  if (partial.match(input).hasMatch())
+    return QValidator::Intermediate;
+  return QValidator::Invalid;
+}
+
+int TNumberBox::valueFromText(const QString &text) const {
+  bool ok = false;
+  const qlonglong typed = text.trimmed().toLongLong(&ok);
+  if (!ok)
+    return value();
+  return int(std::clamp<qlonglong>(typed, minimum(), maximum()));
+}

@@ -1,0 +1,115 @@
+#include "controls/NumberBox.h"
+#include "controls/PopupBox.h"
+#include "controls/Switch.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <limits>
+
+class TestControls : public QObject {
+  Q_OBJECT
+private slots:
+  void numberBoxClampsTypedValues_data() {
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("too wide a cell is held to 64") << 8 << 64 << "100" << 64;
+    QTest::newRow("too narrow a cell is held to 8") << 8 << 64 << "4" << 8;
+    QTest::newRow("offset far left is held to -16") << -16 << 16 << "-20" << -16;
+    QTest::newRow("offset far right is held to 16") << -16 << 16 << "20" << 16;
+    QTest::newRow("a number beyond 32 bits is held") << 0 << 2 << "99999999999" << 2;
+    QTest::newRow("in range is kept") << 8 << 96 << "37" << 37;
+  }
+  void numberBoxClampsTypedValues() {
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, typed);
+    QFETCH(int, shown);
+    TNumberBox box;
+    box.setRange(minimum, maximum);
+    box.SetValue(minimum == 8 ? 16 : 0);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy changes(&box, &TNumberBox::Change);
+    box.findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(box.findChild<QLineEdit *>(), typed);
+    QCOMPARE(changes.count(), 0); // nothing is committed while typing
+    QTest::keyClick(box.findChild<QLineEdit *>(), Qt::Key_Return);
+    QCOMPARE(box.Value(), double(shown));
+    QCOMPARE(box.text().toInt(), shown);
+    QCOMPARE(changes.count(), 1);
+  }
+
+  void numberBoxClampsAssignedValuesAndReportsOnlyChanges_data() {
+    QTest::addColumn<double>("assigned");
+    QTest::addColumn<double>("held");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("same value raises nothing") << 1.0 << 1.0 << 0;
+    QTest::newRow("new value raises once") << 2.0 << 2.0 << 1;
+    QTest::newRow("unsigned 4294967295 is held to the maximum") << 4294967295.0 << 2.0 << 1;
+    QTest::newRow("most negative int is held to the minimum") << -2147483648.0 << 0.0 << 1;
+    QTest::newRow("NaN is ignored") << std::numeric_limits<double>::quiet_NaN() << 1.0 << 0;
+  }
+  void numberBoxClampsAssignedValuesAndReportsOnlyChanges() {
+    QFETCH(double, assigned);
+    QFETCH(double, held);
+    QFETCH(int, changes);
+    TNumberBox box;
+    box.setRange(0, 2);
+    box.SetValue(1);
+    QSignalSpy spy(&box, &TNumberBox::Change);
+    box.SetValue(assigned);
+    QCOMPARE(box.Value(), held);
+    QCOMPARE(spy.count(), changes);
+  }
+
+  void numberBoxStepsByOne() {
+    TNumberBox box;
+    box.setRange(8, 64);
+    box.SetValue(16);
+    box.stepUp();
+    QCOMPARE(box.Value(), 17.0);
+    box.SetValue(64);
+    box.stepUp();
+    QCOMPARE(box.Value(), 64.0);
+  }
+
+  void popupBoxShowsNoSelectionOutsideItsItems() {
+    TPopupBox box;
+    box.addItems({"a", "b", "c"});
+    box.SetItemIndex(0);
+    QSignalSpy spy(&box, &TPopupBox::Change);
+    box.SetItemIndex(0);
+    QCOMPARE(spy.count(), 0);
+    box.SetItemIndex(2);
+    QCOMPARE(box.ItemIndex(), 2);
+    QCOMPARE(spy.count(), 1);
+    box.SetItemIndex(7);
+    QCOMPARE(box.ItemIndex(), -1);
+    QCOMPARE(box.currentText(), QString());
+    QCOMPARE(spy.count(), 2);
+    box.SetItemIndex(-2147483647 - 1);
+    QCOMPARE(box.ItemIndex(), -1);
+    QCOMPARE(spy.count(), 2);
+  }
+
+  void switchReportsEveryStateChangeOnly() {
+    TSwitch sw;
+    sw.resize(32, 21);
+    QSignalSpy spy(&sw, &TSwitch::Switch);
+    sw.SetIsChecked(false);
+    QCOMPARE(spy.count(), 0);
+    sw.SetIsChecked(true);
+    QCOMPARE(spy.count(), 1);
+    QTest::mouseClick(&sw, Qt::LeftButton);
+    QCOMPARE(sw.IsChecked(), false);
+    QCOMPARE(spy.count(), 2);
+  }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_Controls.moc"
