@@ -1,0 +1,366 @@
+#include "F_Main.h"
+
+#include "ErrorReport.h"
+#include "F_Main_Texts.h"
+#include "FixedTabWidget.h"
+#include "FrameParts_ImageBaseSetting.h"
+#include "FrameParts_ImageFontSetting.h"
+#include "FrameParts_IndividualSetting.h"
+#include "PreviewImage.h"
+#include "render/DigitRender.h"
+#include "settings/DigitReset.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+TForm_Main *Form_Main = nullptr;
+
+namespace {
+// Geometry of the window, in pixels.
+constexpr QSize ClientSize(833, 561); // menu bar included
+constexpr int MenuBarHeight = 24;
+constexpr QRect Panel1Rect(0, 0, 833, 205);
+constexpr QRect GroupBoxRect(8, 8, 817, 153);
+constexpr QSize CheckerboardBaseSize(801, 129);
+constexpr QMargins CheckerboardMargins(8, 16, 8, 8);
+constexpr QRect Layout1Rect(0, 169, 833, 36);
+constexpr QRect Button1Rect(8, 4, 41, 22);
+constexpr QRect Button2Rect(56, 4, 41, 22);
+constexpr QRect SettingTabsRect(0, 205, 833, 332);
+constexpr int SettingTabHeight = 26;
+constexpr int NumberTabHeight = 30;
+constexpr QRect BasePanelRect(0, 0, 201, 306);
+constexpr QRect FontPanelRect(201, 0, 620, 306);
+constexpr QRect IndividualPanelRect(0, 0, 318, 276);
+
+const QString CheckerboardTile = QStringLiteral(":/images/checkerboard16.png");
+const QString WindowIcon = QStringLiteral(":/icons/tallymint.png");
+
+/// One tab of the per-character area: its page, its panel and its tab's width, by index.
+struct TCharacterTab {
+  QWidget *TForm_Main::*tab;
+  const char *tabName;
+  TFPIndividualSetting *TForm_Main::*panel;
+  const char *panelName;
+  int tabWidth;
+};
+
+#define TALLYMINT_CHARACTER_TAB(tab, panel, width)                                                 \
+  { &TForm_Main::tab, #tab, &TForm_Main::panel, #panel, width }
+const TCharacterTab CharacterTabs[tallymint::DigitCharCount] = {
+    TALLYMINT_CHARACTER_TAB(TabItem_Number_Number0, FPIndividualSetting_Number0, 50),
+    TALLYMINT_CHARACTER_TAB(TabItem_Number_Number1, FPIndividualSetting_Number1, 50),
+    TALLYMINT_CHARACTER_TAB(TabItem_Number_Number2, FPIndividualSetting_Number2, 50),
+    TALLYMINT_CHARACTER_TAB(TabItem_Number_Number3, FPIndividualSetting_Number3, 50),
+    TALLYMINT_CHARACTER_TAB(TabItem_Number_Number4, FPIndividualSetting_Number4, 50),
+    TALLYMINT_CHARACTER_TAB(TabItem_Number_Number5, FPIndividualSetting_Number5, 50),
+    TALLYMINT_CHARACTER_TAB(TabItem_Number_Number6, FPIndividualSetting_Number6, 50),
+    TALLYMINT_CHARACTER_TAB(TabItem_Number_Number7, FPIndividualSetting_Number7, 50),
+    TALLYMINT_CHARACTER_TAB(TabItem_Number_Number8, FPIndividualSetting_Number8, 50),
+    TALLYMINT_CHARACTER_TAB(TabItem_Number_Number9, FPIndividualSetting_Number9, 50),
+    TALLYMINT_CHARACTER_TAB(TabItem_Symbol_Minus, FPIndividualSetting_Minus, 60),
+    TALLYMINT_CHARACTER_TAB(TabItem_Symbol_Space, FPIndividualSetting_Space, 60),
+    TALLYMINT_CHARACTER_TAB(TabItem_Symbol_Dot, FPIndividualSetting_DecimalPoint, 60),
+    TALLYMINT_CHARACTER_TAB(TabItem_Symbol_Percent, FPIndividualSetting_Percent, 60),
+    TALLYMINT_CHARACTER_TAB(TabItem_Symbol_Slash, FPIndividualSetting_Slash, 60),
+};
+#undef TALLYMINT_CHARACTER_TAB
+
+void showStrip(TStripImage *preview, const std::unique_ptr<QImage> &strip) {
+  preview->SetBitmap(strip ? *strip : QImage());
+}
+} // namespace
+
+TForm_Main::TForm_Main(QWidget *parent) : QMainWindow(parent) {
+  // The resources live in a static library: referencing them here keeps them linked in.
+  Q_INIT_RESOURCE(tallymint);
+  // The panels write through Form_Main while the creation handler initialises them.
+  Form_Main = this;
+
+  setObjectName(QStringLiteral("Form_Main"));
+  setWindowTitle(MainWindowTexts::Caption);
+  setWindowIcon(QIcon(WindowIcon));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(ClientSize);
+
+  auto *central = new QWidget(this);
+  central->setObjectName(QStringLiteral("Form_Main_Client"));
+  setCentralWidget(central);
+
+  createMenus();
+  createPreview();
+  createSettingTabs();
+
+  OpenDialog1 = new QFileDialog(this);
+  OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+  SaveDialog1 = new QFileDialog(this);
+  SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+
+  FormCreate();
+}
+
+TForm_Main::~TForm_Main() {
+  if (Form_Main == this)
+    Form_Main = nullptr;
+}
+
+void TForm_Main::createMenus() {
+  MenuBar1 = new QMenuBar(this);
+  MenuBar1->setObjectName(QStringLiteral("MenuBar1"));
+  MenuBar1->setNativeMenuBar(false);
+  MenuBar1->setFixedHeight(MenuBarHeight);
+  setMenuBar(MenuBar1);
+
+  auto makeAction = [this](const char *name, const QString &caption, const char *category,
+                           const char *menuItemName, void (TForm_Main::*execute)()) {
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setProperty("category", QString::fromLatin1(category));
+    // Qt shows an action itself as its menu item; the item's own name rides along.
+    action->setProperty("menuItem", QString::fromLatin1(menuItemName));
+    action->setMenuRole(QAction::NoRole);
+    connect(action, &QAction::triggered, this, execute);
+    return action;
+  };
+  Action_File_Load = makeAction("Action_File_Load", MainWindowTexts::FileLoad, "File",
+                                "MenuItem_File_Load", &TForm_Main::Action_File_LoadExecute);
+  Action_File_Save = makeAction("Action_File_Save", MainWindowTexts::FileSave, "File",
+                                "MenuItem_File_Save", &TForm_Main::Action_File_SaveExecute);
+  Action_File_Exit = makeAction("Action_File_Exit", MainWindowTexts::FileExit, "File",
+                                "MenuItem_File_Exit", &TForm_Main::Action_File_ExitExecute);
+  Action_ImageExport_ZelkoN =
+      makeAction("Action_ImageExport_ZelkoN", MainWindowTexts::ExportZelkoN, "ImageExport",
+                 "MenuItem1", &TForm_Main::Action_ImageExport_ZelkoNExecute);
+  Action_ImageExport_Zelko2 =
+      makeAction("Action_ImageExport_Zelko2", MainWindowTexts::ExportZelko2, "ImageExport",
+                 "MenuItem2", &TForm_Main::Action_ImageExport_Zelko2Execute);
+  Action_Reset_Reset = makeAction("Action_Reset_Reset", MainWindowTexts::Reset, "Reset",
+                                  "MenuItem_Reset_Reset", &TForm_Main::Action_Reset_ResetExecute);
+  Action_About = makeAction("Action_About", MainWindowTexts::About, "About", "MenuItem_About",
+                            &TForm_Main::Action_AboutExecute);
+
+  auto makeMenu = [this](const char *name, const QString &caption) {
+    QMenu *menu = MenuBar1->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+  };
+  MenuItem_File = makeMenu("MenuItem_File", MainWindowTexts::MenuFile);
+  MenuItem_File->addAction(Action_File_Load);
+  MenuItem_File->addAction(Action_File_Save);
+  MenuItem_File_separator = MenuItem_File->addSeparator();
+  MenuItem_File_separator->setObjectName(QStringLiteral("MenuItem_File_separator"));
+  MenuItem_File->addAction(Action_File_Exit);
+
+  MenuItem_ImageExport = makeMenu("MenuItem_ImageExport", MainWindowTexts::MenuImageExport);
+  MenuItem_ImageExport->addAction(Action_ImageExport_ZelkoN);
+  MenuItem_ImageExport->addAction(Action_ImageExport_Zelko2);
+
+  MenuItem_Reset = makeMenu("MenuItem_Reset", MainWindowTexts::MenuReset);
+  MenuItem_Reset->addAction(Action_Reset_Reset);
+
+  MenuItem3 = makeMenu("MenuItem3", MainWindowTexts::MenuAbout);
+  MenuItem3->addAction(Action_About);
+}
+
+void TForm_Main::createPreview() {
+  Panel1 = new QWidget(centralWidget());
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(Panel1Rect);
+
+  GroupBox_ExportImage = new QGroupBox(MainWindowTexts::ExportImageGroup, Panel1);
+  GroupBox_ExportImage->setObjectName(QStringLiteral("GroupBox_ExportImage"));
+  GroupBox_ExportImage->setGeometry(GroupBoxRect);
+
+  // The scroll box fills the group box; its transparent viewport lets the caption show.
+  ScrollBox1 = new QScrollArea(GroupBox_ExportImage);
+  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+  ScrollBox1->setGeometry(QRect(QPoint(0, 0), GroupBoxRect.size()));
+  ScrollBox1->setFrameShape(QFrame::NoFrame);
+  ScrollBox1->setWidgetResizable(false);
+  ScrollBox1->viewport()->setAutoFillBackground(false);
+
+  auto *content = new QWidget;
+  content->setObjectName(QStringLiteral("ScrollBox1_Content"));
+  content->setAutoFillBackground(false);
+  Image_BackNull = new TCheckerboardImage(CheckerboardBaseSize, content);
+  Image_BackNull->setObjectName(QStringLiteral("Image_BackNull"));
+  Image_BackNull->move(CheckerboardMargins.left(), CheckerboardMargins.top());
+  Image_BackNull->SetBitmap(QPixmap(CheckerboardTile));
+  Image_DigitImage_Back = new TStripImage(Image_BackNull);
+  Image_DigitImage_Back->setObjectName(QStringLiteral("Image_DigitImage_Back"));
+  Image_DigitTextImage = new TStripImage(Image_BackNull);
+  Image_DigitTextImage->setObjectName(QStringLiteral("Image_DigitTextImage"));
+  ScrollBox1->setWidget(content);
+  setPreviewScale(1);
+
+  Layout1 = new QWidget(Panel1);
+  Layout1->setObjectName(QStringLiteral("Layout1"));
+  Layout1->setGeometry(Layout1Rect);
+  Button1 = new QPushButton(MainWindowTexts::ZoomNormal, Layout1);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(Button1Rect);
+  connect(Button1, &QPushButton::clicked, this, &TForm_Main::Button1Click);
+  Button2 = new QPushButton(MainWindowTexts::ZoomLarge, Layout1);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setGeometry(Button2Rect);
+  connect(Button2, &QPushButton::clicked, this, &TForm_Main::Button2Click);
+}
+
+void TForm_Main::createSettingTabs() {
+  TabControl_Setting = new TFixedTabWidget(SettingTabHeight, centralWidget());
+  TabControl_Setting->setObjectName(QStringLiteral("TabControl_Setting"));
+  TabControl_Setting->setGeometry(SettingTabsRect);
+
+  TabItem_Setting_1_Base = new QWidget;
+  TabItem_Setting_1_Base->setObjectName(QStringLiteral("TabItem_Setting_1_Base"));
+  FPImageBaseSetting1 = new TFPImageBaseSetting(TabItem_Setting_1_Base);
+  FPImageBaseSetting1->setObjectName(QStringLiteral("FPImageBaseSetting1"));
+  FPImageBaseSetting1->setGeometry(BasePanelRect);
+  FPImageFontSetting1 = new TFPImageFontSetting(TabItem_Setting_1_Base);
+  FPImageFontSetting1->setObjectName(QStringLiteral("FPImageFontSetting1"));
+  FPImageFontSetting1->setGeometry(FontPanelRect);
+  TabControl_Setting->AddFixedTab(TabItem_Setting_1_Base, MainWindowTexts::SettingTabBase, 68);
+
+  TabItem_Setting_2_Number = new QWidget;
+  TabItem_Setting_2_Number->setObjectName(QStringLiteral("TabItem_Setting_2_Number"));
+  TabControl_Setting->AddFixedTab(TabItem_Setting_2_Number, MainWindowTexts::SettingTabNumber, 148);
+  createCharacterTabs();
+}
+
+void TForm_Main::createCharacterTabs() {
+  TabControl_Number = new TFixedTabWidget(NumberTabHeight, TabItem_Setting_2_Number);
+  TabControl_Number->setObjectName(QStringLiteral("TabControl_Number"));
+  auto *fill = new QVBoxLayout(TabItem_Setting_2_Number);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(TabControl_Number);
+
+  for (int i = 0; i < tallymint::DigitCharCount; ++i) {
+    const TCharacterTab &entry = CharacterTabs[i];
+    QWidget *page = new QWidget;
+    page->setObjectName(QString::fromLatin1(entry.tabName));
+    auto *panel = new TFPIndividualSetting(page);
+    panel->setObjectName(QString::fromLatin1(entry.panelName));
+    panel->setGeometry(IndividualPanelRect);
+    this->*entry.tab = page;
+    this->*entry.panel = panel;
+    TabControl_Number->AddFixedTab(page, MainWindowTexts::CharacterTabs[i], entry.tabWidth);
+  }
+}
+
+TFPIndividualSetting *TForm_Main::IndividualPanel(int index) const {
+  if (index < 0 || index >= tallymint::DigitCharCount)
+    return nullptr;
+  return this->*CharacterTabs[index].panel;
+}
+
+QWidget *TForm_Main::IndividualTabItem(int index) const {
+  if (index < 0 || index >= tallymint::DigitCharCount)
+    return nullptr;
+  return this->*CharacterTabs[index].tab;
+}
+
+void TForm_Main::FormCreate() {
+  CreateBaseFont();
+  SettingReset();
+  TabControl_Number->setTabVisible(TabControl_Number->indexOf(TabItem_Symbol_Space), false);
+  TabControl_Setting->setCurrentWidget(TabItem_Setting_1_Base);
+  TabControl_Number->setCurrentWidget(TabItem_Number_Number0);
+}
+
+void TForm_Main::FormClose() { Release(); }
+
+void TForm_Main::closeEvent(QCloseEvent *event) {
+  FormClose();
+  event->accept();
+}
+
+void TForm_Main::MakeDigitImageBase() {
+  if (!IsLive())
+    return;
+  tallymint::MakeDigitImageBase(*this);
+  ++BaseRenderCount;
+  showStrip(Image_DigitImage_Back, workDigitImageBase);
+}
+
+void TForm_Main::MakeDigitTextImage() {
+  if (!IsLive())
+    return;
+  tallymint::MakeDigitTextImage(*this);
+  ++TextRenderCount;
+  showStrip(Image_DigitTextImage, workDigitTextImage);
+}
+
+void TForm_Main::GenerateDigitImage() {
+  if (!IsLive())
+    return;
+  tallymint::GenerateDigitImage(*this);
+  ++BaseRenderCount;
+  ++TextRenderCount;
+  showStrip(Image_DigitImage_Back, workDigitImageBase);
+  showStrip(Image_DigitTextImage, workDigitTextImage);
+}
+
+void TForm_Main::SettingReset() {
+  tallymint::ResetCharactersAndFont(*this, tallymint::DefaultInterfaceFace());
+  FPImageBaseSetting1->BaseInit();
+  FPImageBaseSetting1->SettingLoadFromMain();
+  FPImageFontSetting1->BaseInit();
+  FPImageFontSetting1->SettingLoadFromMain();
+  for (int i = 0; i < tallymint::DigitCharCount; ++i)
+    IndividualPanel(i)->SettingInit(i);
+  GenerateDigitImage();
+}
+
+void TForm_Main::setPreviewScale(int scale) {
+  Image_BackNull->SetScale(scale);
+  // The scroll box scrolls over the scaled checkerboard, margins included.
+  ScrollBox1->widget()->resize((Image_BackNull->size().grownBy(CheckerboardMargins)));
+}
+
+void TForm_Main::Button1Click() { setPreviewScale(1); }
+
+void TForm_Main::Button2Click() { setPreviewScale(2); }
+
+void TForm_Main::Action_File_LoadExecute() {
+  RunCommand([this] { SettingLoad(); });
+}
+
+void TForm_Main::Action_File_SaveExecute() {
+  RunCommand([this] { SettingSave(); });
+}
+
+void TForm_Main::Action_File_ExitExecute() {
+  RunCommand([this] { close(); });
+}
+
+void TForm_Main::Action_ImageExport_ZelkoNExecute() {
+  RunCommand([this] { ExportCounterImageZelkoN(); });
+}
+
+void TForm_Main::Action_ImageExport_Zelko2Execute() {
+  RunCommand([this] { ExportCounterImageZelko2(); });
+}
+
+void TForm_Main::Action_Reset_ResetExecute() {
+  RunCommand([this] { SettingReset(); });
+}
+
+void TForm_Main::Action_AboutExecute() {
+  RunCommand([this] {
+    QMessageBox box(QMessageBox::Information, MainWindowTexts::Caption,
+                    MainWindowTexts::AboutMessage, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("AboutMessage"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+  });
+}

@@ -1,0 +1,55 @@
+#pragma once
+/// The preview of the main window: a checkerboard image that holds the two strip images.
+/// All three take no mouse input. The checkerboard has a display scale (1 or 2) that applies
+/// to its tiling and to both strips: at scale s it occupies s times its base size, every
+/// strip pixel covers s x s screen pixels, and its children are clipped to its area.
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+/// Tiles its bitmap over its whole area (Image_BackNull). Its children fill it.
+class TCheckerboardImage : public QWidget {
+  Q_OBJECT
+public:
+  TCheckerboardImage(const QSize &baseSize, QWidget *parent = nullptr);
+
+  void SetBitmap(const QPixmap &tile);
+  const QPixmap &Bitmap() const { return tile_; }
+
+  /// Sets the absolute display scale (whole numbers >= 1) and resizes to match.
+  void SetScale(int scale);
+  int Scale() const { return scale_; }
+  QSize BaseSize() const { return baseSize_; }
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void childEvent(QChildEvent *event) override;
+
+private:
+  void fitChildren();
+
+  QSize baseSize_;
+  QPixmap tile_;
+  int scale_ = 1;
+};
+
+/// Shows one image at its natural pixel size, centred, never stretched, scaled by the
+/// checkerboard it lies on (Image_DigitImage_Back, Image_DigitTextImage).
+class TStripImage : public QWidget {
+  Q_OBJECT
+public:
+  explicit TStripImage(TCheckerboardImage *board);
+
+  /// Takes a copy; a null image shows nothing.
+  void SetBitmap(const QImage &image);
+  const QImage &Bitmap() const { return image_; }
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  TCheckerboardImage *board_;
+  QImage image_;
+};
