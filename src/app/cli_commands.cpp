@@ -1,0 +1,38 @@
+#include "cli_commands.h"
+
+#include "render/DigitRender.h"
+#include "settings/DigitReset.h"
+#include "settings/SettingsFile.h"
+#include "settings/TallymintError.h"
+
+namespace cli {
+
+namespace {
+
+QString cannotReadMessage(const QString &fileName) {
+  return QStringLiteral("%1 を読み込めません").arg(fileName);
+}
+
+} // namespace
+
+QString RunCommand(const TCliOptions &options) {
+  using namespace tallymint;
+  TDigitDesign design;
+  design.CreateBaseFont();
+  const QString face = DefaultInterfaceFace();
+  ResetDesignValues(design, face);
+  // Unlike the program, which loads defaults from a file it cannot read, a batch run must
+  // not quietly export the reset design in place of the file it was given.
+  if (!options.settingsFile.isEmpty() &&
+      LoadDesignFile(design, options.settingsFile, face) != TSettingsFileRead::Read)
+    throw TTallymintError(cannotReadMessage(options.settingsFile));
+
+  if (options.command == TCommand::Save) {
+    SaveDesignFile(design, options.output);
+    return options.output;
+  }
+  GenerateDigitImage(design);
+  return ExportCounterImage(design, options.format, options.output);
+}
+
+} // namespace cli

@@ -1,0 +1,15 @@
+#pragma once
+/// What tallymint-cli does once its command line is understood. Both commands build the
+/// design exactly as the desktop program does (reset, then the settings file, then a full
+/// render) and write through the same core functions, so the files are identical.
+
+#include "cli_options.h"
+
+namespace cli {
+
+/// Runs export or save and returns the name of the written file. Throws
+/// tallymint::TTallymintError for a settings file that cannot be read, a file that cannot be
+/// written and a design that cannot be exported.
+QString RunCommand(const TCliOptions &options);
+
+} // namespace cli

@@ -1,0 +1,70 @@
+// tallymint-cli: exports counter images and writes settings files without a window.
+
+#include "cli_commands.h"
+#include "cli_options.h"
+
+#include "settings/TallymintError.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int ExitDone = 0;
+constexpr int ExitFileOrDesign = 1;
+constexpr int ExitUsage = 2;
+
+/// Keeps Qt's remarks about the session (such as a missing XDG_RUNTIME_DIR, which a batch
+/// run often lacks) off stderr, where a script expects only real errors.
+void quietSessionWarnings(QtMsgType type, const QMessageLogContext &, const QString &message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:")))
+    return;
+  if (type == QtDebugMsg || type == QtInfoMsg)
+    return;
+  std::fputs(qUtf8Printable(message + QLatin1Char('\n')), stderr);
+}
+
+void printLine(FILE *stream, const QString &text) {
+  std::fputs(text.toUtf8().constData(), stream);
+  std::fputc('\n', stream);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  // Fonts need a QGuiApplication, a window system does not: no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(quietSessionWarnings);
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("tallymint-cli"));
+  QGuiApplication::setApplicationVersion(QStringLiteral(TALLYMINT_VERSION));
+
+  QString usageError;
+  const cli::TCliOptions options = cli::ParseCommandLine(QGuiApplication::arguments(), &usageError);
+  if (!usageError.isEmpty()) {
+    printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(usageError));
+    printLine(stderr, QStringLiteral("Try 'tallymint-cli --help'."));
+    return ExitUsage;
+  }
+  switch (options.command) {
+  case cli::TCommand::Help:
+    std::fputs(cli::UsageText().toUtf8().constData(), stdout);
+    return ExitDone;
+  case cli::TCommand::Version:
+    printLine(stdout,
+              QStringLiteral("tallymint-cli %1").arg(QGuiApplication::applicationVersion()));
+    return ExitDone;
+  case cli::TCommand::Export:
+  case cli::TCommand::Save:
+    break;
+  }
+  try {
+    printLine(stdout, cli::RunCommand(options));
+  } catch (const tallymint::TTallymintError &error) {
+    printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(error.Message()));
+    return ExitFileOrDesign;
+  }
+  return ExitDone;
+}

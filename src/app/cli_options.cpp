@@ -1,0 +1,111 @@
+#include "cli_options.h"
+
+#include <QCommandLineParser>
+
+#include <optional>
+
+namespace cli {
+
+QString UsageText() {
+  return QStringLiteral(
+      "Usage:\n"
+      "  tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH\n"
+      "  tallymint-cli save [--settings FILE] --output PATH\n"
+      "  tallymint-cli --help | --version\n"
+      "\n"
+      "export  writes the counter image of the design in FILE (or of the reset design):\n"
+      "        ZelkoN, a PNG of 15 cells with alpha; Zelko2, a BMP of 12 cells on white.\n"
+      "        \".png\" or \".bmp\" is appended to PATH unless it already ends so.\n"
+      "save    writes the design as a settings file, in place when PATH exists.\n"
+      "Both print the name of the written file. Exit status: 0 done, 1 a file could not be\n"
+      "read or written or the design cannot be exported, 2 wrong usage.\n");
+}
+
+namespace {
+
+std::optional<tallymint::TCounterFormat> parseFormat(const QString &text) {
+  if (text.compare(QLatin1String("ZelkoN"), Qt::CaseInsensitive) == 0)
+    return tallymint::TCounterFormat::ZelkoN;
+  if (text.compare(QLatin1String("Zelko2"), Qt::CaseInsensitive) == 0)
+    return tallymint::TCounterFormat::Zelko2;
+  return std::nullopt;
+}
+
+} // namespace
+
+TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) {
+  TCliOptions options;
+  usageError->clear();
+
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+  const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+  const QCommandLineOption settings(QStringLiteral("settings"), QString(), QStringLiteral("FILE"));
+  const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("PATH"));
+  parser.addOptions({help, version, format, settings, output});
+  if (!parser.parse(arguments)) {
+    *usageError = parser.errorText();
+    return options;
+  }
+  if (parser.isSet(help))
+    return options;
+  if (parser.isSet(version)) {
+    options.command = TCommand::Version;
+    return options;
+  }
+
+  const QStringList positional = parser.positionalArguments();
+  if (positional.isEmpty()) {
+    *usageError = QStringLiteral("no command given (export or save)");
+    return options;
+  }
+  if (positional.size() > 1) {
+    *usageError = QStringLiteral("unexpected argument '%1'").arg(positional[1]);
+    return options;
+  }
+  for (const QCommandLineOption *option : {&format, &settings, &output}) {
+    if (parser.values(*option).size() > 1) {
+      *usageError = QStringLiteral("--%1 given more than once").arg(option->names().first());
+      return options;
+    }
+  }
+
+  const QString &command = positional.first();
+  if (command == QLatin1String("export")) {
+    options.command = TCommand::Export;
+    if (!parser.isSet(format)) {
+      *usageError = QStringLiteral("export needs --format ZelkoN or --format Zelko2");
+      return options;
+    }
+    const std::optional<tallymint::TCounterFormat> parsed = parseFormat(parser.value(format));
+    if (!parsed) {
+      *usageError =
+          QStringLiteral("unknown format '%1' (ZelkoN or Zelko2)").arg(parser.value(format));
+      return options;
+    }
+    options.format = *parsed;
+  } else if (command == QLatin1String("save")) {
+    options.command = TCommand::Save;
+    if (parser.isSet(format)) {
+      *usageError = QStringLiteral("save takes no --format");
+      return options;
+    }
+  } else {
+    *usageError = QStringLiteral("unknown command '%1' (export or save)").arg(command);
+    return options;
+  }
+
+  options.output = parser.value(output);
+  options.settingsFile = parser.value(settings);
+  if (options.output.isEmpty()) {
+    *usageError = QStringLiteral("%1 needs --output PATH").arg(command);
+    return options;
+  }
+  if (parser.isSet(settings) && options.settingsFile.isEmpty())
+    *usageError = QStringLiteral("--settings needs a file name");
+  return options;
+}
+
+} // namespace cli

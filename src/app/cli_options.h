@@ -1,0 +1,29 @@
+#pragma once
+/// The command line of tallymint-cli:
+///   tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH
+///   tallymint-cli save [--settings FILE] --output PATH
+///   tallymint-cli --help | --version
+
+#include "export/CounterExport.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace cli {
+
+enum class TCommand { Help, Version, Export, Save };
+
+struct TCliOptions {
+  TCommand command = TCommand::Help;
+  tallymint::TCounterFormat format = tallymint::TCounterFormat::ZelkoN;
+  QString settingsFile; // empty: the reset design
+  QString output;
+};
+
+/// The parsed command line, or the reason it is wrong (`*usageError` not empty).
+TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError);
+
+/// The text of --help.
+QString UsageText();
+
+} // namespace cli

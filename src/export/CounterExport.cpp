@@ -1,0 +1,116 @@
+#include "export/CounterExport.h"
+
+#include "render/DigitRender.h"
+#include "settings/TallymintError.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace tallymint {
+
+QString BitmapSaveFailedMessage() { return QStringLiteral("ビットマップの保存に失敗しました。"); }
+
+QString StripsNotRenderedMessage() {
+  return QStringLiteral("カウンター画像の元になる画像がまだ描画されていません。");
+}
+
+QString CounterFileExtension(TCounterFormat format) {
+  return format == TCounterFormat::ZelkoN ? QStringLiteral(".png") : QStringLiteral(".bmp");
+}
+
+int CounterCellCount(TCounterFormat format) { return format == TCounterFormat::ZelkoN ? 15 : 12; }
+
+QString ApplyCounterExtension(const QString &fileName, TCounterFormat format) {
+  const QString wanted = CounterFileExtension(format);
+  const QStringView lastComponent = QStringView(fileName).mid(fileName.lastIndexOf(u'/') + 1);
+  const qsizetype dot = lastComponent.lastIndexOf(u'.');
+  QString extension = dot < 0 ? QString() : lastComponent.mid(dot).toString();
+  // ASCII letters only: the rule must not depend on the user's locale.
+  for (QChar &c : extension)
+    if (c >= u'A' && c <= u'Z')
+      c = QChar(c.unicode() + ('a' - 'A'));
+  return extension == wanted ? fileName : fileName + wanted;
+}
+
+namespace {
+
+bool stripMatches(const std::unique_ptr<QImage> &strip, const TDigitDesign &design) {
+  return strip && !strip->isNull() &&
+         qint64(strip->width()) == qint64(DigitCharCount) * design.DigitWidth &&
+         strip->height() == design.DigitHeight;
+}
+
+QString systemMessage(const QString &path, const QString &message) {
+  return QStringLiteral("%1: %2").arg(path, message);
+}
+
+} // namespace
+
+QString CounterExportProblem(const TDigitDesign &design) {
+  if (const QString problem = DesignRenderProblem(design); !problem.isEmpty())
+    return problem;
+  if (!stripMatches(design.workDigitImageBase, design) ||
+      !stripMatches(design.workDigitTextImage, design))
+    return StripsNotRenderedMessage();
+  return {};
+}
+
+QImage ComposeCounterImage(const TDigitDesign &design, TCounterFormat format) {
+  if (const QString problem = CounterExportProblem(design); !problem.isEmpty())
+    throw TTallymintError(problem);
+  const QImage &base = *design.workDigitImageBase;
+  const QImage &text = *design.workDigitTextImage;
+  if (format == TCounterFormat::ZelkoN) {
+    QImage composed = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+      QPainter painter(&composed);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      painter.drawImage(0, 0, text);
+    }
+    // PNG stores straight alpha: un-premultiply once, here.
+    return composed.convertToFormat(QImage::Format_ARGB32);
+  }
+  const QRect cells(0, 0, CounterCellCount(format) * design.DigitWidth, design.DigitHeight);
+  QImage composed(cells.size(), QImage::Format_ARGB32_Premultiplied);
+  composed.fill(Qt::white);
+  {
+    QPainter painter(&composed);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(cells, base, cells);
+    painter.drawImage(cells, text, cells);
+  }
+  // Opaque everywhere; without an alpha channel Qt writes a plain 24-bit bitmap.
+  return composed.convertToFormat(QImage::Format_RGB888);
+}
+
+void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat format) {
+  // A write-protected file must stay as it is, although the folder's permission would let a
+  // rename replace it. QSaveFile refuses it as well; asking first gives the user's message.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isWritable())
+    throw TTallymintError(systemMessage(path, qt_error_string(EACCES)));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    throw TTallymintError(systemMessage(path, file.errorString()));
+  QImageWriter writer(&file, format == TCounterFormat::ZelkoN ? "png" : "bmp");
+  if (!writer.write(image)) {
+    file.cancelWriting();
+    throw TTallymintError(BitmapSaveFailedMessage());
+  }
+  if (!file.commit())
+    throw TTallymintError(systemMessage(path, file.errorString()));
+}
+
+QString ExportCounterImage(const TDigitDesign &design, TCounterFormat format,
+                           const QString &chosenName) {
+  const QImage composed = ComposeCounterImage(design, format);
+  const QString path = ApplyCounterExtension(chosenName, format);
+  WriteCounterImage(composed, path, format);
+  return path;
+}
+
+} // namespace tallymint

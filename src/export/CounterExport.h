@@ -1,0 +1,53 @@
+#pragma once
+/// Counter images: the work strips of a design composed into the file a counter program
+/// cuts up. "ZelkoN": PNG, 15 cells, the text strip over the background strip, 8-bit RGBA
+/// with straight alpha. "Zelko2": BMP, the first 12 cells over opaque white, uncompressed,
+/// no alpha. The export renders nothing: it takes the strips as the preview shows them.
+/// Core only (QtGui), so the desktop program and tallymint-cli write identical bytes.
+
+#include "settings/DigitSettings.h"
+
+#include <QImage>
+#include <QString>
+
+namespace tallymint {
+
+enum class TCounterFormat { ZelkoN, Zelko2 };
+
+/// ".png" for ZelkoN, ".bmp" for Zelko2.
+QString CounterFileExtension(TCounterFormat format);
+/// 15 for ZelkoN, 12 for Zelko2.
+int CounterCellCount(TCounterFormat format);
+
+/// The name the image is written to: `fileName` as it is when the extension of its last
+/// path component (from its last ".", compared in ASCII lower case) is the format's;
+/// otherwise `fileName` with the extension appended ("counter.txt" -> "counter.txt.png",
+/// "counter." -> "counter..png").
+QString ApplyCounterExtension(const QString &fileName, TCounterFormat format);
+
+/// Why `design` cannot be exported, or empty: a design that cannot be rendered (nothing to
+/// draw, or too large), or strips that are missing or not of the design's size.
+QString CounterExportProblem(const TDigitDesign &design);
+
+/// The composed image in the pixel format it is written in: Format_ARGB32 (straight alpha)
+/// for ZelkoN, Format_RGB888 for Zelko2. Throws TTallymintError with CounterExportProblem().
+QImage ComposeCounterImage(const TDigitDesign &design, TCounterFormat format);
+
+/// Writes `image` to `path` atomically (the old file stays as it was on failure) with the
+/// format's encoder. Throws TTallymintError: the system's message when the file cannot be
+/// created or replaced (a write-protected file is never replaced), BitmapSaveFailedMessage()
+/// when the encoder fails.
+void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat format);
+
+/// Composes and writes `design` to `chosenName` with the extension rule applied; returns the
+/// name written. Throws as ComposeCounterImage and WriteCounterImage do; nothing is written
+/// for a design that cannot be exported.
+QString ExportCounterImage(const TDigitDesign &design, TCounterFormat format,
+                           const QString &chosenName);
+
+/// "ビットマップの保存に失敗しました。"
+QString BitmapSaveFailedMessage();
+/// The strips are missing or do not match the design: nothing rendered yet.
+QString StripsNotRenderedMessage();
+
+} // namespace tallymint

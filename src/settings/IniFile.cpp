@@ -1,0 +1,301 @@
+#include "settings/IniFile.h"
+
+#include "settings/IniValue.h"
+#include "settings/TallymintError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tallymint {
+
+QString IniCannotWriteMessage(const QString &fileName) {
+  return QStringLiteral("%1 に書き込めません").arg(fileName);
+}
+
+QString IniTooLargeMessage(const QString &fileName) {
+  return QStringLiteral("%1 は設定ファイルとしては大きすぎます（%2 MB まで）")
+      .arg(fileName)
+      .arg(MaxIniFileBytes / (1024 * 1024));
+}
+
+namespace {
+
+QString foldName(QStringView name) { return name.trimmed().toString().toCaseFolded(); }
+
+/// A raw line and its break, split off the file's bytes.
+struct TRawLine {
+  QByteArray content;
+  QByteArray lineBreak;
+};
+
+/// Splits `bytes` at "\r\n", "\n" and "\r" counted in code units of `unitSize` bytes
+/// (UTF-16 breaks are two-byte units). A break at the very end opens no further line.
+QList<TRawLine> splitLines(const QByteArray &bytes, int unitSize, bool bigEndian) {
+  QList<TRawLine> lines;
+  const qsizetype size = bytes.size();
+  const auto unitAt = [&](qsizetype pos) -> char16_t {
+    if (unitSize == 1)
+      return static_cast<unsigned char>(bytes[pos]);
+    const auto lo = static_cast<unsigned char>(bytes[pos + (bigEndian ? 1 : 0)]);
+    const auto hi = static_cast<unsigned char>(bytes[pos + (bigEndian ? 0 : 1)]);
+    return char16_t(hi << 8 | lo);
+  };
+  qsizetype lineStart = 0;
+  qsizetype pos = 0;
+  while (pos + unitSize <= size) {
+    const char16_t unit = unitAt(pos);
+    if (unit != u'\n' && unit != u'\r') {
+      pos += unitSize;
+      continue;
+    }
+    qsizetype breakEnd = pos + unitSize;
+    if (unit == u'\r' && breakEnd + unitSize <= size && unitAt(breakEnd) == u'\n')
+      breakEnd += unitSize;
+    lines.append({bytes.mid(lineStart, pos - lineStart), bytes.mid(pos, breakEnd - pos)});
+    lineStart = pos = breakEnd;
+  }
+  if (lineStart < size)
+    lines.append({bytes.mid(lineStart), QByteArray()});
+  return lines;
+}
+
+QString lineBreakText(const QByteArray &lineBreak, int unitSize) {
+  return lineBreak.size() == 2 * unitSize                         ? QStringLiteral("\r\n")
+         : lineBreak.startsWith('\n') || lineBreak.endsWith('\n') ? QStringLiteral("\n")
+                                                                  : QStringLiteral("\r");
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+/// Text read up to MaxIniTextLength characters, never ending in half a surrogate pair.
+QString limitedText(QString text) {
+  if (text.size() > MaxIniTextLength) {
+    qsizetype length = MaxIniTextLength;
+    if (text[length - 1].isHighSurrogate())
+      --length;
+    text.truncate(length);
+  }
+  return text;
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QByteArray &bytes) {
+  encoding_ = DetectTextEncoding(bytes);
+  bom_ = ByteOrderMark(encoding_);
+  const QByteArray content = bytes.mid(bom_.size());
+  plainAscii_ = encoding_ == TTextEncoding::Utf8 && IsPlainAscii(content);
+  const int unitSize = CodeUnitSize(encoding_);
+  TTextCodec codec(encoding_);
+  bool lineBreakKnown = false;
+  for (TRawLine &raw : splitLines(content, unitSize, encoding_ == TTextEncoding::Utf16BE)) {
+    if (!lineBreakKnown && !raw.lineBreak.isEmpty()) {
+      newLineBreak_ = lineBreakText(raw.lineBreak, unitSize);
+      lineBreakKnown = true;
+    }
+    TLine line;
+    line.text = codec.Decode(raw.content);
+    line.raw = std::move(raw.content);
+    line.lineBreak = std::move(raw.lineBreak);
+
+    const QStringView text = line.text;
+    qsizetype first = 0;
+    while (first < text.size() && isBlank(text[first]))
+      ++first;
+    const qsizetype close =
+        first < text.size() && text[first] == u'[' ? text.indexOf(u']', first) : -1;
+    if (close > first) {
+      const QString name = foldName(text.mid(first + 1, close - first - 1));
+      sections_.append(TSection{});
+      if (!sectionIndex_.contains(name))
+        sectionIndex_.insert(name, sections_.size() - 1);
+    }
+    sections_.last().lines.append(std::move(line));
+    indexLine(sections_.last(), sections_.last().lines.size() - 1);
+  }
+}
+
+void TIniFile::indexLine(TSection &section, qsizetype lineIndex) {
+  TLine &line = section.lines[lineIndex];
+  const QStringView text = line.text;
+  qsizetype first = 0;
+  while (first < text.size() && isBlank(text[first]))
+    ++first;
+  if (first == text.size() || text[first] == u';' || text[first] == u'[')
+    return;
+  const qsizetype equals = text.indexOf(u'=', first);
+  if (equals < 0)
+    return;
+  const QString key = foldName(text.mid(first, equals - first));
+  if (key.isEmpty())
+    return;
+  line.valueStart = equals + 1;
+  if (!section.keyLines.contains(key))
+    section.keyLines.insert(key, lineIndex);
+  section.lastKeyLine = std::max(section.lastKeyLine, lineIndex);
+}
+
+const TIniFile::TLine *TIniFile::findKey(const QString &section, const QString &key) const {
+  const auto sectionIt = sectionIndex_.constFind(foldName(section));
+  if (sectionIt == sectionIndex_.cend())
+    return nullptr;
+  const TSection &found = sections_[*sectionIt];
+  const auto keyIt = found.keyLines.constFind(foldName(key));
+  return keyIt == found.keyLines.cend() ? nullptr : &found.lines[*keyIt];
+}
+
+qint32 TIniFile::ReadInteger(const QString &section, const QString &key,
+                             qint32 defaultValue) const {
+  const TLine *line = findKey(section, key);
+  if (!line)
+    return defaultValue;
+  return ParseIniInteger(QStringView(line->text).mid(line->valueStart).trimmed())
+      .value_or(defaultValue);
+}
+
+bool TIniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const {
+  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+QString TIniFile::ReadString(const QString &section, const QString &key,
+                             const QString &defaultValue) const {
+  const TLine *line = findKey(section, key);
+  if (!line)
+    return defaultValue;
+  return limitedText(QStringView(line->text).mid(line->valueStart).trimmed().toString());
+}
+
+void TIniFile::WriteInteger(const QString &section, const QString &key, qint32 value) {
+  writeValue(section, key, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString &section, const QString &key, bool value) {
+  writeValue(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TIniFile::WriteString(const QString &section, const QString &key, const QString &value) {
+  QString oneLine = value;
+  oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+  writeValue(section, key, oneLine);
+}
+
+TIniFile::TLine TIniFile::newLine(const QString &text) const {
+  TLine line;
+  line.text = text;
+  line.edited = true;
+  line.lineBreak = *TTextCodec(encoding_).Encode(newLineBreak_);
+  return line;
+}
+
+TIniFile::TSection &TIniFile::sectionForWriting(const QString &section) {
+  const QString name = foldName(section);
+  if (const auto it = sectionIndex_.constFind(name); it != sectionIndex_.cend())
+    return sections_[*it];
+  // A new section goes to the end of the file; the line before it must end first.
+  for (qsizetype i = sections_.size() - 1; i >= 0; --i) {
+    if (!sections_[i].lines.isEmpty()) {
+      TLine &last = sections_[i].lines.last();
+      if (last.lineBreak.isEmpty())
+        last.lineBreak = newLine(QString()).lineBreak;
+      break;
+    }
+  }
+  sections_.append(TSection{});
+  sections_.last().lines.append(newLine(QLatin1Char('[') + section.trimmed() + QLatin1Char(']')));
+  sectionIndex_.insert(name, sections_.size() - 1);
+  return sections_.last();
+}
+
+void TIniFile::writeValue(const QString &section, const QString &key, const QString &value) {
+  TSection &target = sectionForWriting(section);
+  if (const auto it = target.keyLines.constFind(foldName(key)); it != target.keyLines.cend()) {
+    // In place: the key as it is spelt and any blanks after "=" stay.
+    TLine &line = target.lines[*it];
+    qsizetype valueStart = line.valueStart;
+    while (valueStart < line.text.size() && isBlank(line.text[valueStart]))
+      ++valueStart;
+    line.text = line.text.left(valueStart) + value;
+    line.edited = true;
+    return;
+  }
+  // After the section's last key, so blank lines and comments that close the section
+  // stay in front of the next one. Later lines hold no keys, so no index moves.
+  TLine &previous = target.lines[target.lastKeyLine];
+  if (previous.lineBreak.isEmpty())
+    previous.lineBreak = newLine(QString()).lineBreak;
+  const qsizetype at = target.lastKeyLine + 1;
+  target.lines.insert(at, newLine(key.trimmed() + QLatin1Char('=') + value));
+  indexLine(target, at);
+}
+
+TTextEncoding TIniFile::Encoding() const {
+  // Plain ASCII could be either UTF-8 or CP932; like a new file, it stays readable by the
+  // older tools (CP932) as long as every character fits.
+  if (encoding_ != TTextEncoding::Cp932 && !(encoding_ == TTextEncoding::Utf8 && plainAscii_))
+    return encoding_;
+  TTextCodec cp932(TTextEncoding::Cp932);
+  for (const TSection &section : sections_)
+    for (const TLine &line : section.lines)
+      if (line.edited && !cp932.Encode(line.text))
+        return TTextEncoding::Utf8Bom;
+  return TTextEncoding::Cp932;
+}
+
+QByteArray TIniFile::ToBytes() const {
+  const TTextEncoding target = Encoding();
+  // Only a CP932 file that must take a character CP932 lacks is written anew (in UTF-8);
+  // ASCII reads the same in every encoding it can change between.
+  const bool reencodeAll = encoding_ == TTextEncoding::Cp932 && target != TTextEncoding::Cp932;
+  TTextCodec codec(target);
+  QByteArray bytes = target == encoding_ ? bom_ : ByteOrderMark(target);
+  for (const TSection &section : sections_) {
+    for (const TLine &line : section.lines) {
+      bytes += line.edited || reencodeAll ? codec.Encode(line.text).value_or(line.raw) : line.raw;
+      bytes += line.lineBreak;
+    }
+  }
+  return bytes;
+}
+
+TIniFile TIniFile::Open(const QString &path, bool *readable) {
+  if (readable)
+    *readable = false;
+  const QFileInfo info(path);
+  if (!info.isFile())
+    return TIniFile();
+  if (info.size() > MaxIniFileBytes)
+    throw TTallymintError(IniTooLargeMessage(path));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return TIniFile();
+  // The size may have changed since it was looked at: never read more than the limit.
+  const QByteArray bytes = file.read(MaxIniFileBytes + 1);
+  if (bytes.size() > MaxIniFileBytes)
+    throw TTallymintError(IniTooLargeMessage(path));
+  if (file.error() != QFileDevice::NoError)
+    return TIniFile();
+  if (readable)
+    *readable = true;
+  return TIniFile(bytes);
+}
+
+void TIniFile::Save(const QString &path) const {
+  // A write-protected file must stay as it is, although the folder's permission would let a
+  // rename replace it. QSaveFile refuses it as well; asking first gives the user's message.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isWritable())
+    throw TTallymintError(IniCannotWriteMessage(path));
+  const QByteArray bytes = ToBytes();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    throw TTallymintError(IniCannotWriteMessage(path));
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    throw TTallymintError(IniCannotWriteMessage(path));
+  }
+  if (!file.commit())
+    throw TTallymintError(IniCannotWriteMessage(path));
+}
+
+} // namespace tallymint

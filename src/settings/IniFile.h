@@ -1,0 +1,94 @@
+#pragma once
+/// Tallymint's INI service. Qt's QSettings rewrites a whole file and drops comments, order
+/// and foreign lines; settings files are shared with older tools and edited by hand, so this
+/// one changes nothing but the values it writes.
+///
+/// Reading: section and key names match without regard to case; the first section of a
+/// name and the first key of a name in it count; a missing key or section gives the
+/// default; values are trimmed; an empty number gives the default; text is read up to
+/// 2047 characters. Writing: an existing key gets its value in place, a new key goes after
+/// the last key of its section, a missing section goes to the end of the file; every other
+/// byte stays. A file keeps its encoding and line breaks (see TextEncoding.h); a new file,
+/// or one of plain ASCII, is written in CP932 when every character fits, else in UTF-8 with
+/// BOM, and a new file breaks lines with CRLF. QtCore only, so it is usable headless.
+
+#include "settings/TextEncoding.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace tallymint {
+
+/// Files above this size are refused: no settings file comes near it, and reading one
+/// would only stall the program.
+inline constexpr qint64 MaxIniFileBytes = 16 * 1024 * 1024;
+
+/// "<file name> に書き込めません": a settings file that cannot be written.
+QString IniCannotWriteMessage(const QString &fileName);
+/// A settings file refused for its size.
+QString IniTooLargeMessage(const QString &fileName);
+
+class TIniFile {
+public:
+  /// An empty new file.
+  TIniFile() = default;
+  /// The document of a file's bytes, whatever they are; never fails.
+  explicit TIniFile(const QByteArray &bytes);
+
+  /// Reads the file at `path`. A missing or unreadable file (or one that is not a regular
+  /// file) gives an empty document and `*readable` false. Throws TTallymintError for a file
+  /// larger than MaxIniFileBytes.
+  static TIniFile Open(const QString &path, bool *readable = nullptr);
+  /// Writes the document to `path` atomically: on failure the old file stays exactly as it
+  /// was, and TTallymintError "<path> に書き込めません" is thrown. An existing file that the
+  /// user may not write is never replaced.
+  void Save(const QString &path) const;
+
+  /// The file's bytes, with the edits.
+  QByteArray ToBytes() const;
+  /// The encoding ToBytes() uses.
+  TTextEncoding Encoding() const;
+
+  qint32 ReadInteger(const QString &section, const QString &key, qint32 defaultValue) const;
+  /// An integer, true when it is not 0.
+  bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
+  /// A present key with an empty value gives empty text, not the default.
+  QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+
+  void WriteInteger(const QString &section, const QString &key, qint32 value);
+  /// "1" or "0".
+  void WriteBool(const QString &section, const QString &key, bool value);
+  /// Line breaks in `value` become spaces: a value is one line.
+  void WriteString(const QString &section, const QString &key, const QString &value);
+
+private:
+  struct TLine {
+    QString text;         // decoded, without its line break
+    QByteArray raw;       // the original bytes of `text`; re-encoded from `text` once edited
+    QByteArray lineBreak; // the original bytes of the line break, empty on a last line
+    bool edited = false;
+    qsizetype valueStart = -1; // key lines: where the value starts in `text`
+  };
+  struct TSection {
+    QList<TLine> lines; // the header line first; none for the lines before any header
+    QHash<QString, qsizetype> keyLines; // case-folded key name -> its first line
+    qsizetype lastKeyLine = 0;          // a new key goes after this line
+  };
+
+  const TLine *findKey(const QString &section, const QString &key) const;
+  void writeValue(const QString &section, const QString &key, const QString &value);
+  TSection &sectionForWriting(const QString &section);
+  TLine newLine(const QString &text) const;
+  void indexLine(TSection &section, qsizetype lineIndex);
+
+  TTextEncoding encoding_ = TTextEncoding::Utf8;
+  bool plainAscii_ = true; // the original bytes were ASCII only (or there were none)
+  QByteArray bom_;
+  QString newLineBreak_ = QStringLiteral("\r\n");
+  QList<TSection> sections_{TSection{}};   // the first holds the lines before any header
+  QHash<QString, qsizetype> sectionIndex_; // case-folded name -> its first section
+};
+
+} // namespace tallymint

@@ -1,0 +1,399 @@
+// Designs on disk: the 73 keys, loading values as read, saving in place and atomically,
+// hostile files, and where the file dialogs open.
+
+#include "settings/DialogFolder.h"
+#include "settings/DigitReset.h"
+#include "settings/SettingsFile.h"
+#include "settings/TallymintError.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace tallymint;
+
+namespace {
+
+const QString Fixtures = QStringLiteral(TALLYMINT_FIXTURES);
+const QString TestFace = QStringLiteral("DejaVu Sans");
+const QString JapaneseFace = QStringLiteral("ＭＳ Ｐゴシック");
+
+QByteArray readAll(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+TDigitDesign resetDesign(const QString &face = TestFace) {
+  TDigitDesign design;
+  design.CreateBaseFont();
+  ResetDesignValues(design, face);
+  return design;
+}
+
+/// Every value a settings file holds, as one comparable list.
+QStringList valuesOf(const TDigitDesign &d) {
+  QStringList values{QString::number(d.DigitWidth),
+                     QString::number(d.DigitHeight),
+                     QString::number(d.DigitBackFillGradientTypeIndex),
+                     QString::number(d.DigitBackFillBaseColor, 16),
+                     QString::number(d.DigitBackFillAddedColor, 16),
+                     d.DigitBaseFont->Family,
+                     QString::number(d.DigitBaseFont->Size()),
+                     QString::number(d.DigitBaseFont->StyleBits()),
+                     QString::number(d.DigitBaseFontGradientTypeIndex),
+                     QString::number(d.DigitBaseFontColor, 16),
+                     QString::number(d.DigitBaseFontAddColor, 16),
+                     QString::number(d.DigitBaseOuterLineColor, 16),
+                     QString::number(d.DigitBaseOuterLineTickness)};
+  for (const TDigitCharSetting &ch : d.DigitTextSetting)
+    values << QStringLiteral("%1,%2,%3,%4")
+                  .arg(ch.PosX)
+                  .arg(ch.PosY)
+                  .arg(ch.IndividualFontSizeEnabled)
+                  .arg(ch.IndividualFontSize);
+  return values;
+}
+
+/// A design whose every field differs from the reset design and from the file defaults.
+TDigitDesign unusualDesign() {
+  TDigitDesign d = resetDesign(JapaneseFace);
+  d.DigitWidth = 200;
+  d.DigitHeight = -3;
+  d.DigitBackFillGradientTypeIndex = 7;
+  d.DigitBackFillBaseColor = 0x80123456;
+  d.DigitBackFillAddedColor = 0x00000000;
+  d.DigitBaseFont->SetSize(33);
+  d.DigitBaseFont->SetStyleBits(StyleItalic | StyleStrikeOut);
+  d.DigitBaseFontGradientTypeIndex = 3;
+  d.DigitBaseFontColor = 0x7FFFFFFF;
+  d.DigitBaseFontAddColor = 0xFF00FF00;
+  d.DigitBaseOuterLineColor = 0x01020304;
+  d.DigitBaseOuterLineTickness = 0xFFFFFFFF;
+  for (int i = 0; i < DigitCharCount; ++i) {
+    TDigitCharSetting &ch = d.DigitTextSetting[size_t(i)];
+    ch.PosX = i - 20;
+    ch.PosY = 100 * i;
+    ch.IndividualFontSizeEnabled = i % 2;
+    ch.IndividualFontSize = 8 + i;
+  }
+  return d;
+}
+
+/// The lines of `bytes` that are no key line of the settings file.
+QList<QByteArray> foreignLines(const QByteArray &bytes) {
+  QStringList keyNames;
+  for (const TSettingsKey &key : SettingsKeys())
+    keyNames << key.name.toCaseFolded();
+  QList<QByteArray> kept;
+  for (const QByteArray &line : bytes.split('\n')) {
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0 ||
+        !keyNames.contains(QString::fromUtf8(line.left(equals).trimmed()).toCaseFolded()))
+      kept << line;
+  }
+  return kept;
+}
+
+template <typename F> QString thrownMessage(F action) {
+  try {
+    action();
+  } catch (const TTallymintError &error) {
+    return error.Message();
+  }
+  return QStringLiteral("no error");
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject {
+  Q_OBJECT
+private slots:
+  void tableHoldsTheKeysInWritingOrder() {
+    const std::vector<TSettingsKey> &keys = SettingsKeys();
+    QCOMPARE(keys.size(), size_t(73));
+    QCOMPARE(keys[0].name, QStringLiteral("DigitWidth"));
+    QCOMPARE(keys[12].name, QStringLiteral("DigitOuterLineTickness"));
+    QCOMPARE(keys[12].section, QStringLiteral("BaseSetting"));
+    QCOMPARE(keys[13].name, QStringLiteral("Detail0_PosX"));
+    QCOMPARE(keys[13].section, QStringLiteral("DetailSetting"));
+    QCOMPARE(keys[72].name, QStringLiteral("Detail14_IndividualFontSize"));
+  }
+
+  void newFileHoldsTheResetDesignInCp932() {
+    // The fixture was written by hand: 13 keys, then 60, CRLF, the face in CP932.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.TLM_Setting"));
+    SaveDesignFile(resetDesign(JapaneseFace), path);
+    QCOMPARE(readAll(path), readAll(Fixtures + QStringLiteral("/reset_design_cp932.TLM_Setting")));
+  }
+
+  void cp932FileLoadsTheJapaneseFace() {
+    TDigitDesign loaded = unusualDesign();
+    QCOMPARE(LoadDesignFile(loaded, Fixtures + QStringLiteral("/reset_design_cp932.TLM_Setting"),
+                            TestFace),
+             TSettingsFileRead::Read);
+    QCOMPARE(loaded.DigitBaseFont->Family, JapaneseFace);
+    QCOMPARE(valuesOf(loaded), valuesOf(resetDesign(JapaneseFace)));
+  }
+
+  void saveAndLoadGiveTheSameDesign_data() {
+    QTest::addColumn<bool>("unusual");
+    QTest::newRow("the reset design") << false;
+    QTest::newRow("every value away from its defaults, out of range ones included") << true;
+  }
+  void saveAndLoadGiveTheSameDesign() {
+    QFETCH(bool, unusual);
+    const TDigitDesign saved = unusual ? unusualDesign() : resetDesign();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("design.TLM_Setting"));
+    SaveDesignFile(saved, path);
+    TDigitDesign loaded = unusual ? resetDesign() : unusualDesign();
+    QCOMPARE(LoadDesignFile(loaded, path, QStringLiteral("Other Face")), TSettingsFileRead::Read);
+    QCOMPARE(valuesOf(loaded), valuesOf(saved));
+  }
+
+  void fileWithoutKeysGivesTheFileDefaults_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a file with none of the keys") << QStringLiteral("/no_keys.TLM_Setting");
+    QTest::newRow("a file that does not exist") << QStringLiteral("/does_not_exist.TLM_Setting");
+  }
+  void fileWithoutKeysGivesTheFileDefaults() {
+    QFETCH(QString, file);
+    TDigitDesign expected = resetDesign();
+    expected.DigitBackFillAddedColor = 0xFFFFFFFF;
+    expected.DigitBaseFontAddColor = 0xFFFFFFFF;
+    for (TDigitCharSetting &ch : expected.DigitTextSetting)
+      ch.IndividualFontSize = 16;
+    TDigitDesign loaded = unusualDesign();
+    LoadDesignFile(loaded, Fixtures + file, TestFace);
+    QCOMPARE(valuesOf(loaded), valuesOf(expected));
+  }
+
+  void valuesAreStoredAsRead_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("colour as 0x pattern")
+        << QByteArray("DigitBackFill_BaseColor=0xFFADD8E6") << "background"
+        << "ffadd8e6";
+    QTest::newRow("colour as $ pattern")
+        << QByteArray("DigitBackFill_BaseColor=$FFADD8E6") << "background"
+        << "ffadd8e6";
+    QTest::newRow("colour as signed decimal")
+        << QByteArray("DigitBackFill_BaseColor=-5383962") << "background"
+        << "ffadd8e6";
+    QTest::newRow("colour out of the signed range gives black, the outline's default")
+        << QByteArray("DigitOuterLineColor=4294967295") << "outline"
+        << "ff000000";
+    QTest::newRow("style 5 is bold and underline") << QByteArray("DigitBaseFont_Style=5") << "style"
+                                                   << "5";
+    QTest::newRow("style 16 sets no flag") << QByteArray("DigitBaseFont_Style=16") << "style"
+                                           << "0";
+    QTest::newRow("style -1 sets all four") << QByteArray("DigitBaseFont_Style=-1") << "style"
+                                            << "15";
+    QTest::newRow("size 0 becomes 1") << QByteArray("DigitBaseFont_Size=0") << "size"
+                                      << "1";
+    QTest::newRow("size 9999 becomes 512") << QByteArray("DigitBaseFont_Size=9999") << "size"
+                                           << "512";
+    QTest::newRow("width 200 is kept") << QByteArray("DigitWidth=200") << "width"
+                                       << "200";
+    QTest::newRow("negative thickness keeps its bits")
+        << QByteArray("DigitOuterLineTickness=-1") << "thickness"
+        << "4294967295";
+    QTest::newRow("empty face name is empty text") << QByteArray("DigitBaseFont_Name=") << "face"
+                                                   << "";
+    QTest::newRow("face name not installed is kept")
+        << QByteArray("DigitBaseFont_Name=No Such Face 123") << "face"
+        << "No Such Face 123";
+  }
+  void valuesAreStoredAsRead() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    TDigitDesign design = resetDesign();
+    LoadDesignFromIni(design, TIniFile("[BaseSetting]\r\n" + line + "\r\n"), TestFace);
+    const TDigitFont &font = *design.DigitBaseFont;
+    const QHash<QString, QString> fields{
+        {"background", QString::number(design.DigitBackFillBaseColor, 16)},
+        {"outline", QString::number(design.DigitBaseOuterLineColor, 16)},
+        {"style", QString::number(font.StyleBits())},
+        {"size", QString::number(font.Size())},
+        {"width", QString::number(design.DigitWidth)},
+        {"thickness", QString::number(design.DigitBaseOuterLineTickness)},
+        {"face", font.Family}};
+    QCOMPARE(fields.value(field), value);
+  }
+
+  void perCharacterKeysReachTheirCharacter() {
+    TDigitDesign design = resetDesign();
+    LoadDesignFromIni(
+        design,
+        TIniFile("[DetailSetting]\nDetail13_PosX=-4\nDetail13_PosY=9\n"
+                 "Detail13_IndividualFontSizeEnabled=true\n"
+                 "Detail14_IndividualFontSizeEnabled=2\nDetail0_IndividualFontSize=40\n"),
+        TestFace);
+    const auto &chars = design.DigitTextSetting;
+    QCOMPARE(chars[13].PosX, -4);
+    QCOMPARE(chars[13].PosY, 9);
+    QCOMPARE(chars[13].IndividualFontSizeEnabled, false); // "true" is no number
+    QCOMPARE(chars[14].IndividualFontSizeEnabled, true);
+    QCOMPARE(chars[0].IndividualFontSize, 40);
+    QCOMPARE(chars[1].IndividualFontSize, 16);
+  }
+
+  void savingIntoAHandEditedFileKeepsItsOtherLines() {
+    // The expected file was written by hand: values replaced in place, new keys after the
+    // section's last key, the missing section at the end, LF kept.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hand.TLM_Setting"));
+    QVERIFY(QFile::copy(Fixtures + QStringLiteral("/hand_edited.TLM_Setting"), path));
+    SaveDesignFile(resetDesign(), path);
+    QCOMPARE(readAll(path), readAll(Fixtures + QStringLiteral("/hand_edited_saved.TLM_Setting")));
+  }
+
+  void savingIntoASettingsFileReplacesOnlyValues() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("design.TLM_Setting"));
+    const QByteArray before =
+        "; my counter\r\n" + readAll(Fixtures + QStringLiteral("/reset_design_cp932.TLM_Setting")) +
+        "[Foreign]\r\nDigitWidth=1\r\n";
+    writeAll(path, before);
+    const TDigitDesign design = unusualDesign();
+    SaveDesignFile(design, path);
+    const QByteArray after = readAll(path);
+    QCOMPARE(after.count('\n'), before.count('\n'));
+    QCOMPARE(foreignLines(after), foreignLines(before));
+    TDigitDesign loaded = resetDesign();
+    LoadDesignFile(loaded, path, TestFace);
+    QCOMPARE(valuesOf(loaded), valuesOf(design));
+  }
+
+  void savingIntoAnUnrelatedIniAddsBothSectionsAtTheEnd() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.ini"));
+    const QByteArray before = readAll(Fixtures + QStringLiteral("/no_keys.TLM_Setting"));
+    writeAll(path, before);
+    SaveDesignFile(resetDesign(JapaneseFace), path);
+    QCOMPARE(readAll(path),
+             before + readAll(Fixtures + QStringLiteral("/reset_design_cp932.TLM_Setting")));
+  }
+
+  void hostileFilesLoadWithoutHarm_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint32>("width"); // DigitWidth afterwards
+    QByteArray junk(64 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < junk.size(); ++i)
+      junk[i] = char((i * 2654435761u) >> 13);
+    QTest::newRow("binary junk") << junk << 16;
+    QTest::newRow("junk around a readable key")
+        << junk + "\n[BaseSetting]\nDigitWidth=31\n" + junk << 31;
+    QTest::newRow("NUL bytes") << QByteArray(4096, '\0') + "\n[BaseSetting]\nDigitWidth=\0\n" << 16;
+    QTest::newRow("invalid UTF-8 after a BOM")
+        << QByteArray("\xEF\xBB\xBF[BaseSetting]\n\xC0\xAF\xFF\nDigitWidth=32\n") << 32;
+    QTest::newRow("a single line of 8 MB") << QByteArray(8 * 1024 * 1024, '[') << 16;
+    QTest::newRow("8 MB value") << "[BaseSetting]\nDigitBaseFont_Name=" +
+                                       QByteArray(8 * 1024 * 1024, 'a') + "\nDigitWidth=33\n"
+                                << 33;
+    QTest::newRow("a million short lines")
+        << QByteArray(1000000, '\n') + "[basesetting]\ndigitwidth=34" << 34;
+  }
+  void hostileFilesLoadWithoutHarm() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint32, width);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.TLM_Setting"));
+    writeAll(path, bytes);
+    QElapsedTimer timer;
+    timer.start();
+    TDigitDesign design = resetDesign();
+    QCOMPARE(LoadDesignFile(design, path, TestFace), TSettingsFileRead::Read);
+    QCOMPARE(design.DigitWidth, width);
+    QVERIFY(design.DigitBaseFont->Family.size() <= 2047);
+    // Saving into it works too and keeps it readable.
+    SaveDesignFile(design, path);
+    TDigitDesign again = resetDesign();
+    LoadDesignFile(again, path, TestFace);
+    QCOMPARE(valuesOf(again), valuesOf(design));
+    qInfo("load and save took %lld ms", timer.elapsed());
+  }
+
+  void oversizedFilesAreRefusedBeforeAnythingChanges_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("just over 16 MB") << MaxIniFileBytes + 1;
+    QTest::newRow("100 MB") << qint64(100) * 1024 * 1024;
+  }
+  void oversizedFilesAreRefusedBeforeAnythingChanges() {
+    QFETCH(qint64, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.TLM_Setting"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(size)); // sparse: costs no disk
+    file.close();
+
+    TDigitDesign design = unusualDesign();
+    QCOMPARE(thrownMessage([&] { LoadDesignFile(design, path, TestFace); }),
+             IniTooLargeMessage(path));
+    QCOMPARE(valuesOf(design), valuesOf(unusualDesign()));
+    // Saving into it is refused too, and the file stays as it was.
+    QCOMPARE(thrownMessage([&] { SaveDesignFile(design, path); }), IniTooLargeMessage(path));
+    QCOMPARE(QFileInfo(path).size(), size);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  }
+
+  void savingWhereNoFileCanBeCreatedFails() {
+    QTemporaryDir dir;
+    writeAll(dir.filePath(QStringLiteral("plain")), "x");
+    for (const QString &name :
+         {QStringLiteral("missing/a.TLM_Setting"), QStringLiteral("plain/a.TLM_Setting")}) {
+      const QString path = dir.filePath(name);
+      QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(), path); }),
+               QStringLiteral("%1 に書き込めません").arg(path));
+    }
+  }
+
+  void writeProtectedFileStaysAsItWas() {
+    if (geteuid() == 0)
+      QSKIP("permissions do not bind root");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.TLM_Setting"));
+    writeAll(path, "[BaseSetting]\r\nDigitWidth=20\r\n");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(), path); }),
+             IniCannotWriteMessage(path));
+    QCOMPARE(readAll(path), QByteArray("[BaseSetting]\r\nDigitWidth=20\r\n"));
+  }
+
+  void dialogsOpenInAFolderTheUserCanWrite() {
+    QTemporaryDir dir;
+    QCOMPARE(DialogFolderFor(dir.path()), dir.path() + QLatin1Char('/'));
+    QCOMPARE(DialogFolderFor(dir.path() + QLatin1Char('/')), dir.path() + QLatin1Char('/'));
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    QCOMPARE(DialogFolderFor(dir.filePath(QStringLiteral("gone"))), home);
+    QCOMPARE(DialogFolderFor(QString()), home);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QCOMPARE(DefaultDialogFolder(),
+             QFileInfo(programFolder).isWritable() ? programFolder + QLatin1Char('/') : home);
+    if (geteuid() != 0) {
+      QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+      const QString folder = DialogFolderFor(dir.path());
+      QVERIFY(QFile::setPermissions(dir.path(),
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+      QCOMPARE(folder, home);
+    }
+  }
+};
+
+QTEST_MAIN(TestSettingsFile)
+#include "tst_SettingsFile.moc"
