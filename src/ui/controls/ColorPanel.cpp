@@ -1,0 +1,171 @@
+#include "controls/ColorPanel.h"
+
+#include "controls/CheckerPattern.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int BarWidth = 15;
+constexpr int Gap = 5;
+
+double Fraction(int offset, int length) {
+  return length > 1 ? std::clamp(double(offset) / (length - 1), 0.0, 1.0) : 0.0;
+}
+
+int Offset(double fraction, int length) { return int(std::lround(fraction * (length - 1))); }
+} // namespace
+
+TColorPanel::TColorPanel(QWidget *parent) : QWidget(parent) {
+  setFocusPolicy(Qt::ClickFocus);
+  TakeHslFrom(color_);
+}
+
+QRect TColorPanel::FieldRect() const {
+  return QRect(0, 0, std::max(0, width() - 2 * (BarWidth + Gap)), height());
+}
+
+QRect TColorPanel::HueBarRect() const {
+  return QRect(width() - 2 * BarWidth - Gap, 0, BarWidth, height());
+}
+
+QRect TColorPanel::AlphaBarRect() const { return QRect(width() - BarWidth, 0, BarWidth, height()); }
+
+void TColorPanel::SetColor(QRgb color) {
+  if (color == color_)
+    return;
+  color_ = color;
+  TakeHslFrom(color);
+  update();
+  emit Change();
+}
+
+void TColorPanel::TakeHslFrom(QRgb color) {
+  float hue, saturation, lightness;
+  QColor::fromRgb(color).getHslF(&hue, &saturation, &lightness);
+  if (hue >= 0)
+    hue_ = hue;
+  // Black and white carry no saturation; keep the one the field showed.
+  if (lightness > 0 && lightness < 1)
+    saturation_ = saturation;
+  lightness_ = lightness;
+}
+
+void TColorPanel::EditAt(TPart part, QPoint position) {
+  const int alpha = qAlpha(color_);
+  switch (part) {
+  case TPart::Field: {
+    const QRect field = FieldRect();
+    saturation_ = Fraction(position.x() - field.left(), field.width());
+    lightness_ = 1 - Fraction(position.y() - field.top(), field.height());
+    break;
+  }
+  case TPart::HueBar: {
+    const QRect bar = HueBarRect();
+    hue_ = Fraction(position.y() - bar.top(), bar.height());
+    break;
+  }
+  case TPart::AlphaBar: {
+    const QRect bar = AlphaBarRect();
+    const int newAlpha =
+        int(std::lround(255 * (1 - Fraction(position.y() - bar.top(), bar.height()))));
+    color_ = qRgba(qRed(color_), qGreen(color_), qBlue(color_), newAlpha);
+    update();
+    emit Change();
+    return;
+  }
+  case TPart::None:
+    return;
+  }
+  // hue 1 is hue 0 again; QColor wants it below 1.
+  const QColor rebuilt =
+      QColor::fromHslF(float(std::min(hue_, 0.9999)), float(saturation_), float(lightness_));
+  color_ = (rebuilt.rgb() & 0x00FFFFFF) | (QRgb(alpha) << 24);
+  update();
+  emit Change();
+}
+
+void TColorPanel::mousePressEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton)
+    return QWidget::mousePressEvent(event);
+  const QPoint position = event->position().toPoint();
+  dragged_ = FieldRect().contains(position)      ? TPart::Field
+             : HueBarRect().contains(position)   ? TPart::HueBar
+             : AlphaBarRect().contains(position) ? TPart::AlphaBar
+                                                 : TPart::None;
+  EditAt(dragged_, position);
+}
+
+void TColorPanel::mouseMoveEvent(QMouseEvent *event) {
+  if (dragged_ != TPart::None && (event->buttons() & Qt::LeftButton))
+    EditAt(dragged_, event->position().toPoint());
+}
+
+void TColorPanel::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton)
+    dragged_ = TPart::None;
+}
+
+const QImage &TColorPanel::FieldImage() {
+  const QSize size = FieldRect().size();
+  if (fieldImage_.size() == size && fieldImageHue_ == hue_)
+    return fieldImage_;
+  fieldImage_ = QImage(size, QImage::Format_RGB32);
+  const float hue = float(std::min(hue_, 0.9999));
+  for (int y = 0; y < size.height(); ++y) {
+    auto *line = reinterpret_cast<QRgb *>(fieldImage_.scanLine(y));
+    const float lightness = float(1 - Fraction(y, size.height()));
+    for (int x = 0; x < size.width(); ++x)
+      line[x] = QColor::fromHslF(hue, float(Fraction(x, size.width())), lightness).rgb();
+  }
+  fieldImageHue_ = hue_;
+  return fieldImage_;
+}
+
+void TColorPanel::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  const QRect field = FieldRect();
+  const QRect hueBar = HueBarRect();
+  const QRect alphaBar = AlphaBarRect();
+
+  painter.drawImage(field.topLeft(), FieldImage());
+
+  QLinearGradient hues(hueBar.topLeft(), hueBar.bottomLeft());
+  for (int step = 0; step <= 6; ++step)
+    hues.setColorAt(step / 6.0, QColor::fromHslF(step == 6 ? 0.f : step / 6.f, 1.f, 0.5f));
+  painter.fillRect(hueBar, hues);
+
+  painter.setBrushOrigin(alphaBar.topLeft());
+  painter.fillRect(alphaBar, CheckerBrush(4));
+  QLinearGradient alphas(alphaBar.topLeft(), alphaBar.bottomLeft());
+  alphas.setColorAt(0, QColor::fromRgb(color_ | 0xFF000000));
+  alphas.setColorAt(1, QColor::fromRgba(color_ & 0x00FFFFFF));
+  painter.fillRect(alphaBar, alphas);
+
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  // The picked point in the field: a ring light or dark enough to see on any colour.
+  const QPointF picked(field.left() + Offset(saturation_, field.width()) + 0.5,
+                       field.top() + Offset(1 - lightness_, field.height()) + 0.5);
+  painter.setPen(QPen(lightness_ > 0.5 ? Qt::black : Qt::white, 1.5));
+  painter.drawEllipse(picked, 4, 4);
+
+  auto drawBarMarker = [&](const QRect &bar, double fraction) {
+    const double y = bar.top() + Offset(fraction, bar.height()) + 0.5;
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawLine(QPointF(bar.left(), y), QPointF(bar.right() + 1, y));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(QPointF(bar.left(), y), QPointF(bar.right() + 1, y));
+  };
+  drawBarMarker(hueBar, hue_);
+  drawBarMarker(alphaBar, 1 - qAlpha(color_) / 255.0);
+
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QColor(0x80, 0x80, 0x80));
+  for (const QRect &part : {field, hueBar, alphaBar})
+    painter.drawRect(part.adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,52 @@
+#pragma once
+/// A colour panel: a saturation and lightness field for the current hue, a hue bar and an
+/// alpha bar, all editing one ARGB colour. Every user edit raises Change. An assigned
+/// colour raises Change only when it differs from the panel's colour, and the panel then
+/// reports exactly that colour (it is kept as given, not rebuilt from hue, saturation and
+/// lightness, which would round it).
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+class TColorPanel : public QWidget {
+  Q_OBJECT
+public:
+  explicit TColorPanel(QWidget *parent = nullptr);
+
+  QRgb Color() const { return color_; }
+  void SetColor(QRgb color);
+
+  /// The three parts, in the panel's coordinates.
+  QRect FieldRect() const;
+  QRect HueBarRect() const;
+  QRect AlphaBarRect() const;
+
+  QSize sizeHint() const override { return {161, 153}; }
+
+signals:
+  void Change();
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+  enum class TPart { None, Field, HueBar, AlphaBar };
+
+  void EditAt(TPart part, QPoint position);
+  void TakeHslFrom(QRgb color);
+  const QImage &FieldImage();
+
+  QRgb color_ = 0xFF000000;
+  // Hue, saturation and lightness in 0..1 as the user last placed them; an achromatic
+  // colour keeps the hue it had, so the field does not jump back to red.
+  double hue_ = 0;
+  double saturation_ = 0;
+  double lightness_ = 0;
+  TPart dragged_ = TPart::None;
+  QImage fieldImage_;
+  double fieldImageHue_ = -1;
+};

@@ -1,0 +1,19 @@
+#include "controls/CommitLineEdit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+void TCommitLineEdit::keyPressEvent(QKeyEvent *event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  QLineEdit::keyPressEvent(event);
+  if (enter) {
+    event->accept();
+    emit Committed();
+  }
+}
+
+void TCommitLineEdit::focusOutEvent(QFocusEvent *event) {
+  QLineEdit::focusOutEvent(event);
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    emit Committed();
+}

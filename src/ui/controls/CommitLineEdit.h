@@ -1,0 +1,19 @@
+#pragma once
+/// A line edit that says when the user commits what was typed: on Enter, or on moving the
+/// focus to another control of the same window. Switching to another window or opening a
+/// pop-up does not commit: the window that lost activation may already have been dismissed.
+
+#include <QLineEdit>
+
+class TCommitLineEdit : public QLineEdit {
+  Q_OBJECT
+public:
+  using QLineEdit::QLineEdit;
+
+signals:
+  void Committed();
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+};
