@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 TForm_Main *Form_Main = nullptr;
@@ -201,6 +202,7 @@ void TForm_Main::createPreview() {
   Image_DigitTextImage = new TStripImage(Image_BackNull);
   Image_DigitTextImage->setObjectName(QStringLiteral("Image_DigitTextImage"));
   ScrollBox1->setWidget(content);
+  content->setAutoFillBackground(false); // setWidget turned it on; the caption shows through
   setPreviewScale(1);
 
   Layout1 = new QWidget(Panel1);
@@ -229,11 +231,12 @@ void TForm_Main::createSettingTabs() {
   FPImageFontSetting1 = new TFPImageFontSetting(TabItem_Setting_1_Base);
   FPImageFontSetting1->setObjectName(QStringLiteral("FPImageFontSetting1"));
   FPImageFontSetting1->setGeometry(FontPanelRect);
-  TabControl_Setting->AddFixedTab(TabItem_Setting_1_Base, MainWindowTexts::SettingTabBase, 68);
+  TabControl_Setting->AddCaptionTab(TabItem_Setting_1_Base, MainWindowTexts::SettingTabBase, 68);
 
   TabItem_Setting_2_Number = new QWidget;
   TabItem_Setting_2_Number->setObjectName(QStringLiteral("TabItem_Setting_2_Number"));
-  TabControl_Setting->AddFixedTab(TabItem_Setting_2_Number, MainWindowTexts::SettingTabNumber, 148);
+  TabControl_Setting->AddCaptionTab(TabItem_Setting_2_Number, MainWindowTexts::SettingTabNumber,
+                                    148);
   createCharacterTabs();
 }
 
@@ -253,7 +256,8 @@ void TForm_Main::createCharacterTabs() {
     panel->setGeometry(IndividualPanelRect);
     this->*entry.tab = page;
     this->*entry.panel = panel;
-    TabControl_Number->AddFixedTab(page, MainWindowTexts::CharacterTabs[i], entry.tabWidth);
+    // At least the nominal width, wider only where the caption would be cut off.
+    TabControl_Number->AddCaptionTab(page, MainWindowTexts::CharacterTabs[i], entry.tabWidth);
   }
 }
 
@@ -324,7 +328,10 @@ void TForm_Main::SettingReset() {
 void TForm_Main::setPreviewScale(int scale) {
   Image_BackNull->SetScale(scale);
   // The scroll box scrolls over the scaled checkerboard, margins included.
-  ScrollBox1->widget()->resize((Image_BackNull->size().grownBy(CheckerboardMargins)));
+  ScrollBox1->widget()->resize(Image_BackNull->size().grownBy(CheckerboardMargins));
+  // The strips sit in the middle of the checkerboard: start the view there.
+  for (QScrollBar *bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+    bar->setValue((bar->minimum() + bar->maximum()) / 2);
 }
 
 void TForm_Main::Button1Click() { setPreviewScale(1); }

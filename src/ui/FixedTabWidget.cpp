@@ -8,17 +8,26 @@ TFixedTabBar::TFixedTabBar(int tabHeight, QWidget *parent)
   setDrawBase(false);
 }
 
-void TFixedTabBar::SetTabWidth(int index, int width) {
+void TFixedTabBar::setTabWidth(int index, TTabWidth width) {
   if (index < 0)
     return;
   while (widths_.size() <= index)
-    widths_.append(50);
+    widths_.append(TTabWidth{});
   widths_[index] = width;
   updateGeometry();
 }
 
+void TFixedTabBar::SetFixedTabWidth(int index, int width) { setTabWidth(index, {width, false}); }
+
+void TFixedTabBar::SetCaptionTabWidth(int index, int minimumWidth) {
+  setTabWidth(index, {minimumWidth, true});
+}
+
 QSize TFixedTabBar::tabSizeHint(int index) const {
-  return QSize(widths_.value(index, 50), tabHeight_);
+  const TTabWidth width = widths_.value(index);
+  if (!width.fitsCaption)
+    return QSize(width.width, tabHeight_);
+  return QSize(qMax(width.width, QTabBar::tabSizeHint(index).width()), tabHeight_);
 }
 
 QSize TFixedTabBar::minimumTabSizeHint(int index) const { return tabSizeHint(index); }
@@ -31,6 +40,12 @@ TFixedTabWidget::TFixedTabWidget(int tabHeight, QWidget *parent)
 
 int TFixedTabWidget::AddFixedTab(QWidget *page, const QString &caption, int tabWidth) {
   const int index = addTab(page, caption);
-  bar_->SetTabWidth(index, tabWidth);
+  bar_->SetFixedTabWidth(index, tabWidth);
+  return index;
+}
+
+int TFixedTabWidget::AddCaptionTab(QWidget *page, const QString &caption, int minimumWidth) {
+  const int index = addTab(page, caption);
+  bar_->SetCaptionTabWidth(index, minimumWidth);
   return index;
 }

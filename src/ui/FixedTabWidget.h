@@ -1,6 +1,6 @@
 #pragma once
-/// A tab widget whose tabs have fixed sizes instead of sizes taken from their captions:
-/// each tab its own width (given when the page is added) and all tabs one height.
+/// A tab widget whose tabs all have one fixed height and either a fixed width (given when
+/// the page is added) or the width their caption needs, but never less than a given width.
 /// Pages fill the area below the tabs without a frame.
 
 #include <QTabBar>
@@ -9,10 +9,12 @@
 class TFixedTabBar : public QTabBar {
   Q_OBJECT
 public:
-  TFixedTabBar(int tabHeight, QWidget *parent = nullptr);
+  explicit TFixedTabBar(int tabHeight, QWidget *parent = nullptr);
 
-  /// Width of tab `index`; tabs without one get 50.
-  void SetTabWidth(int index, int width);
+  /// Tab `index` is exactly `width` wide, whatever its caption.
+  void SetFixedTabWidth(int index, int width);
+  /// Tab `index` is as wide as its caption needs, at least `minimumWidth`.
+  void SetCaptionTabWidth(int index, int minimumWidth);
   int TabHeight() const { return tabHeight_; }
 
 protected:
@@ -20,17 +22,25 @@ protected:
   QSize minimumTabSizeHint(int index) const override;
 
 private:
+  struct TTabWidth {
+    int width = 50;
+    bool fitsCaption = false;
+  };
+  void setTabWidth(int index, TTabWidth width);
+
   int tabHeight_;
-  QList<int> widths_;
+  QList<TTabWidth> widths_;
 };
 
 class TFixedTabWidget : public QTabWidget {
   Q_OBJECT
 public:
-  TFixedTabWidget(int tabHeight, QWidget *parent = nullptr);
+  explicit TFixedTabWidget(int tabHeight, QWidget *parent = nullptr);
 
-  /// Adds `page` with its caption and its tab's fixed width; returns its index.
+  /// Adds `page` on a tab of fixed width; returns its index.
   int AddFixedTab(QWidget *page, const QString &caption, int tabWidth);
+  /// Adds `page` on a tab sized to its caption, at least `minimumWidth`; returns its index.
+  int AddCaptionTab(QWidget *page, const QString &caption, int minimumWidth);
   TFixedTabBar *FixedTabBar() const { return bar_; }
 
 private:

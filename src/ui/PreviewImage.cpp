@@ -17,6 +17,7 @@ void TCheckerboardImage::SetBitmap(const QPixmap &tile) {
 void TCheckerboardImage::SetScale(int scale) {
   scale_ = qMax(1, scale);
   resize(baseSize_ * scale_);
+  fitChildren(); // a hidden widget gets its resize event only when shown
   update();
 }
 
