@@ -1,0 +1,19 @@
+# A Debian package of the desktop program and the command-line tool:
+#   cmake --build build && cpack --config build/CPackConfig.cmake -B build/package
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tallymint)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Tallymint developers")
+set(CPACK_PACKAGE_CONTACT "Tallymint developers <tallymint@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Designs counter images for page-hit counter programs")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Tallymint draws the 15-cell digit strip of a page-hit counter from a font, with a solid or\n gradient fill, an outline and per-character offsets, and exports it as a ZelkoN PNG or a\n Zelko2 BMP. tallymint-cli exports designs without a window.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The platform plugins and the two faces the program draws with are not found by
+# shlibdeps, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-dejavu-core, fonts-ipafont-gothic")
+include(CPack)
