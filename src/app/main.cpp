@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 bool environmentSet(const char *name) { return !qEnvironmentVariableIsEmpty(name); }
@@ -39,17 +40,27 @@ int main(int argc, char **argv) {
   TApplication::setApplicationVersion(QStringLiteral("0.1"));
   TApplication::setDesktopFileName(QStringLiteral("tallymint"));
 
-  // The window sets Form_Main and runs its creation handler while it is constructed.
-  auto *window = new TForm_Main;
-  Dialog_ColorChoice = new TDialog_ColorChoice;
+  std::unique_ptr<TForm_Main> window;
+  std::unique_ptr<TDialog_ColorChoice> chooser;
+  try {
+    // The window sets Form_Main and runs its creation handler while it is constructed.
+    window = std::make_unique<TForm_Main>();
+    chooser = std::make_unique<TDialog_ColorChoice>();
+    Dialog_ColorChoice = chooser.get();
+  } catch (...) {
+    const QString message = CurrentExceptionMessage();
+    std::fprintf(stderr, "tallymint: cannot start: %s\n", qPrintable(message));
+    ShowErrorReport(message);
+    return 1;
+  }
   // Only the main window decides when the program ends, even with the chooser open.
-  Dialog_ColorChoice->setAttribute(Qt::WA_QuitOnClose, false);
+  chooser->setAttribute(Qt::WA_QuitOnClose, false);
 
   window->show();
   const int status = TApplication::exec();
 
-  delete Dialog_ColorChoice;
   Dialog_ColorChoice = nullptr;
-  delete window;
+  chooser.reset();
+  window.reset();
   return status;
 }
