@@ -84,7 +84,12 @@ QString limitedText(QString text) {
 TIniFile::TIniFile(const QByteArray &bytes) {
   encoding_ = DetectTextEncoding(bytes);
   bom_ = ByteOrderMark(encoding_);
-  const QByteArray content = bytes.mid(bom_.size());
+  QByteArray content = bytes.mid(bom_.size());
+  // Half a UTF-16 code unit at the end stays the very last byte, whatever is added.
+  if (CodeUnitSize(encoding_) == 2 && content.size() % 2 != 0) {
+    oddTail_ = content.right(1);
+    content.chop(1);
+  }
   plainAscii_ = encoding_ == TTextEncoding::Utf8 && IsPlainAscii(content);
   const int unitSize = CodeUnitSize(encoding_);
   TTextCodec codec(encoding_);
@@ -229,34 +234,46 @@ void TIniFile::writeValue(const QString &section, const QString &key, const QStr
   indexLine(target, at);
 }
 
-TTextEncoding TIniFile::Encoding() const {
-  // Plain ASCII could be either UTF-8 or CP932; like a new file, it stays readable by the
-  // older tools (CP932) as long as every character fits.
-  if (encoding_ != TTextEncoding::Cp932 && !(encoding_ == TTextEncoding::Utf8 && plainAscii_))
-    return encoding_;
-  TTextCodec cp932(TTextEncoding::Cp932);
-  for (const TSection &section : sections_)
-    for (const TLine &line : section.lines)
-      if (line.edited && !cp932.Encode(line.text))
-        return TTextEncoding::Utf8Bom;
-  return TTextEncoding::Cp932;
-}
-
-QByteArray TIniFile::ToBytes() const {
-  const TTextEncoding target = Encoding();
-  // Only a CP932 file that must take a character CP932 lacks is written anew (in UTF-8);
-  // ASCII reads the same in every encoding it can change between.
+std::optional<QByteArray> TIniFile::bytesIn(TTextEncoding target) const {
+  // Lines keep their original bytes unless edited. Only a CP932 file that must take a
+  // character CP932 lacks is written anew (in UTF-8); ASCII reads the same in every
+  // encoding a file can change between.
   const bool reencodeAll = encoding_ == TTextEncoding::Cp932 && target != TTextEncoding::Cp932;
   TTextCodec codec(target);
   QByteArray bytes = target == encoding_ ? bom_ : ByteOrderMark(target);
   for (const TSection &section : sections_) {
     for (const TLine &line : section.lines) {
-      bytes += line.edited || reencodeAll ? codec.Encode(line.text).value_or(line.raw) : line.raw;
+      if (line.edited || reencodeAll) {
+        const std::optional<QByteArray> encoded = codec.Encode(line.text);
+        if (!encoded)
+          return std::nullopt;
+        bytes += *encoded;
+      } else {
+        bytes += line.raw;
+      }
       bytes += line.lineBreak;
     }
   }
-  return bytes;
+  return bytes + oddTail_;
 }
+
+std::pair<TTextEncoding, QByteArray> TIniFile::encodedFile() const {
+  // Plain ASCII could be either UTF-8 or CP932; like a new file, it stays readable by the
+  // older tools (CP932) as long as every character fits.
+  if (encoding_ != TTextEncoding::Cp932 && !(encoding_ == TTextEncoding::Utf8 && plainAscii_))
+    return {encoding_, *bytesIn(encoding_)};
+  // CP932 is told from UTF-8 by not being valid UTF-8; text whose CP932 bytes happen to be
+  // valid UTF-8 (some runs of half-width katakana) would read back wrong, so it goes to
+  // UTF-8 with BOM as well.
+  if (const std::optional<QByteArray> cp932 = bytesIn(TTextEncoding::Cp932);
+      cp932 && (IsPlainAscii(*cp932) || DetectTextEncoding(*cp932) == TTextEncoding::Cp932))
+    return {TTextEncoding::Cp932, *cp932};
+  return {TTextEncoding::Utf8Bom, *bytesIn(TTextEncoding::Utf8Bom)};
+}
+
+TTextEncoding TIniFile::Encoding() const { return encodedFile().first; }
+
+QByteArray TIniFile::ToBytes() const { return encodedFile().second; }
 
 TIniFile TIniFile::Open(const QString &path, bool *readable) {
   if (readable)

@@ -19,6 +19,9 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 namespace tallymint {
 
 /// Files above this size are refused: no settings file comes near it, and reading one
@@ -82,10 +85,14 @@ private:
   TSection &sectionForWriting(const QString &section);
   TLine newLine(const QString &text) const;
   void indexLine(TSection &section, qsizetype lineIndex);
+  /// The file in `target`; nothing when an edited line does not fit it.
+  std::optional<QByteArray> bytesIn(TTextEncoding target) const;
+  std::pair<TTextEncoding, QByteArray> encodedFile() const;
 
   TTextEncoding encoding_ = TTextEncoding::Utf8;
   bool plainAscii_ = true; // the original bytes were ASCII only (or there were none)
   QByteArray bom_;
+  QByteArray oddTail_; // a last byte that is half a UTF-16 code unit
   QString newLineBreak_ = QStringLiteral("\r\n");
   QList<TSection> sections_{TSection{}};   // the first holds the lines before any header
   QHash<QString, qsizetype> sectionIndex_; // case-folded name -> its first section

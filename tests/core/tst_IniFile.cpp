@@ -229,6 +229,8 @@ private slots:
         << QByteArray("[Z]\r\nA=1\r\n") << QStringLiteral("メイリオ") << int(TTextEncoding::Cp932);
     QTest::newRow("ASCII file, Hangul face needs UTF-8")
         << QByteArray("[Z]\r\nA=1\r\n") << QStringLiteral("굴림") << int(TTextEncoding::Utf8Bom);
+    QTest::newRow("half-width katakana whose CP932 bytes pass for UTF-8")
+        << QByteArray() << QStringLiteral("ﾂｱ") << int(TTextEncoding::Utf8Bom);
     QTest::newRow("UTF-8 file stays UTF-8 without BOM")
         << QByteArray("[Z]\r\nA=é\r\n") << QStringLiteral("メイリオ") << int(TTextEncoding::Utf8);
   }
@@ -267,6 +269,11 @@ private slots:
     const QByteArray utf16 = encoded(QStringLiteral("[Section]\nKey=6\n"), TTextEncoding::Utf16LE);
     QCOMPARE(TIniFile(utf16 + 'x').ReadInteger(S, K, 0), 6);
     QCOMPARE(TIniFile(utf16 + 'x').ToBytes(), utf16 + 'x');
+    TIniFile grown(utf16 + 'x');
+    grown.WriteInteger(QStringLiteral("Added"), K, 7);
+    QCOMPARE(grown.ToBytes(),
+             encoded(QStringLiteral("[Section]\nKey=6\n[Added]\nKey=7\n"), TTextEncoding::Utf16LE) +
+                 'x');
   }
 
   void openMissingAndOversizedFiles() {
