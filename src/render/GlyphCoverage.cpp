@@ -1,0 +1,43 @@
+#include "render/GlyphCoverage.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tallymint {
+
+int CharacterPixelSize(const TDigitDesign &design, int index) {
+  const TDigitCharSetting &ch = design.DigitTextSetting[index];
+  const double size =
+      ch.IndividualFontSizeEnabled ? double(ch.IndividualFontSize) : design.DigitBaseFont->Size();
+  if (!(size >= MinFontPixelSize)) // also NaN
+    return MinFontPixelSize;
+  return int(std::lround(std::min(size, double(MaxFontPixelSize))));
+}
+
+QFont CharacterFont(const TDigitFont &baseFont, int pixelSize) {
+  QFont font(baseFont.Family);
+  font.setPixelSize(std::clamp(pixelSize, MinFontPixelSize, MaxFontPixelSize));
+  font.setBold(baseFont.Bold);
+  font.setItalic(baseFont.Italic);
+  font.setUnderline(baseFont.Underline);
+  font.setStrikeOut(baseFont.StrikeOut);
+  // The mask is read by brightness: colour fringes of sub-pixel rendering would be noise.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  return font;
+}
+
+void DrawGlyphCoverage(QImage &canvas, const QString &text, const QFont &font) {
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  // Qt centres a single line by its natural width and by ascent + descent, and clips
+  // to the canvas, which is exactly the text rectangle.
+  painter.drawText(QRectF(0, 0, canvas.width(), canvas.height()),
+                   Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+} // namespace tallymint

@@ -1,0 +1,107 @@
+// The two-colour fill: one colour per pixel row, so each row is worked out once and then
+// repeated across the image's width.
+
+#include "render/DigitRender.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace tallymint {
+
+namespace {
+
+/// A premultiplied colour with channels in 0..255 as real numbers, so that interpolation and
+/// the compositing of partly covered rows round only once, at the end.
+struct TPremultipliedColour {
+  double a = 0, r = 0, g = 0, b = 0;
+
+  static TPremultipliedColour FromArgb(TAlphaColor argb) {
+    const double alpha = qAlpha(argb);
+    return {alpha, qRed(argb) * alpha / 255.0, qGreen(argb) * alpha / 255.0,
+            qBlue(argb) * alpha / 255.0};
+  }
+  TPremultipliedColour Scaled(double k) const { return {a * k, r * k, g * k, b * k}; }
+  TPremultipliedColour Towards(const TPremultipliedColour &to, double s) const {
+    return {a + (to.a - a) * s, r + (to.r - r) * s, g + (to.g - g) * s, b + (to.b - b) * s};
+  }
+  /// This colour composited source-over onto `below`.
+  TPremultipliedColour Over(const TPremultipliedColour &below) const {
+    const double keep = 1.0 - a / 255.0;
+    return {a + below.a * keep, r + below.r * keep, g + below.g * keep, b + below.b * keep};
+  }
+  QRgb ToPixel() const {
+    // Rounding each channel keeps colour <= alpha, so the pixel stays well-formed.
+    const auto channel = [](double v) { return std::clamp(qRound(v), 0, 255); };
+    return qRgba(channel(r), channel(g), channel(b), channel(a));
+  }
+};
+
+/// One gradient rectangle spanning the full width, rows top..bottom (real numbers).
+struct TGradientBand {
+  double top;
+  double bottom;
+  TPremultipliedColour first;
+  TPremultipliedColour second;
+};
+
+/// The colour the band leaves on pixel row y, scaled by how much of the row it covers.
+TPremultipliedColour BandColourOnRow(const TGradientBand &band, int y) {
+  const double covered = std::min(y + 1.0, band.bottom) - std::max(double(y), band.top);
+  if (covered <= 0)
+    return {};
+  const double s = std::clamp((y + 0.5 - band.top) / (band.bottom - band.top), 0.0, 1.0);
+  return band.first.Towards(band.second, s).Scaled(std::min(covered, 1.0));
+}
+
+void FillRow(QImage &image, int y, QRgb pixel) {
+  auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+  std::fill(row, row + image.width(), pixel);
+}
+
+} // namespace
+
+void MakeGradientFill(QImage &image, qint32 mode, TAlphaColor baseColor, TAlphaColor addedColor) {
+  if (image.isNull())
+    return;
+  if (image.format() != QImage::Format_ARGB32_Premultiplied)
+    image = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
+
+  const TPremultipliedColour base = TPremultipliedColour::FromArgb(baseColor);
+  const TPremultipliedColour added = TPremultipliedColour::FromArgb(addedColor);
+  if (mode <= 0) {
+    image.fill(base.ToPixel());
+    return;
+  }
+  if (mode >= 5) {
+    image.fill(Qt::transparent);
+    return;
+  }
+
+  const double height = image.height();
+  const double middle = height / 2; // never rounded: an odd height puts the seam mid-row
+  std::vector<TGradientBand> bands;
+  switch (mode) {
+  case 1:
+    bands = {{0, height, base, added}};
+    break;
+  case 2:
+    bands = {{0, height, added, base}};
+    break;
+  case 3:
+    bands = {{0, middle, base, added}, {middle, height, added, base}};
+    break;
+  default: // 4
+    bands = {{0, middle, added, base}, {middle, height, base, added}};
+    break;
+  }
+
+  for (int y = 0; y < image.height(); ++y) {
+    TPremultipliedColour row; // transparent, then each band over it in order
+    for (const TGradientBand &band : bands)
+      row = BandColourOnRow(band, y).Over(row);
+    FillRow(image, y, row.ToPixel());
+  }
+}
+
+} // namespace tallymint
