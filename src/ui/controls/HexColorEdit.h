@@ -23,9 +23,16 @@ public:
 signals:
   void Change();
 
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+
 private:
   void CommitTyped();
+  /// Shrinks the font, if need be, so that 8 digits fit the field whole.
+  void FitFontToDigits();
 
   /// The text of the last change raised, by the program or by the user.
   QString changedText_;
+  /// The font the field was given; fitting starts from it.
+  QFont givenFont_;
 };
