@@ -59,6 +59,7 @@ void MakeDigitCharImages(TDigitDesign &design) {
   QImage coverage(cellSize, QImage::Format_ARGB32_Premultiplied);
   if (coverage.isNull())
     return;
+  TOutlineBuilder outlines;
   for (int i = 0; i < DigitCharCount; ++i) {
     TDigitCharSetting &ch = design.DigitTextSetting[i];
     EnsureImage(ch.CharMaskImage, cellSize);
@@ -72,8 +73,8 @@ void MakeDigitCharImages(TDigitDesign &design) {
       DrawGlyphCoverage(coverage, text,
                         CharacterFont(*design.DigitBaseFont, CharacterPixelSize(design, i)));
     MakeMaskImage(*ch.CharMaskImage, coverage, ch.PosX, ch.PosY);
-    MakeOutlineImage(*ch.CharOuterLineImage, coverage, ch.PosX, ch.PosY, thickness,
-                     design.DigitBaseOuterLineColor);
+    outlines.Make(*ch.CharOuterLineImage, coverage, ch.PosX, ch.PosY, thickness,
+                  design.DigitBaseOuterLineColor);
   }
 }
 

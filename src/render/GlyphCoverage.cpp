@@ -25,6 +25,9 @@ QFont CharacterFont(const TDigitFont &baseFont, int pixelSize) {
   font.setStrikeOut(baseFont.StrikeOut);
   // The mask is read by brightness: colour fringes of sub-pixel rendering would be noise.
   font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  // Unhinted outlines look the same whatever hinting the desktop asks for, so the program
+  // and the command-line tool draw identical glyphs.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 

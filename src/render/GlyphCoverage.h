@@ -17,7 +17,7 @@ inline constexpr int MaxFontPixelSize = 512;
 /// font's, held to 1..512.
 int CharacterPixelSize(const TDigitDesign &design, int index);
 
-/// The base font's face and style at `pixelSize`, with grey-scale anti-aliasing only.
+/// The base font's face and style at `pixelSize`, unhinted, with grey-scale anti-aliasing only.
 /// A face that is not installed is left to fontconfig's substitution.
 QFont CharacterFont(const TDigitFont &baseFont, int pixelSize);
 

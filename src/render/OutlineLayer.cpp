@@ -1,37 +1,28 @@
 #include "render/OutlineLayer.h"
 
-#include "render/WindowProduct.h"
-
 #include <algorithm>
-#include <vector>
 
 namespace tallymint {
 
-namespace {
+void TOutlineBuilder::TFactorMatrix::Reshape(int rowCount, int laneCount, bool padWithOnes) {
+  rows = rowCount;
+  lanes = PaddedLaneCount(laneCount);
+  values.resize(size_t(rows) * lanes);
+  if (padWithOnes && lanes != laneCount)
+    for (int r = 0; r < rows; ++r)
+      std::fill(Row(r) + laneCount, Row(r) + lanes, 1.0f);
+}
 
-/// A row-major matrix of factors whose rows are padded with 1s to whole lane blocks.
-struct TFactorMatrix {
-  int rows = 0;
-  int lanes = 0; // padded row length
-  std::vector<float> values;
-
-  TFactorMatrix(int rowCount, int laneCount)
-      : rows(rowCount), lanes(PaddedLaneCount(laneCount)), values(size_t(rows) * lanes, 1.0f) {}
-  float *Row(int r) { return values.data() + size_t(r) * lanes; }
-  const float *Row(int r) const { return values.data() + size_t(r) * lanes; }
-};
-
-/// 1 - alpha * coverage for every pixel of the canvas: the part of a pixel that the copy
-/// placed there leaves uncovered. Empty when no pixel is covered.
-bool UncoveredFractions(const QImage &coverage, TAlphaColor colour, TFactorMatrix &uncovered) {
+bool TOutlineBuilder::MeasureUncovered(const QImage &coverage, TAlphaColor colour) {
+  const int width = coverage.width(), height = coverage.height();
+  uncovered_.Reshape(height, width, true);
   float uncoveredAt[256]; // by coverage level
   for (int level = 0; level < 256; ++level)
     uncoveredAt[level] = 1.0f - (qAlpha(colour) / 255.0f) * (level / 255.0f);
   bool anyCovered = false;
-  const int width = coverage.width(), height = coverage.height();
   for (int y = 0; y < height; ++y) {
     const auto *from = reinterpret_cast<const QRgb *>(coverage.constScanLine(y));
-    float *to = uncovered.Row(y);
+    float *to = uncovered_.Row(y);
     for (int x = 0; x < width; ++x) {
       const int level = qAlpha(from[x]);
       anyCovered |= level != 0;
@@ -41,37 +32,31 @@ bool UncoveredFractions(const QImage &coverage, TAlphaColor colour, TFactorMatri
   return anyCovered;
 }
 
-} // namespace
-
-void MakeOutlineImage(QImage &outline, const QImage &coverage, qint64 offsetX, qint64 offsetY,
-                      qint64 thickness, TAlphaColor colour) {
+void TOutlineBuilder::Make(QImage &outline, const QImage &coverage, qint64 offsetX, qint64 offsetY,
+                           qint64 thickness, TAlphaColor colour) {
   outline.fill(Qt::transparent);
-  if (thickness < 0 || qAlpha(colour) == 0)
+  if (thickness < 0 || qAlpha(colour) == 0 || !MeasureUncovered(coverage, colour))
     return;
-  const int width = outline.width();
-  const int height = outline.height();
-  TFactorMatrix uncovered(coverage.height(), coverage.width());
-  if (!UncoveredFractions(coverage, colour, uncovered))
-    return;
+  const int width = outline.width(), height = outline.height();
+  const int canvasWidth = coverage.width();
 
   // Cell pixel (x, y) sees the copies whose canvas pixel is (x - offsetX - dx, y - offsetY
   // - dy); canvas pixels outside the canvas lie outside the text rectangle and add nothing.
   // Column windows first: cell row y against canvas rows around y - offsetY, every canvas
   // column at once.
-  const int canvasWidth = coverage.width();
-  TFactorMatrix byColumn(height, canvasWidth);
-  SlidingWindowProducts(uncovered.values.data(), uncovered.rows, uncovered.lanes, -offsetY, height,
-                        thickness, byColumn.values.data());
+  byColumn_.Reshape(height, canvasWidth, false);
+  window_.Run(uncovered_.values.data(), uncovered_.rows, uncovered_.lanes, -offsetY, height,
+              thickness, byColumn_.values.data());
   // Then row windows, on the transposed products so that the lanes are the cell's rows.
-  TFactorMatrix columnsFirst(canvasWidth, height);
+  columnsFirst_.Reshape(canvasWidth, height, true);
   for (int y = 0; y < height; ++y) {
-    const float *from = byColumn.Row(y);
+    const float *from = byColumn_.Row(y);
     for (int x = 0; x < canvasWidth; ++x)
-      columnsFirst.Row(x)[y] = from[x];
+      columnsFirst_.Row(x)[y] = from[x];
   }
-  TFactorMatrix bySquare(width, height);
-  SlidingWindowProducts(columnsFirst.values.data(), columnsFirst.rows, columnsFirst.lanes, -offsetX,
-                        width, thickness, bySquare.values.data());
+  bySquare_.Reshape(width, height, false);
+  window_.Run(columnsFirst_.values.data(), columnsFirst_.rows, columnsFirst_.lanes, -offsetX, width,
+              thickness, bySquare_.values.data());
 
   // Each copy carries the colour as the image stores it, premultiplied to 8 bits; the union
   // keeps that colour's hue at the union's alpha.
@@ -82,7 +67,7 @@ void MakeOutlineImage(QImage &outline, const QImage &coverage, qint64 offsetX, q
   uchar *const bits = outline.bits();
   const qsizetype bytesPerLine = outline.bytesPerLine();
   for (int x = 0; x < width; ++x) {
-    const float *uncoveredByRow = bySquare.Row(x);
+    const float *uncoveredByRow = bySquare_.Row(x);
     for (int y = 0; y < height; ++y) {
       const float covered = 1.0f - uncoveredByRow[y];
       if (covered <= 0)

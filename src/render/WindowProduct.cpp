@@ -34,11 +34,13 @@ inline void MultiplyInto(float *__restrict into, const float *__restrict by, int
 // kept; when the window's front passes into the back part, that part is turned into suffix
 // products. Every row enters once and is turned at most once, so no division is needed
 // (factors may be 0) and the cost does not depend on the window's length.
-void SlidingWindowProducts(const float *rows, int count, int lanes, qint64 firstCentre,
-                           int outCount, qint64 radius, float *out) {
+void TSlidingWindowProduct::Run(const float *rows, int count, int lanes, qint64 firstCentre,
+                                int outCount, qint64 radius, float *out) {
   Q_ASSERT(lanes % WindowLaneBlock == 0);
-  std::vector<float> suffix(size_t(count) * lanes);
-  std::vector<float> back(lanes, 1.0f);
+  suffix_.resize(size_t(count) * lanes);
+  back_.assign(lanes, 1.0f);
+  std::vector<float> &suffix = suffix_;
+  std::vector<float> &back = back_;
   qint64 frontBegin = 0; // front part: rows frontBegin..backBegin-1, as suffix products
   qint64 backBegin = 0;  // back part: rows backBegin..end-1, as one running product
   qint64 end = 0;

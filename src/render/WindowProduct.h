@@ -6,9 +6,11 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 namespace tallymint {
 
-/// Rows handed to SlidingWindowProducts hold a multiple of this many lanes, so that the
+/// Rows handed to TSlidingWindowProduct hold a multiple of this many lanes, so that the
 /// lane loops run in whole blocks the compiler turns into vector instructions.
 inline constexpr int WindowLaneBlock = 8;
 
@@ -17,12 +19,20 @@ inline int PaddedLaneCount(int lanes) {
   return (lanes + WindowLaneBlock - 1) / WindowLaneBlock * WindowLaneBlock;
 }
 
-/// `rows` holds `count` rows of `lanes` factors each (`lanes` a multiple of WindowLaneBlock).
-/// For k = 0..outCount-1 writes to out[k * lanes + lane] the product of rows
-/// firstCentre + k - radius .. firstCentre + k + radius, lane by lane; rows outside
-/// 0..count-1 count as 1. Costs O((count + outCount) * lanes) whatever the radius; centre
-/// and radius are 64-bit so no window bound overflows.
-void SlidingWindowProducts(const float *rows, int count, int lanes, qint64 firstCentre,
-                           int outCount, qint64 radius, float *out);
+/// Products of rows over windows that slide forward; keeps its working memory between runs.
+class TSlidingWindowProduct {
+public:
+  /// `rows` holds `count` rows of `lanes` factors each (`lanes` a multiple of
+  /// WindowLaneBlock). For k = 0..outCount-1 writes to out[k * lanes + lane] the product of
+  /// rows firstCentre + k - radius .. firstCentre + k + radius, lane by lane; rows outside
+  /// 0..count-1 count as 1. Costs O((count + outCount) * lanes) whatever the radius; centre
+  /// and radius are 64-bit so no window bound overflows.
+  void Run(const float *rows, int count, int lanes, qint64 firstCentre, int outCount, qint64 radius,
+           float *out);
+
+private:
+  std::vector<float> suffix_;
+  std::vector<float> back_;
+};
 
 } // namespace tallymint

@@ -36,7 +36,9 @@ QFont TestFont(const TDigitDesign &design, int pixelSize) {
   font.setItalic(design.DigitBaseFont->Italic);
   font.setUnderline(design.DigitBaseFont->Underline);
   font.setStrikeOut(design.DigitBaseFont->StrikeOut);
+  // Drawn as Tallymint draws its glyphs: grey-scale, unhinted.
   font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
@@ -203,6 +205,8 @@ private slots:
         QTest::addRow("'0' t=%u %s at PosX 3, PosY -2", t, kind)
             << 0 << t << colour << 3 << -2 << 0;
       }
+    QTest::newRow("'8' t=6 translucent: a wide window over the whole glyph")
+        << 8 << 6u << TAlphaColor(0x60FF8000) << 1 << -1 << 0;
     QTest::newRow("'7' bold italic underlined struck out, t=2, against the right edge")
         << 7 << 2u << TAlphaColor(0xC0203040) << 6 << 1 << 15;
   }
