@@ -1,20 +1,100 @@
 #include "F_Main.h"
 
-#include "settings/TallymintError.h"
+#include "F_Main_FileTexts.h"
+#include "FrameParts_ImageBaseSetting.h"
+#include "FrameParts_ImageFontSetting.h"
+#include "FrameParts_IndividualSetting.h"
+#include "export/CounterExport.h"
+#include "settings/DialogFolder.h"
+#include "settings/DigitReset.h"
+#include "settings/SettingsFile.h"
 
-// The settings-file and export commands. Until they are built, each one tells the user so
-// through the error report.
+#include <QFileDialog>
+#include <QLineEdit>
+
+// The settings-file and export commands. Each sets every property of its dialog before
+// showing it, so nothing carries over from the command that used the dialog last. Errors
+// travel as TTallymintError to the action's error report; a cancelled dialog does nothing.
 
 namespace {
-[[noreturn]] void notAvailableYet() {
-  throw tallymint::TTallymintError(QStringLiteral("このコマンドはまだ使えません。"));
+
+struct TFileDialogSetup {
+  QString title;
+  QString filter;
+  QString suffix;
+};
+
+/// Empties the dialog's file name. QFileDialog::selectFile ignores an empty name, so the
+/// name field of Qt's own dialog is emptied directly.
+void clearFileName(QFileDialog *dialog) {
+  dialog->selectFile(QString());
+  if (auto *nameField = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+    nameField->clear();
 }
+
+/// Shows `dialog` set up for one command; the chosen file as the dialog returns it, or
+/// nothing when the user cancels.
+std::optional<QString> chooseFile(QFileDialog *dialog, QFileDialog::AcceptMode mode,
+                                  const TFileDialogSetup &setup) {
+  dialog->setAcceptMode(mode);
+  dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+  dialog->setDirectory(tallymint::DefaultDialogFolder());
+  dialog->setWindowTitle(setup.title);
+  dialog->setNameFilter(setup.filter);
+  dialog->setDefaultSuffix(setup.suffix);
+  clearFileName(dialog);
+  if (dialog->exec() != QDialog::Accepted)
+    return std::nullopt;
+  const QStringList chosen = dialog->selectedFiles();
+  if (chosen.isEmpty() || chosen.first().isEmpty())
+    return std::nullopt;
+  return chosen.first();
+}
+
 } // namespace
 
-void TForm_Main::SettingLoad() { notAvailableYet(); }
+void TForm_Main::SettingSave() {
+  using namespace MainWindowFileTexts;
+  const std::optional<QString> path = chooseFile(SaveDialog1, QFileDialog::AcceptSave,
+                                                 {SaveSettingTitle, SettingFilter, SettingSuffix});
+  if (!path)
+    return;
+  tallymint::SaveDesignFile(*this, *path);
+}
 
-void TForm_Main::SettingSave() { notAvailableYet(); }
+void TForm_Main::SettingLoad() {
+  using namespace MainWindowFileTexts;
+  const std::optional<QString> path = chooseFile(OpenDialog1, QFileDialog::AcceptOpen,
+                                                 {LoadSettingTitle, SettingFilter, SettingSuffix});
+  if (!path)
+    return;
+  // A file that cannot be read gives the defaults of every key, as older versions did; one
+  // that is too large is refused before anything changes.
+  tallymint::LoadDesignFile(*this, *path, tallymint::DefaultInterfaceFace());
+  FPImageBaseSetting1->SettingLoadFromMain();
+  FPImageFontSetting1->SettingLoadFromMain();
+  for (int i = 0; i < tallymint::DigitCharCount; ++i)
+    IndividualPanel(i)->SettingInit(i);
+  GenerateDigitImage();
+}
 
-void TForm_Main::ExportCounterImageZelkoN() { notAvailableYet(); }
+void TForm_Main::ExportCounterImageZelkoN() {
+  using namespace MainWindowFileTexts;
+  const std::optional<QString> path =
+      chooseFile(SaveDialog1, QFileDialog::AcceptSave,
+                 {ExportZelkoNTitle, ExportZelkoNFilter, ExportZelkoNSuffix});
+  if (!path)
+    return;
+  tallymint::ExportCounterImage(*this, tallymint::TCounterFormat::ZelkoN, *path);
+}
 
-void TForm_Main::ExportCounterImageZelko2() { notAvailableYet(); }
+void TForm_Main::ExportCounterImageZelko2() {
+  using namespace MainWindowFileTexts;
+  const std::optional<QString> path =
+      chooseFile(SaveDialog1, QFileDialog::AcceptSave,
+                 {ExportZelko2Title, ExportZelko2Filter, ExportZelko2Suffix});
+  if (!path)
+    return;
+  tallymint::ExportCounterImage(*this, tallymint::TCounterFormat::Zelko2, *path);
+}
