@@ -38,7 +38,7 @@ QString StripFigures(const tallymint::TDigitDesign &design) {
 
 /// The design each case renders, made by its setup.
 std::shared_ptr<tallymint::TDigitDesign> generateDefaultDesign, generateMaxDesign, textMaxDesign,
-    textT20Design, textHugeDesign;
+    textT20Design, textHugeDesign, newGlyphsDesign;
 
 } // namespace
 
@@ -66,6 +66,17 @@ TALLYMINT_BENCH_CASE({"text_t20", [](bench::TBenchContext &) { textT20Design = L
                       [](bench::TBenchContext &context) {
                         tallymint::MakeDigitTextImage(*textT20Design);
                         context.extra = StripFigures(*textT20Design);
+                      },
+                      30});
+// A render whose glyphs all change (a new font size on every run), so none is reused from the
+// render before: what a change of font, size or cell size costs.
+TALLYMINT_BENCH_CASE({"generate_max_new_glyphs",
+                      [](bench::TBenchContext &) { newGlyphsDesign = LargestDesign(2); },
+                      [](bench::TBenchContext &context) {
+                        const double size = newGlyphsDesign->DigitBaseFont->Size();
+                        newGlyphsDesign->DigitBaseFont->SetSize(size == 128 ? 127 : 128);
+                        tallymint::GenerateDigitImage(*newGlyphsDesign);
+                        context.extra = StripFigures(*newGlyphsDesign);
                       },
                       30});
 // A thickness only a settings file can bring; the outline's cost does not depend on it.

@@ -56,9 +56,8 @@ void MakeDigitCharImages(TDigitDesign &design) {
   const QSize cellSize(int(geometry.cellWidth), int(geometry.cellHeight));
   // The outline reads the stored 32 bits as signed: a set top bit means no outline.
   const qint64 thickness = qint32(design.DigitBaseOuterLineTickness);
-  QImage coverage(cellSize, QImage::Format_ARGB32_Premultiplied);
-  if (coverage.isNull())
-    return;
+  // Glyphs drawn by one render are reused by the next while their font and cell stay the same.
+  static thread_local TCoverageCache coverages;
   TOutlineBuilder outlines;
   for (int i = 0; i < DigitCharCount; ++i) {
     TDigitCharSetting &ch = design.DigitTextSetting[i];
@@ -66,12 +65,16 @@ void MakeDigitCharImages(TDigitDesign &design) {
     EnsureImage(ch.CharOuterLineImage, cellSize);
     if (ch.CharMaskImage->isNull() || ch.CharOuterLineImage->isNull())
       continue;
-    const QString text(QLatin1Char(DigitCharacters[i]));
-    if (i == DigitSpaceIndex)
-      coverage.fill(Qt::transparent); // the space cell stays empty, underlined or not
-    else
-      DrawGlyphCoverage(coverage, text,
-                        CharacterFont(*design.DigitBaseFont, CharacterPixelSize(design, i)));
+    // The space is drawn as nothing at all, so that no underline or strike-out marks its cell.
+    const QString text =
+        i == DigitSpaceIndex ? QString() : QString(QLatin1Char(DigitCharacters[i]));
+    const QImage &coverage = coverages.Coverage(
+        i, text, CharacterFont(*design.DigitBaseFont, CharacterPixelSize(design, i)), cellSize);
+    if (coverage.isNull()) { // out of memory: an empty cell rather than a stale one
+      ch.CharMaskImage->fill(0xFF000000u);
+      ch.CharOuterLineImage->fill(Qt::transparent);
+      continue;
+    }
     MakeMaskImage(*ch.CharMaskImage, coverage, ch.PosX, ch.PosY);
     outlines.Make(*ch.CharOuterLineImage, coverage, ch.PosX, ch.PosY, thickness,
                   design.DigitBaseOuterLineColor);

@@ -43,4 +43,26 @@ void DrawGlyphCoverage(QImage &canvas, const QString &text, const QFont &font) {
                    Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
+const QImage &TCoverageCache::Coverage(int slot, const QString &text, const QFont &font,
+                                       const QSize &size) {
+  TEntry &entry = entries_[slot];
+  if (!entry.canvas.isNull() && entry.canvas.size() == size && entry.text == text &&
+      entry.font == font)
+    return entry.canvas;
+
+  const bool keep = qint64(size.width()) * size.height() <= MaxCachedCellPixels;
+  entry = TEntry(); // never leave a stale key beside a redrawn canvas
+  QImage &canvas = keep ? entry.canvas : uncached_;
+  if (canvas.size() != size)
+    canvas = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  if (canvas.isNull())
+    return canvas;
+  DrawGlyphCoverage(canvas, text, font);
+  if (keep) {
+    entry.text = text;
+    entry.font = font;
+  }
+  return canvas;
+}
+
 } // namespace tallymint

@@ -8,6 +8,8 @@
 
 #include <QFont>
 
+#include <array>
+
 namespace tallymint {
 
 inline constexpr int MinFontPixelSize = 1;
@@ -25,5 +27,28 @@ QFont CharacterFont(const TDigitFont &baseFont, int pixelSize);
 /// (0, 0)-(width, height) of the canvas: one line, centred horizontally by its advance width
 /// and vertically by the font's line box (ascent + descent).
 void DrawGlyphCoverage(QImage &canvas, const QString &text, const QFont &font);
+
+/// The coverage canvases of the last render, one slot per character. Drawing a large glyph
+/// costs more than the rest of a render together, and most renders (colours, outline,
+/// offsets, the colour chooser's several renders per change) draw the very same glyphs
+/// again. A slot is reused only when text, font and cell size are all equal.
+class TCoverageCache {
+public:
+  /// Cells larger than this are drawn afresh each time, so the cache stays small.
+  static constexpr qint64 MaxCachedCellPixels = 512 * 512;
+
+  /// The coverage canvas of `text` in `font` for a cell of `size`, drawn or reused. The
+  /// image stays valid until the next call; null if it could not be allocated.
+  const QImage &Coverage(int slot, const QString &text, const QFont &font, const QSize &size);
+
+private:
+  struct TEntry {
+    QString text;
+    QFont font;
+    QImage canvas; // null while the entry holds nothing
+  };
+  std::array<TEntry, DigitCharCount> entries_;
+  QImage uncached_;
+};
 
 } // namespace tallymint
