@@ -46,8 +46,9 @@ void DrawGlyphCoverage(QImage &canvas, const QString &text, const QFont &font) {
 const QImage &TCoverageCache::Coverage(int slot, const QString &text, const QFont &font,
                                        const QSize &size) {
   TEntry &entry = entries_[slot];
+  const QString fontKey = font.toString();
   if (!entry.canvas.isNull() && entry.canvas.size() == size && entry.text == text &&
-      entry.font == font)
+      entry.fontKey == fontKey)
     return entry.canvas;
 
   const bool keep = qint64(size.width()) * size.height() <= MaxCachedCellPixels;
@@ -60,7 +61,7 @@ const QImage &TCoverageCache::Coverage(int slot, const QString &text, const QFon
   DrawGlyphCoverage(canvas, text, font);
   if (keep) {
     entry.text = text;
-    entry.font = font;
+    entry.fontKey = fontKey;
   }
   return canvas;
 }

@@ -44,8 +44,8 @@ public:
 private:
   struct TEntry {
     QString text;
-    QFont font;
-    QImage canvas; // null while the entry holds nothing
+    QString fontKey; // a description, so no font object outlives the application
+    QImage canvas;   // null while the entry holds nothing
   };
   std::array<TEntry, DigitCharCount> entries_;
   QImage uncached_;

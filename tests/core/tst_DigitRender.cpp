@@ -398,24 +398,37 @@ private slots:
                 2);
   }
 
-  void eachStyleFlagChangesTheGlyph_data() {
-    QTest::addColumn<int>("styleBit");
-    QTest::newRow("bold") << int(StyleBold);
-    QTest::newRow("italic") << int(StyleItalic);
-    QTest::newRow("underline") << int(StyleUnderline);
-    QTest::newRow("strike-out") << int(StyleStrikeOut);
+  // Glyphs of one render are reused by the next; every property they depend on must redraw.
+  void eachGlyphPropertyRedrawsTheGlyph_data() {
+    QTest::addColumn<QString>("change");
+    for (const char *change :
+         {"bold", "italic", "underline", "strike-out", "face", "size", "cell height"})
+      QTest::newRow(change) << QString::fromLatin1(change);
   }
-  void eachStyleFlagChangesTheGlyph() {
-    QFETCH(int, styleBit);
+  void eachGlyphPropertyRedrawsTheGlyph() {
+    QFETCH(QString, change);
     auto design = LiveDesign();
     MakeDigitCharImages(*design);
-    const QImage regular = design->DigitTextSetting[8].CharMaskImage->copy();
-    design->DigitBaseFont->SetStyleBits(styleBit);
+    const QImage before = design->DigitTextSetting[8].CharMaskImage->copy();
+    TDigitFont &font = *design->DigitBaseFont;
+    if (change == QLatin1String("bold"))
+      font.Bold = true;
+    else if (change == QLatin1String("italic"))
+      font.Italic = true;
+    else if (change == QLatin1String("underline"))
+      font.Underline = true;
+    else if (change == QLatin1String("strike-out"))
+      font.StrikeOut = true;
+    else if (change == QLatin1String("face"))
+      font.Family = QStringLiteral("DejaVu Serif");
+    else if (change == QLatin1String("size"))
+      font.SetSize(19);
+    else
+      design->DigitHeight = 26; // the glyph moves down by one pixel
     MakeDigitCharImages(*design);
-    QVERIFY(*design->DigitTextSetting[8].CharMaskImage != regular);
-    QCOMPARE_LE(LargestChannelDifference(*design->DigitTextSetting[8].CharMaskImage,
-                                         DirectMask(*design, 8, 18)),
-                2);
+    const QImage &after = *design->DigitTextSetting[8].CharMaskImage;
+    QVERIFY(after.copy(0, 0, 16, 24) != before);
+    QCOMPARE_LE(LargestChannelDifference(after, DirectMask(*design, 8, int(font.Size()))), 2);
   }
 
   void unrenderableSizesLeaveNullImages_data() {
