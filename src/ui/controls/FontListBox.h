@@ -1,0 +1,35 @@
+#pragma once
+/// A list of font face names, each item shown in its own face. Click is raised on every
+/// click inside the list, also where no item lies; a click on an item selects it first,
+/// a click elsewhere keeps the selection as it is. Space or Enter raises Click as well, so
+/// the list can be used from the keyboard. Clearing the list leaves no item selected.
+
+#include <QListWidget>
+
+class TFontListBox : public QListWidget {
+  Q_OBJECT
+public:
+  /// Every item's height and the pixel size of the face it is shown in.
+  static constexpr int ItemHeight = 22;
+  static constexpr int ItemFontPixelSize = 18;
+
+  explicit TFontListBox(QWidget *parent = nullptr);
+
+  /// Replaces the items by one per name, with the list's updates suspended so that the
+  /// whole rebuild costs one layout pass. No item is selected afterwards.
+  void SetFaceNames(const QStringList &names);
+
+  /// The text of the selected item, or an empty string while none is selected.
+  QString SelectedFaceName() const;
+
+signals:
+  void Click();
+
+protected:
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+
+private:
+  bool pressedInside = false;
+};
