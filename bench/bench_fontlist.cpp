@@ -1,0 +1,53 @@
+// Rebuilding the font list: MakeFontList for both character sets in turn, every installed
+// face of each, with the list shown so that its layout and painting are part of the cost.
+
+#ifdef TALLYMINT_BENCH_HAS_UI
+
+#include "Bench.h"
+
+#include "FontEnumeration.h"
+#include "FrameParts_ImageFontSetting.h"
+#include "controls/FontListBox.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+namespace {
+
+// Left to the end of the process: the benchmark registry has no tear-down, and a widget must
+// not outlive the application object in a static destructor.
+TFPImageFontSetting *panel = nullptr;
+int shiftJisFaces = 0;
+int ansiFaces = 0;
+
+void rebuildFor(qint32 charSet, int &faces) {
+  SelectedFontCharSet = charSet;
+  panel->MakeFontList();
+  faces = panel->ListBox_FontList->count();
+  // The one layout pass and the paint of the visible items.
+  panel->ListBox_FontList->viewport()->repaint();
+  QApplication::processEvents();
+}
+
+void SetUpPanel(bench::TBenchContext &) {
+  panel = new TFPImageFontSetting;
+  panel->show();
+  QApplication::processEvents();
+}
+
+void BuildBothLists(bench::TBenchContext &context) {
+  rebuildFor(ShiftJisCharSet, shiftJisFaces);
+  rebuildFor(AnsiCharSet, ansiFaces);
+  context.extra = QStringLiteral("faces_shiftjis=%1 faces_ansi=%2 faces_listed=%3 "
+                                 "families_installed=%4 rebuilds_per_run=2")
+                      .arg(shiftJisFaces)
+                      .arg(ansiFaces)
+                      .arg(shiftJisFaces + ansiFaces)
+                      .arg(QFontDatabase::families().size());
+}
+
+} // namespace
+
+TALLYMINT_BENCH_CASE({QStringLiteral("font_list_build"), SetUpPanel, BuildBothLists, 30});
+
+#endif
