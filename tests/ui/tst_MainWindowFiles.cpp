@@ -24,7 +24,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 using namespace MainWindowFileTexts;
@@ -45,12 +44,13 @@ struct TShownDialog {
 /// Answers `dialog` the next time it runs: notes what it shows, then accepts `fileName`, or
 /// cancels when `fileName` is empty.
 void answerNextDialog(QFileDialog *dialog, TShownDialog *shown, const QString &fileName) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [=] {
-    if (!dialog->isVisible()) {
-      QTimer::singleShot(5, dialog, *poll);
+  auto *poll = new QTimer(dialog);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, dialog, [=] {
+    if (!dialog->isVisible())
       return;
-    }
+    poll->stop();
+    poll->deleteLater();
     shown->shown = true;
     shown->title = dialog->windowTitle();
     shown->folder = dialog->directory().absolutePath() + QLatin1Char('/');
@@ -65,8 +65,8 @@ void answerNextDialog(QFileDialog *dialog, TShownDialog *shown, const QString &f
     }
     dialog->selectFile(fileName);
     static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, which checks the name
-  };
-  QTimer::singleShot(0, dialog, *poll);
+  });
+  poll->start();
 }
 
 QByteArray readAll(const QString &path) {
