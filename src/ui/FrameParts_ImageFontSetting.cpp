@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,6 +61,13 @@ TFPImageFontSetting::TFPImageFontSetting(QWidget *parent) : QFrame(parent) {
   GroupBox1 = groupBox(this, "GroupBox1", T::FontSetting, {8, 6, 601, 291});
   Label_FontName = label(GroupBox1, "Label_FontName", T::FontName, 24, 24, 81);
   Label_NowUseFontName = label(GroupBox1, "Label_NowUseFontName", "", 104, 24, 273);
+  // The caption keeps its designed width unless the window's font would cut it off; then it
+  // grows, and the face name after it starts that much later and keeps its right edge.
+  const int captionGrowth =
+      std::max(0, Label_FontName->sizeHint().width() - Label_FontName->width());
+  Label_FontName->resize(Label_FontName->width() + captionGrowth, Label_FontName->height());
+  Label_NowUseFontName->setGeometry(
+      Label_NowUseFontName->geometry().adjusted(captionGrowth, 0, 0, 0));
 
   GroupBox_FontName = groupBox(GroupBox1, "GroupBox_FontName", T::FontSelect, {16, 48, 249, 217});
   PopupBox_FontCharSet =

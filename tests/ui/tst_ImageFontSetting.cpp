@@ -157,8 +157,6 @@ private slots:
                           << caption;
     };
     row("GroupBox1", "FPImageFontSetting1", {8, 6, 601, 291}, text(T::FontSetting));
-    row("Label_FontName", "GroupBox1", {24, 24, 81, 17}, text(T::FontName));
-    row("Label_NowUseFontName", "GroupBox1", {104, 24, 273, 17});
     row("GroupBox_FontName", "GroupBox1", {16, 48, 249, 217}, text(T::FontSelect));
     row("PopupBox_FontCharSet", "GroupBox_FontName", {16, 24, 217, 22});
     row("ListBox_FontList", "GroupBox_FontName", {16, 56, 217, 145});
@@ -196,6 +194,20 @@ private slots:
       QCOMPARE(group->title(), caption);
     else if (auto *label = qobject_cast<QLabel *>(control); label && !caption.isEmpty())
       QCOMPARE(label->text(), caption);
+  }
+
+  void currentFaceCaptionIsNeverCutOff() {
+    // Designed as 81 wide at (24, 24), the face name at (104, 24) 273 wide; a window font
+    // that needs more room for the caption moves the face name's left edge by as much.
+    QLabel *caption = panel->Label_FontName;
+    QLabel *name = panel->Label_NowUseFontName;
+    QCOMPARE(caption->parentWidget(), panel->GroupBox1);
+    QCOMPARE(name->parentWidget(), panel->GroupBox1);
+    QCOMPARE(caption->text(), text(T::FontName));
+    QCOMPARE(caption->pos(), QPoint(24, 24));
+    QCOMPARE(caption->width(), std::max(81, caption->sizeHint().width()));
+    const int growth = caption->width() - 81;
+    QCOMPARE(name->geometry(), QRect(104 + growth, 24, 273 - growth, 17));
   }
 
   void panelSitsRightOfTheBasePanel() {
