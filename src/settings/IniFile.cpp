@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <array>
+
 namespace tallymint {
 
 QString IniCannotWriteMessage(const QString &fileName) {
@@ -23,10 +25,11 @@ namespace {
 
 QString foldName(QStringView name) { return name.trimmed().toString().toCaseFolded(); }
 
-/// A raw line and its break, split off the file's bytes.
+/// Where a line lies in the file's bytes, and how it ends.
 struct TRawLine {
-  QByteArray content;
-  QByteArray lineBreak;
+  qsizetype start;
+  qsizetype length;
+  TIniLineBreak lineBreak;
 };
 
 /// Splits `bytes` at "\r\n", "\n" and "\r" counted in code units of `unitSize` bytes
@@ -49,21 +52,25 @@ QList<TRawLine> splitLines(const QByteArray &bytes, int unitSize, bool bigEndian
       pos += unitSize;
       continue;
     }
+    TIniLineBreak lineBreak = unit == u'\n' ? TIniLineBreak::LF : TIniLineBreak::CR;
     qsizetype breakEnd = pos + unitSize;
-    if (unit == u'\r' && breakEnd + unitSize <= size && unitAt(breakEnd) == u'\n')
+    if (unit == u'\r' && breakEnd + unitSize <= size && unitAt(breakEnd) == u'\n') {
       breakEnd += unitSize;
-    lines.append({bytes.mid(lineStart, pos - lineStart), bytes.mid(pos, breakEnd - pos)});
+      lineBreak = TIniLineBreak::CRLF;
+    }
+    lines.append({lineStart, pos - lineStart, lineBreak});
     lineStart = pos = breakEnd;
   }
   if (lineStart < size)
-    lines.append({bytes.mid(lineStart), QByteArray()});
+    lines.append({lineStart, size - lineStart, TIniLineBreak::None});
   return lines;
 }
 
-QString lineBreakText(const QByteArray &lineBreak, int unitSize) {
-  return lineBreak.size() == 2 * unitSize                         ? QStringLiteral("\r\n")
-         : lineBreak.startsWith('\n') || lineBreak.endsWith('\n') ? QStringLiteral("\n")
-                                                                  : QStringLiteral("\r");
+/// The bytes of each kind of line break in `encoding`, indexed by TIniLineBreak.
+std::array<QByteArray, 4> lineBreakBytes(TTextEncoding encoding) {
+  TTextCodec codec(encoding);
+  return {QByteArray(), *codec.Encode(QStringLiteral("\n")), *codec.Encode(QStringLiteral("\r")),
+          *codec.Encode(QStringLiteral("\r\n"))};
 }
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -84,25 +91,26 @@ QString limitedText(QString text) {
 TIniFile::TIniFile(const QByteArray &bytes) {
   encoding_ = DetectTextEncoding(bytes);
   bom_ = ByteOrderMark(encoding_);
-  QByteArray content = bytes.mid(bom_.size());
+  source_ = bytes.mid(bom_.size());
   // Half a UTF-16 code unit at the end stays the very last byte, whatever is added.
-  if (CodeUnitSize(encoding_) == 2 && content.size() % 2 != 0) {
-    oddTail_ = content.right(1);
-    content.chop(1);
+  if (CodeUnitSize(encoding_) == 2 && source_.size() % 2 != 0) {
+    oddTail_ = source_.right(1);
+    source_.chop(1);
   }
-  plainAscii_ = encoding_ == TTextEncoding::Utf8 && IsPlainAscii(content);
-  const int unitSize = CodeUnitSize(encoding_);
+  plainAscii_ = encoding_ == TTextEncoding::Utf8 && IsPlainAscii(source_);
   TTextCodec codec(encoding_);
   bool lineBreakKnown = false;
-  for (TRawLine &raw : splitLines(content, unitSize, encoding_ == TTextEncoding::Utf16BE)) {
-    if (!lineBreakKnown && !raw.lineBreak.isEmpty()) {
-      newLineBreak_ = lineBreakText(raw.lineBreak, unitSize);
+  for (const TRawLine &raw :
+       splitLines(source_, CodeUnitSize(encoding_), encoding_ == TTextEncoding::Utf16BE)) {
+    if (!lineBreakKnown && raw.lineBreak != TIniLineBreak::None) {
+      newLineBreak_ = raw.lineBreak;
       lineBreakKnown = true;
     }
     TLine line;
-    line.text = codec.Decode(raw.content);
-    line.raw = std::move(raw.content);
-    line.lineBreak = std::move(raw.lineBreak);
+    line.text = codec.Decode(QByteArray::fromRawData(source_.constData() + raw.start, raw.length));
+    line.rawStart = raw.start;
+    line.rawLength = raw.length;
+    line.lineBreak = raw.lineBreak;
 
     const QStringView text = line.text;
     qsizetype first = 0;
@@ -189,7 +197,7 @@ TIniFile::TLine TIniFile::newLine(const QString &text) const {
   TLine line;
   line.text = text;
   line.edited = true;
-  line.lineBreak = *TTextCodec(encoding_).Encode(newLineBreak_);
+  line.lineBreak = newLineBreak_;
   return line;
 }
 
@@ -201,8 +209,8 @@ TIniFile::TSection &TIniFile::sectionForWriting(const QString &section) {
   for (qsizetype i = sections_.size() - 1; i >= 0; --i) {
     if (!sections_[i].lines.isEmpty()) {
       TLine &last = sections_[i].lines.last();
-      if (last.lineBreak.isEmpty())
-        last.lineBreak = newLine(QString()).lineBreak;
+      if (last.lineBreak == TIniLineBreak::None)
+        last.lineBreak = newLineBreak_;
       break;
     }
   }
@@ -227,8 +235,8 @@ void TIniFile::writeValue(const QString &section, const QString &key, const QStr
   // After the section's last key, so blank lines and comments that close the section
   // stay in front of the next one. Later lines hold no keys, so no index moves.
   TLine &previous = target.lines[target.lastKeyLine];
-  if (previous.lineBreak.isEmpty())
-    previous.lineBreak = newLine(QString()).lineBreak;
+  if (previous.lineBreak == TIniLineBreak::None)
+    previous.lineBreak = newLineBreak_;
   const qsizetype at = target.lastKeyLine + 1;
   target.lines.insert(at, newLine(key.trimmed() + QLatin1Char('=') + value));
   indexLine(target, at);
@@ -240,7 +248,10 @@ std::optional<QByteArray> TIniFile::bytesIn(TTextEncoding target) const {
   // encoding a file can change between.
   const bool reencodeAll = encoding_ == TTextEncoding::Cp932 && target != TTextEncoding::Cp932;
   TTextCodec codec(target);
+  // Line breaks keep their bytes: the encodings a file can change between share them.
+  const std::array<QByteArray, 4> breaks = lineBreakBytes(encoding_);
   QByteArray bytes = target == encoding_ ? bom_ : ByteOrderMark(target);
+  bytes.reserve(source_.size() + 4096);
   for (const TSection &section : sections_) {
     for (const TLine &line : section.lines) {
       if (line.edited || reencodeAll) {
@@ -249,9 +260,9 @@ std::optional<QByteArray> TIniFile::bytesIn(TTextEncoding target) const {
           return std::nullopt;
         bytes += *encoded;
       } else {
-        bytes += line.raw;
+        bytes.append(source_.constData() + line.rawStart, line.rawLength);
       }
-      bytes += line.lineBreak;
+      bytes += breaks[size_t(line.lineBreak)];
     }
   }
   return bytes + oddTail_;

@@ -33,6 +33,9 @@ QString IniCannotWriteMessage(const QString &fileName);
 /// A settings file refused for its size.
 QString IniTooLargeMessage(const QString &fileName);
 
+/// How a line ends; the bytes follow from the file's encoding.
+enum class TIniLineBreak : quint8 { None, LF, CR, CRLF };
+
 class TIniFile {
 public:
   /// An empty new file.
@@ -68,9 +71,10 @@ public:
 
 private:
   struct TLine {
-    QString text;         // decoded, without its line break
-    QByteArray raw;       // the original bytes of `text`; re-encoded from `text` once edited
-    QByteArray lineBreak; // the original bytes of the line break, empty on a last line
+    QString text;            // decoded, without its line break
+    qsizetype rawStart = 0;  // the original bytes of `text` in source_; once edited, `text`
+    qsizetype rawLength = 0; // is encoded instead
+    TIniLineBreak lineBreak = TIniLineBreak::None; // None only on a last line
     bool edited = false;
     qsizetype valueStart = -1; // key lines: where the value starts in `text`
   };
@@ -93,7 +97,8 @@ private:
   bool plainAscii_ = true; // the original bytes were ASCII only (or there were none)
   QByteArray bom_;
   QByteArray oddTail_; // a last byte that is half a UTF-16 code unit
-  QString newLineBreak_ = QStringLiteral("\r\n");
+  QByteArray source_;  // the original bytes after the BOM, which unedited lines come from
+  TIniLineBreak newLineBreak_ = TIniLineBreak::CRLF;
   QList<TSection> sections_{TSection{}};   // the first holds the lines before any header
   QHash<QString, qsizetype> sectionIndex_; // case-folded name -> its first section
 };
