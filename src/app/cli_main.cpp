@@ -33,9 +33,10 @@ void printLine(FILE *stream, const QString &text) {
 } // namespace
 
 int main(int argc, char **argv) {
-  // Fonts need a QGuiApplication, a window system does not: no display is needed.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Fonts need a QGuiApplication, a window system does not. The offscreen platform is taken
+  // even when the environment names another one: a batch run (cron, ssh, CI) that inherits
+  // QT_QPA_PLATFORM=xcb or wayland without a display would otherwise abort.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(quietSessionWarnings);
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("tallymint-cli"));

@@ -25,8 +25,10 @@ def environment():
     return env
 
 
-def run(*args):
-    result = subprocess.run([CLI, *args], capture_output=True, env=environment(), timeout=60)
+def run(*args, extra_env=None):
+    env = environment()
+    env.update(extra_env or {})
+    result = subprocess.run([CLI, *args], capture_output=True, env=env, timeout=60)
     return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
 
 
@@ -89,6 +91,12 @@ class CliTest(unittest.TestCase):
                 self.assertTrue(stderr.startswith("tallymint-cli: "), stderr)
                 self.assertIn("--help", stderr)
         self.assertNothingWritten()
+
+    def test_a_platform_without_display_in_the_environment_is_no_obstacle(self):
+        code, out, err = run("save", "--output", self.path("s.TLM_Setting"),
+                             extra_env={"QT_QPA_PLATFORM": "xcb"})
+        self.assertEqual((code, err), (0, ""))
+        self.assertIn(b"DigitBaseFont_Name=", self.read(self.path("s.TLM_Setting")))
 
     # --- export --------------------------------------------------------------------------
 

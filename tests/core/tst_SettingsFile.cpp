@@ -359,7 +359,7 @@ private slots:
          {QStringLiteral("missing/a.TLM_Setting"), QStringLiteral("plain/a.TLM_Setting")}) {
       const QString path = dir.filePath(name);
       QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(), path); }),
-               QStringLiteral("%1 に書き込めません").arg(path));
+               IniCannotWriteMessage(path));
     }
   }
 
