@@ -1,0 +1,159 @@
+// Settings files can hold any 32-bit value in any key. Loading such a file in the program
+// and exporting it must neither crash, hang nor allocate without bound; designs with no
+// pixels or too many are refused with a message and nothing is written; the program stays
+// usable. tallymint-cli must answer the same files the same way.
+
+#include "ErrorReport.h"
+#include "F_Main.h"
+#include "FrameParts_ImageBaseSetting.h"
+#include "controls/NumberBox.h"
+#include "export/CounterExport.h"
+#include "render/DigitRender.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+/// Accepts `fileName` in `dialog` as soon as it runs.
+void answerNextDialog(QFileDialog *dialog, const QString &fileName) {
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [=] {
+    if (!dialog->isVisible()) {
+      QTimer::singleShot(5, dialog, *poll);
+      return;
+    }
+    // Typed into the name field as a user would; selectFile() keeps a stale directory
+    // selection when the same dialog is reused for a file that does not exist yet.
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(fileName);
+    static_cast<QDialog *>(dialog)->accept();
+  };
+  QTimer::singleShot(0, dialog, *poll);
+}
+
+struct TCliResult {
+  int exitCode = -1;
+  QString errors;
+};
+
+TCliResult runCli(const QStringList &arguments) {
+  QProcess cli;
+  cli.start(QStringLiteral(TALLYMINT_CLI), arguments);
+  if (!cli.waitForFinished(120000))
+    return {};
+  return {cli.exitCode(), QString::fromLocal8Bit(cli.readAllStandardError())};
+}
+
+} // namespace
+
+class TestHostileDesigns : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TForm_Main> window;
+  QStringList reported;
+
+private slots:
+  void init() {
+    reported.clear();
+    SetErrorReportHook([this](const QString &message) { reported << message; });
+    window = std::make_unique<TForm_Main>();
+  }
+  void cleanup() {
+    window.reset();
+    SetErrorReportHook({});
+  }
+
+  void hostileValuesLoadRenderAndExportWithoutHarm_data() {
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("exportable");
+    const QByteArray face2047 = "DigitBaseFont_Name=" + QByteArray(2047, 'W') + "\r\n";
+    QTest::newRow("cell width 2147483647") << QByteArray("DigitWidth=2147483647\r\n") << false;
+    QTest::newRow("cell height -5") << QByteArray("DigitHeight=-5\r\n") << false;
+    QTest::newRow("width 16384 cells too wide in all")
+        << QByteArray("DigitWidth=16384\r\n") << false;
+    QTest::newRow("outline 2147483647")
+        << QByteArray("DigitOuterLineTickness=2147483647\r\n") << true;
+    QTest::newRow("outline -1") << QByteArray("DigitOuterLineTickness=-1\r\n") << true;
+    QTest::newRow("font size 0") << QByteArray("DigitBaseFont_Size=0\r\n") << true;
+    QTest::newRow("font size 100000") << QByteArray("DigitBaseFont_Size=100000\r\n") << true;
+    QTest::newRow("own font size 100000")
+        << QByteArray("[DetailSetting]\r\nDetail4_IndividualFontSizeEnabled=1\r\n"
+                      "Detail4_IndividualFontSize=100000\r\n")
+        << true;
+    QTest::newRow("offset -2147483648")
+        << QByteArray("[DetailSetting]\r\nDetail0_PosX=-2147483648\r\nDetail1_PosY=2147483647\r\n")
+        << true;
+    QTest::newRow("fill modes at both ends")
+        << QByteArray("DigitBackFill_GradientTypeIndex=-2147483648\r\n"
+                      "DigitBaseFont_GradientType=2147483647\r\n")
+        << true;
+    QTest::newRow("face name of 2047 characters") << face2047 << true;
+  }
+  void hostileValuesLoadRenderAndExportWithoutHarm() {
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, exportable);
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("hostile.TLM_Setting"));
+    {
+      QFile file(settings);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      const QByteArray body = lines.startsWith('[') ? lines : "[BaseSetting]\r\n" + lines;
+      file.write(body);
+    }
+
+    // The program: load through its command, then export through its commands.
+    answerNextDialog(window->OpenDialog1, settings);
+    window->Action_File_Load->trigger();
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QCOMPARE(window->DigitTextSetting.size(), size_t(15));
+
+    const QString image = dir.filePath(QStringLiteral("counter"));
+    answerNextDialog(window->SaveDialog1, image);
+    window->Action_ImageExport_ZelkoN->trigger();
+    answerNextDialog(window->SaveDialog1, image);
+    window->Action_ImageExport_Zelko2->trigger();
+    if (exportable) {
+      QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+      QVERIFY(QFile::exists(image + QStringLiteral(".png")));
+      QVERIFY(QFile::exists(image + QStringLiteral(".bmp")));
+    } else {
+      QCOMPARE(reported.size(), 2);
+      const QString problem = tallymint::DesignRenderProblem(*window);
+      QVERIFY(!problem.isEmpty());
+      QCOMPARE(reported.at(0), problem);
+      QCOMPARE(reported.at(1), problem);
+      QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+               QStringList{QStringLiteral("hostile.TLM_Setting")});
+    }
+
+    // Still usable: a size edit renders and a reset gives an exportable design again.
+    window->FPImageBaseSetting1->NumberBox_DigitWidth->SetValue(30);
+    window->FPImageBaseSetting1->NumberBox_DigitHeight->SetValue(40);
+    QCOMPARE(window->workDigitTextImage->size(), QSize(450, 40));
+    window->Action_Reset_Reset->trigger();
+    QVERIFY(tallymint::CounterExportProblem(*window).isEmpty());
+
+    // The command-line tool: the same answer for the same file.
+    const TCliResult cli =
+        runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("ZelkoN"),
+                QStringLiteral("--settings"), settings, QStringLiteral("--output"),
+                dir.filePath(QStringLiteral("cli"))});
+    QCOMPARE(cli.exitCode, exportable ? 0 : 1);
+    QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("cli.png"))), exportable);
+    if (!exportable)
+      QVERIFY2(!cli.errors.trimmed().isEmpty(), "no message on stderr");
+  }
+};
+
+QTEST_MAIN(TestHostileDesigns)
+#include "tst_HostileDesigns.moc"
