@@ -26,7 +26,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -51,20 +50,22 @@ void clickTab(QTabWidget *tabs, int index) {
 
 /// When `dialog` comes up, types `path` into its name field and presses Enter, as a user would.
 void answerFileDialog(QFileDialog *dialog, const QString &path) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [=] {
-    if (!dialog->isVisible()) {
-      QTimer::singleShot(20, dialog, *poll);
+  // A timer owned by the dialog polls until the dialog runs, answers it once and goes.
+  auto *poll = new QTimer(dialog);
+  poll->setInterval(20);
+  QObject::connect(poll, &QTimer::timeout, dialog, [=] {
+    if (!dialog->isVisible())
       return;
-    }
+    poll->stop();
+    poll->deleteLater();
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY2(name, "the file dialog has no name field");
     name->setText(path);
     QTest::keyClick(name, Qt::Key_Return);
     if (dialog->isVisible()) // a name field that does not take Enter: accept as OK would
       static_cast<QDialog *>(dialog)->accept();
-  };
-  QTimer::singleShot(0, dialog, *poll);
+  });
+  poll->start();
 }
 
 } // namespace

@@ -19,27 +19,28 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
 
 /// Accepts `fileName` in `dialog` as soon as it runs.
 void answerNextDialog(QFileDialog *dialog, const QString &fileName) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [=] {
-    if (!dialog->isVisible()) {
-      QTimer::singleShot(5, dialog, *poll);
+  // A timer owned by the dialog polls until the dialog runs, answers it once and goes.
+  auto *poll = new QTimer(dialog);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, dialog, [=] {
+    if (!dialog->isVisible())
       return;
-    }
+    poll->stop();
+    poll->deleteLater();
     // Typed into the name field as a user would; selectFile() keeps a stale directory
     // selection when the same dialog is reused for a file that does not exist yet.
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
     name->setText(fileName);
     static_cast<QDialog *>(dialog)->accept();
-  };
-  QTimer::singleShot(0, dialog, *poll);
+  });
+  poll->start();
 }
 
 struct TCliResult {
