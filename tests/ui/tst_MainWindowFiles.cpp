@@ -63,8 +63,18 @@ void answerNextDialog(QFileDialog *dialog, TShownDialog *shown, const QString &f
       dialog->reject();
       return;
     }
-    dialog->selectFile(fileName);
+    // Typed into the name field as a user would: selectFile() can keep a stale directory
+    // selection when the dialog is reused for a file that does not exist yet.
+    auto *nameField = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (nameField)
+      nameField->setText(fileName);
+    else
+      dialog->selectFile(fileName);
     static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, which checks the name
+    if (dialog->isVisible()) { // refused: fail the test rather than hang in the dialog
+      dialog->reject();
+      QFAIL(qPrintable(QStringLiteral("the dialog refused ") + fileName));
+    }
   });
   poll->start();
 }
