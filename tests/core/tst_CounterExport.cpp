@@ -1,6 +1,7 @@
 // Counter images: the extension rule, the composition of the strips, the file formats and
 // writing without harm.
 
+#include "FileBytes.h"
 #include "export/CounterExport.h"
 #include "render/DigitRender.h"
 #include "settings/DigitReset.h"
@@ -21,17 +22,6 @@ using namespace tallymint;
 namespace {
 
 const QString TestFace = QStringLiteral("DejaVu Sans");
-
-QByteArray readAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
 
 TDigitDesign renderedResetDesign() {
   TDigitDesign design;

@@ -1,5 +1,6 @@
 // The INI service: value grammar, names, writing in place, encodings, atomic saving.
 
+#include "FileBytes.h"
 #include "settings/IniFile.h"
 #include "settings/IniValue.h"
 #include "settings/TallymintError.h"
@@ -18,17 +19,6 @@ namespace {
 
 const QString S = QStringLiteral("Section");
 const QString K = QStringLiteral("Key");
-
-QByteArray readAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray encoded(const QString &text, TTextEncoding encoding) {
   return ByteOrderMark(encoding) + EncodeText(text, encoding).value();

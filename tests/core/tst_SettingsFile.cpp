@@ -1,6 +1,7 @@
 // Designs on disk: the 73 keys, loading values as read, saving in place and atomically,
 // hostile files, and where the file dialogs open.
 
+#include "FileBytes.h"
 #include "settings/DialogFolder.h"
 #include "settings/DigitReset.h"
 #include "settings/SettingsFile.h"
@@ -22,17 +23,6 @@ namespace {
 const QString Fixtures = QStringLiteral(TALLYMINT_FIXTURES);
 const QString TestFace = QStringLiteral("DejaVu Sans");
 const QString JapaneseFace = QStringLiteral("ＭＳ Ｐゴシック");
-
-QByteArray readAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
 
 TDigitDesign resetDesign(const QString &face = TestFace) {
   TDigitDesign design;

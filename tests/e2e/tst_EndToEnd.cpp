@@ -5,6 +5,8 @@
 #include "D_ColorChoice.h"
 #include "ErrorReport.h"
 #include "F_Main.h"
+#include "FileBytes.h"
+#include "FileDialogAnswer.h"
 #include "FixedTabWidget.h"
 #include "FrameParts_ImageBaseSetting.h"
 #include "FrameParts_ImageFontSetting.h"
@@ -30,11 +32,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void typeAndCommit(QLineEdit *edit, const QString &text) {
   QTest::mouseDClick(edit, Qt::LeftButton);
   edit->selectAll();
@@ -46,26 +43,6 @@ void clickTab(QTabWidget *tabs, int index) {
   QTabBar *bar = tabs->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
   QCOMPARE(tabs->currentIndex(), index);
-}
-
-/// When `dialog` comes up, types `path` into its name field and presses Enter, as a user would.
-void answerFileDialog(QFileDialog *dialog, const QString &path) {
-  // A timer owned by the dialog polls until the dialog runs, answers it once and goes.
-  auto *poll = new QTimer(dialog);
-  poll->setInterval(20);
-  QObject::connect(poll, &QTimer::timeout, dialog, [=] {
-    if (!dialog->isVisible())
-      return;
-    poll->stop();
-    poll->deleteLater();
-    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY2(name, "the file dialog has no name field");
-    name->setText(path);
-    QTest::keyClick(name, Qt::Key_Return);
-    if (dialog->isVisible()) // a name field that does not take Enter: accept as OK would
-      static_cast<QDialog *>(dialog)->accept();
-  });
-  poll->start();
 }
 
 } // namespace
@@ -172,7 +149,7 @@ private slots:
 
     // 5. Save.
     const QString settings = dir.filePath(QStringLiteral("design.TLM_Setting"));
-    answerFileDialog(window->SaveDialog1, settings);
+    AnswerNextFileDialog(window->SaveDialog1, settings);
     window->Action_File_Save->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     QVERIFY(QFile::exists(settings));
@@ -187,7 +164,7 @@ private slots:
     screenshot(QStringLiteral("reset"));
 
     // 7. Load it back: the same design, the same strips, the panels showing it.
-    answerFileDialog(window->OpenDialog1, settings);
+    AnswerNextFileDialog(window->OpenDialog1, settings);
     window->Action_File_Load->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     QCOMPARE(window->DigitWidth, 20);
@@ -203,9 +180,9 @@ private slots:
     screenshot(QStringLiteral("loaded"));
 
     // 8. Both exports, named without extension as a user might type them.
-    answerFileDialog(window->SaveDialog1, dir.filePath(QStringLiteral("program")));
+    AnswerNextFileDialog(window->SaveDialog1, dir.filePath(QStringLiteral("program")));
     window->Action_ImageExport_ZelkoN->trigger();
-    answerFileDialog(window->SaveDialog1, dir.filePath(QStringLiteral("program")));
+    AnswerNextFileDialog(window->SaveDialog1, dir.filePath(QStringLiteral("program")));
     window->Action_ImageExport_Zelko2->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     const QByteArray programPng = readAll(dir.filePath(QStringLiteral("program.png")));

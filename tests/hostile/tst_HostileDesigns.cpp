@@ -5,6 +5,7 @@
 
 #include "ErrorReport.h"
 #include "F_Main.h"
+#include "FileDialogAnswer.h"
 #include "FrameParts_ImageBaseSetting.h"
 #include "controls/NumberBox.h"
 #include "export/CounterExport.h"
@@ -22,26 +23,6 @@
 #include <memory>
 
 namespace {
-
-/// Accepts `fileName` in `dialog` as soon as it runs.
-void answerNextDialog(QFileDialog *dialog, const QString &fileName) {
-  // A timer owned by the dialog polls until the dialog runs, answers it once and goes.
-  auto *poll = new QTimer(dialog);
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, dialog, [=] {
-    if (!dialog->isVisible())
-      return;
-    poll->stop();
-    poll->deleteLater();
-    // Typed into the name field as a user would; selectFile() keeps a stale directory
-    // selection when the same dialog is reused for a file that does not exist yet.
-    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name);
-    name->setText(fileName);
-    static_cast<QDialog *>(dialog)->accept();
-  });
-  poll->start();
-}
 
 struct TCliResult {
   int exitCode = -1;
@@ -113,15 +94,15 @@ private slots:
     }
 
     // The program: load through its command, then export through its commands.
-    answerNextDialog(window->OpenDialog1, settings);
+    AnswerNextFileDialog(window->OpenDialog1, settings);
     window->Action_File_Load->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     QCOMPARE(window->DigitTextSetting.size(), size_t(15));
 
     const QString image = dir.filePath(QStringLiteral("counter"));
-    answerNextDialog(window->SaveDialog1, image);
+    AnswerNextFileDialog(window->SaveDialog1, image);
     window->Action_ImageExport_ZelkoN->trigger();
-    answerNextDialog(window->SaveDialog1, image);
+    AnswerNextFileDialog(window->SaveDialog1, image);
     window->Action_ImageExport_Zelko2->trigger();
     if (exportable) {
       QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));

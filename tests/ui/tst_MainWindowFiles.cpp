@@ -5,6 +5,8 @@
 #include "ErrorReport.h"
 #include "F_Main.h"
 #include "F_Main_FileTexts.h"
+#include "FileBytes.h"
+#include "FileDialogAnswer.h"
 #include "FrameParts_ImageBaseSetting.h"
 #include "FrameParts_IndividualSetting.h"
 #include "controls/NumberBox.h"
@@ -44,50 +46,16 @@ struct TShownDialog {
 /// Answers `dialog` the next time it runs: notes what it shows, then accepts `fileName`, or
 /// cancels when `fileName` is empty.
 void answerNextDialog(QFileDialog *dialog, TShownDialog *shown, const QString &fileName) {
-  auto *poll = new QTimer(dialog);
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, dialog, [=] {
-    if (!dialog->isVisible())
-      return;
-    poll->stop();
-    poll->deleteLater();
+  AnswerNextFileDialog(dialog, fileName, [shown](QFileDialog *shownDialog) {
     shown->shown = true;
-    shown->title = dialog->windowTitle();
-    shown->folder = dialog->directory().absolutePath() + QLatin1Char('/');
-    shown->filters = dialog->nameFilters();
-    shown->suffix = dialog->defaultSuffix();
-    const auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    shown->title = shownDialog->windowTitle();
+    shown->folder = shownDialog->directory().absolutePath() + QLatin1Char('/');
+    shown->filters = shownDialog->nameFilters();
+    shown->suffix = shownDialog->defaultSuffix();
+    const auto *edit = shownDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     shown->fileName = edit ? edit->text() : QStringLiteral("(no name field)");
-    shown->mode = dialog->acceptMode();
-    if (fileName.isEmpty()) {
-      dialog->reject();
-      return;
-    }
-    // Typed into the name field as a user would: selectFile() can keep a stale directory
-    // selection when the dialog is reused for a file that does not exist yet.
-    auto *nameField = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (nameField)
-      nameField->setText(fileName);
-    else
-      dialog->selectFile(fileName);
-    static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, which checks the name
-    if (dialog->isVisible()) { // refused: fail the test rather than hang in the dialog
-      dialog->reject();
-      QFAIL(qPrintable(QStringLiteral("the dialog refused ") + fileName));
-    }
+    shown->mode = shownDialog->acceptMode();
   });
-  poll->start();
-}
-
-QByteArray readAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QStringList filesIn(const QTemporaryDir &dir) {
