@@ -36,6 +36,23 @@ TFixedTabWidget::TFixedTabWidget(int tabHeight, QWidget *parent)
     : QTabWidget(parent), bar_(new TFixedTabBar(tabHeight, this)) {
   setTabBar(bar_);
   setDocumentMode(true);
+  // Connected to the widget's own signal, which comes after its page has changed, so a
+  // redirect made here is the last word on the page shown.
+  connect(this, &QTabWidget::currentChanged, this, &TFixedTabWidget::skipHiddenTab);
+}
+
+void TFixedTabWidget::skipHiddenTab(int index) {
+  if (index < 0 || isTabVisible(index)) {
+    lastIndex_ = index;
+    return;
+  }
+  const int step = index < lastIndex_ ? -1 : 1;
+  for (int direction : {step, -step})
+    for (int i = index + direction; i >= 0 && i < count(); i += direction)
+      if (isTabVisible(i)) {
+        setCurrentIndex(i);
+        return;
+      }
 }
 
 int TFixedTabWidget::AddFixedTab(QWidget *page, const QString &caption, int tabWidth) {

@@ -44,5 +44,10 @@ public:
   TFixedTabBar *FixedTabBar() const { return bar_; }
 
 private:
+  /// Keyboard, wheel and Ctrl+Tab navigation may land on a hidden tab; move on past it in
+  /// the direction of travel, so a hidden tab's page can never be reached.
+  void skipHiddenTab(int index);
+
   TFixedTabBar *bar_;
+  int lastIndex_ = -1;
 };

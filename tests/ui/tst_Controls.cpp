@@ -44,6 +44,28 @@ private slots:
     QCOMPARE(changes.count(), 1);
   }
 
+  void numberBoxGivesBackItsValueForAnUnfinishedEntry_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("emptied") << "";
+    QTest::newRow("only a sign") << "-";
+  }
+  void numberBoxGivesBackItsValueForAnUnfinishedEntry() {
+    QFETCH(QString, typed);
+    TNumberBox box;
+    box.setRange(8, 64);
+    box.SetValue(20);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy changes(&box, &TNumberBox::Change);
+    auto *edit = box.findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(box.Value(), 20.0);
+    QCOMPARE(changes.count(), 0);
+  }
+
   void numberBoxClampsAssignedValuesAndReportsOnlyChanges_data() {
     QTest::addColumn<double>("assigned");
     QTest::addColumn<double>("held");

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -142,6 +143,23 @@ private slots:
     QCOMPARE(window->DigitTextSetting[5].IndividualFontSizeEnabled, false);
     QCOMPARE(window->DigitTextSetting[5].IndividualFontSize, 18);
     QCOMPARE(window->TextRenderCount, renders);
+  }
+
+  void theHiddenSpaceTabCannotBeReached() {
+    QTabWidget *tabs = window->TabControl_Number;
+    QTabBar *bar = tabs->tabBar();
+    const int minus = 10, space = 11, point = 12;
+    window->TabControl_Setting->setCurrentIndex(1);
+    tabs->setCurrentIndex(minus);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(tabs->currentIndex(), point);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(tabs->currentIndex(), minus);
+    QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), point);
+    QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), minus);
+    QVERIFY(tabs->currentWidget() != window->IndividualTabItem(space));
   }
 
   void anOffsetMovesTheCharacterInTheTextStrip() {

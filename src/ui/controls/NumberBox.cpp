@@ -8,7 +8,8 @@ TNumberBox::TNumberBox(QWidget *parent) : QSpinBox(parent) {
   setKeyboardTracking(false);
   setSingleStep(1);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  // An empty or unfinished entry ("", "-") gives the value back rather than 0.
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   connect(this, &QSpinBox::valueChanged, this, &TNumberBox::Change);
 }
 
