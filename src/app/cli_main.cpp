@@ -30,6 +30,14 @@ void printLine(FILE *stream, const QString &text) {
   std::fputc('\n', stream);
 }
 
+/// The arguments as the system gave them, decoded as local 8-bit text like Qt does.
+QStringList commandLine(int argc, char **argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -38,12 +46,17 @@ int main(int argc, char **argv) {
   // QT_QPA_PLATFORM=xcb or wayland without a display would otherwise abort.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(quietSessionWarnings);
-  QGuiApplication app(argc, argv);
+  // Qt would take its own options (-platform, -display, -reverse, ...) out of the command
+  // line and act on them; the tool has none of those, so Qt sees only the program name and
+  // every argument goes to the tool's own parser, which refuses what it does not know.
+  const QStringList arguments = commandLine(argc, argv);
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("tallymint-cli"));
   QGuiApplication::setApplicationVersion(QStringLiteral(TALLYMINT_VERSION));
 
   QString usageError;
-  const cli::TCliOptions options = cli::ParseCommandLine(QGuiApplication::arguments(), &usageError);
+  const cli::TCliOptions options = cli::ParseCommandLine(arguments, &usageError);
   if (!usageError.isEmpty()) {
     printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(usageError));
     printLine(stderr, QStringLiteral("Try 'tallymint-cli --help'."));

@@ -26,8 +26,9 @@ inline constexpr quint32 DigitBaseOuterLineTickness = 1;
 inline constexpr qint32 IndividualFontSize = 18;
 }  // namespace DigitDefaults
 
-/// The platform's general interface font, resolved to the family actually installed.
-/// Needs a QGuiApplication. The desktop program and the command-line tool both use it.
+/// The general interface face ("Sans Serif" as fontconfig resolves it to an installed
+/// family), the same in the desktop program and the command-line tool. Needs a
+/// QGuiApplication.
 QString DefaultInterfaceFace();
 
 /// Resets every character record, creates missing cell images and clears all 30 to

@@ -16,9 +16,10 @@ QString IniCannotWriteMessage(const QString &fileName) {
 }
 
 QString IniTooLargeMessage(const QString &fileName) {
-  return QStringLiteral("%1 は設定ファイルとしては大きすぎます（%2 MB まで）")
+  return QStringLiteral("%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）")
       .arg(fileName)
-      .arg(MaxIniFileBytes / (1024 * 1024));
+      .arg(MaxIniFileBytes / (1024 * 1024))
+      .arg(MaxIniFileLines);
 }
 
 namespace {
@@ -299,7 +300,8 @@ TIniFile TIniFile::Open(const QString &path, bool *readable) {
     return TIniFile();
   // The size may have changed since it was looked at: never read more than the limit.
   const QByteArray bytes = file.read(MaxIniFileBytes + 1);
-  if (bytes.size() > MaxIniFileBytes)
+  // Every line break holds a CR or LF byte in each encoding read, so this bounds the lines.
+  if (bytes.size() > MaxIniFileBytes || bytes.count('\n') + bytes.count('\r') > MaxIniFileLines)
     throw TTallymintError(IniTooLargeMessage(path));
   if (file.error() != QFileDevice::NoError)
     return TIniFile();

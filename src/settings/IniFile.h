@@ -27,6 +27,9 @@ namespace tallymint {
 /// Files above this size are refused: no settings file comes near it, and reading one
 /// would only stall the program.
 inline constexpr qint64 MaxIniFileBytes = 16 * 1024 * 1024;
+/// Files of more lines are refused as well: a settings file has 75, and every line costs
+/// memory and time to index, so millions of empty lines would stall the program.
+inline constexpr qint64 MaxIniFileLines = 100000;
 
 /// "<file name> に書き込めません": a settings file that cannot be written.
 QString IniCannotWriteMessage(const QString &fileName);

@@ -82,6 +82,8 @@ class CliTest(unittest.TestCase):
             "option without value": ["save", "--output"],
             "second positional": ["save", "extra", "--output", out],
             "output given twice": ["save", "--output", out, "--output", out + "2"],
+            "a Qt option is not ours": ["-platform", "xcb", "--help"],
+            "another Qt option": ["save", "-reverse", "--output", out],
         }
         for name, args in cases.items():
             with self.subTest(name):

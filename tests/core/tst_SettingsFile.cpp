@@ -295,8 +295,8 @@ private slots:
     QTest::newRow("8 MB value") << "[BaseSetting]\nDigitBaseFont_Name=" +
                                        QByteArray(8 * 1024 * 1024, 'a') + "\nDigitWidth=33\n"
                                 << 33;
-    QTest::newRow("a million short lines")
-        << QByteArray(1000000, '\n') + "[basesetting]\ndigitwidth=34" << 34;
+    QTest::newRow("as many short lines as are read")
+        << QByteArray(MaxIniFileLines - 100, '\n') + "[basesetting]\ndigitwidth=34" << 34;
   }
   void hostileFilesLoadWithoutHarm() {
     QFETCH(QByteArray, bytes);
@@ -340,6 +340,23 @@ private slots:
     QCOMPARE(thrownMessage([&] { SaveDesignFile(design, path); }), IniTooLargeMessage(path));
     QCOMPARE(QFileInfo(path).size(), size);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  }
+
+  void filesOfTooManyLinesAreRefused_data() {
+    QTest::addColumn<QByteArray>("lineBreak");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+  }
+  void filesOfTooManyLinesAreRefused() {
+    QFETCH(QByteArray, lineBreak);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.TLM_Setting"));
+    writeAll(path, lineBreak.repeated(MaxIniFileLines + 1) + "[BaseSetting]\nDigitWidth=40\n");
+    TDigitDesign design = unusualDesign();
+    QCOMPARE(thrownMessage([&] { LoadDesignFile(design, path, TestFace); }),
+             IniTooLargeMessage(path));
+    QCOMPARE(valuesOf(design), valuesOf(unusualDesign()));
   }
 
   void savingWhereNoFileCanBeCreatedFails() {
