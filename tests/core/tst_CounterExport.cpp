@@ -2,6 +2,7 @@
 // writing without harm.
 
 #include "FileBytes.h"
+#include "ThrownMessage.h"
 #include "export/CounterExport.h"
 #include "render/DigitRender.h"
 #include "settings/DigitReset.h"
@@ -45,15 +46,6 @@ TDigitDesign handMadeDesign(QRgb background, QRgb textPixel) {
   for (int i = 0; i < DigitCharCount; ++i)
     design.workDigitTextImage->setPixelColor(2 * i, 0, QColor::fromRgba(textPixel));
   return design;
-}
-
-template <typename F> QString thrownMessage(F action) {
-  try {
-    action();
-  } catch (const TTallymintError &error) {
-    return error.Message();
-  }
-  return QStringLiteral("no error");
 }
 
 /// Channels compared with a tolerance of one unit for premultiplication round trips.

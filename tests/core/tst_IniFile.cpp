@@ -1,6 +1,7 @@
 // The INI service: value grammar, names, writing in place, encodings, atomic saving.
 
 #include "FileBytes.h"
+#include "ThrownMessage.h"
 #include "settings/IniFile.h"
 #include "settings/IniValue.h"
 #include "settings/TallymintError.h"
@@ -22,16 +23,6 @@ const QString K = QStringLiteral("Key");
 
 QByteArray encoded(const QString &text, TTextEncoding encoding) {
   return ByteOrderMark(encoding) + EncodeText(text, encoding).value();
-}
-
-/// The message of the TTallymintError that `action` throws, or "no error".
-template <typename F> QString thrownMessage(F action) {
-  try {
-    action();
-  } catch (const TTallymintError &error) {
-    return error.Message();
-  }
-  return QStringLiteral("no error");
 }
 
 /// Bytes of a literal that may hold NULs.

@@ -2,6 +2,7 @@
 // hostile files, and where the file dialogs open.
 
 #include "FileBytes.h"
+#include "ThrownMessage.h"
 #include "settings/DialogFolder.h"
 #include "settings/DigitReset.h"
 #include "settings/SettingsFile.h"
@@ -93,15 +94,6 @@ QList<QByteArray> foreignLines(const QByteArray &bytes) {
       kept << line;
   }
   return kept;
-}
-
-template <typename F> QString thrownMessage(F action) {
-  try {
-    action();
-  } catch (const TTallymintError &error) {
-    return error.Message();
-  }
-  return QStringLiteral("no error");
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#pragma once
+/// The message of the error a core call throws, for tests that compare it.
+
+#include "settings/TallymintError.h"
+
+#include <QString>
+
+/// The message of the TTallymintError that `action` throws, or "no error".
+template <typename F> QString thrownMessage(F action) {
+  try {
+    action();
+  } catch (const tallymint::TTallymintError &error) {
+    return error.Message();
+  }
+  return QStringLiteral("no error");
+}
