@@ -305,13 +305,9 @@ void TForm_Main::MakeDigitTextImage() {
 }
 
 void TForm_Main::GenerateDigitImage() {
-  if (!IsLive())
-    return;
-  tallymint::GenerateDigitImage(*this);
-  ++BaseRenderCount;
-  ++TextRenderCount;
-  showStrip(Image_DigitImage_Back, workDigitImageBase);
-  showStrip(Image_DigitTextImage, workDigitTextImage);
+  // Both strips, background first, each copied into its preview as it is rendered.
+  MakeDigitImageBase();
+  MakeDigitTextImage();
 }
 
 void TForm_Main::SettingReset() {
