@@ -12,29 +12,29 @@
 namespace bench {
 
 struct TBenchContext {
-    /// Extra "key=value" figures appended to the case's line (counts, sizes).
-    QString extra;
+  /// Extra "key=value" figures appended to the case's line (counts, sizes).
+  QString extra;
 };
 
 /// `run` is called once per timed run; `setup`, when given, once before the warm-up.
 struct TBenchCase {
-    QString name;
-    std::function<void(TBenchContext &)> setup;
-    std::function<void(TBenchContext &)> run;
-    int runs = 30;
+  QString name;
+  std::function<void(TBenchContext &)> setup;
+  std::function<void(TBenchContext &)> run;
+  int runs = 30;
 };
 
 std::vector<TBenchCase> &Registry();
 
 struct TBenchRegistrar {
-    explicit TBenchRegistrar(TBenchCase benchCase) { Registry().push_back(std::move(benchCase)); }
+  explicit TBenchRegistrar(TBenchCase benchCase) { Registry().push_back(std::move(benchCase)); }
 };
 
-}  // namespace bench
+} // namespace bench
 
 #define TALLYMINT_BENCH_CONCAT_(a, b) a##b
 #define TALLYMINT_BENCH_CONCAT(a, b) TALLYMINT_BENCH_CONCAT_(a, b)
 /// TALLYMINT_BENCH_CASE({"name", setupFn, runFn, runs});
 #define TALLYMINT_BENCH_CASE(...)                                                                  \
-    static const bench::TBenchRegistrar TALLYMINT_BENCH_CONCAT(benchRegistrar_, __LINE__)(          \
-        bench::TBenchCase __VA_ARGS__)
+  static const bench::TBenchRegistrar TALLYMINT_BENCH_CONCAT(benchRegistrar_, __LINE__)(           \
+      bench::TBenchCase __VA_ARGS__)

@@ -12,19 +12,19 @@ namespace DigitDefaults {
 inline constexpr qint32 DigitWidth = 16;
 inline constexpr qint32 DigitHeight = 24;
 inline constexpr qint32 DigitBackFillGradientTypeIndex = 0;
-inline constexpr TAlphaColor DigitBackFillBaseColor = 0xFFFFFFFF;   // white
-inline constexpr TAlphaColor DigitBackFillAddedColor = 0xFFADD8E6;  // light blue
+inline constexpr TAlphaColor DigitBackFillBaseColor = 0xFFFFFFFF;  // white
+inline constexpr TAlphaColor DigitBackFillAddedColor = 0xFFADD8E6; // light blue
 // Stored by the font settings panel's initialisation.
 inline constexpr int FontStyleBits = 0;
 inline constexpr double FontSize = 18;
 inline constexpr qint32 DigitBaseFontGradientTypeIndex = 0;
-inline constexpr TAlphaColor DigitBaseFontColor = 0xFFFFFFFF;       // white
-inline constexpr TAlphaColor DigitBaseFontAddColor = 0xFFFF0000;    // red
-inline constexpr TAlphaColor DigitBaseOuterLineColor = 0xFF000000;  // black
+inline constexpr TAlphaColor DigitBaseFontColor = 0xFFFFFFFF;      // white
+inline constexpr TAlphaColor DigitBaseFontAddColor = 0xFFFF0000;   // red
+inline constexpr TAlphaColor DigitBaseOuterLineColor = 0xFF000000; // black
 inline constexpr quint32 DigitBaseOuterLineTickness = 1;
 // Every character record.
 inline constexpr qint32 IndividualFontSize = 18;
-}  // namespace DigitDefaults
+} // namespace DigitDefaults
 
 /// The general interface face ("Sans Serif" as fontconfig resolves it to an installed
 /// family), the same in the desktop program and the command-line tool. Needs a
@@ -42,4 +42,4 @@ void ApplyFontSettingDefaults(TDigitDesign &design);
 /// All of the above: afterwards the design holds the reset defaults. Renders nothing.
 void ResetDesignValues(TDigitDesign &design, const QString &face);
 
-}  // namespace tallymint
+} // namespace tallymint

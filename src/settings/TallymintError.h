@@ -10,14 +10,12 @@ namespace tallymint {
 
 class TTallymintError : public std::runtime_error {
 public:
-    explicit TTallymintError(const QString &message)
-        : std::runtime_error(message.toStdString()), message_(message)
-    {
-    }
-    const QString &Message() const { return message_; }
+  explicit TTallymintError(const QString &message)
+      : std::runtime_error(message.toStdString()), message_(message) {}
+  const QString &Message() const { return message_; }
 
 private:
-    QString message_;
+  QString message_;
 };
 
-}  // namespace tallymint
+} // namespace tallymint
