@@ -294,6 +294,7 @@ void TForm_Main::MakeDigitImageBase() {
   tallymint::MakeDigitImageBase(*this);
   ++BaseRenderCount;
   showStrip(Image_DigitImage_Back, workDigitImageBase);
+  fitPreview();
 }
 
 void TForm_Main::MakeDigitTextImage() {
@@ -302,6 +303,7 @@ void TForm_Main::MakeDigitTextImage() {
   tallymint::MakeDigitTextImage(*this);
   ++TextRenderCount;
   showStrip(Image_DigitTextImage, workDigitTextImage);
+  fitPreview();
 }
 
 void TForm_Main::GenerateDigitImage() {
@@ -323,8 +325,22 @@ void TForm_Main::SettingReset() {
 
 void TForm_Main::setPreviewScale(int scale) {
   Image_BackNull->SetScale(scale);
+  fitPreview();
+}
+
+void TForm_Main::fitPreview() {
+  // A strip larger than the preview area widens the checkerboard instead of being cut off,
+  // so every cell can be scrolled to at either scale.
+  QSize strips;
+  for (const QImage *strip : {workDigitImageBase.get(), workDigitTextImage.get()})
+    if (strip)
+      strips = strips.expandedTo(strip->size());
+  Image_BackNull->HoldContent(strips);
   // The scroll box scrolls over the scaled checkerboard, margins included.
-  ScrollBox1->widget()->resize(Image_BackNull->size().grownBy(CheckerboardMargins));
+  const QSize content = Image_BackNull->size().grownBy(CheckerboardMargins);
+  if (ScrollBox1->widget()->size() == content)
+    return;
+  ScrollBox1->widget()->resize(content);
   // The strips sit in the middle of the checkerboard: start the view there.
   for (QScrollBar *bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
     bar->setValue((bar->minimum() + bar->maximum()) / 2);

@@ -147,6 +147,9 @@ private:
   void createSettingTabs();
   void createCharacterTabs();
   void setPreviewScale(int scale);
+  /// Sizes the checkerboard and the scroll box's content to the strips and the scale; the
+  /// view starts in the middle whenever that size changes.
+  void fitPreview();
 };
 
 /// The one main window of the application; set before its creation handler runs.

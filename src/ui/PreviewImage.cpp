@@ -4,7 +4,7 @@
 #include <QPainter>
 
 TCheckerboardImage::TCheckerboardImage(const QSize &baseSize, QWidget *parent)
-    : QWidget(parent), baseSize_(baseSize) {
+    : QWidget(parent), designSize_(baseSize), baseSize_(baseSize) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   resize(baseSize_);
 }
@@ -19,6 +19,14 @@ void TCheckerboardImage::SetScale(int scale) {
   resize(baseSize_ * scale_);
   fitChildren(); // a hidden widget gets its resize event only when shown
   update();
+}
+
+void TCheckerboardImage::HoldContent(const QSize &content) {
+  const QSize held = designSize_.expandedTo(content);
+  if (held == baseSize_)
+    return;
+  baseSize_ = held;
+  SetScale(scale_);
 }
 
 void TCheckerboardImage::paintEvent(QPaintEvent *) {

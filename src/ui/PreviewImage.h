@@ -19,6 +19,9 @@ public:
 
   /// Sets the absolute display scale (whole numbers >= 1) and resizes to match.
   void SetScale(int scale);
+  /// Grows the area beyond its design size until it holds `content` (at scale 1), and back,
+  /// so that a strip wider or taller than the preview is scrolled to rather than cut off.
+  void HoldContent(const QSize &content);
   int Scale() const { return scale_; }
   QSize BaseSize() const { return baseSize_; }
 
@@ -30,6 +33,7 @@ protected:
 private:
   void fitChildren();
 
+  const QSize designSize_;
   QSize baseSize_;
   QPixmap tile_;
   int scale_ = 1;

@@ -3,12 +3,15 @@
 #include "F_Main.h"
 #include "FillModeNames.h"
 #include "FrameParts_ImageBaseSetting.h"
+#include "PreviewImage.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
 #include "controls/PopupBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -200,6 +203,22 @@ private slots:
     QCOMPARE(window->DigitBackFillGradientTypeIndex, 0);
     QCOMPARE(window->DigitBackFillBaseColor, 0xFFFFFFFFu);
     QCOMPARE(window->BaseRenderCount, base);
+  }
+
+  void aStripWiderThanThePreviewCanBeScrolledToAtEitherScale() {
+    QScrollArea *scroll = window->ScrollBox1;
+    const QSize designArea = window->Image_BackNull->size();
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    panel()->NumberBox_DigitWidth->SetValue(64); // a 960-pixel strip
+    QVERIFY(window->Image_BackNull->width() >= 960);
+    QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+    window->Button2Click();
+    QVERIFY(window->Image_BackNull->width() >= 2 * 960);
+    QVERIFY(scroll->horizontalScrollBar()->maximum() >= 2 * 960 - scroll->viewport()->width());
+    window->Button1Click();
+    window->SettingReset(); // a strip that fits gives the preview its own size back
+    QCOMPARE(window->Image_BackNull->size(), designArea);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
   }
 
   void keyboardOrderRunsThroughThePanel() {
