@@ -103,6 +103,12 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
     *usageError = QStringLiteral("%1 needs --output PATH").arg(command);
     return options;
   }
+  // A folder is not a file name: "out/" would otherwise become the hidden file "out/.png".
+  if (options.output.endsWith(QLatin1Char('/'))) {
+    *usageError =
+        QStringLiteral("--output needs a file name, not a folder: %1").arg(options.output);
+    return options;
+  }
   if (parser.isSet(settings) && options.settingsFile.isEmpty())
     *usageError = QStringLiteral("--settings needs a file name");
   return options;

@@ -6,6 +6,9 @@
 #include "F_Main.h"
 
 #include <QByteArray>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -39,6 +42,13 @@ int main(int argc, char **argv) {
   TApplication::setApplicationDisplayName(QStringLiteral("Tallymint"));
   TApplication::setApplicationVersion(QStringLiteral("0.1"));
   TApplication::setDesktopFileName(QStringLiteral("tallymint"));
+
+  // The interface is Japanese, so are the texts Qt draws itself (file dialogs, message box
+  // buttons, context menus), whatever the session's language.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    TApplication::installTranslator(&qtTexts);
 
   std::unique_ptr<TForm_Main> window;
   std::unique_ptr<TDialog_ColorChoice> chooser;

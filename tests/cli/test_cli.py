@@ -83,6 +83,7 @@ class CliTest(unittest.TestCase):
             "second positional": ["save", "extra", "--output", out],
             "output given twice": ["save", "--output", out, "--output", out + "2"],
             "a Qt option is not ours": ["-platform", "xcb", "--help"],
+            "a folder as output": ["export", "--format", "ZelkoN", "--output", self.path("") + "/"],
             "another Qt option": ["save", "-reverse", "--output", out],
         }
         for name, args in cases.items():
