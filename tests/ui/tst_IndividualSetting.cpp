@@ -117,7 +117,6 @@ private slots:
   }
 
   void anEditTouchesOnlyItsOwnCharacter() {
-    std::array<qint32, tallymint::DigitCharCount> before{};
     panel(12)->NumberBox_PosX->SetValue(-4);
     panel(12)->CheckBox_IndividualFontSizeEnabled->setChecked(true);
     for (int i = 0; i < tallymint::DigitCharCount; ++i) {
@@ -126,7 +125,7 @@ private slots:
         QCOMPARE(ch.PosX, -4);
         QCOMPARE(ch.IndividualFontSizeEnabled, true);
       } else {
-        QCOMPARE(ch.PosX, before[i]);
+        QCOMPARE(ch.PosX, 0);
         QCOMPARE(ch.IndividualFontSizeEnabled, false);
       }
     }
