@@ -1,6 +1,6 @@
 #include "export/CounterExport.h"
 
-#include "render/DigitRender.h"
+#include "render/StripGeometry.h"
 #include "settings/TallymintError.h"
 
 #include <QFileInfo>
@@ -38,32 +38,26 @@ QString ApplyCounterExtension(const QString &fileName, TCounterFormat format) {
 
 namespace {
 
-bool stripMatches(const std::unique_ptr<QImage> &strip, const TDigitDesign &design) {
-  return strip && !strip->isNull() &&
-         qint64(strip->width()) == qint64(DigitCharCount) * design.DigitWidth &&
-         strip->height() == design.DigitHeight;
-}
-
 QString systemMessage(const QString &path, const QString &message) {
   return QStringLiteral("%1: %2").arg(path, message);
 }
 
 } // namespace
 
-QString CounterExportProblem(const TDigitDesign &design) {
-  if (const QString problem = DesignRenderProblem(design); !problem.isEmpty())
-    return problem;
-  if (!stripMatches(design.workDigitImageBase, design) ||
-      !stripMatches(design.workDigitTextImage, design))
+QString CounterExportProblem(const DesignRenderer &renderer) {
+  if (!renderer.renderedDesign())
     return StripsNotRenderedMessage();
+  if (!renderer.problem().isEmpty())
+    return renderer.problem();
   return {};
 }
 
-QImage ComposeCounterImage(const TDigitDesign &design, TCounterFormat format) {
-  if (const QString problem = CounterExportProblem(design); !problem.isEmpty())
+QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format) {
+  if (const QString problem = CounterExportProblem(renderer); !problem.isEmpty())
     throw TTallymintError(problem);
-  const QImage &base = *design.workDigitImageBase;
-  const QImage &text = *design.workDigitTextImage;
+  const QImage &base = renderer.backgroundStrip();
+  const QImage &text = renderer.textStrip();
+  const int cellWidth = base.width() / CharacterCount;
   if (format == TCounterFormat::ZelkoN) {
     QImage composed = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
@@ -74,7 +68,7 @@ QImage ComposeCounterImage(const TDigitDesign &design, TCounterFormat format) {
     // PNG stores straight alpha: un-premultiply once, here.
     return composed.convertToFormat(QImage::Format_ARGB32);
   }
-  const QRect cells(0, 0, CounterCellCount(format) * design.DigitWidth, design.DigitHeight);
+  const QRect cells(0, 0, CounterCellCount(format) * cellWidth, base.height());
   QImage composed(cells.size(), QImage::Format_ARGB32_Premultiplied);
   composed.fill(Qt::white);
   {
@@ -105,9 +99,9 @@ void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat 
     throw TTallymintError(systemMessage(path, file.errorString()));
 }
 
-QString ExportCounterImage(const TDigitDesign &design, TCounterFormat format,
+QString ExportCounterImage(const DesignRenderer &renderer, TCounterFormat format,
                            const QString &chosenName) {
-  const QImage composed = ComposeCounterImage(design, format);
+  const QImage composed = ComposeCounterImage(renderer, format);
   const QString path = ApplyCounterExtension(chosenName, format);
   WriteCounterImage(composed, path, format);
   return path;
