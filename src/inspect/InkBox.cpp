@@ -1,0 +1,115 @@
+#include "inspect/InkBox.h"
+
+#include "render/GlyphCoverage.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tallymint {
+
+namespace {
+
+/// The box of non-zero pixels of `canvas`, empty if there are none. White coverage on
+/// transparent, premultiplied: a pixel is ink exactly when its 32 bits are not all zero.
+InkBox nonZeroBox(const QImage &canvas) {
+  InkBox box{canvas.width(), canvas.height(), 0, 0};
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+    int first = 0;
+    while (first < canvas.width() && row[first] == 0)
+      ++first;
+    if (first == canvas.width())
+      continue;
+    int last = canvas.width() - 1;
+    while (row[last] == 0)
+      --last;
+    box.left = std::min<qint64>(box.left, first);
+    box.right = std::max<qint64>(box.right, last + 1);
+    box.top = std::min<qint64>(box.top, y);
+    box.bottom = y + 1;
+  }
+  return box.isEmpty() ? InkBox() : box;
+}
+
+/// How far from the text rectangle's centre the ink may reach, from the font's metrics, with
+/// room to spare for what metrics do not tell (synthesised slant or weight, rounding). Only a
+/// first guess: a canvas whose edge the ink touches is drawn again, larger.
+QSize inkReachGuess(const QFont &font, const QString &text) {
+  const QFontMetricsF metrics(font);
+  const QRectF tight = metrics.tightBoundingRect(text);
+  const qreal advance = metrics.horizontalAdvance(text);
+  const qreal lineHeight = metrics.ascent() + metrics.descent();
+  // Layout origin relative to the centre: x = -advance / 2, baseline y = ascent - lineHeight / 2.
+  const qreal baseline = metrics.ascent() - lineHeight / 2;
+  const qreal reachX = std::max(
+      {advance / 2, std::abs(tight.left() - advance / 2), std::abs(tight.right() - advance / 2)});
+  const qreal reachY = std::max(
+      {lineHeight / 2, std::abs(baseline + tight.top()), std::abs(baseline + tight.bottom()),
+       std::abs(baseline + metrics.underlinePos() + metrics.lineWidth())});
+  const int spare = font.pixelSize() / 8 + 4;
+  return QSize(int(std::ceil(reachX)) + spare, int(std::ceil(reachY)) + spare);
+}
+
+} // namespace
+
+qint64 visibleOutlineThickness(const Design &design) {
+  const qint64 thickness = qint32(design.outlineThickness);
+  return thickness > 0 && qAlpha(design.outlineColor) > 0 ? thickness : 0;
+}
+
+InkBox measureGlyphInk(const Design &design, int index, int pixelSize) {
+  // The renderer draws the space as nothing, so that no underline marks its cell.
+  if (index < 0 || index >= CharacterCount || index == SpaceIndex || design.cellWidth <= 0 ||
+      design.cellHeight <= 0)
+    return {};
+  const QString text(QLatin1Char(CounterCharacters[index]));
+  const QFont font = characterFont(design.font, pixelSize);
+  QSize reach = inkReachGuess(font, text);
+  // The renderer centres the glyph in a cell-sized rectangle. A canvas whose sides differ from
+  // the cell's by even numbers has its centre a whole number of pixels from the cell's, so the
+  // glyph lands on the same fraction of a pixel and draws identically, merely shifted.
+  const int oddX = design.cellWidth & 1, oddY = design.cellHeight & 1;
+  constexpr int MaxReach = 8192; // a glyph of 512 pixels reaches far less
+  QImage canvas;
+  for (;;) {
+    const QSize size(2 * reach.width() + oddX, 2 * reach.height() + oddY);
+    if (canvas.size() != size)
+      canvas = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull())
+      return {};
+    drawGlyphCoverage(canvas, text, font);
+    const InkBox box = nonZeroBox(canvas);
+    if (box.isEmpty())
+      return {};
+    const bool touchesEdge =
+        box.left == 0 || box.top == 0 || box.right == size.width() || box.bottom == size.height();
+    if (touchesEdge && reach.width() < MaxReach && reach.height() < MaxReach) {
+      reach *= 2;
+      continue;
+    }
+    // Canvas to cell: the centres lie (size - cell) / 2 apart, a whole number (see above).
+    const qint64 shiftX = (qint64(size.width()) - design.cellWidth) / 2;
+    const qint64 shiftY = (qint64(size.height()) - design.cellHeight) / 2;
+    return box.translated(-shiftX, -shiftY);
+  }
+}
+
+CharacterInk placeCharacterInk(const Design &design, int index, const InkBox &glyphAtOrigin) {
+  if (glyphAtOrigin.isEmpty())
+    return {};
+  const CharacterSettings &ch = design.characters[size_t(index)];
+  CharacterInk ink;
+  ink.glyph = glyphAtOrigin.translated(ch.offsetX, ch.offsetY);
+  ink.ink = ink.glyph.grown(visibleOutlineThickness(design));
+  return ink;
+}
+
+CharacterInk measureCharacterInk(const Design &design, int index) {
+  return placeCharacterInk(design, index,
+                           measureGlyphInk(design, index, characterPixelSize(design, index)));
+}
+
+} // namespace tallymint
