@@ -1,6 +1,8 @@
-// tallymint-cli: exports counter images and writes settings files without a window.
+// tallymint-cli: exports counter images, writes settings files and checks how the counter
+// shows, without a window.
 
 #include "cli_commands.h"
+#include "cli_inspect_commands.h"
 #include "cli_options.h"
 
 #include "settings/TallymintError.h"
@@ -74,10 +76,19 @@ int main(int argc, char **argv) {
     return ExitDone;
   case cli::TCommand::Export:
   case cli::TCommand::Save:
+  case cli::TCommand::Check:
+  case cli::TCommand::Preview:
     break;
   }
   try {
-    printLine(stdout, cli::RunCommand(options));
+    if (options.command == cli::TCommand::Check) {
+      const cli::TCheckResult result = cli::RunCheck(options);
+      for (const QString &line : result.lines)
+        printLine(stdout, line);
+      return result.clipped ? cli::ExitClipped : ExitDone;
+    }
+    printLine(stdout, options.command == cli::TCommand::Preview ? cli::RunPreview(options)
+                                                                : cli::RunCommand(options));
   } catch (const tallymint::TTallymintError &error) {
     printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(error.Message()));
     return ExitFileOrDesign;
