@@ -9,29 +9,47 @@
 
 namespace tallymint {
 
-bool baseSizeFits(const Design &design, int size) {
-  for (int i = 0; i < CharacterCount; ++i) {
+namespace {
+
+/// A base-sized character that loses ink at base size `size`, or -1 if none does. Starts with
+/// `first`: the character that was cut at the last size tried is the likeliest to be cut
+/// again, and one cut character settles the question.
+int clippedAtBaseSize(const Design &design, int size, int first) {
+  for (int k = 0; k < CharacterCount; ++k) {
+    const int i = (first + k) % CharacterCount;
     if (design.characters[size_t(i)].ownSizeEnabled)
       continue;
     if (characterFit(design, i, measureGlyphInk(design, i, size)).clipped())
-      return false;
+      return i;
   }
-  return true;
+  return -1;
 }
+
+} // namespace
+
+bool baseSizeFits(const Design &design, int size) { return clippedAtBaseSize(design, size, 0) < 0; }
 
 std::optional<int> largestFittingFontSize(const Design &design) {
   if (design.cellWidth <= 0 || design.cellHeight <= 0)
     return std::nullopt;
-  if (baseSizeFits(design, MaxFittingFontSize))
+  int lastClipped = clippedAtBaseSize(design, MaxFittingFontSize, 0);
+  if (lastClipped < 0)
     return MaxFittingFontSize;
-  if (!baseSizeFits(design, MinFittingFontSize))
-    return std::nullopt;
-  // `fits` fits and `clips` does not; each step halves the sizes between them.
+  // `fits` fits (the smallest size is only tried if the search ends there) and `clips` does
+  // not; each step halves the sizes between them.
   int fits = MinFittingFontSize, clips = MaxFittingFontSize;
   while (clips - fits > 1) {
     const int middle = fits + (clips - fits) / 2;
-    (baseSizeFits(design, middle) ? fits : clips) = middle;
+    const int clipped = clippedAtBaseSize(design, middle, lastClipped);
+    if (clipped < 0) {
+      fits = middle;
+    } else {
+      clips = middle;
+      lastClipped = clipped;
+    }
   }
+  if (fits == MinFittingFontSize && clippedAtBaseSize(design, fits, lastClipped) >= 0)
+    return std::nullopt;
   return fits;
 }
 

@@ -15,15 +15,16 @@ namespace {
 /// The box of non-zero pixels of `canvas`, empty if there are none. White coverage on
 /// transparent, premultiplied: a pixel is ink exactly when its 32 bits are not all zero.
 InkBox nonZeroBox(const QImage &canvas) {
-  InkBox box{canvas.width(), canvas.height(), 0, 0};
-  for (int y = 0; y < canvas.height(); ++y) {
+  const int width = canvas.width(), height = canvas.height();
+  InkBox box{width, height, 0, 0};
+  for (int y = 0; y < height; ++y) {
     const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
     int first = 0;
-    while (first < canvas.width() && row[first] == 0)
+    while (first < width && row[first] == 0)
       ++first;
-    if (first == canvas.width())
+    if (first == width)
       continue;
-    int last = canvas.width() - 1;
+    int last = width - 1;
     while (row[last] == 0)
       --last;
     box.left = std::min<qint64>(box.left, first);
@@ -34,23 +35,15 @@ InkBox nonZeroBox(const QImage &canvas) {
   return box.isEmpty() ? InkBox() : box;
 }
 
-/// How far from the text rectangle's centre the ink may reach, from the font's metrics, with
-/// room to spare for what metrics do not tell (synthesised slant or weight, rounding). Only a
-/// first guess: a canvas whose edge the ink touches is drawn again, larger.
+/// How far from the text rectangle's centre the ink may reach: half the advance and half the
+/// line box, with half an em to spare for side bearings, slant and the lines of underline and
+/// strike-out. Only a first guess from the font's metrics (reading a glyph's own outline costs
+/// as much as drawing it): a canvas whose edge the ink touches is drawn again, larger.
 QSize inkReachGuess(const QFont &font, const QString &text) {
   const QFontMetricsF metrics(font);
-  const QRectF tight = metrics.tightBoundingRect(text);
-  const qreal advance = metrics.horizontalAdvance(text);
-  const qreal lineHeight = metrics.ascent() + metrics.descent();
-  // Layout origin relative to the centre: x = -advance / 2, baseline y = ascent - lineHeight / 2.
-  const qreal baseline = metrics.ascent() - lineHeight / 2;
-  const qreal reachX = std::max(
-      {advance / 2, std::abs(tight.left() - advance / 2), std::abs(tight.right() - advance / 2)});
-  const qreal reachY = std::max(
-      {lineHeight / 2, std::abs(baseline + tight.top()), std::abs(baseline + tight.bottom()),
-       std::abs(baseline + metrics.underlinePos() + metrics.lineWidth())});
-  const int spare = font.pixelSize() / 8 + 4;
-  return QSize(int(std::ceil(reachX)) + spare, int(std::ceil(reachY)) + spare);
+  const qreal spare = font.pixelSize() / 2.0 + 2;
+  return QSize(int(std::ceil(metrics.horizontalAdvance(text) / 2 + spare)),
+               int(std::ceil((metrics.ascent() + metrics.descent()) / 2 + spare)));
 }
 
 } // namespace
@@ -73,7 +66,9 @@ InkBox measureGlyphInk(const Design &design, int index, int pixelSize) {
   // glyph lands on the same fraction of a pixel and draws identically, merely shifted.
   const int oddX = design.cellWidth & 1, oddY = design.cellHeight & 1;
   constexpr int MaxReach = 8192; // a glyph of 512 pixels reaches far less
-  QImage canvas;
+  // Kept between calls: a search measures many glyphs, and a fresh canvas of this size would
+  // be new memory from the system, zeroed page by page, every time.
+  thread_local QImage canvas;
   for (;;) {
     const QSize size(2 * reach.width() + oddX, 2 * reach.height() + oddY);
     if (canvas.size() != size)
