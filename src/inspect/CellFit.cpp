@@ -47,9 +47,10 @@ QString fitReportLine(const CharacterFit &fit) {
   side(InspectTexts::RightSide, fit.right);
   side(InspectTexts::TopSide, fit.top);
   side(InspectTexts::BottomSide, fit.bottom);
+  // One arg() for both: the character may be "%", which a second arg() would read again.
   return QString::fromUtf8(InspectTexts::ClippedCharacter)
-      .arg(QLatin1Char(CounterCharacters[fit.index]))
-      .arg(sides.join(QString::fromUtf8(InspectTexts::SideSeparator)));
+      .arg(QString(QLatin1Char(CounterCharacters[fit.index])),
+           sides.join(QString::fromUtf8(InspectTexts::SideSeparator)));
 }
 
 QStringList fitReportLines(const QList<CharacterFit> &clipped) {

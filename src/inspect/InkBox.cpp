@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -65,10 +66,16 @@ InkBox measureGlyphInk(const Design &design, int index, int pixelSize) {
   // the cell's by even numbers has its centre a whole number of pixels from the cell's, so the
   // glyph lands on the same fraction of a pixel and draws identically, merely shifted.
   const int oddX = design.cellWidth & 1, oddY = design.cellHeight & 1;
-  constexpr int MaxReach = 8192; // a glyph of 512 pixels reaches far less
+  constexpr int MaxReach = 2048; // a glyph of 512 pixels reaches far less
+  constexpr qsizetype MaxKeptCanvasBytes = 1024 * 1024;
   // Kept between calls: a search measures many glyphs, and a fresh canvas of this size would
   // be new memory from the system, zeroed page by page, every time.
   thread_local QImage canvas;
+  // ... but only the largest glyphs need one so large that it is worth giving back.
+  const auto giveBackLarge = qScopeGuard([] {
+    if (canvas.sizeInBytes() > MaxKeptCanvasBytes)
+      canvas = QImage();
+  });
   for (;;) {
     const QSize size(2 * reach.width() + oddX, 2 * reach.height() + oddY);
     if (canvas.size() != size)

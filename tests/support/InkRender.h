@@ -28,15 +28,18 @@ inline QImage textStrip(const tallymint::Design &design) {
 
 /// The box of pixels with alpha in `rect` of `strip`, relative to the rectangle's corner.
 inline tallymint::InkBox alphaBox(const QImage &strip, const QRect &rect) {
+  const QImage image = strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   tallymint::InkBox box{rect.width(), rect.height(), 0, 0};
-  for (int y = 0; y < rect.height(); ++y)
+  for (int y = 0; y < rect.height(); ++y) {
+    const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(rect.y() + y)) + rect.x();
     for (int x = 0; x < rect.width(); ++x)
-      if (qAlpha(strip.pixel(rect.x() + x, rect.y() + y)) > 0) {
+      if (qAlpha(row[x]) > 0) {
         box.left = std::min<qint64>(box.left, x);
         box.right = std::max<qint64>(box.right, x + 1);
         box.top = std::min<qint64>(box.top, y);
         box.bottom = std::max<qint64>(box.bottom, y + 1);
       }
+  }
   return box.isEmpty() ? tallymint::InkBox() : box;
 }
 
