@@ -7,8 +7,6 @@
 
 #include "settings/Design.h"
 
-#include <QRect>
-
 namespace tallymint {
 
 /// A box of pixels in cell coordinates, edges in 64 bits so that any 32-bit offset or
@@ -24,8 +22,6 @@ struct InkBox {
     return {left + dx, top + dy, right + dx, bottom + dy};
   }
   InkBox grown(qint64 by) const { return {left - by, top - by, right + by, bottom + by}; }
-  /// The box as a QRect for drawing; meaningful while the edges fit in an int.
-  QRect toRect() const { return QRect(int(left), int(top), int(right - left), int(bottom - top)); }
   bool operator==(const InkBox &) const = default;
 };
 

@@ -109,6 +109,12 @@ private slots:
     QTest::newRow("an underline moved down is cut at the bottom")
         << underlined << '1' << QStringLiteral("bottom");
 
+    Design dot = design16x24(18, 1);
+    dot.cellWidth = 1;
+    dot.cellHeight = 1;
+    QTest::newRow("a cell of one pixel cuts every character on all sides")
+        << dot << '8' << QStringLiteral("left right top bottom");
+
     QTest::newRow("a fitting design reports nothing") << design16x24(12, 1) << '0' << QString();
     QTest::newRow("the largest cells at size 60 with t = 2 fit")
         << design64x96(60, 2) << '%' << QString();
