@@ -112,7 +112,7 @@ private slots:
     Design dot = design16x24(18, 1);
     dot.cellWidth = 1;
     dot.cellHeight = 1;
-    QTest::newRow("a cell of one pixel cuts every character on all sides")
+    QTest::newRow("a cell of one pixel cuts an eight on all four sides")
         << dot << '8' << QStringLiteral("left right top bottom");
 
     QTest::newRow("a fitting design reports nothing") << design16x24(12, 1) << '0' << QString();
