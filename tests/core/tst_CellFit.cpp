@@ -93,6 +93,12 @@ private slots:
     QTest::newRow("a wide face at size 40 in 16x24 cells is cut on all four sides")
         << wide << '0' << QStringLiteral("left right top bottom");
 
+    // Its text rectangle, the cell moved 16 pixels right, cuts it on the left, inside the cell.
+    Design wideMoved = withOffset(wide, 16, 0);
+    wideMoved.cellHeight = 96;
+    QTest::newRow("a glyph wider than its cell, moved right, is still cut on the left")
+        << wideMoved << '0' << QStringLiteral("left right");
+
     Design italic = withOffset(design16x24(18, 0), 3, 0);
     italic.font.italic = true;
     QTest::newRow("italic moved to the right edge loses its overhang on the right")
