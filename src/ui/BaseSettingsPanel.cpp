@@ -11,55 +11,21 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace {
-template <typename T> T *place(T *widget, const char *name, int x, int y, int w, int h) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(x, y, w, h);
-  return widget;
-}
-
-QLabel *label(QWidget *parent, const char *name, const char *text, int x, int y, int w) {
-  return place(new QLabel(QString::fromUtf8(text), parent), name, x, y, w, 17);
-}
-
-NumberBox *numberBox(QWidget *parent, const char *name, int x, int y, int min, int max) {
-  auto *box = place(new NumberBox(parent), name, x, y, 49, 22);
-  box->setRange(min, max);
-  return box;
-}
-
-} // namespace
-
 BaseSettingsPanel::BaseSettingsPanel(QWidget *parent) : QFrame(parent) {
+  setupUi(this);
   namespace T = ImageBaseSettingTexts;
-  GroupBox_BGSetting = place(new QGroupBox(QString::fromUtf8(T::BGSetting), this),
-                             "GroupBox_BGSetting", 8, 8, 185, 257);
-
-  GroupBoxDigitSize = place(new QGroupBox(QString::fromUtf8(T::DigitSize), GroupBox_BGSetting),
-                            "GroupBoxDigitSize", 16, 22, 153, 91);
-  Label1 = label(GroupBoxDigitSize, "Label1", T::DigitWidth, 16, 24, 65);
-  NumberBox_DigitWidth = numberBox(GroupBoxDigitSize, "NumberBox_DigitWidth", 80, 24, 8, 64);
-  Label2 = label(GroupBoxDigitSize, "Label2", T::DigitHeight, 16, 56, 57);
-  NumberBox_DigitHeight = numberBox(GroupBoxDigitSize, "NumberBox_DigitHeight", 80, 56, 8, 96);
-
-  GroupBox_BGColor = place(new QGroupBox(QString::fromUtf8(T::BGColor), GroupBox_BGSetting),
-                           "GroupBox_BGColor", 16, 118, 153, 123);
-  PopupBox_GradientType =
-      place(new PopupBox(GroupBox_BGColor), "PopupBox_GradientType", 16, 24, 121, 22);
+  const std::pair<QWidget *, const char *> captions[] = {
+      {GroupBox_BGSetting, T::BGSetting},
+      {GroupBoxDigitSize, T::DigitSize},
+      {Label1, T::DigitWidth},
+      {Label2, T::DigitHeight},
+      {GroupBox_BGColor, T::BGColor},
+      {Label_GradientColor_BaseColor, T::BaseColor},
+      {Label_GradientColor_AddColor, T::AddColor}};
+  for (const auto &[widget, caption] : captions)
+    widget->setProperty(qobject_cast<QGroupBox *>(widget) ? "title" : "text",
+                        QString::fromUtf8(caption));
   PopupBox_GradientType->addItems(fillModeNames());
-  Label_GradientColor_BaseColor =
-      label(GroupBox_BGColor, "Label_GradientColor_BaseColor", T::BaseColor, 16, 56, 49);
-  ColorButton_GradientBaseColor =
-      place(new ColorButton(GroupBox_BGColor), "ColorButton_GradientBaseColor", 72, 59, 65, 22);
-  Label_GradientColor_AddColor =
-      label(GroupBox_BGColor, "Label_GradientColor_AddColor", T::AddColor, 16, 88, 49);
-  ColorButton_GradientAddColor =
-      place(new ColorButton(GroupBox_BGColor), "ColorButton_GradientAddColor", 72, 91, 65, 22);
-
-  setTabOrder(NumberBox_DigitWidth, NumberBox_DigitHeight);
-  setTabOrder(NumberBox_DigitHeight, PopupBox_GradientType);
-  setTabOrder(PopupBox_GradientType, ColorButton_GradientBaseColor);
-  setTabOrder(ColorButton_GradientBaseColor, ColorButton_GradientAddColor);
 
   for (ColorButton *button : {ColorButton_GradientBaseColor, ColorButton_GradientAddColor})
     connect(button, &ColorButton::clicked, this, [this, button] {

@@ -3,6 +3,8 @@
 /// and shows its values; each user edit becomes one named edit of the document. The colour
 /// buttons open the colour chooser. Widgets carry their component names as objectNames.
 
+#include "ui_BaseSettingsPanel.h"
+
 #include <QFrame>
 
 class QGroupBox;
@@ -26,7 +28,8 @@ inline const char *const BaseColor = "基本色";
 inline const char *const AddColor = "追加色";
 } // namespace ImageBaseSettingTexts
 
-class BaseSettingsPanel : public QFrame {
+/// The form (BaseSettingsPanel.ui) gives the widgets, named by their component names.
+class BaseSettingsPanel : public QFrame, public Ui::BaseSettingsPanelForm {
   Q_OBJECT
 public:
   explicit BaseSettingsPanel(QWidget *parent = nullptr);
@@ -35,19 +38,6 @@ public:
   void setDocument(tallymint::DesignDocument *document);
   /// The chooser the colour buttons open; none until set.
   void setColorChooser(ColorChooser *chooser);
-
-  QGroupBox *GroupBox_BGSetting;
-  QGroupBox *GroupBoxDigitSize;
-  QLabel *Label1;
-  NumberBox *NumberBox_DigitWidth;
-  QLabel *Label2;
-  NumberBox *NumberBox_DigitHeight;
-  QGroupBox *GroupBox_BGColor;
-  PopupBox *PopupBox_GradientType;
-  QLabel *Label_GradientColor_BaseColor;
-  ColorButton *ColorButton_GradientBaseColor;
-  QLabel *Label_GradientColor_AddColor;
-  ColorButton *ColorButton_GradientAddColor;
 
 private:
   ColorChooser *chooser_ = nullptr;

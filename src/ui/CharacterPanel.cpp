@@ -8,52 +8,16 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace {
-QLabel *placeLabel(QWidget *parent, const char *text, int x, int y, int w, int h) {
-  auto *label = new QLabel(QString::fromUtf8(text), parent);
-  label->setGeometry(x, y, w, h);
-  return label;
-}
-
-NumberBox *placeNumberBox(QWidget *parent, const char *name, int x, int y, int min, int max) {
-  auto *box = new NumberBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(x, y, 49, 22);
-  box->setRange(min, max);
-  return box;
-}
-
-} // namespace
-
 CharacterPanel::CharacterPanel(QWidget *parent) : QFrame(parent) {
+  setupUi(this);
   setFixedSize(318, 276);
-
-  GroupBox_Position = new QGroupBox(QString::fromUtf8(IndividualSettingTexts::Position), this);
-  GroupBox_Position->setObjectName(QStringLiteral("GroupBox_Position"));
-  GroupBox_Position->setGeometry(8, 6, 145, 91);
-  Label1 = placeLabel(GroupBox_Position, IndividualSettingTexts::PosX, 16, 24, 41, 17);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  NumberBox_PosX = placeNumberBox(GroupBox_Position, "NumberBox_PosX", 56, 24, -16, 16);
-  Label2 = placeLabel(GroupBox_Position, IndividualSettingTexts::PosY, 16, 56, 41, 17);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  NumberBox_PosY = placeNumberBox(GroupBox_Position, "NumberBox_PosY", 56, 56, -16, 16);
-
-  GroupBox_FontSize = new QGroupBox(QString::fromUtf8(IndividualSettingTexts::FontSize), this);
-  GroupBox_FontSize->setObjectName(QStringLiteral("GroupBox_FontSize"));
-  GroupBox_FontSize->setGeometry(160, 6, 145, 91);
-  CheckBox_IndividualFontSizeEnabled =
-      new QCheckBox(QString::fromUtf8(IndividualSettingTexts::Enabled), GroupBox_FontSize);
-  CheckBox_IndividualFontSizeEnabled->setObjectName(
-      QStringLiteral("CheckBox_IndividualFontSizeEnabled"));
-  CheckBox_IndividualFontSizeEnabled->setGeometry(16, 24, 113, 19);
-  Label3 = placeLabel(GroupBox_FontSize, IndividualSettingTexts::Size, 40, 56, 49, 17);
-  Label3->setObjectName(QStringLiteral("Label3"));
-  NumberBox_IndividualFontSize =
-      placeNumberBox(GroupBox_FontSize, "NumberBox_IndividualFontSize", 80, 56, 8, 64);
-
-  setTabOrder(NumberBox_PosX, NumberBox_PosY);
-  setTabOrder(NumberBox_PosY, CheckBox_IndividualFontSizeEnabled);
-  setTabOrder(CheckBox_IndividualFontSizeEnabled, NumberBox_IndividualFontSize);
+  namespace T = IndividualSettingTexts;
+  GroupBox_Position->setTitle(QString::fromUtf8(T::Position));
+  Label1->setText(QString::fromUtf8(T::PosX));
+  Label2->setText(QString::fromUtf8(T::PosY));
+  GroupBox_FontSize->setTitle(QString::fromUtf8(T::FontSize));
+  CheckBox_IndividualFontSizeEnabled->setText(QString::fromUtf8(T::Enabled));
+  Label3->setText(QString::fromUtf8(T::Size));
 }
 
 void CharacterPanel::setDocument(tallymint::DesignDocument *document, int index) {

@@ -3,6 +3,8 @@
 /// character of the document's design. It shows that character's offset and own size; each
 /// user edit becomes one named edit of the document.
 
+#include "ui_CharacterPanel.h"
+
 #include <QFrame>
 
 class QCheckBox;
@@ -24,7 +26,8 @@ inline const char *const Enabled = "個別に設定する";
 inline const char *const Size = "サイズ";
 } // namespace IndividualSettingTexts
 
-class CharacterPanel : public QFrame {
+/// The form (CharacterPanel.ui) gives the widgets, named by their component names.
+class CharacterPanel : public QFrame, public Ui::CharacterPanelForm {
   Q_OBJECT
 public:
   explicit CharacterPanel(QWidget *parent = nullptr);
@@ -33,16 +36,6 @@ public:
   void setDocument(tallymint::DesignDocument *document, int index);
   /// The character this panel edits; -1 until bound.
   int characterIndex() const { return index_; }
-
-  QGroupBox *GroupBox_Position;
-  QLabel *Label1;
-  NumberBox *NumberBox_PosX;
-  QLabel *Label2;
-  NumberBox *NumberBox_PosY;
-  QGroupBox *GroupBox_FontSize;
-  QCheckBox *CheckBox_IndividualFontSizeEnabled;
-  QLabel *Label3;
-  NumberBox *NumberBox_IndividualFontSize;
 
 private:
   int index_ = -1;

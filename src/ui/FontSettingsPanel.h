@@ -5,6 +5,8 @@
 /// document. The character set is the panel's own state: it only refills the font list.
 /// The three colour buttons open the colour chooser.
 
+#include "ui_FontSettingsPanel.h"
+
 #include <QFrame>
 
 class QGroupBox;
@@ -40,7 +42,8 @@ inline const char *const OuterLineColor = "輪郭色";
 inline const char *const OuterLineTickness = "太さ";
 } // namespace ImageFontSettingTexts
 
-class FontSettingsPanel : public QFrame {
+/// The form (FontSettingsPanel.ui) gives the widgets, named by their component names.
+class FontSettingsPanel : public QFrame, public Ui::FontSettingsPanelForm {
   Q_OBJECT
 public:
   explicit FontSettingsPanel(QWidget *parent = nullptr);
@@ -58,38 +61,7 @@ public:
   /// selected. When there are none, the list keeps its items and selection.
   void makeFontList();
 
-  QGroupBox *GroupBox1;
-  QGroupBox *GroupBox_FontSize;
-  QGroupBox *GroupBox_FontStyle;
-  Switch *Switch_FontStyle_Bold;
-  QLabel *Label3;
-  Switch *Switch_FontStyle_Italic;
-  QLabel *Label4;
-  Switch *Switch_FontStyle_UnderLine;
-  QLabel *Label5;
-  Switch *Switch_FontStyle_StrikeOut;
-  QLabel *Label6;
-  QGroupBox *GroupBox_FontName;
-  FontListBox *ListBox_FontList;
-  PopupBox *PopupBox_FontCharSet;
-  QLabel *Label_FontName;
-  QLabel *Label_NowUseFontName;
-  QGroupBox *GroupBox_FontColor;
-  NumberBox *NumberBox_FontSize;
-  PopupBox *PopupBox_GradientType;
-  ColorButton *ColorButton_GradientBaseColor;
-  ColorButton *ColorButton_GradientAddColor;
-  QLabel *Label_GradientColor_AddColor;
-  QLabel *Label_GradientColor_BaseColor;
-  QGroupBox *GroupBox_OuterLine;
-  ColorButton *ColorButton_OuterLineColor;
-  QLabel *Label_OuterLineColor;
-  QLabel *Label_OuterLineTickness;
-  NumberBox *NumberBox_OuterLineTickness;
-
 private:
-  Switch *styleSwitch(QWidget *parent, const char *name, const char *labelName, QLabel *&label,
-                      const char *caption, int y);
   void onCharacterSetChanged();
   void onFaceClicked();
 
