@@ -8,6 +8,9 @@ source "$(dirname "$0")/../support/temp_install.sh"
 for tool in xdg-mime update-mime-database update-desktop-database; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (xdg-utils, shared-mime-info, desktop-file-utils)"
 done
+# Outside GNOME and KDE, xdg-mime knows shared-mime-info's globs only through mimetype;
+# without it, it asks file(1), which reads the contents and calls a design text/plain.
+command -v mimetype >/dev/null || skip "mimetype is not installed (libfile-mimeinfo-perl)"
 fail() { echo "file_type: $*" >&2; exit 1; }
 
 temp_install "$1"
