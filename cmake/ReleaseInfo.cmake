@@ -1,6 +1,7 @@
 # The release this build is, read from packaging/changelog (Debian changelog format), which
 # is the one record of releases: its top entry must name PROJECT_VERSION. Sets
 # TALLYMINT_RELEASE_DATE (YYYY-MM-DD) for the man pages and the AppStream release entry.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog _changelog)
 list(GET _changelog 0 _head)
 if(NOT _head MATCHES "^tallymint \\(([^)]+)\\)")
