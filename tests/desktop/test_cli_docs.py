@@ -149,8 +149,8 @@ class DescriptionsAgree(unittest.TestCase):
                     capture_output=True, text=True,
                     env=dict(os.environ, LANG="C.UTF-8", MANWIDTH="80", MAN_KEEP_FORMATTING=""))
                 self.assertEqual((result.returncode, result.stderr), (0, ""))
-                self.assertIn("EXIT STATUS", result.stdout)
-                self.assertIn("EXAMPLES", result.stdout)
+                for section in ("SYNOPSIS", "OPTIONS", "EXIT STATUS", "FILES", "EXAMPLES"):
+                    self.assertRegex(result.stdout, "(?m)^%s$" % section)
 
 
 class Completion(unittest.TestCase):
