@@ -1,14 +1,16 @@
 // Fuzzes the INI reader and the settings loader with arbitrary file contents, and checks
-// what must hold for any file: loading never fails, saving the loaded design into the same
-// file and loading that again gives the same design, and saving it once more changes no
+// what must hold for any file: loading never fails, every value of the design comes from the
+// file or its defaults (never from the design loaded into), saving the loaded design into the
+// same file and loading that again gives the same design, and saving it once more changes no
 // byte.
 
+#include "settings/Design.h"
+#include "settings/DesignKeys.h"
 #include "settings/IniFile.h"
 #include "settings/IniValue.h"
 #include "settings/SettingsFile.h"
 
 #include <QByteArray>
-#include <QStringList>
 
 #include <cstdint>
 #include <cstdio>
@@ -18,18 +20,23 @@ using namespace tallymint;
 
 namespace {
 
-QStringList valuesOf(const TDigitDesign &d) {
-  QStringList values{d.DigitBaseFont->Family, QString::number(d.DigitBaseFont->Size()),
-                     QString::number(d.DigitBaseFont->StyleBits())};
-  for (const TSettingsKey &key : SettingsKeys())
-    if (key.read && key.encoding != TSettingsKeyEncoding::FaceName)
-      values << QString::number(key.read(d, key.index));
-  return values;
-}
-
 [[noreturn]] void fail(const char *what) {
   std::fprintf(stderr, "fuzz_settings_file: %s\n", what);
   std::abort();
+}
+
+/// A design with no value in common with the reset design or the file defaults.
+Design otherStart() {
+  Design d;
+  d.cellWidth = -7;
+  d.backgroundFillMode = 9;
+  d.font.family = QStringLiteral("Start Face");
+  d.font.setSize(3);
+  d.font.setStyleBits(15);
+  d.outlineThickness = 99;
+  for (CharacterSettings &ch : d.characters)
+    ch = {-1, -1, true, -1};
+  return d;
 }
 
 } // namespace
@@ -43,17 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (ini.ToBytes() != bytes)
     fail("an unedited file does not give back its bytes");
 
-  TDigitDesign design;
-  design.CreateBaseFont();
+  Design design = resetDesign(QStringLiteral("Reset Face"));
   LoadDesignFromIni(design, ini, QStringLiteral("Fuzz Face"));
+  Design fromElsewhere = otherStart();
+  LoadDesignFromIni(fromElsewhere, ini, QStringLiteral("Fuzz Face"));
+  if (fromElsewhere != design)
+    fail("a value of the design loaded into survived the load");
 
   WriteDesignToIni(design, ini);
   const QByteArray saved = ini.ToBytes();
   TIniFile reread(saved);
-  TDigitDesign reloaded;
-  reloaded.CreateBaseFont();
+  Design reloaded = otherStart();
   LoadDesignFromIni(reloaded, reread, QStringLiteral("Other Face"));
-  if (valuesOf(reloaded) != valuesOf(design))
+  if (reloaded != design)
     fail("saving and loading again changed the design");
 
   WriteDesignToIni(reloaded, reread);

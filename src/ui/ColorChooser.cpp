@@ -64,7 +64,7 @@ void ColorChooser::showFor(QObject *TargetObject) {
     tempCallingObject = button;
     tempBackupColor = button->color();
     if (document_) {
-      document_->beginInteractiveEdit();
+      document_->beginInteractiveEdit(button->property("stepName").toString());
       sessionOpen_ = true;
     }
     showColor(button->color());
@@ -137,6 +137,12 @@ void ColorChooser::FormDeactivate() {
   if (tempCallingObject)
     tempCallingObject->setColor(tempBackupColor);
   close();
+}
+
+void ColorChooser::keepAndClose() {
+  if (isHidden())
+    return;
+  Button_OKClick();
 }
 
 void ColorChooser::Button_OKClick() {

@@ -39,6 +39,10 @@ public:
   /// open for a button, that button first gets its opening colour back.
   void showFor(QObject *target);
 
+  /// Closes an open chooser as 決定 does, keeping the colour: an undo or redo while it is
+  /// open first makes its session a step of its own.
+  void keepAndClose();
+
   /// The 8 hex digits of a colour, alpha first, upper case: opaque red is "FFFF0000".
   static QString hexText(QRgb color);
 

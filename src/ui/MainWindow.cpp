@@ -163,11 +163,17 @@ void MainWindow::createMenus() {
                                 "MenuItem_File_Save", [this] { saveDesign(); });
   Action_File_Exit = makeAction("Action_File_Exit", MainWindowTexts::FileExit, "File",
                                 "MenuItem_File_Exit", [this] { close(); });
-  Action_Edit_Undo = makeAction("Action_Edit_Undo", MainWindowTexts::Undo, "Edit",
-                                "MenuItem_Edit_Undo", [this] { document_->undo(); });
+  Action_Edit_Undo =
+      makeAction("Action_Edit_Undo", MainWindowTexts::Undo, "Edit", "MenuItem_Edit_Undo", [this] {
+        chooser_->keepAndClose();
+        document_->undo();
+      });
   Action_Edit_Undo->setShortcut(QKeySequence::Undo);
-  Action_Edit_Redo = makeAction("Action_Edit_Redo", MainWindowTexts::Redo, "Edit",
-                                "MenuItem_Edit_Redo", [this] { document_->redo(); });
+  Action_Edit_Redo =
+      makeAction("Action_Edit_Redo", MainWindowTexts::Redo, "Edit", "MenuItem_Edit_Redo", [this] {
+        chooser_->keepAndClose();
+        document_->redo();
+      });
   Action_Edit_Redo->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   Action_ImageExport_ZelkoN = makeAction("Action_ImageExport_ZelkoN", MainWindowTexts::ExportZelkoN,
