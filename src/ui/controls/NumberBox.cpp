@@ -1,5 +1,7 @@
 #include "NumberBox.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -18,6 +20,23 @@ void NumberBox::setNumber(double value) {
   // Clamp in floating point first: values such as 4294967295 do not fit an int.
   const double held = std::clamp(std::floor(value + 0.5), double(minimum()), double(maximum()));
   setValue(int(held));
+}
+
+bool NumberBox::event(QEvent *event) {
+  // The text field claims the undo and redo keys even with nothing of its own to take back,
+  // and after Enter the focus stays here: the window's 元に戻す and やり直し would never get
+  // them. The field keeps them only while it holds typing of its own.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool undo = key->matches(QKeySequence::Undo);
+    const bool redo = key->matches(QKeySequence::Redo) ||
+                      key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+    if ((undo && !lineEdit()->isUndoAvailable()) || (redo && !lineEdit()->isRedoAvailable())) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QSpinBox::event(event);
 }
 
 QValidator::State NumberBox::validate(QString &input, int &) const {

@@ -15,6 +15,7 @@ public:
   void setNumber(double value);
 
 protected:
+  bool event(QEvent *event) override;
   QValidator::State validate(QString &input, int &pos) const override;
   int valueFromText(const QString &text) const override;
 };
