@@ -49,7 +49,8 @@ void LoadDesignFromIni(TDigitDesign &design, const TIniFile &ini, const QString 
 
 /// Saves a live `design` to `path` through the INI service: existing values are replaced
 /// in place and every other byte of the file stays. Atomic: on failure the old file is as
-/// it was and TTallymintError "<path> に書き込めません" is thrown.
+/// it was and TTallymintError "<path> に書き込めません（<cause>）" is thrown; see
+/// TIniFile::Save for links and the size limits.
 void SaveDesignFile(const TDigitDesign &design, const QString &path);
 
 enum class TSettingsFileRead { Read, Unreadable };

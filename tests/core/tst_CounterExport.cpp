@@ -6,6 +6,8 @@
 #include "export/CounterExport.h"
 #include "render/DigitRender.h"
 #include "settings/DigitReset.h"
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
 
 #include <QDir>
@@ -208,6 +210,20 @@ private slots:
     QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
   }
 
+  void stripsOfARenderableSizeThatAreNullReportMemory() {
+    // What a render leaves behind when an allocation failed: strips of the design's size
+    // were asked for and came back null. Real memory limits: tst_cli, under RLIMIT_AS.
+    TDigitDesign design = renderedResetDesign();
+    design.workDigitTextImage = std::make_unique<QImage>();
+    const QString expected = OutOfMemoryMessage(QSize(240, 24));
+    QCOMPARE(CounterExportProblem(design), expected);
+    QTemporaryDir dir;
+    for (const TCounterFormat format : {TCounterFormat::ZelkoN, TCounterFormat::Zelko2})
+      QCOMPARE(thrownMessage([&] { ExportCounterImage(design, format, dir.filePath("c")); }),
+               expected);
+    QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  }
+
   void encoderFailureKeepsTheOldFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("counter.png"));
@@ -218,17 +234,17 @@ private slots:
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }
 
-  void fileThatCannotBeCreatedGivesTheSystemMessage() {
+  void fileThatCannotBeCreatedGivesTheCause() {
     QTemporaryDir dir;
     writeAll(dir.filePath(QStringLiteral("plain")), "x");
     const QImage image = ComposeCounterImage(renderedResetDesign(), TCounterFormat::ZelkoN);
-    for (const QString &name : {QStringLiteral("missing/c.png"), QStringLiteral("plain/c.png")}) {
+    const std::pair<QString, const char *> cases[] = {
+        {QStringLiteral("missing/c.png"), FileMessages::Cause::FolderMissing},
+        {QStringLiteral("plain/c.png"), FileMessages::Cause::NotAFolder}};
+    for (const auto &[name, cause] : cases) {
       const QString path = dir.filePath(name);
-      const QString message =
-          thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); });
-      QVERIFY2(message.startsWith(path + QStringLiteral(": ")) && message.size() > path.size() + 2,
-               qPrintable(message));
-      QVERIFY(message != BitmapSaveFailedMessage());
+      QCOMPARE(thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); }),
+               cannotWriteMessage(path, QString::fromUtf8(cause)));
     }
   }
 
@@ -240,9 +256,8 @@ private slots:
     writeAll(path, "old");
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
     const QImage image = ComposeCounterImage(renderedResetDesign(), TCounterFormat::ZelkoN);
-    const QString message =
-        thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); });
-    QVERIFY2(message.startsWith(path + QStringLiteral(": ")), qPrintable(message));
+    QCOMPARE(thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); }),
+             cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::AccessDenied)));
     QCOMPARE(readAll(path), QByteArray("old"));
   }
 
