@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace tallymint {
@@ -324,8 +325,11 @@ TIniFile TIniFile::Open(const QString &path, bool *readable) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return TIniFile();
-  // The size may have changed since it was looked at: never read more than the limit.
-  const QByteArray bytes = file.read(MaxIniFileBytes + 1);
+  // The size may have changed since it was looked at: never read more than the limit. Ask
+  // for what the file holds first, as a read allocates all it asks for.
+  QByteArray bytes = file.read(std::min(info.size(), MaxIniFileBytes) + 1);
+  if (bytes.size() > info.size()) // it grew meanwhile
+    bytes += file.read(MaxIniFileBytes + 1 - bytes.size());
   if (!withinLimits(bytes))
     throw TTallymintError(IniTooLargeMessage(path));
   if (file.error() != QFileDevice::NoError)
