@@ -16,6 +16,8 @@ namespace tallymint {
 /// the link that names them. Folders along the way are left to the kernel. Throws
 /// TTallymintError "<path> に書き込めません（…）" for a planted link anywhere in the chain,
 /// and for a chain of more than 40 links (the kernel's own limit), naming `path`.
+/// What this cannot close: QSaveFile looks at the path once more when it opens, so a link
+/// planted at the resolved name in the few system calls between the two would be followed.
 QString resolveWriteTarget(const QString &path);
 
 } // namespace tallymint
