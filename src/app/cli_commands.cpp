@@ -1,7 +1,8 @@
 #include "cli_commands.h"
 
-#include "render/DigitRender.h"
-#include "settings/DigitReset.h"
+#include "export/CounterExport.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
@@ -17,10 +18,8 @@ QString cannotReadMessage(const QString &fileName) {
 
 QString RunCommand(const TCliOptions &options) {
   using namespace tallymint;
-  TDigitDesign design;
-  design.CreateBaseFont();
-  const QString face = DefaultInterfaceFace();
-  ResetDesignValues(design, face);
+  const QString face = defaultInterfaceFace();
+  Design design = resetDesign(face);
   // Unlike the program, which loads defaults from a file it cannot read, a batch run must
   // not quietly export the reset design in place of the file it was given.
   if (!options.settingsFile.isEmpty() &&
@@ -31,8 +30,9 @@ QString RunCommand(const TCliOptions &options) {
     SaveDesignFile(design, options.output);
     return options.output;
   }
-  GenerateDigitImage(design);
-  return ExportCounterImage(design, options.format, options.output);
+  DesignRenderer renderer;
+  renderer.render(design);
+  return ExportCounterImage(renderer, options.format, options.output);
 }
 
 } // namespace cli

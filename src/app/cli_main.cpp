@@ -5,6 +5,8 @@
 
 #include "settings/TallymintError.h"
 
+#include "Version.h"
+
 #include <QGuiApplication>
 
 #include <cstdio>

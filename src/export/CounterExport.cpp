@@ -1,6 +1,6 @@
 #include "export/CounterExport.h"
 
-#include "render/DigitRender.h"
+#include "render/StripGeometry.h"
 #include "settings/AtomicWrite.h"
 #include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
@@ -39,29 +39,11 @@ QString ApplyCounterExtension(const QString &fileName, TCounterFormat format) {
   return extension == wanted ? fileName : fileName + wanted;
 }
 
-namespace {
-
-bool stripMatches(const std::unique_ptr<QImage> &strip, const TDigitDesign &design) {
-  return strip && !strip->isNull() &&
-         qint64(strip->width()) == qint64(DigitCharCount) * design.DigitWidth &&
-         strip->height() == design.DigitHeight;
-}
-
-/// A strip that was rendered at a size the renderer accepts and still is null: its
-/// allocation failed.
-bool allocationFailed(const std::unique_ptr<QImage> &strip) { return strip && strip->isNull(); }
-
-} // namespace
-
-QString CounterExportProblem(const TDigitDesign &design) {
-  if (const QString problem = DesignRenderProblem(design); !problem.isEmpty())
-    return problem;
-  if (allocationFailed(design.workDigitImageBase) || allocationFailed(design.workDigitTextImage))
-    return OutOfMemoryMessage(
-        QSize(int(qint64(DigitCharCount) * design.DigitWidth), design.DigitHeight));
-  if (!stripMatches(design.workDigitImageBase, design) ||
-      !stripMatches(design.workDigitTextImage, design))
+QString CounterExportProblem(const DesignRenderer &renderer) {
+  if (!renderer.renderedDesign())
     return StripsNotRenderedMessage();
+  if (!renderer.problem().isEmpty())
+    return renderer.problem();
   return {};
 }
 
@@ -76,11 +58,12 @@ QImage checkedAllocation(QImage image, QSize size) {
 
 } // namespace
 
-QImage ComposeCounterImage(const TDigitDesign &design, TCounterFormat format) {
-  if (const QString problem = CounterExportProblem(design); !problem.isEmpty())
+QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format) {
+  if (const QString problem = CounterExportProblem(renderer); !problem.isEmpty())
     throw TTallymintError(problem);
-  const QImage &base = *design.workDigitImageBase;
-  const QImage &text = *design.workDigitTextImage;
+  const QImage &base = renderer.backgroundStrip();
+  const QImage &text = renderer.textStrip();
+  const int cellWidth = base.width() / CharacterCount;
   if (format == TCounterFormat::ZelkoN) {
     QImage composed = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
@@ -91,7 +74,7 @@ QImage ComposeCounterImage(const TDigitDesign &design, TCounterFormat format) {
     // PNG stores straight alpha: un-premultiply once, here.
     return checkedAllocation(composed.convertToFormat(QImage::Format_ARGB32), base.size());
   }
-  const QRect cells(0, 0, CounterCellCount(format) * design.DigitWidth, design.DigitHeight);
+  const QRect cells(0, 0, CounterCellCount(format) * cellWidth, base.height());
   QImage composed(cells.size(), QImage::Format_ARGB32_Premultiplied);
   checkedAllocation(composed, cells.size());
   composed.fill(Qt::white);
@@ -124,9 +107,9 @@ void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat 
   writeFileAtomically(path, encoded);
 }
 
-QString ExportCounterImage(const TDigitDesign &design, TCounterFormat format,
+QString ExportCounterImage(const DesignRenderer &renderer, TCounterFormat format,
                            const QString &chosenName) {
-  const QImage composed = ComposeCounterImage(design, format);
+  const QImage composed = ComposeCounterImage(renderer, format);
   const QString path = ApplyCounterExtension(chosenName, format);
   WriteCounterImage(composed, path, format);
   return path;

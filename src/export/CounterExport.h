@@ -1,11 +1,11 @@
 #pragma once
-/// Counter images: the work strips of a design composed into the file a counter program
+/// Counter images: the strips of a rendered design composed into the file a counter program
 /// cuts up. "ZelkoN": PNG, 15 cells, the text strip over the background strip, 8-bit RGBA
 /// with straight alpha. "Zelko2": BMP, the first 12 cells over opaque white, uncompressed,
-/// no alpha. The export renders nothing: it takes the strips as the preview shows them.
+/// no alpha. The export renders nothing: it takes the renderer's strips as the preview shows them.
 /// Core only (QtGui), so the desktop program and tallymint-cli write identical bytes.
 
-#include "settings/DigitSettings.h"
+#include "render/DesignRenderer.h"
 
 #include <QImage>
 #include <QString>
@@ -25,15 +25,14 @@ int CounterCellCount(TCounterFormat format);
 /// "counter." -> "counter..png").
 QString ApplyCounterExtension(const QString &fileName, TCounterFormat format);
 
-/// Why `design` cannot be exported, or empty: a design that cannot be rendered (nothing to
-/// draw, or too large), strips of a renderable size that are null because memory ran out
-/// (OutOfMemoryMessage), or strips that are missing or not of the design's size.
-QString CounterExportProblem(const TDigitDesign &design);
+/// Why the renderer's strips cannot be exported, or empty: nothing rendered yet, or a design
+/// that could not be rendered (nothing to draw, too large, or out of memory).
+QString CounterExportProblem(const DesignRenderer &renderer);
 
 /// The composed image in the pixel format it is written in: Format_ARGB32 (straight alpha)
 /// for ZelkoN, Format_RGB888 for Zelko2. Throws TTallymintError with CounterExportProblem(),
 /// or OutOfMemoryMessage() when the composed image cannot be allocated.
-QImage ComposeCounterImage(const TDigitDesign &design, TCounterFormat format);
+QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format);
 
 /// Encodes `image` with the format's encoder and writes it through writeFileAtomically()
 /// (the old file stays as it was on failure; links as for every file Tallymint writes).
@@ -41,10 +40,10 @@ QImage ComposeCounterImage(const TDigitDesign &design, TCounterFormat format);
 /// or replaced, BitmapSaveFailedMessage() when the encoder fails.
 void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat format);
 
-/// Composes and writes `design` to `chosenName` with the extension rule applied; returns the
-/// name written. Throws as ComposeCounterImage and WriteCounterImage do; nothing is written
-/// for a design that cannot be exported.
-QString ExportCounterImage(const TDigitDesign &design, TCounterFormat format,
+/// Composes and writes the rendered design to `chosenName` with the extension rule applied; returns
+/// the name written. Throws as ComposeCounterImage and WriteCounterImage do; nothing is written for
+/// a design that cannot be exported.
+QString ExportCounterImage(const DesignRenderer &renderer, TCounterFormat format,
                            const QString &chosenName);
 
 /// "ビットマップの保存に失敗しました。"

@@ -7,22 +7,21 @@
 
 namespace tallymint {
 
-int CharacterPixelSize(const TDigitDesign &design, int index) {
-  const TDigitCharSetting &ch = design.DigitTextSetting[index];
-  const double size =
-      ch.IndividualFontSizeEnabled ? double(ch.IndividualFontSize) : design.DigitBaseFont->Size();
+int characterPixelSize(const Design &design, int index) {
+  const CharacterSettings &ch = design.characters[size_t(index)];
+  const double size = ch.ownSizeEnabled ? double(ch.ownSize) : design.font.size();
   if (!(size >= MinFontPixelSize)) // also NaN
     return MinFontPixelSize;
   return int(std::lround(std::min(size, double(MaxFontPixelSize))));
 }
 
-QFont CharacterFont(const TDigitFont &baseFont, int pixelSize) {
-  QFont font(baseFont.Family);
+QFont characterFont(const DesignFont &baseFont, int pixelSize) {
+  QFont font(baseFont.family);
   font.setPixelSize(std::clamp(pixelSize, MinFontPixelSize, MaxFontPixelSize));
-  font.setBold(baseFont.Bold);
-  font.setItalic(baseFont.Italic);
-  font.setUnderline(baseFont.Underline);
-  font.setStrikeOut(baseFont.StrikeOut);
+  font.setBold(baseFont.bold);
+  font.setItalic(baseFont.italic);
+  font.setUnderline(baseFont.underline);
+  font.setStrikeOut(baseFont.strikeOut);
   // The mask is read by brightness: colour fringes of sub-pixel rendering would be noise.
   font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
   // Unhinted outlines look the same whatever hinting the desktop asks for, so the program
@@ -31,7 +30,7 @@ QFont CharacterFont(const TDigitFont &baseFont, int pixelSize) {
   return font;
 }
 
-void DrawGlyphCoverage(QImage &canvas, const QString &text, const QFont &font) {
+void drawGlyphCoverage(QImage &canvas, const QString &text, const QFont &font) {
   canvas.fill(Qt::transparent);
   QPainter painter(&canvas);
   painter.setRenderHint(QPainter::TextAntialiasing);
@@ -43,22 +42,22 @@ void DrawGlyphCoverage(QImage &canvas, const QString &text, const QFont &font) {
                    Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
-const QImage &TCoverageCache::Coverage(int slot, const QString &text, const QFont &font,
-                                       const QSize &size) {
-  TEntry &entry = entries_[slot];
+const QImage &CoverageCache::coverage(int slot, const QString &text, const QFont &font,
+                                      const QSize &size) {
+  Entry &entry = entries_[slot];
   const QString fontKey = font.toString();
   if (!entry.canvas.isNull() && entry.canvas.size() == size && entry.text == text &&
       entry.fontKey == fontKey)
     return entry.canvas;
 
   const bool keep = qint64(size.width()) * size.height() <= MaxCachedCellPixels;
-  entry = TEntry(); // never leave a stale key beside a redrawn canvas
+  entry = Entry(); // never leave a stale key beside a redrawn canvas
   QImage &canvas = keep ? entry.canvas : uncached_;
   if (canvas.size() != size)
     canvas = QImage(size, QImage::Format_ARGB32_Premultiplied);
   if (canvas.isNull())
     return canvas;
-  DrawGlyphCoverage(canvas, text, font);
+  drawGlyphCoverage(canvas, text, font);
   if (keep) {
     entry.text = text;
     entry.fontKey = fontKey;

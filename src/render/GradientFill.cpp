@@ -1,7 +1,7 @@
 // The two-colour fill: one colour per pixel row, so each row is worked out once and then
 // repeated across the image's width.
 
-#include "render/DigitRender.h"
+#include "render/GradientFill.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@ namespace {
 struct TPremultipliedColour {
   double a = 0, r = 0, g = 0, b = 0;
 
-  static TPremultipliedColour FromArgb(TAlphaColor argb) {
+  static TPremultipliedColour FromArgb(ArgbColor argb) {
     const double alpha = qAlpha(argb);
     return {alpha, qRed(argb) * alpha / 255.0, qGreen(argb) * alpha / 255.0,
             qBlue(argb) * alpha / 255.0};
@@ -61,7 +61,7 @@ void FillRow(QImage &image, int y, QRgb pixel) {
 
 } // namespace
 
-void MakeGradientFill(QImage &image, qint32 mode, TAlphaColor baseColor, TAlphaColor addedColor) {
+void makeGradientFill(QImage &image, qint32 mode, ArgbColor baseColor, ArgbColor addedColor) {
   if (image.isNull())
     return;
   if (image.format() != QImage::Format_ARGB32_Premultiplied)

@@ -1,14 +1,14 @@
 #include "render/StripGeometry.h"
 
-#include "render/DigitRender.h"
+#include "settings/FileMessages.h"
 
 namespace tallymint {
 
-TStripGeometry StripGeometryOf(const TDigitDesign &design) {
-  TStripGeometry geometry;
-  geometry.cellWidth = design.DigitWidth;
-  geometry.cellHeight = design.DigitHeight;
-  geometry.stripWidth = geometry.cellWidth * DigitCharCount;
+StripGeometry stripGeometryOf(const Design &design) {
+  StripGeometry geometry;
+  geometry.cellWidth = design.cellWidth;
+  geometry.cellHeight = design.cellHeight;
+  geometry.stripWidth = geometry.cellWidth * CharacterCount;
   geometry.empty = geometry.cellWidth <= 0 || geometry.cellHeight <= 0;
   // Each side is at most 15 * 2^31, so the product of two bounded sides cannot overflow.
   geometry.tooLarge = !geometry.empty &&
@@ -17,8 +17,8 @@ TStripGeometry StripGeometryOf(const TDigitDesign &design) {
   return geometry;
 }
 
-QString DesignRenderProblem(const TDigitDesign &design) {
-  const TStripGeometry geometry = StripGeometryOf(design);
+QString designRenderProblem(const Design &design) {
+  const StripGeometry geometry = stripGeometryOf(design);
   if (geometry.empty)
     return QString::fromUtf8(RenderMessages::EmptyDesign)
         .arg(geometry.cellWidth)
@@ -30,6 +30,10 @@ QString DesignRenderProblem(const TDigitDesign &design) {
         .arg(MaxStripSide)
         .arg(MaxStripPixels);
   return {};
+}
+
+QString outOfMemoryMessage(qint64 width, qint64 height) {
+  return QString::fromUtf8(FileMessages::OutOfMemory).arg(width).arg(height);
 }
 
 } // namespace tallymint

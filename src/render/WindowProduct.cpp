@@ -34,8 +34,8 @@ inline void MultiplyInto(float *__restrict into, const float *__restrict by, int
 // kept; when the window's front passes into the back part, that part is turned into suffix
 // products. Every row enters once and is turned at most once, so no division is needed
 // (factors may be 0) and the cost does not depend on the window's length.
-void TSlidingWindowProduct::Run(const float *rows, int count, int lanes, qint64 firstCentre,
-                                int outCount, qint64 radius, float *out) {
+void SlidingWindowProduct::run(const float *rows, int count, int lanes, qint64 firstCentre,
+                               int outCount, qint64 radius, float *out) {
   Q_ASSERT(lanes % WindowLaneBlock == 0);
   suffix_.resize(size_t(count) * lanes);
   back_.assign(lanes, 1.0f);

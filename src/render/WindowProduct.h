@@ -10,7 +10,7 @@
 
 namespace tallymint {
 
-/// Rows handed to TSlidingWindowProduct hold a multiple of this many lanes, so that the
+/// Rows handed to SlidingWindowProduct hold a multiple of this many lanes, so that the
 /// lane loops run in whole blocks the compiler turns into vector instructions.
 inline constexpr int WindowLaneBlock = 8;
 
@@ -20,14 +20,14 @@ inline int PaddedLaneCount(int lanes) {
 }
 
 /// Products of rows over windows that slide forward; keeps its working memory between runs.
-class TSlidingWindowProduct {
+class SlidingWindowProduct {
 public:
   /// `rows` holds `count` rows of `lanes` factors each (`lanes` a multiple of
   /// WindowLaneBlock). For k = 0..outCount-1 writes to out[k * lanes + lane] the product of
   /// rows firstCentre + k - radius .. firstCentre + k + radius, lane by lane; rows outside
   /// 0..count-1 count as 1. Costs O((count + outCount) * lanes) whatever the radius; centre
   /// and radius are 64-bit so no window bound overflows.
-  void Run(const float *rows, int count, int lanes, qint64 firstCentre, int outCount, qint64 radius,
+  void run(const float *rows, int count, int lanes, qint64 firstCentre, int outCount, qint64 radius,
            float *out);
 
 private:

@@ -6,9 +6,9 @@
 #include "ThrownMessage.h"
 
 #include "export/CounterExport.h"
-#include "render/DigitRender.h"
+#include "render/DesignRenderer.h"
 #include "settings/AtomicWrite.h"
-#include "settings/DigitReset.h"
+#include "settings/DesignKeys.h"
 #include "settings/FileErrorCause.h"
 #include "settings/FileMessages.h"
 #include "settings/SettingsFile.h"
@@ -37,27 +37,24 @@ QString cause(const char *text) { return QString::fromUtf8(text); }
 /// How a test writes a file: the three ways a user's file gets written.
 using Writer = std::function<void(const QString &path)>;
 
-TDigitDesign renderedResetDesign() {
-  TDigitDesign design;
-  design.CreateBaseFont();
-  ResetDesignValues(design, TestFace);
-  GenerateDigitImage(design);
-  return design;
+/// The reset design's counter image in `format`.
+QImage resetCounterImage(TCounterFormat format) {
+  DesignRenderer renderer;
+  renderer.render(resetDesign(TestFace));
+  return ComposeCounterImage(renderer, format);
 }
 
 QMap<QString, Writer> writers() {
   return {
       {QStringLiteral("settings file"),
-       [](const QString &path) { SaveDesignFile(renderedResetDesign(), path); }},
+       [](const QString &path) { SaveDesignFile(resetDesign(TestFace), path); }},
       {QStringLiteral("PNG"),
        [](const QString &path) {
-         WriteCounterImage(ComposeCounterImage(renderedResetDesign(), TCounterFormat::ZelkoN), path,
-                           TCounterFormat::ZelkoN);
+         WriteCounterImage(resetCounterImage(TCounterFormat::ZelkoN), path, TCounterFormat::ZelkoN);
        }},
       {QStringLiteral("BMP"),
        [](const QString &path) {
-         WriteCounterImage(ComposeCounterImage(renderedResetDesign(), TCounterFormat::Zelko2), path,
-                           TCounterFormat::Zelko2);
+         WriteCounterImage(resetCounterImage(TCounterFormat::Zelko2), path, TCounterFormat::Zelko2);
        }},
   };
 }

@@ -237,25 +237,6 @@ private slots:
     QCOMPARE(reported_, QStringList{tallymint::DesignRenderProblem(*window_)});
     QVERIFY(filesIn(dir).isEmpty());
   }
-
-  void imageWithoutMemoryIsReportedAndTheWindowStaysUsable() {
-    // What a render leaves when an allocation fails: a strip of a renderable size that is
-    // null. (tst_cli runs the real thing under a memory limit.)
-    QTemporaryDir dir;
-    *window_->workDigitImageBase = QImage();
-    TShownDialog shown;
-    answerNextDialog(window_->SaveDialog1, &shown, dir.filePath(QStringLiteral("counter")));
-    window_->Action_ImageExport_Zelko2->trigger();
-    QCOMPARE(reported_, QStringList{tallymint::OutOfMemoryMessage(QSize(240, 24))});
-    QVERIFY(filesIn(dir).isEmpty());
-
-    // Memory back: the next render and export work.
-    window_->GenerateDigitImage();
-    answerNextDialog(window_->SaveDialog1, &shown, dir.filePath(QStringLiteral("counter")));
-    window_->Action_ImageExport_Zelko2->trigger();
-    QCOMPARE(reported_.size(), 1);
-    QCOMPARE(QImageReader(dir.filePath(QStringLiteral("counter.bmp"))).size(), QSize(192, 24));
-  }
 };
 
 int main(int argc, char **argv) {

@@ -4,16 +4,15 @@
 
 #include <cmath>
 
-TNumberBox::TNumberBox(QWidget *parent) : QSpinBox(parent) {
+NumberBox::NumberBox(QWidget *parent) : QSpinBox(parent) {
   setKeyboardTracking(false);
   setSingleStep(1);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // An empty or unfinished entry ("", "-") gives the value back rather than 0.
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-  connect(this, &QSpinBox::valueChanged, this, &TNumberBox::Change);
 }
 
-void TNumberBox::SetValue(double value) {
+void NumberBox::setNumber(double value) {
   if (std::isnan(value))
     return;
   // Clamp in floating point first: values such as 4294967295 do not fit an int.
@@ -21,7 +20,7 @@ void TNumberBox::SetValue(double value) {
   setValue(int(held));
 }
 
-QValidator::State TNumberBox::validate(QString &input, int &) const {
+QValidator::State NumberBox::validate(QString &input, int &) const {
   // Any whole number is acceptable while typing; it is clamped when committed.
   static const QRegularExpression number(QStringLiteral("^\\s*[+-]?\\d{1,15}\\s*$"));
   static const QRegularExpression partial(QStringLiteral("^\\s*[+-]?\\s*$"));
@@ -32,7 +31,7 @@ QValidator::State TNumberBox::validate(QString &input, int &) const {
   return QValidator::Invalid;
 }
 
-int TNumberBox::valueFromText(const QString &text) const {
+int NumberBox::valueFromText(const QString &text) const {
   bool ok = false;
   const qlonglong typed = text.trimmed().toLongLong(&ok);
   if (!ok)

@@ -1,0 +1,28 @@
+#include "settings/Design.h"
+
+#include <cmath>
+
+namespace tallymint {
+
+void DesignFont::setSize(double size) {
+  if (std::isnan(size) || size < MinSize)
+    size_ = MinSize;
+  else if (size > MaxSize)
+    size_ = MaxSize;
+  else
+    size_ = size;
+}
+
+int DesignFont::styleBits() const {
+  return (bold ? StyleBold : 0) | (italic ? StyleItalic : 0) | (underline ? StyleUnderline : 0) |
+         (strikeOut ? StyleStrikeOut : 0);
+}
+
+void DesignFont::setStyleBits(int bits) {
+  bold = bits & StyleBold;
+  italic = bits & StyleItalic;
+  underline = bits & StyleUnderline;
+  strikeOut = bits & StyleStrikeOut;
+}
+
+} // namespace tallymint
