@@ -2,15 +2,22 @@
 // what must hold for any file: loading never fails, every value of the design comes from the
 // file or its defaults (never from the design loaded into), saving the loaded design into the
 // same file and loading that again gives the same design, and saving it once more changes no
-// byte.
+// byte. Then the same through the files a user has: the input loaded from disk, saved into
+// a copy of itself with the program's own save, and the copy loaded again must give the
+// same design; a save never leaves a file that does not load.
 
 #include "settings/Design.h"
 #include "settings/DesignKeys.h"
 #include "settings/IniFile.h"
 #include "settings/IniValue.h"
 #include "settings/SettingsFile.h"
+#include "settings/TallymintError.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +44,60 @@ Design otherStart() {
   for (CharacterSettings &ch : d.characters)
     ch = {-1, -1, true, -1};
   return d;
+}
+
+/// A folder for the files of one run; in memory where the system has it, as every input
+/// writes two files.
+const QTemporaryDir &workFolder() {
+  static const QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                        ? QStringLiteral("/dev/shm/fuzz_settings_file-XXXXXX")
+                                        : QDir::tempPath() + QStringLiteral("/fuzz-XXXXXX"));
+  return folder;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    fail("cannot write the fuzzer's own file");
+}
+
+QByteArray readFile(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    fail("cannot read the fuzzer's own file");
+  return file.readAll();
+}
+
+/// Load from disk, save into a copy of the input, load the copy: the save path a user runs.
+void checkSaveThroughFiles(const QByteArray &bytes) {
+  const QString input = workFolder().filePath(QStringLiteral("input.TLM_Setting"));
+  const QString copy = workFolder().filePath(QStringLiteral("copy.TLM_Setting"));
+  writeFile(input, bytes);
+  writeFile(copy, bytes);
+  Design design = resetDesign(QStringLiteral("Reset Face"));
+  try {
+    if (LoadDesignFile(design, input, QStringLiteral("Fuzz Face")) != TSettingsFileRead::Read)
+      fail("a file that was just written does not read");
+  } catch (const TTallymintError &) {
+    return; // too large to read: nothing to save
+  }
+  try {
+    SaveDesignFile(design, copy);
+  } catch (const TTallymintError &) {
+    // Refused only when the saved file would be too large to read; the copy stays as it was.
+    if (readFile(copy) != bytes)
+      fail("a refused save changed the file");
+    return;
+  }
+  Design reloaded = otherStart();
+  try {
+    if (LoadDesignFile(reloaded, copy, QStringLiteral("Other Face")) != TSettingsFileRead::Read)
+      fail("a saved file does not read");
+  } catch (const TTallymintError &) {
+    fail("a saved file is refused when loaded");
+  }
+  if (reloaded != design)
+    fail("saving into a copy and loading it changed the design");
 }
 
 } // namespace
@@ -68,5 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   WriteDesignToIni(reloaded, reread);
   if (reread.ToBytes() != saved)
     fail("saving the same design again changed the file");
+
+  checkSaveThroughFiles(bytes);
   return 0;
 }

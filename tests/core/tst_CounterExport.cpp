@@ -7,6 +7,8 @@
 #include "render/DesignRenderer.h"
 #include "render/StripGeometry.h"
 #include "settings/DesignKeys.h"
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
 
 #include <QDir>
@@ -269,19 +271,19 @@ private slots:
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }
 
-  void fileThatCannotBeCreatedGivesTheSystemMessage() {
+  void fileThatCannotBeCreatedGivesTheCause() {
     QTemporaryDir dir;
     writeAll(dir.filePath(QStringLiteral("plain")), "x");
     DesignRenderer renderer;
     renderer.render(resetDesign(TestFace));
     const QImage image = ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
-    for (const QString &name : {QStringLiteral("missing/c.png"), QStringLiteral("plain/c.png")}) {
+    const std::pair<QString, const char *> cases[] = {
+        {QStringLiteral("missing/c.png"), FileMessages::Cause::FolderMissing},
+        {QStringLiteral("plain/c.png"), FileMessages::Cause::NotAFolder}};
+    for (const auto &[name, cause] : cases) {
       const QString path = dir.filePath(name);
-      const QString message =
-          thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); });
-      QVERIFY2(message.startsWith(path + QStringLiteral(": ")) && message.size() > path.size() + 2,
-               qPrintable(message));
-      QVERIFY(message != BitmapSaveFailedMessage());
+      QCOMPARE(thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); }),
+               cannotWriteMessage(path, QString::fromUtf8(cause)));
     }
   }
 
@@ -295,9 +297,8 @@ private slots:
     DesignRenderer renderer;
     renderer.render(resetDesign(TestFace));
     const QImage image = ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
-    const QString message =
-        thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); });
-    QVERIFY2(message.startsWith(path + QStringLiteral(": ")), qPrintable(message));
+    QCOMPARE(thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); }),
+             cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::AccessDenied)));
     QCOMPARE(readAll(path), QByteArray("old"));
   }
 

@@ -6,6 +6,8 @@
 #include "ThrownMessage.h"
 #include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
@@ -324,14 +326,92 @@ private slots:
     QCOMPARE(design, unusualDesign());
   }
 
+  void lineLimitCountsLinesAsTheyAreRead_data() {
+    QTest::addColumn<QByteArray>("lineBreak");
+    QTest::addColumn<qint64>("repeats"); // of the break, in front of two key lines
+    QTest::addColumn<bool>("loads");
+    const qint64 atLimit = MaxIniFileLines - 2;
+    QTest::newRow("CRLF, 60000 lines") << QByteArray("\r\n") << qint64(60000) << true;
+    QTest::newRow("CRLF, as many lines as are read") << QByteArray("\r\n") << atLimit << true;
+    QTest::newRow("CRLF, one line more") << QByteArray("\r\n") << atLimit + 1 << false;
+    QTest::newRow("lone CR, as many lines as are read") << QByteArray("\r") << atLimit << true;
+    QTest::newRow("LF, one line more") << QByteArray("\n") << atLimit + 1 << false;
+  }
+  void lineLimitCountsLinesAsTheyAreRead() {
+    QFETCH(QByteArray, lineBreak);
+    QFETCH(qint64, repeats);
+    QFETCH(bool, loads);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.TLM_Setting"));
+    writeAll(path,
+             lineBreak.repeated(repeats) + "[BaseSetting]" + lineBreak.left(1) + "DigitWidth=40");
+    Design design = resetDesign(TestFace);
+    const QString message = thrownMessage([&] { LoadDesignFile(design, path, TestFace); });
+    QCOMPARE(message, loads ? QStringLiteral("no error") : IniTooLargeMessage(path));
+    QCOMPARE(design.cellWidth, loads ? 40 : 16);
+  }
+
+  void utf16FileCountsItsLineBreaksOnly() {
+    // U+0A0D and U+0D0A hold the bytes of LF and CR; only real breaks count.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("utf16.TLM_Setting"));
+    const QString text = QStringLiteral("[BaseSetting]\r\nDigitWidth=41\r\n;") +
+                         QString(MaxIniFileLines, QChar(0x0A0D)) +
+                         QString(MaxIniFileLines, QChar(0x0D0A)) + QStringLiteral("\r\n");
+    QByteArray bytes("\xFF\xFE");
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    writeAll(path, bytes);
+    Design design = resetDesign(TestFace);
+    QCOMPARE(LoadDesignFile(design, path, TestFace), TSettingsFileRead::Read);
+    QCOMPARE(design.cellWidth, 41);
+  }
+
+  void savedFilesAlwaysLoadAgain_data() {
+    QTest::addColumn<QByteArray>("oldFile");
+    QTest::addColumn<bool>("saved"); // else refused, the old file untouched
+    const QByteArray line = "; comment\r\n";
+    const qint64 keyLines = settingsKeys().size() + 2; // two section headers
+    QTest::newRow("lines: room for every key") << line.repeated(MaxIniFileLines - keyLines) << true;
+    QTest::newRow("lines: 99,950, the keys would pass the limit") << line.repeated(99950) << false;
+    const QByteArray longComment = "; " + QByteArray(MaxIniFileBytes - 200, 'c') + "\r\n";
+    QTest::newRow("bytes: 16 MiB - 200, the keys would pass the limit") << longComment << false;
+    QTest::newRow("bytes: room for every key")
+        << "; " + QByteArray(MaxIniFileBytes - 8192, 'c') + "\r\n"
+        << true;
+  }
+  void savedFilesAlwaysLoadAgain() {
+    QFETCH(QByteArray, oldFile);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("near.TLM_Setting"));
+    writeAll(path, oldFile);
+    const Design design = unusualDesign();
+    const QString message = thrownMessage([&] { SaveDesignFile(design, path); });
+    if (saved) {
+      QCOMPARE(message, QStringLiteral("no error"));
+      Design loaded = resetDesign(TestFace);
+      QCOMPARE(LoadDesignFile(loaded, path, TestFace), TSettingsFileRead::Read);
+      QCOMPARE(loaded, design);
+    } else {
+      QCOMPARE(message,
+               cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::SettingsTooLarge)
+                                            .arg(MaxIniFileBytes / (1024 * 1024))
+                                            .arg(MaxIniFileLines)));
+      QVERIFY(readAll(path) == oldFile);
+      QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+  }
+
   void savingWhereNoFileCanBeCreatedFails() {
     QTemporaryDir dir;
     writeAll(dir.filePath(QStringLiteral("plain")), "x");
-    for (const QString &name :
-         {QStringLiteral("missing/a.TLM_Setting"), QStringLiteral("plain/a.TLM_Setting")}) {
+    const std::pair<QString, const char *> cases[] = {
+        {QStringLiteral("missing/a.TLM_Setting"), FileMessages::Cause::FolderMissing},
+        {QStringLiteral("plain/a.TLM_Setting"), FileMessages::Cause::NotAFolder}};
+    for (const auto &[name, cause] : cases) {
       const QString path = dir.filePath(name);
       QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(TestFace), path); }),
-               IniCannotWriteMessage(path));
+               cannotWriteMessage(path, QString::fromUtf8(cause)));
     }
   }
 
@@ -343,7 +423,7 @@ private slots:
     writeAll(path, "[BaseSetting]\r\nDigitWidth=20\r\n");
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
     QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(TestFace), path); }),
-             IniCannotWriteMessage(path));
+             cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::AccessDenied)));
     QCOMPARE(readAll(path), QByteArray("[BaseSetting]\r\nDigitWidth=20\r\n"));
   }
 
