@@ -20,9 +20,11 @@ constexpr int ExitFileOrDesign = 1;
 constexpr int ExitUsage = 2;
 
 /// Keeps Qt's remarks about the session (such as a missing XDG_RUNTIME_DIR, which a batch
-/// run often lacks) off stderr, where a script expects only real errors.
+/// run often lacks) off stderr, where a script expects only real errors. A failed image
+/// allocation is reported once, in the tool's own message, not also in Qt's words.
 void quietSessionWarnings(QtMsgType type, const QMessageLogContext &, const QString &message) {
-  if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:")))
+  if (type == QtWarningMsg && (message.startsWith(QLatin1String("QStandardPaths:")) ||
+                               message.startsWith(QLatin1String("QImage: out of memory"))))
     return;
   if (type == QtDebugMsg || type == QtInfoMsg)
     return;

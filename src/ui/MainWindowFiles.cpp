@@ -1,12 +1,14 @@
-#include "F_Main.h"
+#include "MainWindow.h"
 
-#include "F_Main_FileTexts.h"
-#include "FrameParts_ImageBaseSetting.h"
-#include "FrameParts_ImageFontSetting.h"
-#include "FrameParts_IndividualSetting.h"
+#include "BaseSettingsPanel.h"
+#include "CharacterPanel.h"
+#include "FontSettingsPanel.h"
+#include "MainWindowFileTexts.h"
+#include "document/DesignDocument.h"
 #include "export/CounterExport.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
-#include "settings/DigitReset.h"
 #include "settings/SettingsFile.h"
 
 #include <QFileDialog>
@@ -15,10 +17,11 @@
 // The settings-file and export commands. Each sets every property of its dialog before
 // showing it, so nothing carries over from the command that used the dialog last. Errors
 // travel as TTallymintError to the action's error report; a cancelled dialog does nothing.
+// Loading is one undoable step; saving and exporting leave the undo stack alone.
 
 namespace {
 
-struct TFileDialogSetup {
+struct FileDialogSetup {
   QString title;
   QString filter;
   QString suffix;
@@ -35,7 +38,7 @@ void clearFileName(QFileDialog *dialog) {
 /// Shows `dialog` set up for one command; the chosen file as the dialog returns it, or
 /// nothing when the user cancels.
 std::optional<QString> chooseFile(QFileDialog *dialog, QFileDialog::AcceptMode mode,
-                                  const TFileDialogSetup &setup) {
+                                  const FileDialogSetup &setup) {
   dialog->setAcceptMode(mode);
   dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
@@ -54,16 +57,16 @@ std::optional<QString> chooseFile(QFileDialog *dialog, QFileDialog::AcceptMode m
 
 } // namespace
 
-void TForm_Main::SettingSave() {
+void MainWindow::saveDesign() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path = chooseFile(SaveDialog1, QFileDialog::AcceptSave,
                                                  {SaveSettingTitle, SettingFilter, SettingSuffix});
   if (!path)
     return;
-  tallymint::SaveDesignFile(*this, *path);
+  tallymint::SaveDesignFile(document_->design(), *path);
 }
 
-void TForm_Main::SettingLoad() {
+void MainWindow::loadDesign() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path = chooseFile(OpenDialog1, QFileDialog::AcceptOpen,
                                                  {LoadSettingTitle, SettingFilter, SettingSuffix});
@@ -71,30 +74,27 @@ void TForm_Main::SettingLoad() {
     return;
   // A file that cannot be read gives the defaults of every key, as older versions did; one
   // that is too large is refused before anything changes.
-  tallymint::LoadDesignFile(*this, *path, tallymint::DefaultInterfaceFace());
-  FPImageBaseSetting1->SettingLoadFromMain();
-  FPImageFontSetting1->SettingLoadFromMain();
-  for (int i = 0; i < tallymint::DigitCharCount; ++i)
-    IndividualPanel(i)->SettingInit(i);
-  GenerateDigitImage();
+  tallymint::Design loaded = document_->design();
+  tallymint::LoadDesignFile(loaded, *path, tallymint::defaultInterfaceFace());
+  document_->replaceDesign(loaded, MainWindowFileTexts::LoadSettingTitle);
 }
 
-void TForm_Main::ExportCounterImageZelkoN() {
+void MainWindow::exportZelkoN() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
       chooseFile(SaveDialog1, QFileDialog::AcceptSave,
                  {ExportZelkoNTitle, ExportZelkoNFilter, ExportZelkoNSuffix});
   if (!path)
     return;
-  tallymint::ExportCounterImage(*this, tallymint::TCounterFormat::ZelkoN, *path);
+  tallymint::ExportCounterImage(*renderer_, tallymint::TCounterFormat::ZelkoN, *path);
 }
 
-void TForm_Main::ExportCounterImageZelko2() {
+void MainWindow::exportZelko2() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
       chooseFile(SaveDialog1, QFileDialog::AcceptSave,
                  {ExportZelko2Title, ExportZelko2Filter, ExportZelko2Suffix});
   if (!path)
     return;
-  tallymint::ExportCounterImage(*this, tallymint::TCounterFormat::Zelko2, *path);
+  tallymint::ExportCounterImage(*renderer_, tallymint::TCounterFormat::Zelko2, *path);
 }

@@ -1,6 +1,8 @@
 #pragma once
 /// Every text the main window shows, in one place; the tests compare against these.
 
+#include "Version.h"
+
 #include <QString>
 
 #include <array>
@@ -10,6 +12,7 @@ namespace MainWindowTexts {
 inline const QString Caption = QStringLiteral("Tallymint");
 
 inline const QString MenuFile = QStringLiteral("ファイル");
+inline const QString MenuEdit = QStringLiteral("編集");
 inline const QString MenuImageExport = QStringLiteral("画像書き出し");
 inline const QString MenuReset = QStringLiteral("初期化");
 inline const QString MenuAbout = QStringLiteral("About");
@@ -20,6 +23,10 @@ inline const QString FileExit = QStringLiteral("終了");
 inline const QString ExportZelkoN = QStringLiteral("ZelkoN用カウンタ画像形式で書き出し");
 inline const QString ExportZelko2 = QStringLiteral("Zelko2用カウンタ画像形式で書き出し");
 inline const QString Reset = QStringLiteral("設定の初期化");
+inline const QString Undo = QStringLiteral("元に戻す");
+inline const QString Redo = QStringLiteral("やり直し");
+/// An undo or redo item naming its step: %1 Undo or Redo, %2 the step.
+inline const QString StepItem = QStringLiteral("%1: %2");
 inline const QString About = QStringLiteral("このプログラムについて");
 
 inline const QString ExportImageGroup = QStringLiteral("カウンタ画像");
@@ -39,7 +46,7 @@ inline const std::array<QString, 15> CharacterTabs = {
 };
 
 /// The About message: four lines joined by CR LF.
-inline const QString AboutMessage =
-    QStringLiteral("Tallymint\r\nver 0.1\r\n\r\nMade by the Tallymint developers.");
+inline const QString AboutMessage = QStringLiteral("Tallymint\r\nver " TALLYMINT_VERSION_MAJOR_MINOR
+                                                   "\r\n\r\nMade by the Tallymint developers.");
 
 } // namespace MainWindowTexts
