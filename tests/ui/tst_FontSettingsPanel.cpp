@@ -1,19 +1,23 @@
 // The font settings panel inside the main window: its layout, defaults, the font list and
-// its clicks, the style switches, which strip each edit renders, loading values the
-// controls cannot show, and the colour chooser's live edits.
+// its clicks, the style switches, which strip each edit renders and how it is undone,
+// designs whose values the controls cannot show, and the colour chooser's live edits.
 
-#include "D_ColorChoice.h"
-#include "F_Main.h"
+#include "ColorChooser.h"
+#include "DesignText.h"
+#include "FileDialogAnswer.h"
 #include "FillModeNames.h"
 #include "FontEnumeration.h"
-#include "FrameParts_ImageFontSetting.h"
+#include "FontSettingsPanel.h"
+#include "MainWindow.h"
 #include "controls/ColorButton.h"
 #include "controls/FontListBox.h"
 #include "controls/HexColorEdit.h"
 #include "controls/NumberBox.h"
 #include "controls/PopupBox.h"
 #include "controls/Switch.h"
-#include "settings/DigitReset.h"
+#include "document/DesignDocument.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
@@ -22,25 +26,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 namespace T = ImageFontSettingTexts;
-namespace D = tallymint::DigitDefaults;
+using tallymint::Design;
 
 namespace {
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 
-QStringList facesOf(qint32 charSet) {
-  const qint32 kept = SelectedFontCharSet;
-  SelectedFontCharSet = charSet;
-  QStringList names;
-  EnumerateFontNames(names, true);
-  SelectedFontCharSet = kept;
-  return names;
-}
+QStringList facesOf(qint32 charSet) { return enumerateFontNames(charSet, true); }
 
 QStringList itemTexts(const QListWidget *list) {
   QStringList texts;
@@ -49,46 +47,83 @@ QStringList itemTexts(const QListWidget *list) {
   return texts;
 }
 
-void typeInto(TNumberBox *box, const QString &typed) {
+void typeInto(NumberBox *box, const QString &typed) {
   QLineEdit *edit = box->findChild<QLineEdit *>();
   edit->selectAll();
   QTest::keyClicks(edit, typed);
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
-/// The renders of each strip since the fixture was taken.
-struct TRenderCounts {
-  const TForm_Main &window;
-  int base = window.BaseRenderCount;
-  int text = window.TextRenderCount;
-  int baseSince() const { return window.BaseRenderCount - base; }
-  int textSince() const { return window.TextRenderCount - text; }
+/// The renders of each strip of the window's preview since the fixture was taken.
+struct RenderCounts {
+  QSignalSpy base;
+  QSignalSpy text;
+  explicit RenderCounts(const MainWindow &window)
+      : base(window.renderer(), &tallymint::DesignRenderer::backgroundStripChanged),
+        text(window.renderer(), &tallymint::DesignRenderer::textStripChanged) {}
+  int baseSince() const { return int(base.count()); }
+  int textSince() const { return int(text.count()); }
 };
 
-/// The model fields the panel writes, to compare before and after.
-struct TFontFields {
+/// The design values the panel writes, to compare before and after.
+struct FontFields {
   QString family;
   double size;
   int style;
   qint32 gradient;
   quint32 base, add, outline, thickness;
-  static TFontFields of(const TForm_Main &w) {
-    return {w.DigitBaseFont->Family,      w.DigitBaseFont->Size(),
-            w.DigitBaseFont->StyleBits(), w.DigitBaseFontGradientTypeIndex,
-            w.DigitBaseFontColor,         w.DigitBaseFontAddColor,
-            w.DigitBaseOuterLineColor,    w.DigitBaseOuterLineTickness};
+  static FontFields of(const Design &d) {
+    return {d.font.family,   d.font.size(),    d.font.styleBits(), d.textFillMode,
+            d.textBaseColor, d.textAddedColor, d.outlineColor,     d.outlineThickness};
   }
-  bool operator==(const TFontFields &) const = default;
+  bool operator==(const FontFields &) const = default;
+};
+
+/// What the panel's controls show, to compare before an edit and after its undo.
+struct PanelShows {
+  QString face;
+  int style;
+  int size;
+  int gradient;
+  QRgb base, add, outline;
+  int thickness;
+  static PanelShows of(const FontSettingsPanel &p) {
+    const int style = (p.Switch_FontStyle_Bold->isChecked() ? 1 : 0) |
+                      (p.Switch_FontStyle_Italic->isChecked() ? 2 : 0) |
+                      (p.Switch_FontStyle_UnderLine->isChecked() ? 4 : 0) |
+                      (p.Switch_FontStyle_StrikeOut->isChecked() ? 8 : 0);
+    return {p.Label_NowUseFontName->text(),
+            style,
+            p.NumberBox_FontSize->value(),
+            p.PopupBox_GradientType->itemIndex(),
+            p.ColorButton_GradientBaseColor->color(),
+            p.ColorButton_GradientAddColor->color(),
+            p.ColorButton_OuterLineColor->color(),
+            p.NumberBox_OuterLineTickness->value()};
+  }
+  bool operator==(const PanelShows &) const = default;
 };
 } // namespace
 
-class TestImageFontSetting : public QObject {
+class TestFontSettingsPanel : public QObject {
   Q_OBJECT
 private:
-  std::unique_ptr<TForm_Main> window;
-  TFPImageFontSetting *panel = nullptr;
+  std::unique_ptr<tallymint::DesignDocument> document;
+  std::unique_ptr<MainWindow> window;
+  FontSettingsPanel *panel = nullptr;
 
-  TSwitch *styleSwitch(char which) const {
+  FontFields fields() const { return FontFields::of(document->design()); }
+  int steps() const { return document->undoStack()->count(); }
+
+  /// The preview shows exactly what a renderer that never saw an earlier design draws.
+  bool previewIsFresh() const {
+    tallymint::DesignRenderer fresh;
+    fresh.render(document->design());
+    return window->renderer()->backgroundStrip() == fresh.backgroundStrip() &&
+           window->renderer()->textStrip() == fresh.textStrip();
+  }
+
+  Switch *styleSwitch(char which) const {
     switch (which) {
     case 'B':
       return panel->Switch_FontStyle_Bold;
@@ -105,45 +140,43 @@ private:
     QTest::mouseClick(panel->ListBox_FontList->viewport(), Qt::LeftButton, {}, at);
   }
   QPoint centreOfItem(int row) const {
-    TFontListBox *list = panel->ListBox_FontList;
+    FontListBox *list = panel->ListBox_FontList;
     return list->visualItemRect(list->item(row)).center();
   }
 
   void verifyShowsDefaults() {
-    QCOMPARE(panel->PopupBox_FontCharSet->ItemIndex(), 0);
+    QCOMPARE(panel->PopupBox_FontCharSet->itemIndex(), 0);
     QCOMPARE(panel->PopupBox_FontCharSet->currentText(), text(T::ShiftJisCharSet));
-    QCOMPARE(SelectedFontCharSet, ShiftJisCharSet);
+    QCOMPARE(panel->characterSet(), ShiftJisCharSet);
     QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(ShiftJisCharSet));
     QVERIFY(panel->ListBox_FontList->selectedItems().isEmpty());
-    QCOMPARE(panel->Label_NowUseFontName->text(), tallymint::DefaultInterfaceFace());
+    QCOMPARE(panel->Label_NowUseFontName->text(), tallymint::defaultInterfaceFace());
     for (char which : {'B', 'I', 'U', 'S'})
-      QVERIFY(!styleSwitch(which)->IsChecked());
-    QCOMPARE(panel->NumberBox_FontSize->Value(), D::FontSize);
-    QCOMPARE(panel->PopupBox_GradientType->currentText(), FillModeNames().at(0));
-    QCOMPARE(panel->ColorButton_GradientBaseColor->Color(), 0xFFFFFFFFu);
-    QCOMPARE(panel->ColorButton_GradientAddColor->Color(), 0xFFFF0000u);
-    QCOMPARE(panel->ColorButton_OuterLineColor->Color(), 0xFF000000u);
-    QCOMPARE(panel->NumberBox_OuterLineTickness->Value(), 1.0);
+      QVERIFY(!styleSwitch(which)->isChecked());
+    QCOMPARE(panel->NumberBox_FontSize->value(), 18);
+    QCOMPARE(panel->PopupBox_GradientType->currentText(), fillModeNames().at(0));
+    QCOMPARE(panel->ColorButton_GradientBaseColor->color(), 0xFFFFFFFFu);
+    QCOMPARE(panel->ColorButton_GradientAddColor->color(), 0xFFFF0000u);
+    QCOMPARE(panel->ColorButton_OuterLineColor->color(), 0xFF000000u);
+    QCOMPARE(panel->NumberBox_OuterLineTickness->value(), 1);
 
-    const TFontFields expected{
-        tallymint::DefaultInterfaceFace(), 18, 0, 0, 0xFFFFFFFF, 0xFFFF0000, 0xFF000000, 1};
-    QVERIFY(TFontFields::of(*window) == expected);
+    const FontFields expected{
+        tallymint::defaultInterfaceFace(), 18, 0, 0, 0xFFFFFFFF, 0xFFFF0000, 0xFF000000, 1};
+    QVERIFY(fields() == expected);
   }
 
 private slots:
-  void initTestCase() {
-    // No panel has initialised yet: the font list's character set is still 0.
-    QCOMPARE(SelectedFontCharSet, 0);
-  }
-
   void init() {
-    window = std::make_unique<TForm_Main>();
+    document = std::make_unique<tallymint::DesignDocument>(
+        tallymint::resetDesign(tallymint::defaultInterfaceFace()));
+    window = std::make_unique<MainWindow>(document.get());
     panel = window->FPImageFontSetting1;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
   void cleanup() {
     window.reset();
+    document.reset();
     panel = nullptr;
   }
 
@@ -224,7 +257,7 @@ private slots:
     entries.clear();
     for (int i = 0; i < panel->PopupBox_GradientType->count(); ++i)
       entries.append(panel->PopupBox_GradientType->itemText(i));
-    QCOMPARE(entries, FillModeNames());
+    QCOMPARE(entries, fillModeNames());
     QCOMPARE(panel->NumberBox_FontSize->minimum(), 8);
     QCOMPARE(panel->NumberBox_FontSize->maximum(), 128);
     QCOMPARE(panel->NumberBox_OuterLineTickness->minimum(), 0);
@@ -250,7 +283,7 @@ private slots:
     QFETCH(QString, labelName);
     QFETCH(QString, caption);
     QFETCH(int, styleBits);
-    auto *styleSwitch = panel->findChild<TSwitch *>(switchName);
+    auto *styleSwitch = panel->findChild<Switch *>(switchName);
     auto *label = panel->findChild<QLabel *>(labelName);
     QVERIFY(styleSwitch && label);
     QCOMPARE(label->text(), caption);
@@ -302,62 +335,53 @@ private slots:
   void startUpAndResetShowTheDefaults() {
     QFETCH(bool, editFirst);
     if (editFirst) {
-      panel->PopupBox_FontCharSet->SetItemIndex(1);
+      panel->PopupBox_FontCharSet->setItemIndex(1);
       clickList(centreOfItem(0));
-      QVERIFY(window->DigitBaseFont->Family != tallymint::DefaultInterfaceFace());
-      panel->Switch_FontStyle_Bold->SetIsChecked(true);
-      panel->Switch_FontStyle_StrikeOut->SetIsChecked(true);
-      panel->NumberBox_FontSize->SetValue(40);
-      panel->PopupBox_GradientType->SetItemIndex(3);
-      panel->ColorButton_GradientBaseColor->SetColor(0x80123456);
-      panel->ColorButton_GradientAddColor->SetColor(0xFF00FF00);
-      panel->ColorButton_OuterLineColor->SetColor(0xFFFFFF00);
-      panel->NumberBox_OuterLineTickness->SetValue(2);
-      window->SettingReset();
+      QVERIFY(document->design().font.family != tallymint::defaultInterfaceFace());
+      panel->Switch_FontStyle_Bold->setChecked(true);
+      panel->Switch_FontStyle_StrikeOut->setChecked(true);
+      panel->NumberBox_FontSize->setValue(40);
+      panel->PopupBox_GradientType->setItemIndex(3);
+      panel->ColorButton_GradientBaseColor->setColor(0x80123456);
+      panel->ColorButton_GradientAddColor->setColor(0xFF00FF00);
+      panel->ColorButton_OuterLineColor->setColor(0xFFFFFF00);
+      panel->NumberBox_OuterLineTickness->setValue(2);
+      window->resetDesign();
     }
     verifyShowsDefaults();
   }
 
   void characterSetRefillsOnlyTheList() {
-    panel->PopupBox_FontCharSet->SetItemIndex(0);
+    panel->PopupBox_FontCharSet->setItemIndex(0);
     clickList(centreOfItem(0));
-    const TFontFields before = TFontFields::of(*window);
+    const Design before = document->design();
+    const int stepsBefore = steps();
     const QString label = panel->Label_NowUseFontName->text();
-    // The character-set handler does not wait for the loading state to end.
-    panel->NowSettingLoad = true;
-    const TRenderCounts renders{*window};
+    const RenderCounts renders{*window};
 
-    panel->PopupBox_FontCharSet->SetItemIndex(1);
-    QCOMPARE(SelectedFontCharSet, AnsiCharSet);
+    panel->PopupBox_FontCharSet->setItemIndex(1);
+    QCOMPARE(panel->characterSet(), AnsiCharSet);
     QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(AnsiCharSet));
     QVERIFY(panel->ListBox_FontList->selectedItems().isEmpty());
 
-    panel->PopupBox_FontCharSet->SetItemIndex(-1); // no entry: the set stays, the list refills
-    QCOMPARE(SelectedFontCharSet, AnsiCharSet);
+    panel->PopupBox_FontCharSet->setItemIndex(-1); // no entry: the set stays, the list refills
+    QCOMPARE(panel->characterSet(), AnsiCharSet);
     QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(AnsiCharSet));
 
-    panel->PopupBox_FontCharSet->SetItemIndex(0);
-    QCOMPARE(SelectedFontCharSet, ShiftJisCharSet);
+    panel->PopupBox_FontCharSet->setItemIndex(0);
+    QCOMPARE(panel->characterSet(), ShiftJisCharSet);
     QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(ShiftJisCharSet));
 
-    QVERIFY(TFontFields::of(*window) == before);
+    // The character set is no part of the design: nothing to render, nothing to undo.
+    QCOMPARE(document->design(), before);
+    QCOMPARE(steps(), stepsBefore);
     QCOMPARE(panel->Label_NowUseFontName->text(), label);
     QCOMPARE(renders.baseSince(), 0);
     QCOMPARE(renders.textSince(), 0);
   }
 
-  void aCharacterSetWithoutFacesKeepsTheList() {
-    clickList(centreOfItem(1));
-    const QStringList items = itemTexts(panel->ListBox_FontList);
-    SelectedFontCharSet = 2; // no installed face has it
-    panel->MakeFontList();
-    QCOMPARE(itemTexts(panel->ListBox_FontList), items);
-    QCOMPARE(panel->ListBox_FontList->currentRow(), 1);
-    QVERIFY(panel->ListBox_FontList->item(1)->isSelected());
-  }
-
   void listItemsAreShownInTheirOwnFace() {
-    TFontListBox *list = panel->ListBox_FontList;
+    FontListBox *list = panel->ListBox_FontList;
     QVERIFY(list->count() > 0);
     for (int i = 0; i < list->count(); ++i) {
       const QListWidgetItem *item = list->item(i);
@@ -373,17 +397,19 @@ private slots:
     QTest::addColumn<int>("selectedBefore"); // -1: none
     QTest::addColumn<int>("clickedRow");     // -1: below the last item
     QTest::addColumn<int>("appliedRow");     // -1: nothing happens
-    QTest::newRow("an item with none selected") << -1 << 1 << 1;
-    QTest::newRow("another item") << 0 << 2 << 2;
-    QTest::newRow("the item already selected, again") << 1 << 1 << 1;
-    QTest::newRow("below the last item with none selected does nothing") << -1 << -1 << -1;
-    QTest::newRow("below the last item keeps and applies the selection") << 2 << -1 << 2;
+    QTest::addColumn<bool>("newFace");       // the applied face differs from the design's
+    QTest::newRow("an item with none selected") << -1 << 1 << 1 << true;
+    QTest::newRow("another item") << 0 << 2 << 2 << true;
+    QTest::newRow("the item already selected, again") << 1 << 1 << 1 << false;
+    QTest::newRow("below the last item with none selected does nothing") << -1 << -1 << -1 << false;
+    QTest::newRow("below the last item keeps and applies the selection") << 2 << -1 << 2 << false;
   }
   void clicksInTheFontList() {
     QFETCH(int, selectedBefore);
     QFETCH(int, clickedRow);
     QFETCH(int, appliedRow);
-    TFontListBox *list = panel->ListBox_FontList;
+    QFETCH(bool, newFace);
+    FontListBox *list = panel->ListBox_FontList;
     if (list->count() < 3)
       QSKIP("fewer than three Japanese faces installed");
     if (selectedBefore >= 0)
@@ -393,15 +419,17 @@ private slots:
     if (clickedRow < 0 && !list->viewport()->rect().contains(below))
       QSKIP("the Japanese faces fill the list: no room below the last item");
 
-    const TFontFields before = TFontFields::of(*window);
+    const FontFields before = fields();
+    const int stepsBefore = steps();
     const QString labelBefore = panel->Label_NowUseFontName->text();
-    const TRenderCounts renders{*window};
+    const RenderCounts renders{*window};
     clickList(clickedRow >= 0 ? centreOfItem(clickedRow) : below);
 
     if (appliedRow < 0) {
       QVERIFY(list->selectedItems().isEmpty());
       QCOMPARE(panel->Label_NowUseFontName->text(), labelBefore);
-      QVERIFY(TFontFields::of(*window) == before);
+      QVERIFY(fields() == before);
+      QCOMPARE(steps(), stepsBefore);
       QCOMPARE(renders.baseSince(), 0);
       QCOMPARE(renders.textSince(), 0);
       return;
@@ -409,27 +437,32 @@ private slots:
     const QString face = list->item(appliedRow)->text();
     QVERIFY(list->item(appliedRow)->isSelected());
     QCOMPARE(panel->Label_NowUseFontName->text(), face);
-    QCOMPARE(window->DigitBaseFont->Family, face);
-    QCOMPARE(renders.baseSince(), 1);
-    QCOMPARE(renders.textSince(), 1);
+    QCOMPARE(document->design().font.family, face);
+    // A face that is new draws new glyphs once and is one step; the face the design already
+    // has changes nothing. The background does not depend on the face.
+    QCOMPARE(renders.textSince(), newFace ? 1 : 0);
+    QCOMPARE(steps(), stepsBefore + (newFace ? 1 : 0));
+    QCOMPARE(renders.baseSince(), 0);
   }
 
   void aClickInAnEmptyListDoesNothing() {
     panel->ListBox_FontList->clear();
-    const TFontFields before = TFontFields::of(*window);
-    const TRenderCounts renders{*window};
+    const FontFields before = fields();
+    const RenderCounts renders{*window};
     clickList(QPoint(20, 10));
-    QVERIFY(TFontFields::of(*window) == before);
+    QVERIFY(fields() == before);
     QCOMPARE(renders.textSince(), 0);
   }
 
   void enterOnTheFontListAppliesTheSelectedFace() {
-    TFontListBox *list = panel->ListBox_FontList;
+    FontListBox *list = panel->ListBox_FontList;
     list->setCurrentRow(0);
-    const TRenderCounts renders{*window};
+    QVERIFY(list->item(0)->text() != document->design().font.family);
+    const RenderCounts renders{*window};
     QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(window->DigitBaseFont->Family, list->item(0)->text());
-    QCOMPARE(renders.baseSince(), 1);
+    QCOMPARE(document->design().font.family, list->item(0)->text());
+    QCOMPARE(renders.textSince(), 1);
+    QCOMPARE(renders.baseSince(), 0);
   }
 
   void styleFollowsTheFourSwitches_data() {
@@ -444,131 +477,158 @@ private slots:
   void styleFollowsTheFourSwitches() {
     QFETCH(QString, sequence);
     QFETCH(int, styleBits);
-    const QStringList steps = sequence.split(QLatin1Char(' '));
-    const TRenderCounts renders{*window};
-    for (const QString &step : steps) {
-      TSwitch *target = styleSwitch(step[0].toLatin1());
-      QCOMPARE(target->IsChecked(), step[1] == QLatin1Char('-'));
+    const QStringList clicks = sequence.split(QLatin1Char(' '));
+    const int stepsBefore = steps();
+    const RenderCounts renders{*window};
+    for (const QString &click : clicks) {
+      Switch *target = styleSwitch(click[0].toLatin1());
+      QCOMPARE(target->isChecked(), click[1] == QLatin1Char('-'));
       QTest::mouseClick(target, Qt::LeftButton);
     }
-    QCOMPARE(window->DigitBaseFont->StyleBits(), styleBits);
-    QCOMPARE(renders.textSince(), steps.size());
+    QCOMPARE(document->design().font.styleBits(), styleBits);
+    QCOMPARE(renders.textSince(), clicks.size());
     QCOMPARE(renders.baseSince(), 0);
+    QCOMPARE(steps(), stepsBefore + clicks.size()); // each click is a step of its own
   }
 
-  void eachEditRendersItsStrip_data() {
+  void eachEditRendersItsStripAndIsUndone_data() {
     QTest::addColumn<QString>("edit");
-    QTest::addColumn<int>("baseRenders");
-    QTest::addColumn<int>("textRenders");
-    QTest::newRow("typed size renders both strips") << "size" << 1 << 1;
-    QTest::newRow("fill mode renders the text strip") << "fill" << 0 << 1;
-    QTest::newRow("the selected fill mode again renders nothing") << "same fill" << 0 << 0;
-    QTest::newRow("base colour renders the text strip") << "base" << 0 << 1;
-    QTest::newRow("added colour renders the text strip") << "add" << 0 << 1;
-    QTest::newRow("outline colour renders the text strip") << "outline" << 0 << 1;
-    QTest::newRow("an unchanged colour is stored and rendered") << "same outline" << 0 << 1;
-    QTest::newRow("typed thickness renders the text strip") << "thickness" << 0 << 1;
+    QTest::addColumn<int>("textRenders"); // the background strip never depends on these
+    QTest::newRow("typed size renders the text strip") << "size" << 1;
+    QTest::newRow("fill mode renders the text strip") << "fill" << 1;
+    QTest::newRow("the selected fill mode again renders nothing") << "same fill" << 0;
+    QTest::newRow("base colour renders the text strip") << "base" << 1;
+    QTest::newRow("added colour renders the text strip") << "add" << 1;
+    QTest::newRow("outline colour renders the text strip") << "outline" << 1;
+    QTest::newRow("an unchanged colour renders nothing") << "same outline" << 0;
+    QTest::newRow("typed thickness renders the text strip") << "thickness" << 1;
+    QTest::newRow("a style switch renders the text strip") << "italic" << 1;
+    QTest::newRow("a face from the list renders the text strip") << "face" << 1;
   }
-  void eachEditRendersItsStrip() {
+  void eachEditRendersItsStripAndIsUndone() {
     QFETCH(QString, edit);
-    QFETCH(int, baseRenders);
     QFETCH(int, textRenders);
-    const TRenderCounts renders{*window};
+    const FontFields before = fields();
+    const PanelShows shownBefore = PanelShows::of(*panel);
+    const int stepsBefore = steps();
+    const RenderCounts renders{*window};
     if (edit == "size") {
       typeInto(panel->NumberBox_FontSize, QStringLiteral("40"));
-      QCOMPARE(window->DigitBaseFont->Size(), 40.0);
+      QCOMPARE(document->design().font.size(), 40.0);
     } else if (edit == "fill") {
-      panel->PopupBox_GradientType->SetItemIndex(2);
-      QCOMPARE(window->DigitBaseFontGradientTypeIndex, 2);
+      panel->PopupBox_GradientType->setItemIndex(2);
+      QCOMPARE(document->design().textFillMode, 2);
     } else if (edit == "same fill") {
-      panel->PopupBox_GradientType->SetItemIndex(0);
-      QCOMPARE(window->DigitBaseFontGradientTypeIndex, 0);
+      panel->PopupBox_GradientType->setItemIndex(0);
+      QCOMPARE(document->design().textFillMode, 0);
     } else if (edit == "base") {
-      panel->ColorButton_GradientBaseColor->SetColor(0x80123456);
-      QCOMPARE(window->DigitBaseFontColor, 0x80123456u);
+      panel->ColorButton_GradientBaseColor->setColor(0x80123456);
+      QCOMPARE(document->design().textBaseColor, 0x80123456u);
     } else if (edit == "add") {
-      panel->ColorButton_GradientAddColor->SetColor(0xFF00FF00);
-      QCOMPARE(window->DigitBaseFontAddColor, 0xFF00FF00u);
+      panel->ColorButton_GradientAddColor->setColor(0xFF00FF00);
+      QCOMPARE(document->design().textAddedColor, 0xFF00FF00u);
     } else if (edit == "outline") {
-      panel->ColorButton_OuterLineColor->SetColor(0xFF0000FF);
-      QCOMPARE(window->DigitBaseOuterLineColor, 0xFF0000FFu);
+      panel->ColorButton_OuterLineColor->setColor(0xFF0000FF);
+      QCOMPARE(document->design().outlineColor, 0xFF0000FFu);
     } else if (edit == "same outline") {
-      panel->ColorButton_OuterLineColor->SetColor(0xFF000000);
-      QCOMPARE(window->DigitBaseOuterLineColor, 0xFF000000u);
+      panel->ColorButton_OuterLineColor->setColor(0xFF000000);
+      QCOMPARE(document->design().outlineColor, 0xFF000000u);
     } else if (edit == "thickness") {
       typeInto(panel->NumberBox_OuterLineTickness, QStringLiteral("9"));
-      QCOMPARE(panel->NumberBox_OuterLineTickness->Value(), 2.0);
-      QCOMPARE(window->DigitBaseOuterLineTickness, 2u);
+      QCOMPARE(panel->NumberBox_OuterLineTickness->value(), 2);
+      QCOMPARE(document->design().outlineThickness, 2u);
+    } else if (edit == "italic") {
+      QTest::mouseClick(panel->Switch_FontStyle_Italic, Qt::LeftButton);
+      QCOMPARE(document->design().font.styleBits(), int(tallymint::StyleItalic));
+    } else if (edit == "face") {
+      clickList(centreOfItem(0));
+      QCOMPARE(document->design().font.family, panel->ListBox_FontList->item(0)->text());
     } else {
       QFAIL("unknown edit");
     }
-    QCOMPARE(renders.baseSince(), baseRenders);
-    QCOMPARE(renders.textSince(), textRenders);
-  }
-
-  void nothingIsWrittenWhileLoading() {
-    const TFontFields before = TFontFields::of(*window);
-    const TRenderCounts renders{*window};
-    panel->NowSettingLoad = true;
-    panel->NumberBox_FontSize->SetValue(60);
-    panel->Switch_FontStyle_Italic->SetIsChecked(true);
-    panel->PopupBox_GradientType->SetItemIndex(4);
-    panel->ColorButton_GradientBaseColor->SetColor(0x11111111);
-    panel->ColorButton_GradientAddColor->SetColor(0x22222222);
-    panel->ColorButton_OuterLineColor->SetColor(0x33333333);
-    panel->NumberBox_OuterLineTickness->SetValue(0);
-    QVERIFY(TFontFields::of(*window) == before);
     QCOMPARE(renders.baseSince(), 0);
-    QCOMPARE(renders.textSince(), 0);
+    QCOMPARE(renders.textSince(), textRenders);
+    QVERIFY(previewIsFresh());
+    if (textRenders == 0) {
+      QCOMPARE(steps(), stepsBefore);
+      QVERIFY(fields() == before);
+      return;
+    }
 
-    // The font list's click does not wait for the loading state to end.
-    clickList(centreOfItem(0));
-    QCOMPARE(window->DigitBaseFont->Family, panel->ListBox_FontList->item(0)->text());
-    QCOMPARE(renders.baseSince(), 1);
-    panel->NowSettingLoad = false;
+    // One step, which brings the design, the panel and the preview back, and again forth.
+    QCOMPARE(steps(), stepsBefore + 1);
+    const FontFields after = fields();
+    const PanelShows shownAfter = PanelShows::of(*panel);
+    document->undo();
+    QVERIFY(fields() == before);
+    QVERIFY(PanelShows::of(*panel) == shownBefore);
+    QVERIFY(previewIsFresh());
+    document->redo();
+    QVERIFY(fields() == after);
+    QVERIFY(PanelShows::of(*panel) == shownAfter);
+    QVERIFY(previewIsFresh());
+    QCOMPARE(renders.baseSince(), 0);
+    QCOMPARE(renders.textSince(), 3);
   }
 
-  void loadedValuesOutsideTheControlsAreShownClampedAndKept_data() {
+  void designValuesOutsideTheControlsAreShownClampedAndKept_data() {
     QTest::addColumn<double>("size");
     QTest::addColumn<quint32>("thickness");
     QTest::addColumn<qint32>("fillMode");
-    QTest::addColumn<double>("shownSize");
-    QTest::addColumn<double>("shownThickness");
+    QTest::addColumn<int>("shownSize");
+    QTest::addColumn<int>("shownThickness");
     QTest::addColumn<int>("shownFillMode");
     QTest::newRow("size 200 shows 128, thickness 5 shows 2")
-        << 200.0 << quint32(5) << 1 << 128.0 << 2.0 << 1;
-    QTest::newRow("size 4 shows 8") << 4.0 << quint32(0) << 0 << 8.0 << 0.0 << 0;
+        << 200.0 << quint32(5) << 1 << 128 << 2 << 1;
+    QTest::newRow("size 4 shows 8") << 4.0 << quint32(0) << 0 << 8 << 0 << 0;
     QTest::newRow("thickness 2^32-1 is read unsigned and shows 2")
-        << 18.0 << quint32(0xFFFFFFFF) << 0 << 18.0 << 2.0 << 0;
-    QTest::newRow("fill mode 7 selects no entry") << 18.0 << quint32(1) << 7 << 18.0 << 1.0 << -1;
+        << 18.0 << quint32(0xFFFFFFFF) << 0 << 18 << 2 << 0;
+    QTest::newRow("fill mode 7 selects no entry") << 18.0 << quint32(1) << 7 << 18 << 1 << -1;
   }
-  void loadedValuesOutsideTheControlsAreShownClampedAndKept() {
+  void designValuesOutsideTheControlsAreShownClampedAndKept() {
     QFETCH(double, size);
     QFETCH(quint32, thickness);
     QFETCH(qint32, fillMode);
-    QFETCH(double, shownSize);
-    QFETCH(double, shownThickness);
+    QFETCH(int, shownSize);
+    QFETCH(int, shownThickness);
     QFETCH(int, shownFillMode);
-    window->DigitBaseFont->SetSize(size);
-    window->DigitBaseOuterLineTickness = thickness;
-    window->DigitBaseFontGradientTypeIndex = fillMode;
-    const TRenderCounts renders{*window};
-    panel->SettingLoadFromMain();
-    QCOMPARE(panel->NumberBox_FontSize->Value(), shownSize);
-    QCOMPARE(panel->NumberBox_OuterLineTickness->Value(), shownThickness);
-    QCOMPARE(panel->PopupBox_GradientType->ItemIndex(), shownFillMode);
-    QCOMPARE(window->DigitBaseFont->Size(), size);
-    QCOMPARE(window->DigitBaseOuterLineTickness, thickness);
-    QCOMPARE(window->DigitBaseFontGradientTypeIndex, fillMode);
+    Design loaded = document->design();
+    loaded.font.setSize(size);
+    loaded.outlineThickness = thickness;
+    loaded.textFillMode = fillMode;
+    // Two switches and the three colours change at once: a switch or button that wrote back
+    // while the others still showed the old design would mix the two.
+    loaded.font.setStyleBits(tallymint::StyleBold | tallymint::StyleUnderline);
+    loaded.textBaseColor = 0x11111111;
+    loaded.textAddedColor = 0x22222222;
+    loaded.outlineColor = 0x33333333;
+    const int stepsBefore = steps();
+    const RenderCounts renders{*window};
+    document->replaceDesign(loaded, QStringLiteral("load"));
+    QCOMPARE(panel->NumberBox_FontSize->value(), shownSize);
+    QCOMPARE(panel->NumberBox_OuterLineTickness->value(), shownThickness);
+    QCOMPARE(panel->PopupBox_GradientType->itemIndex(), shownFillMode);
+    QVERIFY(panel->Switch_FontStyle_Bold->isChecked());
+    QVERIFY(!panel->Switch_FontStyle_Italic->isChecked());
+    QVERIFY(panel->Switch_FontStyle_UnderLine->isChecked());
+    QVERIFY(!panel->Switch_FontStyle_StrikeOut->isChecked());
+    QCOMPARE(panel->ColorButton_GradientBaseColor->color(), 0x11111111u);
+    QCOMPARE(panel->ColorButton_GradientAddColor->color(), 0x22222222u);
+    QCOMPARE(panel->ColorButton_OuterLineColor->color(), 0x33333333u);
+    // Showing a value writes nothing back: the design keeps what the boxes cannot show, and
+    // the replacement is the only step.
+    QCOMPARE(document->design(), loaded);
+    QCOMPARE(steps(), stepsBefore + 1);
     QCOMPARE(renders.baseSince(), 0);
-    QCOMPARE(renders.textSince(), 0);
+    QCOMPARE(renders.textSince(), 1);
   }
 
   void theBoxWritesOnlyWhenTheUserChangesIt() {
-    window->DigitBaseFont->SetSize(200);
-    panel->SettingLoadFromMain();
+    Design loaded = document->design();
+    loaded.font.setSize(200);
+    document->replaceDesign(loaded, QStringLiteral("load"));
     typeInto(panel->NumberBox_FontSize, QStringLiteral("100"));
-    QCOMPARE(window->DigitBaseFont->Size(), 100.0);
+    QCOMPARE(document->design().font.size(), 100.0);
   }
 
   void aLoadedFaceThatIsNotInstalledIsShownKeptAndSaved() {
@@ -583,26 +643,26 @@ private slots:
                  "\nDigitBaseFont_Style=5\nDigitBaseFont_Size=200\n"
                  "DigitOuterLineTickness=5\n");
     }
-    panel->PopupBox_FontCharSet->SetItemIndex(1);
+    panel->PopupBox_FontCharSet->setItemIndex(1);
     clickList(centreOfItem(2));
     const QStringList items = itemTexts(panel->ListBox_FontList);
 
-    tallymint::LoadDesignFile(*window, loaded, tallymint::DefaultInterfaceFace());
-    panel->SettingLoadFromMain();
+    AnswerNextFileDialog(window->OpenDialog1, loaded);
+    window->loadDesign();
     QCOMPARE(panel->Label_NowUseFontName->text(), face);
-    QCOMPARE(window->DigitBaseFont->Family, face);
-    QVERIFY(panel->Switch_FontStyle_Bold->IsChecked());
-    QVERIFY(!panel->Switch_FontStyle_Italic->IsChecked());
-    QVERIFY(panel->Switch_FontStyle_UnderLine->IsChecked());
-    QVERIFY(!panel->Switch_FontStyle_StrikeOut->IsChecked());
+    QCOMPARE(document->design().font.family, face);
+    QVERIFY(panel->Switch_FontStyle_Bold->isChecked());
+    QVERIFY(!panel->Switch_FontStyle_Italic->isChecked());
+    QVERIFY(panel->Switch_FontStyle_UnderLine->isChecked());
+    QVERIFY(!panel->Switch_FontStyle_StrikeOut->isChecked());
     // The character set, the list and its selection stay as they were.
-    QCOMPARE(panel->PopupBox_FontCharSet->ItemIndex(), 1);
-    QCOMPARE(SelectedFontCharSet, AnsiCharSet);
+    QCOMPARE(panel->PopupBox_FontCharSet->itemIndex(), 1);
+    QCOMPARE(panel->characterSet(), AnsiCharSet);
     QCOMPARE(itemTexts(panel->ListBox_FontList), items);
     QVERIFY(panel->ListBox_FontList->item(2)->isSelected());
 
     const QString saved = dir.filePath(QStringLiteral("saved.TLM_Setting"));
-    tallymint::SaveDesignFile(*window, saved);
+    tallymint::SaveDesignFile(document->design(), saved);
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
@@ -611,51 +671,56 @@ private slots:
     QVERIFY(content.contains("DigitOuterLineTickness=5"));
   }
 
-  void theChooserStoresEveryColourItPassesThrough_data() {
+  void theChooserEditsTheDesignLive_data() {
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<bool>("keep");
     QTest::newRow("base colour, kept") << "ColorButton_GradientBaseColor" << true;
     QTest::newRow("added colour, cancelled") << "ColorButton_GradientAddColor" << false;
     QTest::newRow("outline colour, kept") << "ColorButton_OuterLineColor" << true;
   }
-  void theChooserStoresEveryColourItPassesThrough() {
+  void theChooserEditsTheDesignLive() {
     QFETCH(QString, buttonName);
     QFETCH(bool, keep);
-    TDialog_ColorChoice chooser;
-    Dialog_ColorChoice = &chooser;
-    auto cleanup = qScopeGuard([] { Dialog_ColorChoice = nullptr; });
-    auto *button = panel->findChild<TColorButton *>(buttonName);
+    ColorChooser *chooser = window->colorChooser();
+    auto *button = panel->findChild<ColorButton *>(buttonName);
     QVERIFY(button);
-    quint32 tallymint::TDigitDesign::*field =
-        buttonName == "ColorButton_GradientBaseColor" ? &tallymint::TDigitDesign::DigitBaseFontColor
-        : buttonName == "ColorButton_GradientAddColor"
-            ? &tallymint::TDigitDesign::DigitBaseFontAddColor
-            : &tallymint::TDigitDesign::DigitBaseOuterLineColor;
-    const QRgb opening = button->Color();
+    tallymint::ArgbColor Design::*field =
+        buttonName == "ColorButton_GradientBaseColor"  ? &Design::textBaseColor
+        : buttonName == "ColorButton_GradientAddColor" ? &Design::textAddedColor
+                                                       : &Design::outlineColor;
+    const QRgb opening = button->color();
+    const Design before = document->design();
+    const int stepsBefore = steps();
 
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return chooser.isVisible(); }));
-    auto *edit = chooser.findChild<THexColorEdit *>(QStringLiteral("Edit_ColorValue"));
+    QVERIFY(QTest::qWaitFor([&] { return chooser->isVisible(); }));
+    auto *edit = chooser->findChild<HexColorEdit *>(QStringLiteral("Edit_ColorValue"));
     QVERIFY(edit);
-    const TRenderCounts renders{*window};
+    const RenderCounts renders{*window};
     edit->setText(QStringLiteral("FF2040C0"));
     QTest::keyClick(edit, Qt::Key_Return);
-    // Stored and rendered while the chooser is still open.
-    QVERIFY(chooser.isVisible());
-    QCOMPARE((*window).*field, 0xFF2040C0u);
-    QVERIFY(renders.textSince() >= 1);
+    // Stored and rendered once while the chooser is still open, and no step yet.
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(document->design().*field, 0xFF2040C0u);
+    QCOMPARE(renders.textSince(), 1);
     QCOMPARE(renders.baseSince(), 0);
+    QCOMPARE(steps(), stepsBefore);
 
-    const int textBeforeClose = window->TextRenderCount;
     chooser
-        .findChild<QPushButton *>(keep ? QStringLiteral("Button_OK")
-                                       : QStringLiteral("Button_Cancel"))
+        ->findChild<QPushButton *>(keep ? QStringLiteral("Button_OK")
+                                        : QStringLiteral("Button_Cancel"))
         ->click();
-    QCOMPARE((*window).*field, keep ? 0xFF2040C0u : opening);
-    // The closing colour is stored and rendered once more, also when it is unchanged.
-    QVERIFY(window->TextRenderCount > textBeforeClose);
+    QCOMPARE(button->color(), keep ? 0xFF2040C0u : opening);
+    QCOMPARE(document->design().*field, keep ? 0xFF2040C0u : opening);
+    // Keeping changes nothing more; cancelling draws the opening colour once more.
+    QCOMPARE(renders.textSince(), keep ? 1 : 2);
+    QCOMPARE(renders.baseSince(), 0);
+    QVERIFY(previewIsFresh());
+    QCOMPARE(steps(), stepsBefore + (keep ? 1 : 0));
+    if (!keep)
+      QCOMPARE(document->design(), before);
   }
 };
 
-QTEST_MAIN(TestImageFontSetting)
-#include "tst_ImageFontSetting.moc"
+QTEST_MAIN(TestFontSettingsPanel)
+#include "tst_FontSettingsPanel.moc"
