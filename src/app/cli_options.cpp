@@ -1,5 +1,7 @@
 #include "cli_options.h"
 
+#include "cli_layout_options.h"
+
 #include <QCommandLineParser>
 
 #include <optional>
@@ -7,7 +9,7 @@
 namespace cli {
 
 QString UsageText() {
-  return QStringLiteral(
+  const QString common = QStringLiteral(
       "Usage:\n"
       "  tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH\n"
       "  tallymint-cli save [--settings FILE] --output PATH\n"
@@ -19,6 +21,7 @@ QString UsageText() {
       "save    writes the design as a settings file, in place when PATH exists.\n"
       "Both print the name of the written file. Exit status: 0 done, 1 a file could not be\n"
       "read or written or the design cannot be exported, 2 wrong usage.\n");
+  return common + LayoutExportUsage();
 }
 
 namespace {
@@ -45,6 +48,7 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
   const QCommandLineOption settings(QStringLiteral("settings"), QString(), QStringLiteral("FILE"));
   const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("PATH"));
   parser.addOptions({help, version, format, settings, output});
+  parser.addOptions(LayoutExportOptions());
   if (!parser.parse(arguments)) {
     *usageError = parser.errorText();
     return options;
@@ -75,19 +79,27 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
   const QString &command = positional.first();
   if (command == QLatin1String("export")) {
     options.command = TCommand::Export;
-    if (!parser.isSet(format)) {
-      *usageError = QStringLiteral("export needs --format ZelkoN or --format Zelko2");
+    *usageError = ReadLayoutExportOptions(parser, options);
+    if (!usageError->isEmpty())
       return options;
+    if (!options.layoutExport) {
+      if (!parser.isSet(format)) {
+        *usageError = QStringLiteral("export needs --format ZelkoN|Zelko2 or --layout LAYOUT");
+        return options;
+      }
+      const std::optional<tallymint::TCounterFormat> parsed = parseFormat(parser.value(format));
+      if (!parsed) {
+        *usageError =
+            QStringLiteral("unknown format '%1' (ZelkoN or Zelko2)").arg(parser.value(format));
+        return options;
+      }
+      options.format = *parsed;
     }
-    const std::optional<tallymint::TCounterFormat> parsed = parseFormat(parser.value(format));
-    if (!parsed) {
-      *usageError =
-          QStringLiteral("unknown format '%1' (ZelkoN or Zelko2)").arg(parser.value(format));
-      return options;
-    }
-    options.format = *parsed;
   } else if (command == QLatin1String("save")) {
     options.command = TCommand::Save;
+    *usageError = ReadLayoutExportOptions(parser, options);
+    if (!usageError->isEmpty())
+      return options;
     if (parser.isSet(format)) {
       *usageError = QStringLiteral("save takes no --format");
       return options;
@@ -104,7 +116,9 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
     return options;
   }
   // A folder is not a file name: "out/" would otherwise become the hidden file "out/.png".
-  if (options.output.endsWith(QLatin1Char('/'))) {
+  const bool folderOutput =
+      options.layoutExport && tallymint::writesFolder(options.layoutExport->layout);
+  if (options.output.endsWith(QLatin1Char('/')) && !folderOutput) {
     *usageError =
         QStringLiteral("--output needs a file name, not a folder: %1").arg(options.output);
     return options;

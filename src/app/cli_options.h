@@ -1,13 +1,17 @@
 #pragma once
 /// The command line of tallymint-cli:
 ///   tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH
+///   tallymint-cli export --layout LAYOUT [...] [--settings FILE] --output PATH
 ///   tallymint-cli save [--settings FILE] --output PATH
 ///   tallymint-cli --help | --version
 
 #include "export/CounterExport.h"
+#include "export/ExportOptions.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace cli {
 
@@ -16,7 +20,8 @@ enum class TCommand { Help, Version, Export, Save };
 struct TCliOptions {
   TCommand command = TCommand::Help;
   tallymint::TCounterFormat format = tallymint::TCounterFormat::ZelkoN;
-  QString settingsFile; // empty: the reset design
+  std::optional<tallymint::ExportOptions> layoutExport; // export --layout in place of --format
+  QString settingsFile;                                 // empty: the reset design
   QString output;
 };
 

@@ -1,0 +1,69 @@
+#include "export/PaletteQuantizer.h"
+
+#include "settings/TallymintError.h"
+
+#include <libimagequant.h>
+
+#include <memory>
+#include <vector>
+
+namespace tallymint {
+
+namespace {
+
+struct LiqDeleter {
+  void operator()(liq_attr *attr) const { liq_attr_destroy(attr); }
+  void operator()(liq_image *image) const { liq_image_destroy(image); }
+  void operator()(liq_result *result) const { liq_result_destroy(result); }
+};
+
+[[noreturn]] void fail(liq_error error) {
+  throw TTallymintError(
+      QStringLiteral("画像の色を減らせませんでした（libimagequant エラー %1）").arg(int(error)));
+}
+
+void check(liq_error error) {
+  if (error != LIQ_OK)
+    fail(error);
+}
+
+} // namespace
+
+QImage quantizeToPalette(const QImage &image, int colours) {
+  const std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
+  if (!attr)
+    fail(LIQ_OUT_OF_MEMORY);
+  check(liq_set_max_colors(attr.get(), colours));
+
+  // libimagequant reads bytes in R, G, B, A order with straight alpha: Qt's RGBA8888, whose
+  // rows have no padding at 4 bytes a pixel.
+  const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+  QImage indexed(rgba.size(), QImage::Format_Indexed8);
+  if (rgba.isNull() || indexed.isNull())
+    fail(LIQ_OUT_OF_MEMORY);
+  const std::unique_ptr<liq_image, LiqDeleter> input(
+      liq_image_create_rgba(attr.get(), rgba.constBits(), rgba.width(), rgba.height(), 0));
+  if (!input)
+    fail(LIQ_OUT_OF_MEMORY);
+
+  liq_result *rawResult = nullptr;
+  check(liq_image_quantize(input.get(), attr.get(), &rawResult));
+  const std::unique_ptr<liq_result, LiqDeleter> result(rawResult);
+
+  std::vector<unsigned char *> rows(size_t(indexed.height()));
+  for (int y = 0; y < indexed.height(); ++y)
+    rows[size_t(y)] = indexed.scanLine(y);
+  check(liq_write_remapped_image_rows(result.get(), input.get(), rows.data()));
+
+  // Read after remapping: libimagequant refines the palette while it remaps.
+  const liq_palette *palette = liq_get_palette(result.get());
+  QList<QRgb> table;
+  for (unsigned i = 0; i < palette->count; ++i) {
+    const liq_color &c = palette->entries[i];
+    table.append(qRgba(c.r, c.g, c.b, c.a));
+  }
+  indexed.setColorTable(table);
+  return indexed;
+}
+
+} // namespace tallymint
