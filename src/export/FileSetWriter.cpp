@@ -136,12 +136,19 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes) {
   if (info.exists() && !info.isWritable())
     failWithErrno(path, EACCES);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
+  // Unbuffered: a buffered QSaveFile reports success for a file cut short by a full disk,
+  // since its flush takes a short write for a whole one. Written directly, a short write
+  // shows, and the write of the rest fails with the system's reason.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     fail(path, file.errorString());
-  if (file.write(bytes) != bytes.size()) {
-    const QString message = file.errorString();
-    file.cancelWriting();
-    fail(path, message);
+  for (qint64 written = 0; written < bytes.size();) {
+    const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+    if (step <= 0) {
+      const QString message = file.errorString();
+      file.cancelWriting();
+      fail(path, message);
+    }
+    written += step;
   }
   if (!file.commit())
     fail(path, file.errorString());
