@@ -34,6 +34,11 @@ QImage quantizeToPalette(const QImage &image, int colours) {
   if (!attr)
     fail(LIQ_OUT_OF_MEMORY);
   check(liq_set_max_colors(attr.get(), colours));
+  // Speed 8 leaves out the k-means refinement: for the ten 64 x 96 digits of the largest
+  // design it quantises in about 5 ms of processor time instead of 60 ms at the default
+  // speed 4, for a remapping error of 0.40 instead of 0.25 (libimagequant's measure), which
+  // does not show in counter digits.
+  check(liq_set_speed(attr.get(), 8));
 
   // libimagequant reads bytes in R, G, B, A order with straight alpha: Qt's RGBA8888, whose
   // rows have no padding at 4 bytes a pixel.
