@@ -35,13 +35,15 @@ Phaser 3
     charsPerRow: 15, spacing: { x: 0, y: 0 }, offset: { x: 0, y: 0 } }));
   this.add.bitmapText(10, 10, "counter", "0123");
 
-PixiJS
-  Load @FNT@ with Assets.load (it brings @PAGE@ along), then
-  new BitmapText({ text: "0123", style: { fontFamily: "@FACE@" } }).
+PixiJS 8
+  await Assets.load("@FNT@");   // loads @PAGE@ with it
+  new BitmapText({ text: "0123", style: { fontFamily: "@FACE@" } });
 
 HaxeFlixel
-  FlxBitmapFont.fromAngelCode("@PAGE@", "@FNT@") or
-  FlxBitmapFont.fromMonospace("@PAGE@", "0123456789- .%/", FlxPoint.get(@W@, @H@)).
+  FlxBitmapFont.fromMonospace("assets/@PAGE@", "0123456789- .%/",
+                              FlxPoint.get(@W@, @H@));
+  or, from 5.6 on, which reads text .fnt files:
+  FlxBitmapFont.fromAngelCode("assets/@PAGE@", "assets/@FNT@");
 )TEXT";
 
 namespace {
