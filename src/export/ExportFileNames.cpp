@@ -60,7 +60,10 @@ QString withScaleSuffix(const QString &name, int scale) {
     return name;
   const qsizetype dot = extensionDot(name);
   const QString suffix = QStringLiteral("@%1x").arg(scale);
-  return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
+  const QString stem = dot < 0 ? name : name.left(dot);
+  if (stem.endsWith(suffix)) // the user typed the convention already
+    return name;
+  return stem + suffix + (dot < 0 ? QString() : name.mid(dot));
 }
 
 } // namespace tallymint

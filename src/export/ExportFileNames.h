@@ -24,7 +24,8 @@ QString expandNamePattern(const QString &pattern, int index);
 QString withExtension(const QString &name, const QString &extension);
 
 /// `name` with "@<scale>x" put in front of the extension of its last component ("0.gif" ->
-/// "0@2x.gif", "counter" -> "counter@2x"); `name` itself at scale 1.
+/// "0@2x.gif", "counter" -> "counter@2x"); `name` itself at scale 1 and when it already
+/// carries that suffix ("counter@2x.png" at scale 2).
 QString withScaleSuffix(const QString &name, int scale);
 
 } // namespace tallymint

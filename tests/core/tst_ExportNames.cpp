@@ -1,12 +1,15 @@
 // The rules of "export in another form" that are plain values: character names, name
-// patterns, the extension rule, the "@2x" suffix, which options are refused, and the design
-// drawn k times larger.
+// patterns, the extension rule, the "@2x" suffix, which options are refused, the choices kept
+// for the next time, and the design drawn k times larger.
 
 #include "export/ExportFileNames.h"
 #include "export/ExportOptions.h"
+#include "export/ExportOptionsStore.h"
 #include "render/ScaledDesign.h"
 #include "settings/DesignKeys.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tallymint;
@@ -76,6 +79,10 @@ private slots:
                                                   << ".bmp" << 4 << "/d/counter@4x.bmp";
     QTest::newRow("only the last point counts") << "a.b.png"
                                                 << ".png" << 3 << "a.b@3x.png";
+    QTest::newRow("a name that has the suffix keeps it once") << "counter@2x.png"
+                                                              << ".png" << 2 << "counter@2x.png";
+    QTest::newRow("another scale's suffix is not this one") << "counter@2x.png"
+                                                            << ".png" << 3 << "counter@2x@3x.png";
   }
   void extensionAndScaleSuffix() {
     QFETCH(QString, name);
@@ -134,6 +141,42 @@ private slots:
     QCOMPARE(layoutFromName(QStringLiteral("strip")), std::nullopt);
     QCOMPARE(defaultImageType(ExportLayout::Zelko2), ExportImageType::Bmp);
     QCOMPARE(defaultImageType(ExportLayout::Digits), ExportImageType::Png);
+  }
+
+  void storedChoicesComeBack() {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("tallymint.conf"), QSettings::IniFormat);
+    QCOMPARE(loadExportOptions(settings), ExportOptions{}); // nothing stored yet
+    ExportOptions options;
+    options.layout = ExportLayout::Digits;
+    options.imageType = ExportImageType::Gif;
+    options.colours = 64;
+    options.matte = 0xFF0A0B0C;
+    options.scale = 3;
+    options.namePattern = QStringLiteral("ac{c}.gif");
+    options.allCharacters = true;
+    storeExportOptions(settings, options);
+    QCOMPARE(loadExportOptions(settings), options);
+    options.imageType.reset();
+    options.colours.reset();
+    storeExportOptions(settings, options);
+    QCOMPARE(loadExportOptions(settings), options);
+  }
+
+  void storedChoicesThatCannotBeUsedFallBackOneByOne() {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("tallymint.conf"), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("ExportInOtherForm"));
+    settings.setValue("layout", "game");
+    settings.setValue("type", "gif"); // the game kit takes no GIF
+    settings.setValue("colours", 999);
+    settings.setValue("matte", "#12345");
+    settings.setValue("scale", 2);
+    settings.endGroup();
+    ExportOptions expected;
+    expected.layout = ExportLayout::GameKit;
+    expected.scale = 2;
+    QCOMPARE(loadExportOptions(settings), expected);
   }
 
   void scaledDesignMultipliesEverySize() {
