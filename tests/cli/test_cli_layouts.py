@@ -264,14 +264,14 @@ class LayoutExportTest(unittest.TestCase):
 
     # --- the web kit in a real browser -----------------------------------------------------
 
-    def screenshot(self, page, query=""):
+    def screenshot(self, page, query="", device_scale=1):
         shot = self.path("shot.png")
         profile = tempfile.mkdtemp(dir=self.dir)
         # Headless Chromium keeps a minimum window height; 400 x 300 is well above it.
         result = subprocess.run(
             [CHROMIUM, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
              "--no-first-run", "--disable-background-networking", "--disable-component-update",
-             "--disable-sync", "--user-data-dir=" + profile, "--force-device-scale-factor=1",
+             "--disable-sync", "--user-data-dir=" + profile, "--force-device-scale-factor=%d" % device_scale,
              "--hide-scrollbars", "--window-size=400,300", "--screenshot=" + shot,
              "file://" + page + query],
             capture_output=True, timeout=120, env=environment())
@@ -297,6 +297,17 @@ class LayoutExportTest(unittest.TestCase):
             shown = shot.crop((16 * position, 0, 16 * (position + 1), 24))
             self.assertEqual(max_difference(shown, on_matte(cell(gif, index, 16), (0x33, 0x66, 0x99))),
                              0, character)
+
+    def test_counter_page_at_scale_2_shows_the_2x_cells_on_a_dense_screen(self):
+        written = self.export("--layout", "web", "--scale", "2", "--output", self.path("web"),
+                              settings=False)
+        self.assertEqual(os.path.basename(written[0]), "counter@2x.png")
+        strip = open_image(written[0]).convert("RGBA")
+        self.assertEqual(strip.size, (480, 48))
+        # Two device pixels a CSS pixel: every device pixel of a cell is one of the 2x drawing.
+        shot = self.screenshot(written[1], device_scale=2)
+        self.assertEqual(max_difference(shot.crop((0, 0, 4 * 32, 48)),
+                                        on_matte(strip.crop((0, 0, 4 * 32, 48)), (255, 255, 255))), 0)
 
     # --- failures ------------------------------------------------------------------------
 
