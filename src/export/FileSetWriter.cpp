@@ -106,7 +106,8 @@ void moveIntoFolder(const QString &folder, const QString &staging, const QList<N
     Move move{target, {}};
     if (occupied(target)) {
       // A hard link keeps the old file for an undo while the rename below replaces it in one
-      // step, so the name never goes missing for a reader.
+      // step, so the name never goes missing for a reader. File systems without hard links
+      // (FAT on a memory stick) get a copy instead.
       move.backup = staging + QStringLiteral("/.replaced-%1").arg(i);
       const QFileInfo old(target);
       if (!old.isSymLink())
@@ -114,8 +115,10 @@ void moveIntoFolder(const QString &folder, const QString &staging, const QList<N
       if (::link(QFile::encodeName(target).constData(),
                  QFile::encodeName(move.backup).constData()) != 0) {
         const int error = errno;
-        undo();
-        failWithErrno(target, error);
+        if (!QFile::copy(target, move.backup)) {
+          undo();
+          failWithErrno(target, error);
+        }
       }
     }
     if (!renamePath(staged, target)) {
