@@ -1,7 +1,8 @@
 // Export benchmarks: the ten digit files of the largest design the panels allow (64 x 96
-// cells, font size 128, gradients, outline 2) as quantised GIFs, written to a folder as
-// tallymint-cli export --layout digits --type gif writes them; and the same built in memory
-// only, as the export dialog's preview builds them.
+// cells, font size 128, gradients, outline 2) as quantised GIFs. export_digits_gif_max builds
+// them (composition, palette, GIF encoding) as the export dialog's preview and every export
+// do; export_digits_gif_max_written also writes them into a folder as tallymint-cli export
+// --layout digits --type gif does, where each file's flush to the disk (QSaveFile) dominates.
 
 #include "Bench.h"
 
@@ -62,7 +63,7 @@ std::unique_ptr<ExportBench> writeBench, buildBench;
 
 } // namespace
 
-TALLYMINT_BENCH_CASE({"export_digits_gif_max",
+TALLYMINT_BENCH_CASE({"export_digits_gif_max_written",
                       [](bench::TBenchContext &) { writeBench = largestDigitsGif(); },
                       [](bench::TBenchContext &context) {
                         const double start = processorMilliseconds();
@@ -75,8 +76,7 @@ TALLYMINT_BENCH_CASE({"export_digits_gif_max",
                       },
                       30});
 TALLYMINT_BENCH_CASE(
-    {"export_digits_gif_max_in_memory",
-     [](bench::TBenchContext &) { buildBench = largestDigitsGif(); },
+    {"export_digits_gif_max", [](bench::TBenchContext &) { buildBench = largestDigitsGif(); },
      [](bench::TBenchContext &context) {
        const double start = processorMilliseconds();
        const QList<tallymint::ExportFile> files =

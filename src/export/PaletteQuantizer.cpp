@@ -3,6 +3,7 @@
 #include "settings/TallymintError.h"
 
 #include <libimagequant.h>
+#include <omp.h>
 
 #include <memory>
 #include <vector>
@@ -30,6 +31,11 @@ void check(liq_error error) {
 } // namespace
 
 QImage quantizeToPalette(const QImage &image, int colours) {
+  // libimagequant parallelises with OpenMP. A counter's strip is small: starting and
+  // synchronising threads costs more than it saves, twice the processor time (17 ms against
+  // 8 ms for the largest design's ten digits), and on a busy machine the threads wait for
+  // each other. This sets the thread count for regions started from this thread only.
+  omp_set_num_threads(1);
   const std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
   if (!attr)
     fail(LIQ_OUT_OF_MEMORY);
