@@ -337,6 +337,9 @@ class LayoutExportTest(unittest.TestCase):
                 self.assertTrue(stderr.startswith("tallymint-cli: "), stderr)
         code, _, _ = run("save", "--layout", "digits", "--output", out)
         self.assertEqual(code, 2)
+        code, out, _ = run("--help")
+        self.assertEqual(code, 0)
+        self.assertIn("export --layout digits|strip10|strip15|zelko2|web|game", out)
         self.assertEqual(listing(self.dir), ["out", "transparent.TLM_Setting"])
 
     def test_a_folder_that_cannot_be_made_exits_1(self):
@@ -349,6 +352,31 @@ class LayoutExportTest(unittest.TestCase):
                 self.assertEqual((code, out), (1, ""))
                 self.assertIn(target, err)
         self.assertEqual(listing(self.dir), ["file", "transparent.TLM_Setting"])
+
+    @unittest.skipIf(os.geteuid() == 0, "root writes into write-protected folders")
+    def test_a_write_protected_folder_exits_1_and_keeps_its_files(self):
+        folder = self.path("protected")
+        os.mkdir(folder)
+        with open(os.path.join(folder, "0.gif"), "wb") as f:
+            f.write(b"old zero")
+        os.chmod(folder, 0o555)
+        try:
+            code, out, err = run("export", "--layout", "digits", "--type", "gif", "--output", folder)
+            self.assertEqual((code, out), (1, ""))
+            self.assertIn(folder, err)
+            self.assertEqual(listing(folder), ["0.gif"])
+        finally:
+            os.chmod(folder, 0o755)
+
+    def test_a_design_too_large_at_its_scale_exits_1(self):
+        wide = self.path("wide.TLM_Setting")
+        with open(wide, "wb") as f:
+            f.write(b"[BaseSetting]\r\nDigitWidth=1000\r\n")
+        code, out, err = run("export", "--layout", "digits", "--scale", "4", "--settings", wide,
+                             "--output", self.path("digits"))
+        self.assertEqual((code, out), (1, ""))
+        self.assertTrue(err.startswith("tallymint-cli: "), err)
+        self.assertEqual(listing(self.dir), ["transparent.TLM_Setting", "wide.TLM_Setting"])
 
     def test_a_full_disk_leaves_nothing_half_written(self):
         # Sizes of the files as a roomy disk takes them, in the order they are written.
