@@ -11,7 +11,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace tallymint;
 
@@ -51,6 +55,21 @@ private:
   rlimit saved_{};
   void (*previous_)(int) = nullptr;
 };
+
+/// Sets or clears the append-only attribute of `path`: such a file may be read and written
+/// at its end, but not renamed, replaced or linked. False where the file system or the
+/// user's rights do not allow it (it needs CAP_LINUX_IMMUTABLE).
+bool setAppendOnly(const QString &path, bool on) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+  if (fd < 0)
+    return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
 
 const QList<NamedFile> ThreeFiles = {{"0.gif", "zero"}, {"1.gif", "one"}, {"2.gif", "two"}};
 
@@ -155,6 +174,21 @@ private slots:
     QCOMPARE(listing(root.path()), before);
     if (folderExists)
       QCOMPARE(readAll(folder + "/0.gif"), QByteArray("old zero"));
+  }
+
+  void aMoveThatFailsPutsBackWhatTheMovesBeforeItReplaced() {
+    QTemporaryDir root;
+    writeAll(root.filePath("0.gif"), "old zero");
+    writeAll(root.filePath("1.gif"), "old one");
+    if (!setAppendOnly(root.filePath("1.gif"), true))
+      QSKIP("no append-only attribute here (needs root on ext4 or a like file system)");
+    // 0.gif is replaced first; 1.gif cannot be replaced, so the set must not be half there.
+    const QString message = thrownMessage([&] { writeFileSet(root.path(), ThreeFiles); });
+    setAppendOnly(root.filePath("1.gif"), false);
+    QVERIFY2(message.contains(root.filePath("1.gif")), qPrintable(message));
+    QCOMPARE(listing(root.path()), QStringList({"0.gif", "1.gif"}));
+    QCOMPARE(readAll(root.filePath("0.gif")), QByteArray("old zero"));
+    QCOMPARE(readAll(root.filePath("1.gif")), QByteArray("old one"));
   }
 
   void oneFileIsReplacedWhole() {
