@@ -17,7 +17,7 @@ QString cannotReadMessage(const QString &fileName) {
 
 } // namespace
 
-QString RunCommand(const TCliOptions &options) {
+tallymint::Design LoadCommandDesign(const TCliOptions &options) {
   using namespace tallymint;
   const QString face = defaultInterfaceFace();
   Design design = resetDesign(face);
@@ -26,6 +26,12 @@ QString RunCommand(const TCliOptions &options) {
   if (!options.settingsFile.isEmpty() &&
       LoadDesignFile(design, options.settingsFile, face) != TSettingsFileRead::Read)
     throw TTallymintError(cannotReadMessage(options.settingsFile));
+  return design;
+}
+
+QString RunCommand(const TCliOptions &options) {
+  using namespace tallymint;
+  const Design design = LoadCommandDesign(options);
 
   if (options.command == TCommand::Save) {
     SaveDesignFile(design, options.output);

@@ -1,6 +1,7 @@
 #include "cli_options.h"
 
 #include "cli_layout_options.h"
+#include "cli_inspect_options.h"
 
 #include <QCommandLineParser>
 
@@ -9,19 +10,24 @@
 namespace cli {
 
 QString UsageText() {
-  const QString common = QStringLiteral(
-      "Usage:\n"
-      "  tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH\n"
-      "  tallymint-cli save [--settings FILE] --output PATH\n"
-      "  tallymint-cli --help | --version\n"
-      "\n"
-      "export  writes the counter image of the design in FILE (or of the reset design):\n"
-      "        ZelkoN, a PNG of 15 cells with alpha; Zelko2, a BMP of 12 cells on white.\n"
-      "        \".png\" or \".bmp\" is appended to PATH unless it already ends so.\n"
-      "save    writes the design as a settings file, in place when PATH exists.\n"
-      "Both print the name of the written file. Exit status: 0 done, 1 a file could not be\n"
-      "read or written or the design cannot be exported, 2 wrong usage.\n");
-  return common + LayoutExportUsage();
+  return QStringLiteral(
+             "Usage:\n"
+             "  tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH\n"
+             "  tallymint-cli save [--settings FILE] --output PATH\n") +
+         InspectUsageLines() +
+         QStringLiteral(
+             "  tallymint-cli --help | --version\n"
+             "\n"
+             "export  writes the counter image of the design in FILE (or of the reset design):\n"
+             "        ZelkoN, a PNG of 15 cells with alpha; Zelko2, a BMP of 12 cells on white.\n"
+             "        \".png\" or \".bmp\" is appended to PATH unless it already ends so.\n"
+             "save    writes the design as a settings file, in place when PATH exists.\n") +
+         InspectCommandsText() +
+         QStringLiteral(
+             "export, save and preview print the name of the written file. Exit status: 0 done,\n"
+             "1 a file could not be read or written or the design cannot be exported, 2 wrong\n"
+             "usage, 3 check found a character cut off.\n") +
+         LayoutExportUsage();
 }
 
 namespace {
@@ -37,6 +43,8 @@ std::optional<tallymint::TCounterFormat> parseFormat(const QString &text) {
 } // namespace
 
 TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) {
+  if (std::optional<TCliOptions> inspect = ParseInspectCommandLine(arguments, usageError))
+    return *inspect;
   TCliOptions options;
   usageError->clear();
 
@@ -62,7 +70,7 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
 
   const QStringList positional = parser.positionalArguments();
   if (positional.isEmpty()) {
-    *usageError = QStringLiteral("no command given (export or save)");
+    *usageError = QStringLiteral("no command given (export, save, check or preview)");
     return options;
   }
   if (positional.size() > 1) {
@@ -105,7 +113,8 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
       return options;
     }
   } else {
-    *usageError = QStringLiteral("unknown command '%1' (export or save)").arg(command);
+    *usageError =
+        QStringLiteral("unknown command '%1' (export, save, check or preview)").arg(command);
     return options;
   }
 

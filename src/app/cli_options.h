@@ -3,10 +3,12 @@
 ///   tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH
 ///   tallymint-cli export --layout LAYOUT [...] [--settings FILE] --output PATH
 ///   tallymint-cli save [--settings FILE] --output PATH
+///   tallymint-cli check | preview ... (cli_inspect_options.h)
 ///   tallymint-cli --help | --version
 
 #include "export/CounterExport.h"
 #include "export/ExportOptions.h"
+#include "inspect/CounterSample.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,7 @@
 
 namespace cli {
 
-enum class TCommand { Help, Version, Export, Save };
+enum class TCommand { Help, Version, Export, Save, Check, Preview };
 
 struct TCliOptions {
   TCommand command = TCommand::Help;
@@ -23,6 +25,7 @@ struct TCliOptions {
   std::optional<tallymint::ExportOptions> layoutExport; // export --layout in place of --format
   QString settingsFile;                                 // empty: the reset design
   QString output;
+  tallymint::SampleOptions sample; // preview
 };
 
 /// The parsed command line, or the reason it is wrong (`*usageError` not empty).

@@ -1,18 +1,21 @@
 #include "export/CounterExport.h"
 
 #include "render/StripGeometry.h"
+#include "settings/AtomicWrite.h"
+#include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
-
-#include <cerrno>
 
 namespace tallymint {
 
-QString BitmapSaveFailedMessage() { return QStringLiteral("ビットマップの保存に失敗しました。"); }
+QString BitmapSaveFailedMessage() { return QString::fromUtf8(FileMessages::BitmapSaveFailed); }
+
+QString OutOfMemoryMessage(QSize size) {
+  return QString::fromUtf8(FileMessages::OutOfMemory).arg(size.width()).arg(size.height());
+}
 
 QString StripsNotRenderedMessage() {
   return QStringLiteral("カウンター画像の元になる画像がまだ描画されていません。");
@@ -36,14 +39,6 @@ QString ApplyCounterExtension(const QString &fileName, TCounterFormat format) {
   return extension == wanted ? fileName : fileName + wanted;
 }
 
-namespace {
-
-QString systemMessage(const QString &path, const QString &message) {
-  return QStringLiteral("%1: %2").arg(path, message);
-}
-
-} // namespace
-
 QString CounterExportProblem(const DesignRenderer &renderer) {
   if (!renderer.renderedDesign())
     return StripsNotRenderedMessage();
@@ -51,6 +46,17 @@ QString CounterExportProblem(const DesignRenderer &renderer) {
     return renderer.problem();
   return {};
 }
+
+namespace {
+
+/// `image`, unless its allocation failed: Qt hands back a null image then.
+QImage checkedAllocation(QImage image, QSize size) {
+  if (image.isNull())
+    throw TTallymintError(OutOfMemoryMessage(size));
+  return image;
+}
+
+} // namespace
 
 QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format) {
   if (const QString problem = CounterExportProblem(renderer); !problem.isEmpty())
@@ -66,10 +72,11 @@ QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format
       painter.drawImage(0, 0, text);
     }
     // PNG stores straight alpha: un-premultiply once, here.
-    return composed.convertToFormat(QImage::Format_ARGB32);
+    return checkedAllocation(composed.convertToFormat(QImage::Format_ARGB32), base.size());
   }
   const QRect cells(0, 0, CounterCellCount(format) * cellWidth, base.height());
   QImage composed(cells.size(), QImage::Format_ARGB32_Premultiplied);
+  checkedAllocation(composed, cells.size());
   composed.fill(Qt::white);
   {
     QPainter painter(&composed);
@@ -78,25 +85,26 @@ QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format
     painter.drawImage(cells, text, cells);
   }
   // Opaque everywhere; without an alpha channel Qt writes a plain 24-bit bitmap.
-  return composed.convertToFormat(QImage::Format_RGB888);
+  return checkedAllocation(composed.convertToFormat(QImage::Format_RGB888), cells.size());
 }
 
 void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat format) {
-  // A write-protected file must stay as it is, although the folder's permission would let a
-  // rename replace it. QSaveFile refuses it as well; asking first gives the user's message.
-  const QFileInfo info(path);
-  if (info.exists() && !info.isWritable())
-    throw TTallymintError(systemMessage(path, qt_error_string(EACCES)));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    throw TTallymintError(systemMessage(path, file.errorString()));
-  QImageWriter writer(&file, format == TCounterFormat::ZelkoN ? "png" : "bmp");
+  // Encoded in memory first: the file is then written by the same code as a settings file
+  // (links, atomicity, the system's cause), and the encoder never meets a failing disk, so
+  // libpng has nothing to complain about on the user's terminal.
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format == TCounterFormat::ZelkoN ? "png" : "bmp");
   if (!writer.write(image)) {
-    file.cancelWriting();
+    // Writing into memory fails on the device only when the buffer cannot grow.
+    if (writer.error() == QImageWriter::DeviceError)
+      throw TTallymintError(QString::fromUtf8(FileMessages::BitmapSaveFailedBecause)
+                                .arg(QString::fromUtf8(FileMessages::Cause::NoMemory)));
     throw TTallymintError(BitmapSaveFailedMessage());
   }
-  if (!file.commit())
-    throw TTallymintError(systemMessage(path, file.errorString()));
+  buffer.close();
+  writeFileAtomically(path, encoded);
 }
 
 QString ExportCounterImage(const DesignRenderer &renderer, TCounterFormat format,

@@ -30,13 +30,14 @@ QString ApplyCounterExtension(const QString &fileName, TCounterFormat format);
 QString CounterExportProblem(const DesignRenderer &renderer);
 
 /// The composed image in the pixel format it is written in: Format_ARGB32 (straight alpha)
-/// for ZelkoN, Format_RGB888 for Zelko2. Throws TTallymintError with CounterExportProblem().
+/// for ZelkoN, Format_RGB888 for Zelko2. Throws TTallymintError with CounterExportProblem(),
+/// or OutOfMemoryMessage() when the composed image cannot be allocated.
 QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format);
 
-/// Writes `image` to `path` atomically (the old file stays as it was on failure) with the
-/// format's encoder. Throws TTallymintError: the system's message when the file cannot be
-/// created or replaced (a write-protected file is never replaced), BitmapSaveFailedMessage()
-/// when the encoder fails.
+/// Encodes `image` with the format's encoder and writes it through writeFileAtomically()
+/// (the old file stays as it was on failure; links as for every file Tallymint writes).
+/// Throws TTallymintError: "<path> に書き込めません（<cause>）" when the file cannot be created
+/// or replaced, BitmapSaveFailedMessage() when the encoder fails.
 void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat format);
 
 /// Composes and writes the rendered design to `chosenName` with the extension rule applied; returns
@@ -47,6 +48,8 @@ QString ExportCounterImage(const DesignRenderer &renderer, TCounterFormat format
 
 /// "ビットマップの保存に失敗しました。"
 QString BitmapSaveFailedMessage();
+/// "メモリが足りないため画像を作れません（W × H ピクセル）" for an image of `size`.
+QString OutOfMemoryMessage(QSize size);
 /// The strips are missing or do not match the design: nothing rendered yet.
 QString StripsNotRenderedMessage();
 

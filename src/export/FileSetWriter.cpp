@@ -1,5 +1,7 @@
 #include "export/FileSetWriter.h"
 
+#include "settings/AtomicWrite.h"
+
 #include "settings/TallymintError.h"
 
 #include <QDir>
@@ -131,31 +133,6 @@ void moveIntoFolder(const QString &folder, const QString &staging, const QList<N
 }
 
 } // namespace
-
-void writeFileAtomically(const QString &path, const QByteArray &bytes) {
-  // A write-protected file must stay as it is, although the folder's permission would let a
-  // rename replace it.
-  const QFileInfo info(path);
-  if (info.exists() && !info.isWritable())
-    failWithErrno(path, EACCES);
-  QSaveFile file(path);
-  // Unbuffered: a buffered QSaveFile reports success for a file cut short by a full disk,
-  // since its flush takes a short write for a whole one. Written directly, a short write
-  // shows, and the write of the rest fails with the system's reason.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    fail(path, file.errorString());
-  for (qint64 written = 0; written < bytes.size();) {
-    const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-    if (step <= 0) {
-      const QString message = file.errorString();
-      file.cancelWriting();
-      fail(path, message);
-    }
-    written += step;
-  }
-  if (!file.commit())
-    fail(path, file.errorString());
-}
 
 QStringList writeFileSet(const QString &folderName, const QList<NamedFile> &files) {
   const QString folder = QDir::cleanPath(folderName);

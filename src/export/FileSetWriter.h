@@ -17,10 +17,7 @@ struct NamedFile {
   QByteArray bytes;
 };
 
-/// Writes `bytes` to `path` through QSaveFile: on failure the old file stays as it was and
-/// nothing half-written is left. A write-protected file is refused, not replaced. Throws
-/// TTallymintError with the system's message.
-void writeFileAtomically(const QString &path, const QByteArray &bytes);
+// One file alone is written by writeFileAtomically() (settings/AtomicWrite.h).
 
 /// Writes `files` into the folder `folder`, which is created (its parent must exist) when
 /// missing. Either every file is written or the folder is left as it was: a missing folder

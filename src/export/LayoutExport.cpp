@@ -8,6 +8,7 @@
 #include "export/WebKit.h"
 #include "render/ScaledDesign.h"
 #include "render/StripGeometry.h"
+#include "settings/AtomicWrite.h"
 #include "settings/TallymintError.h"
 
 #include <QPainter>

@@ -166,16 +166,20 @@ bool DesignRenderer::updateCell(const Design &design, int index) {
   if (maskCurrent && outlineCurrent)
     return true;
 
-  cell.maskKey.reset();
+  // An outline edit leaves the mask as it is, and a glyph edit redraws both.
+  if (!maskCurrent)
+    cell.maskKey.reset();
   cell.outlineKey.reset();
-  if (!ensureImage(cell.mask, cellSize) || !ensureImage(cell.outline, cellSize))
+  if ((!maskCurrent && !ensureImage(cell.mask, cellSize)) || !ensureImage(cell.outline, cellSize))
     return false;
   const QImage &coverage = coverages_.coverage(index, text, font, cellSize);
   if (coverage.isNull())
     return false;
-  makeMaskImage(cell.mask, coverage, ch.offsetX, ch.offsetY);
+  if (!maskCurrent) {
+    makeMaskImage(cell.mask, coverage, ch.offsetX, ch.offsetY);
+    cell.maskKey = key;
+  }
   outlines_.make(cell.outline, coverage, ch.offsetX, ch.offsetY, thickness, design.outlineColor);
-  cell.maskKey = key;
   cell.outlineKey = key;
   cell.outlineThickness = thickness;
   cell.outlineColor = design.outlineColor;

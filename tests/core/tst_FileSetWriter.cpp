@@ -4,6 +4,7 @@
 #include "FileBytes.h"
 #include "ThrownMessage.h"
 #include "export/FileSetWriter.h"
+#include "settings/AtomicWrite.h"
 
 #include <QDir>
 #include <QFile>
