@@ -1,6 +1,7 @@
 #include "cli_commands.h"
 
 #include "export/CounterExport.h"
+#include "export/LayoutExport.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 #include "settings/SettingsFile.h"
@@ -38,6 +39,8 @@ QString RunCommand(const TCliOptions &options) {
   }
   DesignRenderer renderer;
   renderer.render(design);
+  if (options.layoutExport) // one line per written file
+    return writeExport(renderer, *options.layoutExport, options.output).join(QLatin1Char('\n'));
   return ExportCounterImage(renderer, options.format, options.output);
 }
 

@@ -1,5 +1,6 @@
 #include "cli_options.h"
 
+#include "cli_layout_options.h"
 #include "cli_inspect_options.h"
 
 #include <QCommandLineParser>
@@ -25,7 +26,8 @@ QString UsageText() {
          QStringLiteral(
              "export, save and preview print the name of the written file. Exit status: 0 done,\n"
              "1 a file could not be read or written or the design cannot be exported, 2 wrong\n"
-             "usage, 3 check found a character cut off.\n");
+             "usage, 3 check found a character cut off.\n") +
+         LayoutExportUsage();
 }
 
 namespace {
@@ -54,6 +56,7 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
   const QCommandLineOption settings(QStringLiteral("settings"), QString(), QStringLiteral("FILE"));
   const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("PATH"));
   parser.addOptions({help, version, format, settings, output});
+  parser.addOptions(LayoutExportOptions());
   if (!parser.parse(arguments)) {
     *usageError = parser.errorText();
     return options;
@@ -84,19 +87,27 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
   const QString &command = positional.first();
   if (command == QLatin1String("export")) {
     options.command = TCommand::Export;
-    if (!parser.isSet(format)) {
-      *usageError = QStringLiteral("export needs --format ZelkoN or --format Zelko2");
+    *usageError = ReadLayoutExportOptions(parser, options);
+    if (!usageError->isEmpty())
       return options;
+    if (!options.layoutExport) {
+      if (!parser.isSet(format)) {
+        *usageError = QStringLiteral("export needs --format ZelkoN|Zelko2 or --layout LAYOUT");
+        return options;
+      }
+      const std::optional<tallymint::TCounterFormat> parsed = parseFormat(parser.value(format));
+      if (!parsed) {
+        *usageError =
+            QStringLiteral("unknown format '%1' (ZelkoN or Zelko2)").arg(parser.value(format));
+        return options;
+      }
+      options.format = *parsed;
     }
-    const std::optional<tallymint::TCounterFormat> parsed = parseFormat(parser.value(format));
-    if (!parsed) {
-      *usageError =
-          QStringLiteral("unknown format '%1' (ZelkoN or Zelko2)").arg(parser.value(format));
-      return options;
-    }
-    options.format = *parsed;
   } else if (command == QLatin1String("save")) {
     options.command = TCommand::Save;
+    *usageError = ReadLayoutExportOptions(parser, options);
+    if (!usageError->isEmpty())
+      return options;
     if (parser.isSet(format)) {
       *usageError = QStringLiteral("save takes no --format");
       return options;
@@ -114,7 +125,9 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
     return options;
   }
   // A folder is not a file name: "out/" would otherwise become the hidden file "out/.png".
-  if (options.output.endsWith(QLatin1Char('/'))) {
+  const bool folderOutput =
+      options.layoutExport && tallymint::writesFolder(options.layoutExport->layout);
+  if (options.output.endsWith(QLatin1Char('/')) && !folderOutput) {
     *usageError =
         QStringLiteral("--output needs a file name, not a folder: %1").arg(options.output);
     return options;
