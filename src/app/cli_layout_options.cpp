@@ -46,7 +46,7 @@ QString LayoutExportUsage() {
       "\n"
       "Other layouts, image types and sizes:\n"
       "  tallymint-cli export --layout digits|strip10|strip15|zelko2|web|game\n"
-      "        [--type png|png8|gif|bmp] [--matte RRGGBB] [--colors N] [--scale K]\n"
+      "        [--type png|png8|gif|bmp] [--matte RRGGBB] [--colors N] [--scale 1|2|3|4]\n"
       "        [--name-pattern P] [--all-characters] [--settings FILE] --output PATH\n"
       "\n"
       "digits   one file per character into the folder PATH, named by --name-pattern\n"

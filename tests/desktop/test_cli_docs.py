@@ -55,8 +55,11 @@ def help_terms():
     terms = Terms()
     terms.commands = set(re.findall(r"^\s+tallymint-cli ([a-z][a-z-]*)", text, re.M))
     terms.options = set(LONG_OPTION.findall(text))
+    # An option named in several usage lines takes every value any of them names; an
+    # upper-case word (RRGGBB) stands for a value the user writes, not for a literal one.
     for option, words in re.findall(r"(--[a-z][a-z-]*) (\w+(?:\|\w+)+)", text):
-        terms.choices[option] = set(words.split("|"))
+        literal = {w for w in words.split("|") if not w.isupper()}
+        terms.choices.setdefault(option, set()).update(literal)
     return terms
 
 
@@ -167,16 +170,21 @@ class Completion(unittest.TestCase):
     def test_command_lines(self):
         cases = [
             # words typed, the last one being completed | offered | as file names
-            (("",), ["--help", "--version", "export", "save"], False),
+            (("",), ["--help", "--version", "check", "export", "preview", "save"], False),
             (("sa",), ["save"], False),
-            (("export", "--"), ["--format", "--help", "--output", "--settings", "--version"], False),
+            (("export", "--"), ["--all-characters", "--colors", "--format", "--help", "--layout",
+                                "--matte", "--name-pattern", "--output", "--scale", "--settings",
+                                "--type", "--version"], False),
+            (("check", "--"), ["--help", "--settings", "--version"], False),
+            (("export", "--layout", "s"), ["strip10", "strip15"], False),
+            (("preview", "--page", ""), ["transparent"], False),
+            (("preview", "--text", ""), [], False),  # the user writes the sample
             (("save", "--f"), [], False),  # save takes no --format
             (("export", "--format", ""), ["Zelko2", "ZelkoN"], False),
             (("export", "--format", "zelkon"), ["ZelkoN"], False),  # the tool takes any case
             (("export", "--format", "=", "Zelko"), ["Zelko2", "ZelkoN"], False),
             # options already given are not offered again; a value is no command
-            (("export", "--output", "out", "--format", "Zelko2", ""),
-             ["--help", "--settings", "--version"], False),
+            (("save", "--output", "out", ""), ["--help", "--settings", "--version"], False),
             (("--settings", "a.TLM_Setting", "e"), ["export"], False),
             # designs in any case, and folders to go into
             (("save", "--settings", ""), ["B.tlm_setting", "a.TLM_Setting", "my design.TLM_Setting", "sub"], True),
