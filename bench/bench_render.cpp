@@ -81,7 +81,8 @@ struct StampReference {
       cell = QImage(design.cellWidth, design.cellHeight, QImage::Format_ARGB32_Premultiplied);
       cell.fill(Qt::transparent);
       QPainter painter(&cell);
-      painter.setFont(tallymint::characterFont(design.font, tallymint::characterPixelSize(design, i)));
+      painter.setFont(
+          tallymint::characterFont(design.font, tallymint::characterPixelSize(design, i)));
       painter.setPen(QColor::fromRgba(design.outlineColor));
       const QString text(QLatin1Char(tallymint::CounterCharacters[i]));
       for (int dx = -t; dx <= t; ++dx)
@@ -110,8 +111,8 @@ struct FloorReference {
   void setup() {
     const Design design = largestPanelDesign(2);
     font = QRawFont::fromFont(tallymint::characterFont(design.font, 128));
-    const QList<quint32> indexes = font.glyphIndexesForString(QString::fromLatin1(
-        tallymint::CounterCharacters, tallymint::CharacterCount));
+    const QList<quint32> indexes = font.glyphIndexesForString(
+        QString::fromLatin1(tallymint::CounterCharacters, tallymint::CharacterCount));
     glyphs.assign(indexes.begin(), indexes.end());
   }
   void run() {
@@ -145,24 +146,19 @@ FloorReference floorMax;
 
 } // namespace
 
-TALLYMINT_BENCH_CASE({"generate_default",
-                      [](bench::TBenchContext &) {
-                        generateDefault.start(tallymint::resetDesign(BenchFace));
-                      },
-                      [](bench::TBenchContext &context) {
-                        generateDefault.renderNewGlyphs(context, 18);
-                      },
-                      30});
-TALLYMINT_BENCH_CASE({"generate_max_new_glyphs",
-                      [](bench::TBenchContext &) { generateMax.start(largestPanelDesign(2)); },
-                      [](bench::TBenchContext &context) {
-                        generateMax.renderNewGlyphs(context, 128);
-                      },
-                      30});
+TALLYMINT_BENCH_CASE(
+    {"generate_default",
+     [](bench::TBenchContext &) { generateDefault.start(tallymint::resetDesign(BenchFace)); },
+     [](bench::TBenchContext &context) { generateDefault.renderNewGlyphs(context, 18); }, 30});
+TALLYMINT_BENCH_CASE(
+    {"generate_max_new_glyphs",
+     [](bench::TBenchContext &) { generateMax.start(largestPanelDesign(2)); },
+     [](bench::TBenchContext &context) { generateMax.renderNewGlyphs(context, 128); }, 30});
 TALLYMINT_BENCH_CASE({"floor_max", [](bench::TBenchContext &) { floorMax.setup(); },
                       [](bench::TBenchContext &) { floorMax.run(); }, 30});
 // A drag in the colour chooser: only the character fill colour changes.
-TALLYMINT_BENCH_CASE({"text_max", [](bench::TBenchContext &) { textMax.start(largestPanelDesign(2)); },
+TALLYMINT_BENCH_CASE({"text_max",
+                      [](bench::TBenchContext &) { textMax.start(largestPanelDesign(2)); },
                       [](bench::TBenchContext &context) {
                         textMax.design.textBaseColor ^= 0x00FFFFFFu;
                         textMax.renderer->render(textMax.design);
@@ -203,25 +199,42 @@ TALLYMINT_BENCH_CASE({"outline_t2147483647",
                         context.extra = stripFigures(*c.renderer);
                       },
                       30});
-TALLYMINT_BENCH_CASE({"generate_512x768",
-                      [](bench::TBenchContext &) { generate512.start(benchDesign(512, 768, 512, 2)); },
-                      [](bench::TBenchContext &context) {
-                        generate512.renderNewGlyphs(context, 512);
-                      },
-                      20});
-TALLYMINT_BENCH_CASE({"generate_1000x1500",
-                      [](bench::TBenchContext &) {
-                        generate1000.start(benchDesign(1000, 1500, 512, 2));
-                      },
-                      [](bench::TBenchContext &context) {
-                        generate1000.renderNewGlyphs(context, 512);
-                      },
-                      20});
+TALLYMINT_BENCH_CASE(
+    {"generate_512x768",
+     [](bench::TBenchContext &) { generate512.start(benchDesign(512, 768, 512, 2)); },
+     [](bench::TBenchContext &context) { generate512.renderNewGlyphs(context, 512); }, 20});
+TALLYMINT_BENCH_CASE(
+    {"generate_1000x1500",
+     [](bench::TBenchContext &) { generate1000.start(benchDesign(1000, 1500, 512, 2)); },
+     [](bench::TBenchContext &context) { generate1000.renderNewGlyphs(context, 512); }, 20});
 TALLYMINT_BENCH_CASE({"stamp_512x768",
-                      [](bench::TBenchContext &) { stamp512.design = benchDesign(512, 768, 512, 2); },
+                      [](bench::TBenchContext &) {
+                        stamp512.design = benchDesign(512, 768, 512, 2);
+                      },
                       [](bench::TBenchContext &) { stamp512.run(); }, 20});
 TALLYMINT_BENCH_CASE({"stamp_1000x1500",
                       [](bench::TBenchContext &) {
                         stamp1000.design = benchDesign(1000, 1500, 512, 2);
                       },
                       [](bench::TBenchContext &) { stamp1000.run(); }, 20});
+
+namespace {
+
+/// The glyph coverages of a render of the largest panel design alone, every glyph new.
+struct CoverageParts {
+  Design design = largestPanelDesign(2);
+  void run() {
+    design.font.setSize(design.font.size() == 128 ? 127 : 128);
+    for (int i = 0; i < tallymint::CharacterCount; ++i)
+      tallymint::drawGlyphCoverage(QString(QLatin1Char(tallymint::CounterCharacters[i])),
+                                   tallymint::characterFont(design.font, int(design.font.size())),
+                                   QSize(design.cellWidth, design.cellHeight));
+  }
+};
+
+CoverageParts coverageMax;
+
+} // namespace
+
+TALLYMINT_BENCH_CASE({"coverage_max_new_glyphs", nullptr,
+                      [](bench::TBenchContext &) { coverageMax.run(); }, 30});

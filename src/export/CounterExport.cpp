@@ -1,11 +1,11 @@
 #include "export/CounterExport.h"
 
+#include "export/CounterComposition.h"
 #include "render/StripGeometry.h"
 #include "settings/TallymintError.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QPainter>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -58,27 +58,22 @@ QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format
   const QImage &base = renderer.backgroundStrip();
   const QImage &text = renderer.textStrip();
   const int cellWidth = base.width() / CharacterCount;
-  if (format == TCounterFormat::ZelkoN) {
-    QImage composed = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    {
-      QPainter painter(&composed);
-      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-      painter.drawImage(0, 0, text);
-    }
-    // PNG stores straight alpha: un-premultiply once, here.
-    return composed.convertToFormat(QImage::Format_ARGB32);
+  const QSize size(CounterCellCount(format) * cellWidth, base.height());
+  // Composed straight into the pixel format the encoder writes, so no other copy of the
+  // strip is made: straight alpha for PNG, opaque RGB32 for BMP (Qt's BMP writer takes it as
+  // it is and would convert any other format into a copy first).
+  QImage composed(size,
+                  format == TCounterFormat::ZelkoN ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (composed.isNull())
+    throw TTallymintError(outOfMemoryMessage(size.width(), size.height()));
+  for (int y = 0; y < size.height(); ++y) {
+    auto *row = reinterpret_cast<QRgb *>(composed.scanLine(y));
+    if (format == TCounterFormat::ZelkoN)
+      composeStraightRow(row, base.constScanLine(y), text.constScanLine(y), size.width());
+    else
+      composeOnWhiteRow(row, base.constScanLine(y), text.constScanLine(y), size.width());
   }
-  const QRect cells(0, 0, CounterCellCount(format) * cellWidth, base.height());
-  QImage composed(cells.size(), QImage::Format_ARGB32_Premultiplied);
-  composed.fill(Qt::white);
-  {
-    QPainter painter(&composed);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(cells, base, cells);
-    painter.drawImage(cells, text, cells);
-  }
-  // Opaque everywhere; without an alpha channel Qt writes a plain 24-bit bitmap.
-  return composed.convertToFormat(QImage::Format_RGB888);
+  return composed;
 }
 
 void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat format) {

@@ -29,8 +29,9 @@ QString ApplyCounterExtension(const QString &fileName, TCounterFormat format);
 /// that could not be rendered (nothing to draw, too large, or out of memory).
 QString CounterExportProblem(const DesignRenderer &renderer);
 
-/// The composed image in the pixel format it is written in: Format_ARGB32 (straight alpha)
-/// for ZelkoN, Format_RGB888 for Zelko2. Throws TTallymintError with CounterExportProblem().
+/// The composed image in the pixel format it is written in, composed row by row from the
+/// strips: Format_ARGB32 (straight alpha) for ZelkoN, Format_RGB32 (opaque) for Zelko2.
+/// Throws TTallymintError with CounterExportProblem(), or when the image cannot be allocated.
 QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format);
 
 /// Writes `image` to `path` atomically (the old file stays as it was on failure) with the
