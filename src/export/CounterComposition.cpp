@@ -1,5 +1,9 @@
 #include "export/CounterComposition.h"
 
+#include <QImage>
+
+#include <algorithm>
+
 namespace tallymint {
 
 namespace {
@@ -25,11 +29,32 @@ QRgb sourceOverPremultiplied(QRgb over, QRgb below) {
   return over + byteMultiply(below, 255 - alpha);
 }
 
-void composeStraightRow(QRgb *out, const uchar *baseRow, const uchar *textRow, int width) {
+UnpremultiplyTable::UnpremultiplyTable() : channels_{} {
+  // One pixel per (channel, alpha) pair, channel <= alpha, converted by Qt at once.
+  QImage pairs(256, 256, QImage::Format_ARGB32_Premultiplied);
+  if (pairs.isNull())
+    return;
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    auto *row = reinterpret_cast<QRgb *>(pairs.scanLine(alpha));
+    for (int channel = 0; channel < 256; ++channel) {
+      const int c = std::min(channel, alpha);
+      row[channel] = qRgba(c, c, c, alpha);
+    }
+  }
+  const QImage straight = pairs.convertToFormat(QImage::Format_ARGB32);
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    const auto *row = reinterpret_cast<const QRgb *>(straight.constScanLine(alpha));
+    for (int channel = 0; channel < 256; ++channel)
+      channels_[size_t(alpha * 256 + channel)] = uchar(qRed(row[channel]));
+  }
+}
+
+void composeStraightRow(QRgb *out, const uchar *baseRow, const uchar *textRow, int width,
+                        const UnpremultiplyTable &unpremultiply) {
   const auto *base = reinterpret_cast<const QRgb *>(baseRow);
   const auto *text = reinterpret_cast<const QRgb *>(textRow);
   for (int x = 0; x < width; ++x)
-    out[x] = qUnpremultiply(sourceOverPremultiplied(text[x], base[x]));
+    out[x] = unpremultiply.straight(sourceOverPremultiplied(text[x], base[x]));
 }
 
 void composeOnWhiteRow(QRgb *out, const uchar *baseRow, const uchar *textRow, int width) {

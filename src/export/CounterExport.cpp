@@ -66,10 +66,12 @@ QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format
                   format == TCounterFormat::ZelkoN ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (composed.isNull())
     throw TTallymintError(outOfMemoryMessage(size.width(), size.height()));
+  const UnpremultiplyTable unpremultiply;
   for (int y = 0; y < size.height(); ++y) {
     auto *row = reinterpret_cast<QRgb *>(composed.scanLine(y));
     if (format == TCounterFormat::ZelkoN)
-      composeStraightRow(row, base.constScanLine(y), text.constScanLine(y), size.width());
+      composeStraightRow(row, base.constScanLine(y), text.constScanLine(y), size.width(),
+                         unpremultiply);
     else
       composeOnWhiteRow(row, base.constScanLine(y), text.constScanLine(y), size.width());
   }
