@@ -53,6 +53,11 @@ void composeStraightRow(QRgb *out, const uchar *baseRow, const uchar *textRow, i
                         const UnpremultiplyTable &unpremultiply) {
   const auto *base = reinterpret_cast<const QRgb *>(baseRow);
   const auto *text = reinterpret_cast<const QRgb *>(textRow);
+  if (!text) {
+    for (int x = 0; x < width; ++x)
+      out[x] = unpremultiply.straight(base[x]);
+    return;
+  }
   for (int x = 0; x < width; ++x)
     out[x] = unpremultiply.straight(sourceOverPremultiplied(text[x], base[x]));
 }
@@ -61,6 +66,11 @@ void composeOnWhiteRow(QRgb *out, const uchar *baseRow, const uchar *textRow, in
   const auto *base = reinterpret_cast<const QRgb *>(baseRow);
   const auto *text = reinterpret_cast<const QRgb *>(textRow);
   // Over opaque white every result is opaque, so premultiplied and straight agree.
+  if (!text) {
+    for (int x = 0; x < width; ++x)
+      out[x] = sourceOverPremultiplied(base[x], 0xFFFFFFFFu);
+    return;
+  }
   for (int x = 0; x < width; ++x)
     out[x] = sourceOverPremultiplied(text[x], sourceOverPremultiplied(base[x], 0xFFFFFFFFu));
 }

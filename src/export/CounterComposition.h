@@ -31,11 +31,13 @@ private:
   std::array<uchar, 256 * 256> channels_; // [alpha * 256 + channel]
 };
 
-/// ZelkoN: text over background, written with straight alpha (Format_ARGB32).
+/// ZelkoN: text over background, written with straight alpha (Format_ARGB32). A null
+/// `textRow` stands for transparent text.
 void composeStraightRow(QRgb *out, const uchar *baseRow, const uchar *textRow, int width,
                         const UnpremultiplyTable &unpremultiply);
 
-/// Zelko2: background, then text, over opaque white (Format_RGB32).
+/// Zelko2: background, then text, over opaque white (Format_RGB32). A null `textRow` stands
+/// for transparent text.
 void composeOnWhiteRow(QRgb *out, const uchar *baseRow, const uchar *textRow, int width);
 
 } // namespace tallymint

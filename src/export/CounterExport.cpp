@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace tallymint {
@@ -67,13 +68,32 @@ QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format
   if (composed.isNull())
     throw TTallymintError(outOfMemoryMessage(size.width(), size.height()));
   const UnpremultiplyTable unpremultiply;
+  // The text is read only where the renderer drew it; elsewhere it is transparent.
+  QList<QRect> ink = renderer.textStripInk();
+  std::sort(ink.begin(), ink.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+  const auto composeSpan = [&](QRgb *out, int y, int from, int to, bool withText) {
+    if (from >= to)
+      return;
+    const uchar *baseRow = base.constScanLine(y) + size_t(from) * sizeof(QRgb);
+    const uchar *textRow = withText ? text.constScanLine(y) + size_t(from) * sizeof(QRgb) : nullptr;
+    if (format == TCounterFormat::ZelkoN)
+      composeStraightRow(out + from, baseRow, textRow, to - from, unpremultiply);
+    else
+      composeOnWhiteRow(out + from, baseRow, textRow, to - from);
+  };
   for (int y = 0; y < size.height(); ++y) {
     auto *row = reinterpret_cast<QRgb *>(composed.scanLine(y));
-    if (format == TCounterFormat::ZelkoN)
-      composeStraightRow(row, base.constScanLine(y), text.constScanLine(y), size.width(),
-                         unpremultiply);
-    else
-      composeOnWhiteRow(row, base.constScanLine(y), text.constScanLine(y), size.width());
+    int x = 0;
+    for (const QRect &rect : ink) {
+      if (y < rect.top() || y > rect.bottom())
+        continue;
+      const int left = std::clamp(rect.left(), x, size.width());
+      const int right = std::clamp(rect.right() + 1, left, size.width());
+      composeSpan(row, y, x, left, false);
+      composeSpan(row, y, left, right, true);
+      x = right;
+    }
+    composeSpan(row, y, x, size.width(), false);
   }
   return composed;
 }

@@ -190,6 +190,16 @@ void DesignRenderer::composeText(const Design &design) {
   }
 }
 
+QList<QRect> DesignRenderer::textStripInk() const {
+  QList<QRect> ink;
+  if (textStrip_.isNull())
+    return ink;
+  for (const Cell &cell : cells_)
+    if (!cell.drawn.isEmpty())
+      ink.append(cell.drawn);
+  return ink;
+}
+
 QImage DesignRenderer::characterMask(int index) const {
   if (textStrip_.isNull() || !rendered_)
     return {};

@@ -36,6 +36,10 @@ public:
 
   const QImage &backgroundStrip() const { return backgroundStrip_; }
   const QImage &textStrip() const { return textStrip_; }
+  /// Rectangles of the text strip, at most one per cell, outside which it is fully
+  /// transparent. A large strip's untouched memory is only reserved, not yet handed out by the
+  /// system: readers that skip these parts (the export) keep it so.
+  QList<QRect> textStripInk() const;
   /// Cell images of character `index` (0..14), made on request from the cached coverage: the
   /// mask (Format_Grayscale8, the glyph's coverage as grey on black) and the outline's alpha
   /// (Format_Alpha8; the outline colour is applied in the text strip). The outline is empty

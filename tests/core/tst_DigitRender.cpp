@@ -292,6 +292,18 @@ private slots:
       QVERIFY2(renderer.textStrip() == fresh.textStrip(), edit.name);
       QVERIFY2(renderer.backgroundStrip() == fresh.backgroundStrip(), edit.name);
       QVERIFY2(renderer.problem() == fresh.problem(), edit.name);
+      // The export reads the text strip only inside its ink: outside it must be transparent.
+      const QList<QRect> ink = renderer.textStripInk();
+      const QImage &strip = renderer.textStrip();
+      int inkedOutside = 0;
+      for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+          if (rawPixel(strip, x, y) != 0 &&
+              std::none_of(ink.begin(), ink.end(),
+                           [&](const QRect &r) { return r.contains(x, y); }))
+            ++inkedOutside;
+      QVERIFY2(inkedOutside == 0, edit.name);
+      QVERIFY2(strip.isNull() || !ink.isEmpty(), edit.name);
     }
   }
 
