@@ -53,26 +53,34 @@ void composeStraightRow(QRgb *out, const uchar *baseRow, const uchar *textRow, i
                         const UnpremultiplyTable &unpremultiply) {
   const auto *base = reinterpret_cast<const QRgb *>(baseRow);
   const auto *text = reinterpret_cast<const QRgb *>(textRow);
-  if (!text) {
-    for (int x = 0; x < width; ++x)
-      out[x] = unpremultiply.straight(base[x]);
-    return;
+  // A background row is mostly one colour: convert each run of it once.
+  QRgb lastBase = base[0], lastStraight = unpremultiply.straight(base[0]);
+  for (int x = 0; x < width; ++x) {
+    const QRgb textPixel = text ? text[x] : 0;
+    if (textPixel == 0) {
+      if (base[x] != lastBase) {
+        lastBase = base[x];
+        lastStraight = unpremultiply.straight(lastBase);
+      }
+      out[x] = lastStraight;
+    } else {
+      out[x] = unpremultiply.straight(sourceOverPremultiplied(textPixel, base[x]));
+    }
   }
-  for (int x = 0; x < width; ++x)
-    out[x] = unpremultiply.straight(sourceOverPremultiplied(text[x], base[x]));
 }
 
 void composeOnWhiteRow(QRgb *out, const uchar *baseRow, const uchar *textRow, int width) {
   const auto *base = reinterpret_cast<const QRgb *>(baseRow);
   const auto *text = reinterpret_cast<const QRgb *>(textRow);
   // Over opaque white every result is opaque, so premultiplied and straight agree.
-  if (!text) {
-    for (int x = 0; x < width; ++x)
-      out[x] = sourceOverPremultiplied(base[x], 0xFFFFFFFFu);
-    return;
+  QRgb lastBase = base[0], lastOnWhite = sourceOverPremultiplied(base[0], 0xFFFFFFFFu);
+  for (int x = 0; x < width; ++x) {
+    if (base[x] != lastBase) {
+      lastBase = base[x];
+      lastOnWhite = sourceOverPremultiplied(lastBase, 0xFFFFFFFFu);
+    }
+    out[x] = text ? sourceOverPremultiplied(text[x], lastOnWhite) : lastOnWhite;
   }
-  for (int x = 0; x < width; ++x)
-    out[x] = sourceOverPremultiplied(text[x], sourceOverPremultiplied(base[x], 0xFFFFFFFFu));
 }
 
 } // namespace tallymint

@@ -1,6 +1,7 @@
 #include "export/CounterExport.h"
 
 #include "export/CounterComposition.h"
+#include "render/ImageMemory.h"
 #include "render/StripGeometry.h"
 #include "settings/TallymintError.h"
 
@@ -63,8 +64,8 @@ QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format
   // Composed straight into the pixel format the encoder writes, so no other copy of the
   // strip is made: straight alpha for PNG, opaque RGB32 for BMP (Qt's BMP writer takes it as
   // it is and would convert any other format into a copy first).
-  QImage composed(size,
-                  format == TCounterFormat::ZelkoN ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  QImage composed = zeroedImage(size, format == TCounterFormat::ZelkoN ? QImage::Format_ARGB32
+                                                                       : QImage::Format_RGB32);
   if (composed.isNull())
     throw TTallymintError(outOfMemoryMessage(size.width(), size.height()));
   const UnpremultiplyTable unpremultiply;

@@ -2,6 +2,7 @@
 
 #include "render/GlyphCoverage.h"
 #include "render/GradientFill.h"
+#include "render/ImageMemory.h"
 #include "render/StripGeometry.h"
 #include "render/TextStrip.h"
 
@@ -37,7 +38,7 @@ qint64 outlineThicknessOf(const Design &design) { return qint32(design.outlineTh
 bool ensureImage(QImage &image, const QSize &size) {
   if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied) {
     image = QImage(); // the old image goes before the new one is allocated
-    image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    image = zeroedImage(size, QImage::Format_ARGB32_Premultiplied);
   }
   return !image.isNull();
 }

@@ -1,22 +1,14 @@
 #include "render/TextStrip.h"
 
+#include "render/ImageMemory.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace tallymint {
 
 QImage transparentStrip(const QSize &size) {
-  if (size.isEmpty())
-    return {};
-  const qsizetype bytesPerLine = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
-  // calloc hands out large blocks as fresh zero pages, mapped on first write.
-  void *pixels = std::calloc(size_t(bytesPerLine) * size_t(size.height()), 1);
-  if (!pixels)
-    return {};
-  return QImage(
-      static_cast<uchar *>(pixels), size.width(), size.height(), bytesPerLine,
-      QImage::Format_ARGB32_Premultiplied, [](void *p) { std::free(p); }, pixels);
+  return zeroedImage(size, QImage::Format_ARGB32_Premultiplied);
 }
 
 void clearStripRect(QImage &strip, const QRect &rect) {

@@ -14,8 +14,8 @@
 namespace tallymint {
 
 /// A fully transparent strip of `size` whose memory the system provides only where it is
-/// written: a large strip holding small glyphs costs memory for the glyphs' pages alone.
-/// Null if it cannot be allocated.
+/// written (ImageMemory.h): a large strip holding small glyphs costs memory for the glyphs'
+/// pages alone. Null if it cannot be allocated.
 QImage transparentStrip(const QSize &size);
 
 /// Sets the pixels of `rect` (strip coordinates, clipped to the strip) to transparent.
