@@ -1,10 +1,13 @@
 #include "render/GlyphCoverage.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tallymint {
 
@@ -33,11 +36,50 @@ QRect inkEstimate(const QString &text, const QFont &font, const QSize &cellSize)
          QRect(QPoint(0, 0), cellSize);
 }
 
+/// QPainter draws glyphs up to this pixel size from its glyph cache, larger ones as filled
+/// outlines.
+constexpr int MaxCachedGlyphPixelSize = 64;
+
+/// A glyph that QPainter fills as an outline, and the pen position at which its drawText()
+/// puts it in the text rectangle.
+struct PlacedGlyph {
+  QRawFont font;
+  quint32 glyph = 0;
+  QPointF position;
+};
+
+/// Where drawText() would fill `text` as one outlined glyph, worked out without laying the
+/// text out; nullopt where it would do more (a glyph from its cache, decorations, a glyph
+/// from a fallback face or several glyphs).
+std::optional<PlacedGlyph> pathFilledGlyph(const QString &text, const QFont &font,
+                                           const QSize &cellSize) {
+  if (font.pixelSize() <= MaxCachedGlyphPixelSize || font.underline() || font.strikeOut())
+    return std::nullopt;
+  PlacedGlyph placed;
+  placed.font = QRawFont::fromFont(font);
+  if (!placed.font.isValid())
+    return std::nullopt;
+  const QList<quint32> glyphs = placed.font.glyphIndexesForString(text);
+  if (glyphs.size() != 1 || glyphs.front() == 0)
+    return std::nullopt;
+  placed.glyph = glyphs.front();
+  const QFontMetricsF metrics(font);
+  // drawText() centres by the advance and by ascent + descent and keeps positions in 64ths
+  // of a pixel, cut toward zero.
+  const auto in64ths = [](qreal v) { return std::trunc(v * 64) / 64; };
+  placed.position = QPointF(
+      in64ths((cellSize.width() - metrics.horizontalAdvance(text)) / 2),
+      in64ths((cellSize.height() - metrics.ascent() - metrics.descent()) / 2) + metrics.ascent());
+  return placed;
+}
+
 /// Draws `text` into the part `part` of the text rectangle (0, 0)-(cellSize) and returns its
 /// coverage as an 8-bit image. The painter is shifted by whole pixels only, so every glyph
 /// pixel is the one QPainter draws into a canvas of the whole rectangle. The canvas is
 /// premultiplied ARGB, whose alpha is the coverage: QPainter fills it several times faster
-/// than an 8-bit canvas.
+/// than an 8-bit canvas. A glyph that drawText() fills as an outline is drawn as a glyph run
+/// at drawText()'s position, the same pixels without the text layout, which costs more than
+/// the filling.
 QImage drawPart(const QString &text, const QFont &font, const QSize &cellSize, const QRect &part) {
   QImage canvas(part.size(), QImage::Format_ARGB32_Premultiplied);
   QImage coverage(part.size(), QImage::Format_Alpha8);
@@ -50,10 +92,18 @@ QImage drawPart(const QString &text, const QFont &font, const QSize &cellSize, c
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.translate(-part.x(), -part.y());
-    // Qt centres a single line by its natural width and by ascent + descent, and clips to the
-    // rectangle.
-    painter.drawText(QRectF(0, 0, cellSize.width(), cellSize.height()),
-                     Qt::AlignCenter | Qt::TextSingleLine, text);
+    if (const std::optional<PlacedGlyph> placed = pathFilledGlyph(text, font, cellSize)) {
+      QGlyphRun run;
+      run.setRawFont(placed->font);
+      run.setGlyphIndexes({placed->glyph});
+      run.setPositions({placed->position});
+      painter.drawGlyphRun(QPointF(0, 0), run);
+    } else {
+      // Qt centres a single line by its natural width and by ascent + descent, and clips to
+      // the rectangle.
+      painter.drawText(QRectF(0, 0, cellSize.width(), cellSize.height()),
+                       Qt::AlignCenter | Qt::TextSingleLine, text);
+    }
   }
   for (int y = 0; y < canvas.height(); ++y) {
     const auto *from = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
