@@ -17,6 +17,53 @@ namespace {
 /// of fractional positions reach a little beyond them.
 constexpr int InkMargin = 3;
 
+/// QPainter draws glyphs up to this pixel size from its glyph cache, larger ones as filled
+/// outlines.
+constexpr int MaxCachedGlyphPixelSize = 64;
+
+/// A glyph that QPainter fills as an outline, the pen position at which its drawText() puts
+/// it in the text rectangle, and the glyph's ink there.
+struct PlacedGlyph {
+  QRawFont font;
+  quint32 glyph = 0;
+  QPointF position;
+  QRectF ink;
+};
+
+/// Where drawText() would fill `text` as one outlined glyph, worked out from the font
+/// engine's metrics without laying the text out; nullopt where it would do more (a glyph from
+/// its cache, decorations, a glyph from a fallback face or several glyphs).
+std::optional<PlacedGlyph> pathFilledGlyph(const QString &text, const QFont &font,
+                                           const QSize &cellSize) {
+  if (font.pixelSize() <= MaxCachedGlyphPixelSize || font.underline() || font.strikeOut())
+    return std::nullopt;
+  PlacedGlyph placed;
+  placed.font = QRawFont::fromFont(font);
+  if (!placed.font.isValid())
+    return std::nullopt;
+  const QList<quint32> glyphs = placed.font.glyphIndexesForString(text);
+  if (glyphs.size() != 1 || glyphs.front() == 0)
+    return std::nullopt;
+  placed.glyph = glyphs.front();
+  const QList<QPointF> advances = placed.font.advancesForGlyphIndexes(glyphs);
+  if (advances.size() != 1)
+    return std::nullopt;
+  // drawText() centres by the advance and by ascent + descent and keeps positions in 64ths
+  // of a pixel, cut toward zero.
+  const auto in64ths = [](qreal v) { return std::trunc(v * 64) / 64; };
+  const qreal ascent = placed.font.ascent(), descent = placed.font.descent();
+  placed.position = QPointF(in64ths((cellSize.width() - advances.front().x()) / 2),
+                            in64ths((cellSize.height() - ascent - descent) / 2) + ascent);
+  placed.ink = placed.font.boundingRect(placed.glyph).translated(placed.position);
+  return placed;
+}
+
+/// The part of the text rectangle that `ink` (grown by a margin) can reach.
+QRect inkPart(const QRectF &ink, const QSize &cellSize) {
+  return ink.toAlignedRect().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin) &
+         QRect(QPoint(0, 0), cellSize);
+}
+
 /// Where the ink of `text` can fall in the text rectangle, from the font's metrics and the
 /// centring that QPainter applies; clipped to the rectangle.
 QRect inkEstimate(const QString &text, const QFont &font, const QSize &cellSize) {
@@ -32,45 +79,7 @@ QRect inkEstimate(const QString &text, const QFont &font, const QSize &cellSize)
   }
   ink.translate((cellSize.width() - advance) / 2,
                 (cellSize.height() - lineHeight) / 2 + metrics.ascent());
-  return ink.toAlignedRect().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin) &
-         QRect(QPoint(0, 0), cellSize);
-}
-
-/// QPainter draws glyphs up to this pixel size from its glyph cache, larger ones as filled
-/// outlines.
-constexpr int MaxCachedGlyphPixelSize = 64;
-
-/// A glyph that QPainter fills as an outline, and the pen position at which its drawText()
-/// puts it in the text rectangle.
-struct PlacedGlyph {
-  QRawFont font;
-  quint32 glyph = 0;
-  QPointF position;
-};
-
-/// Where drawText() would fill `text` as one outlined glyph, worked out without laying the
-/// text out; nullopt where it would do more (a glyph from its cache, decorations, a glyph
-/// from a fallback face or several glyphs).
-std::optional<PlacedGlyph> pathFilledGlyph(const QString &text, const QFont &font,
-                                           const QSize &cellSize) {
-  if (font.pixelSize() <= MaxCachedGlyphPixelSize || font.underline() || font.strikeOut())
-    return std::nullopt;
-  PlacedGlyph placed;
-  placed.font = QRawFont::fromFont(font);
-  if (!placed.font.isValid())
-    return std::nullopt;
-  const QList<quint32> glyphs = placed.font.glyphIndexesForString(text);
-  if (glyphs.size() != 1 || glyphs.front() == 0)
-    return std::nullopt;
-  placed.glyph = glyphs.front();
-  const QFontMetricsF metrics(font);
-  // drawText() centres by the advance and by ascent + descent and keeps positions in 64ths
-  // of a pixel, cut toward zero.
-  const auto in64ths = [](qreal v) { return std::trunc(v * 64) / 64; };
-  placed.position = QPointF(
-      in64ths((cellSize.width() - metrics.horizontalAdvance(text)) / 2),
-      in64ths((cellSize.height() - metrics.ascent() - metrics.descent()) / 2) + metrics.ascent());
-  return placed;
+  return inkPart(ink, cellSize);
 }
 
 /// Draws `text` into the part `part` of the text rectangle (0, 0)-(cellSize) and returns its
@@ -80,7 +89,8 @@ std::optional<PlacedGlyph> pathFilledGlyph(const QString &text, const QFont &fon
 /// than an 8-bit canvas. A glyph that drawText() fills as an outline is drawn as a glyph run
 /// at drawText()'s position, the same pixels without the text layout, which costs more than
 /// the filling.
-QImage drawPart(const QString &text, const QFont &font, const QSize &cellSize, const QRect &part) {
+QImage drawPart(const QString &text, const QFont &font, const QSize &cellSize, const QRect &part,
+                const std::optional<PlacedGlyph> &placed) {
   QImage canvas(part.size(), QImage::Format_ARGB32_Premultiplied);
   QImage coverage(part.size(), QImage::Format_Alpha8);
   if (canvas.isNull() || coverage.isNull())
@@ -92,7 +102,7 @@ QImage drawPart(const QString &text, const QFont &font, const QSize &cellSize, c
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.translate(-part.x(), -part.y());
-    if (const std::optional<PlacedGlyph> placed = pathFilledGlyph(text, font, cellSize)) {
+    if (placed) {
       QGlyphRun run;
       run.setRawFont(placed->font);
       run.setGlyphIndexes({placed->glyph});
@@ -192,13 +202,14 @@ CoverageImage drawGlyphCoverage(const QString &text, const QFont &font, const QS
   const QRect cell(QPoint(0, 0), cellSize);
   if (text.isEmpty() || cell.isEmpty())
     return {};
-  QRect part = inkEstimate(text, font, cellSize);
-  QImage canvas = part.isEmpty() ? QImage() : drawPart(text, font, cellSize, part);
+  const std::optional<PlacedGlyph> placed = pathFilledGlyph(text, font, cellSize);
+  QRect part = placed ? inkPart(placed->ink, cellSize) : inkEstimate(text, font, cellSize);
+  QImage canvas = part.isEmpty() ? QImage() : drawPart(text, font, cellSize, part, placed);
   // Metrics that understate the ink (a face without them, a decoration far off): draw the
   // whole rectangle rather than lose a pixel.
   if (part.isEmpty() || (!canvas.isNull() && inkReachesAnInnerSide(canvas, part, cellSize))) {
     part = cell;
-    canvas = drawPart(text, font, cellSize, part);
+    canvas = drawPart(text, font, cellSize, part, placed);
   }
   if (canvas.isNull()) {
     if (outOfMemory)
