@@ -6,6 +6,8 @@
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
+#include <utility>
+
 namespace cli {
 
 namespace {
@@ -32,7 +34,8 @@ QString RunCommand(const TCliOptions &options) {
   }
   DesignRenderer renderer;
   renderer.render(design);
-  return ExportCounterImage(renderer, options.format, options.output);
+  // The renderer is needed no more: the counter image is composed in its memory.
+  return ExportCounterImage(std::move(renderer), options.format, options.output);
 }
 
 } // namespace cli

@@ -34,6 +34,11 @@ QString CounterExportProblem(const DesignRenderer &renderer);
 /// Throws TTallymintError with CounterExportProblem(), or when the image cannot be allocated.
 QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format);
 
+/// As above, for an export that needs the renderer no more (the command-line tool): the image
+/// is composed into the background strip's own memory, which it takes over, so it costs no
+/// memory of its own; the renderer is cleared.
+QImage ComposeCounterImage(DesignRenderer &&renderer, TCounterFormat format);
+
 /// Writes `image` to `path` atomically (the old file stays as it was on failure) with the
 /// format's encoder. Throws TTallymintError: the system's message when the file cannot be
 /// created or replaced (a write-protected file is never replaced), BitmapSaveFailedMessage()
@@ -44,6 +49,9 @@ void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat 
 /// the name written. Throws as ComposeCounterImage and WriteCounterImage do; nothing is written for
 /// a design that cannot be exported.
 QString ExportCounterImage(const DesignRenderer &renderer, TCounterFormat format,
+                           const QString &chosenName);
+/// As above, composing with the renderer's own memory and clearing it (see ComposeCounterImage).
+QString ExportCounterImage(DesignRenderer &&renderer, TCounterFormat format,
                            const QString &chosenName);
 
 /// "ビットマップの保存に失敗しました。"

@@ -73,6 +73,15 @@ void DesignRenderer::clear() {
   cells_ = {};
 }
 
+QImage DesignRenderer::takeBackgroundStrip() {
+  QImage strip = std::move(backgroundStrip_);
+  backgroundStrip_ = QImage();
+  rendered_.reset();
+  if (!strip.isNull())
+    emit backgroundStripChanged();
+  return strip;
+}
+
 void DesignRenderer::render(const Design &design) {
   const StripGeometry geometry = stripGeometryOf(design);
   // After a failed render nothing of the last design can be trusted: draw everything.

@@ -33,6 +33,10 @@ public:
   void render(const Design &design);
   /// Forgets everything rendered, so the next render() draws every part afresh.
   void clear();
+  /// Hands the background strip over to the caller, for a one-shot export that composes the
+  /// counter image into the strip's own memory. The renderer then shows no design (the next
+  /// render() draws everything afresh); its text strip stays readable until then or clear().
+  QImage takeBackgroundStrip();
 
   const QImage &backgroundStrip() const { return backgroundStrip_; }
   const QImage &textStrip() const { return textStrip_; }

@@ -3,6 +3,9 @@
 // converting to the file's format gives.
 
 #include "export/CounterComposition.h"
+#include "export/CounterExport.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -73,6 +76,37 @@ private slots:
     }
     QCOMPARE(composedStraight, straight);
     QCOMPARE(composedOnWhite, opaque);
+  }
+
+  // The one-shot export composes into the renderer's own background strip: the same image,
+  // and a renderer that shows nothing afterwards.
+  void exportIntoTheRenderersMemoryGivesTheSameImage_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("ZelkoN") << int(TCounterFormat::ZelkoN);
+    QTest::newRow("Zelko2: twelve of the fifteen cells") << int(TCounterFormat::Zelko2);
+  }
+  void exportIntoTheRenderersMemoryGivesTheSameImage() {
+    QFETCH(int, format);
+    Design design = resetDesign(QStringLiteral("DejaVu Sans"));
+    design.backgroundFillMode = 3;
+    design.backgroundBaseColor = 0x80FF0000;
+    design.textFillMode = 1;
+    design.outlineThickness = 2;
+    DesignRenderer kept, consumed;
+    kept.render(design);
+    consumed.render(design);
+    const QImage expected = ComposeCounterImage(kept, TCounterFormat(format));
+    const QImage image = ComposeCounterImage(std::move(consumed), TCounterFormat(format));
+    QCOMPARE(image.size(), expected.size());
+    QCOMPARE(image.format(), expected.format());
+    for (int y = 0; y < image.height(); ++y)
+      QVERIFY(std::equal(image.constScanLine(y), image.constScanLine(y) + image.width() * 4,
+                         expected.constScanLine(y)));
+    QVERIFY(consumed.backgroundStrip().isNull());
+    QVERIFY(consumed.textStrip().isNull());
+    QVERIFY(!consumed.renderedDesign());
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             ComposeCounterImage(std::move(consumed), TCounterFormat(format)));
   }
 };
 

@@ -46,9 +46,9 @@ private slots:
       f = pick == 0 ? 0.0f : pick == 1 ? 1.0f : float(random.generateDouble());
     }
     std::vector<float> out(size_t(outCount) * lanes, -1.0f);
-    TSlidingWindowProduct product;
-    product.Run(rows.data(), count, lanes, firstCentre, outCount, radius, out.data());
-    product.Run(rows.data(), count, lanes, firstCentre, outCount, radius, out.data()); // reused
+    SlidingWindowProduct product;
+    product.run(rows.data(), count, lanes, firstCentre, outCount, radius, out.data());
+    product.run(rows.data(), count, lanes, firstCentre, outCount, radius, out.data()); // reused
 
     for (int k = 0; k < outCount; ++k)
       for (int lane = 0; lane < lanes; ++lane) {
