@@ -105,7 +105,7 @@ StampReference stamp512, stamp1000;
 struct FloorReference {
   QRawFont font;
   std::vector<quint32> glyphs;
-  std::vector<uchar> strip, rows;
+  std::vector<uchar> strip, rows, padded;
   static constexpr int CellWidth = 64, CellHeight = 96, Radius = 2;
 
   void setup() {
@@ -124,21 +124,26 @@ struct FloorReference {
       for (int y = 0; y < h; ++y)
         std::copy_n(map.constScanLine(y), w, strip.data() + size_t(y) * width + i * CellWidth);
     }
+    // Columns first: each row is the element-wise max of the 2r + 1 rows around it.
     rows.assign(strip.size(), 0);
-    for (int y = 0; y < CellHeight; ++y) // along rows
-      for (int x = 0; x < width; ++x) {
-        uchar m = 0;
-        for (int d = std::max(0, x - Radius); d <= std::min(width - 1, x + Radius); ++d)
-          m = std::max(m, strip[size_t(y) * width + d]);
-        rows[size_t(y) * width + x] = m;
+    for (int y = 0; y < CellHeight; ++y) {
+      uchar *out = rows.data() + size_t(y) * width;
+      for (int k = std::max(0, y - Radius); k <= std::min(CellHeight - 1, y + Radius); ++k) {
+        const uchar *in = strip.data() + size_t(k) * width;
+        for (int x = 0; x < width; ++x)
+          out[x] = std::max(out[x], in[x]);
       }
-    for (int y = 0; y < CellHeight; ++y) // then along columns
-      for (int x = 0; x < width; ++x) {
-        uchar m = 0;
-        for (int d = std::max(0, y - Radius); d <= std::min(CellHeight - 1, y + Radius); ++d)
-          m = std::max(m, rows[size_t(d) * width + x]);
-        strip[size_t(y) * width + x] = m;
-      }
+    }
+    // Then along each row, over the row padded with 0 on both sides.
+    padded.assign(size_t(width + 2 * Radius), 0);
+    for (int y = 0; y < CellHeight; ++y) {
+      std::copy_n(rows.data() + size_t(y) * width, width, padded.data() + Radius);
+      uchar *out = strip.data() + size_t(y) * width;
+      std::copy_n(padded.data(), width, out);
+      for (int d = 1; d <= 2 * Radius; ++d)
+        for (int x = 0; x < width; ++x)
+          out[x] = std::max(out[x], padded[size_t(x + d)]);
+    }
   }
 };
 
