@@ -115,11 +115,12 @@ QImage drawPart(const QString &text, const QFont &font, const QSize &cellSize, c
                        Qt::AlignCenter | Qt::TextSingleLine, text);
     }
   }
-  for (int y = 0; y < canvas.height(); ++y) {
+  const int width = canvas.width(), height = canvas.height();
+  for (int y = 0; y < height; ++y) {
     const auto *from = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
     uchar *to = coverage.scanLine(y);
-    for (int x = 0; x < canvas.width(); ++x)
-      to[x] = uchar(qAlpha(from[x]));
+    for (int x = 0; x < width; ++x)
+      to[x] = uchar(from[x] >> 24); // the alpha byte
   }
   return coverage;
 }
@@ -130,7 +131,8 @@ bool rowInked(const QImage &canvas, int y) {
 }
 
 bool columnInked(const QImage &canvas, int x) {
-  for (int y = 0; y < canvas.height(); ++y)
+  const int height = canvas.height();
+  for (int y = 0; y < height; ++y)
     if (canvas.constScanLine(y)[x] != 0)
       return true;
   return false;

@@ -25,7 +25,7 @@ QFont characterFont(const DesignFont &baseFont, int pixelSize);
 /// `text` drawn in `font` into the rectangle (0, 0)-(cellSize): one line, centred
 /// horizontally by its advance width and vertically by the font's line box, clipped to the
 /// rectangle. The result's origin is in the rectangle's coordinates and the stored part is
-/// trimmed to the ink. Empty for blank text; a null alpha with a non-zero origin never occurs.
+/// trimmed to the ink. Empty for blank text and for a glyph that leaves the rectangle blank.
 /// `outOfMemory` is set when an image could not be allocated.
 CoverageImage drawGlyphCoverage(const QString &text, const QFont &font, const QSize &cellSize,
                                 bool *outOfMemory = nullptr);
