@@ -102,6 +102,8 @@ StampReference stamp512, stamp1000;
 
 /// The floor of a render of the largest panel design: each glyph's coverage straight from the
 /// font engine, laid into an 8-bit strip, and one separable max of radius 2 over that strip.
+/// QRawFont keeps the coverages it has made in its font engine's glyph cache and offers no way
+/// around it, so after the warm-up run they cost a look-up: the floor is a low one.
 struct FloorReference {
   QRawFont font;
   std::vector<quint32> glyphs;
