@@ -4,6 +4,13 @@
 
 namespace tallymint {
 
+namespace {
+
+/// Columns per block of a transpose.
+constexpr int TransposeBlock = 32;
+
+} // namespace
+
 void OutlineBuilder::FactorMatrix::reshape(int rowCount, int laneCount, bool padWithOnes) {
   rows = rowCount;
   lanes = PaddedLaneCount(laneCount);
@@ -62,11 +69,15 @@ CoverageImage OutlineBuilder::make(const CoverageImage &coverage, qint64 offsetX
   window_.run(uncovered_.values.data(), uncovered_.rows, uncovered_.lanes, y0 - top, height,
               thickness, byColumn_.values.data());
   // Then row windows, on the transposed products so that the lanes are the outline's rows.
+  // Both transposes go in blocks of columns, so that the rows they stride across stay cached.
   columnsFirst_.reshape(canvasWidth, height, true);
-  for (int y = 0; y < height; ++y) {
-    const float *from = byColumn_.row(y);
-    for (int x = 0; x < canvasWidth; ++x)
-      columnsFirst_.row(x)[y] = from[x];
+  for (int block = 0; block < canvasWidth; block += TransposeBlock) {
+    const int blockEnd = std::min(canvasWidth, block + TransposeBlock);
+    for (int y = 0; y < height; ++y) {
+      const float *from = byColumn_.row(y);
+      for (int x = block; x < blockEnd; ++x)
+        columnsFirst_.row(x)[y] = from[x];
+    }
   }
   bySquare_.reshape(width, height, false);
   window_.run(columnsFirst_.values.data(), columnsFirst_.rows, columnsFirst_.lanes, x0 - left,
@@ -74,11 +85,14 @@ CoverageImage OutlineBuilder::make(const CoverageImage &coverage, qint64 offsetX
 
   uchar *const bits = outline.alpha.bits();
   const qsizetype bytesPerLine = outline.alpha.bytesPerLine();
-  for (int x = 0; x < width; ++x) {
-    const float *uncoveredByRow = bySquare_.row(x);
+  for (int block = 0; block < width; block += TransposeBlock) {
+    const int blockEnd = std::min(width, block + TransposeBlock);
     for (int y = 0; y < height; ++y) {
-      const float covered = 1.0f - uncoveredByRow[y];
-      bits[y * bytesPerLine + x] = covered <= 0 ? 0 : uchar(int(255.0f * covered + 0.5f));
+      uchar *alpha = bits + y * bytesPerLine;
+      for (int x = block; x < blockEnd; ++x) {
+        const float covered = 1.0f - bySquare_.row(x)[y];
+        alpha[x] = covered <= 0 ? 0 : uchar(int(255.0f * covered + 0.5f));
+      }
     }
   }
   return outline;
