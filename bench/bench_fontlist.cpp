@@ -1,13 +1,15 @@
-// Rebuilding the font list: MakeFontList for both character sets in turn, every installed
-// face of each, with the list shown so that its layout and painting are part of the cost.
+// Rebuilding the font list: the font panel's list for both character sets in turn, every
+// installed face of each, with the list shown so that its layout and painting are part of
+// the cost.
 
 #ifdef TALLYMINT_BENCH_HAS_UI
 
 #include "Bench.h"
 
 #include "FontEnumeration.h"
-#include "FrameParts_ImageFontSetting.h"
+#include "FontSettingsPanel.h"
 #include "controls/FontListBox.h"
+#include "controls/PopupBox.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -16,26 +18,28 @@ namespace {
 
 // Left to the end of the process: the benchmark registry has no tear-down, and a widget must
 // not outlive the application object in a static destructor.
-TFPImageFontSetting *panel = nullptr;
+FontSettingsPanel *panel = nullptr;
 int shiftJisFaces = 0;
 int ansiFaces = 0;
 
 void rebuildFor(qint32 charSet, int &faces) {
-  SelectedFontCharSet = charSet;
-  panel->MakeFontList();
+  // Picking the other character set rebuilds the list once, as the user's pick does.
+  panel->PopupBox_FontCharSet->setItemIndex(charSet == ShiftJisCharSet ? 0 : 1);
   faces = panel->ListBox_FontList->count();
   // The one layout pass and the paint of the visible items.
   panel->ListBox_FontList->viewport()->repaint();
   QApplication::processEvents();
 }
 
-void SetUpPanel(bench::TBenchContext &) {
-  panel = new TFPImageFontSetting;
+void setUpPanel(bench::TBenchContext &) {
+  panel = new FontSettingsPanel;
+  // The list starts on the first set; from the second, the very first run rebuilds twice too.
+  panel->PopupBox_FontCharSet->setItemIndex(1);
   panel->show();
   QApplication::processEvents();
 }
 
-void BuildBothLists(bench::TBenchContext &context) {
+void buildBothLists(bench::TBenchContext &context) {
   rebuildFor(ShiftJisCharSet, shiftJisFaces);
   rebuildFor(AnsiCharSet, ansiFaces);
   context.extra = QStringLiteral("faces_shiftjis=%1 faces_ansi=%2 faces_listed=%3 "
@@ -48,6 +52,6 @@ void BuildBothLists(bench::TBenchContext &context) {
 
 } // namespace
 
-TALLYMINT_BENCH_CASE({QStringLiteral("font_list_build"), SetUpPanel, BuildBothLists, 30});
+TALLYMINT_BENCH_CASE({QStringLiteral("font_list_build"), setUpPanel, buildBothLists, 30});
 
 #endif

@@ -1,13 +1,24 @@
 # A Debian package of the desktop program and the command-line tool:
 #   cmake --build build && cpack --config build/CPackConfig.cmake -B build/package
+# The test suite builds it again and runs lintian on it (tests/packaging).
+set(TALLYMINT_MAINTAINER "Tallymint developers <tallymint@example.org>"
+    CACHE STRING "The package's Maintainer field: a name and a mail address of your own")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallymint)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tallymint developers")
-set(CPACK_PACKAGE_CONTACT "Tallymint developers <tallymint@localhost>")
+set(CPACK_PACKAGE_CONTACT "${TALLYMINT_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Designs counter images for page-hit counter programs")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Tallymint draws the 15-cell digit strip of a page-hit counter from a font, with a solid or gradient fill, an outline and per-character offsets, and exports it as a ZelkoN PNG or a Zelko2 BMP. tallymint-cli exports designs without a window.")
+# Lines of at most 80 characters, as Debian's policy asks; CPack indents them. No line may
+# start with a dot: that is a control statement there.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Tallymint draws the 15-cell digit strip of a page-hit counter from a font,
+with a solid or gradient fill, an outline and per-character offsets, and
+exports it as a ZelkoN PNG or a Zelko2 BMP. Designs are saved as settings
+files (*.TLM_Setting), which the desktop opens with Tallymint.
+
+tallymint-cli exports designs without a window, for example from a build
+script.]=])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,6 +1,7 @@
 #include "cli_commands.h"
 
 #include "export/CounterExport.h"
+#include "export/LayoutExport.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 #include "settings/SettingsFile.h"
@@ -18,7 +19,7 @@ QString cannotReadMessage(const QString &fileName) {
 
 } // namespace
 
-QString RunCommand(const TCliOptions &options) {
+tallymint::Design LoadCommandDesign(const TCliOptions &options) {
   using namespace tallymint;
   const QString face = defaultInterfaceFace();
   Design design = resetDesign(face);
@@ -27,6 +28,12 @@ QString RunCommand(const TCliOptions &options) {
   if (!options.settingsFile.isEmpty() &&
       LoadDesignFile(design, options.settingsFile, face) != TSettingsFileRead::Read)
     throw TTallymintError(cannotReadMessage(options.settingsFile));
+  return design;
+}
+
+QString RunCommand(const TCliOptions &options) {
+  using namespace tallymint;
+  const Design design = LoadCommandDesign(options);
 
   if (options.command == TCommand::Save) {
     SaveDesignFile(design, options.output);
@@ -34,6 +41,8 @@ QString RunCommand(const TCliOptions &options) {
   }
   DesignRenderer renderer;
   renderer.render(design);
+  if (options.layoutExport) // one line per written file
+    return writeExport(renderer, *options.layoutExport, options.output).join(QLatin1Char('\n'));
   // The renderer is needed no more: the counter image is composed in its memory.
   return ExportCounterImage(std::move(renderer), options.format, options.output);
 }

@@ -5,7 +5,13 @@
 
 #include "cli_options.h"
 
+#include "settings/Design.h"
+
 namespace cli {
+
+/// The design a command works on: the reset design, then the settings file if one is named.
+/// Throws tallymint::TTallymintError for a settings file that cannot be read.
+tallymint::Design LoadCommandDesign(const TCliOptions &options);
 
 /// Runs export or save and returns the name of the written file. Throws
 /// tallymint::TTallymintError for a settings file that cannot be read, a file that cannot be

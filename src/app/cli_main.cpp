@@ -1,6 +1,8 @@
-// tallymint-cli: exports counter images and writes settings files without a window.
+// tallymint-cli: exports counter images, writes settings files and checks how the counter
+// shows, without a window.
 
 #include "cli_commands.h"
+#include "cli_inspect_commands.h"
 #include "cli_options.h"
 
 #include "settings/TallymintError.h"
@@ -18,9 +20,11 @@ constexpr int ExitFileOrDesign = 1;
 constexpr int ExitUsage = 2;
 
 /// Keeps Qt's remarks about the session (such as a missing XDG_RUNTIME_DIR, which a batch
-/// run often lacks) off stderr, where a script expects only real errors.
+/// run often lacks) off stderr, where a script expects only real errors. A failed image
+/// allocation is reported once, in the tool's own message, not also in Qt's words.
 void quietSessionWarnings(QtMsgType type, const QMessageLogContext &, const QString &message) {
-  if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:")))
+  if (type == QtWarningMsg && (message.startsWith(QLatin1String("QStandardPaths:")) ||
+                               message.startsWith(QLatin1String("QImage: out of memory"))))
     return;
   if (type == QtDebugMsg || type == QtInfoMsg)
     return;
@@ -74,10 +78,19 @@ int main(int argc, char **argv) {
     return ExitDone;
   case cli::TCommand::Export:
   case cli::TCommand::Save:
+  case cli::TCommand::Check:
+  case cli::TCommand::Preview:
     break;
   }
   try {
-    printLine(stdout, cli::RunCommand(options));
+    if (options.command == cli::TCommand::Check) {
+      const cli::TCheckResult result = cli::RunCheck(options);
+      for (const QString &line : result.lines)
+        printLine(stdout, line);
+      return result.clipped ? cli::ExitClipped : ExitDone;
+    }
+    printLine(stdout, options.command == cli::TCommand::Preview ? cli::RunPreview(options)
+                                                                : cli::RunCommand(options));
   } catch (const tallymint::TTallymintError &error) {
     printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(error.Message()));
     return ExitFileOrDesign;

@@ -1,5 +1,8 @@
 #include "cli_options.h"
 
+#include "cli_layout_options.h"
+#include "cli_inspect_options.h"
+
 #include <QCommandLineParser>
 
 #include <optional>
@@ -8,17 +11,23 @@ namespace cli {
 
 QString UsageText() {
   return QStringLiteral(
-      "Usage:\n"
-      "  tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH\n"
-      "  tallymint-cli save [--settings FILE] --output PATH\n"
-      "  tallymint-cli --help | --version\n"
-      "\n"
-      "export  writes the counter image of the design in FILE (or of the reset design):\n"
-      "        ZelkoN, a PNG of 15 cells with alpha; Zelko2, a BMP of 12 cells on white.\n"
-      "        \".png\" or \".bmp\" is appended to PATH unless it already ends so.\n"
-      "save    writes the design as a settings file, in place when PATH exists.\n"
-      "Both print the name of the written file. Exit status: 0 done, 1 a file could not be\n"
-      "read or written or the design cannot be exported, 2 wrong usage.\n");
+             "Usage:\n"
+             "  tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH\n"
+             "  tallymint-cli save [--settings FILE] --output PATH\n") +
+         InspectUsageLines() +
+         QStringLiteral(
+             "  tallymint-cli --help | --version\n"
+             "\n"
+             "export  writes the counter image of the design in FILE (or of the reset design):\n"
+             "        ZelkoN, a PNG of 15 cells with alpha; Zelko2, a BMP of 12 cells on white.\n"
+             "        \".png\" or \".bmp\" is appended to PATH unless it already ends so.\n"
+             "save    writes the design as a settings file, in place when PATH exists.\n") +
+         InspectCommandsText() +
+         QStringLiteral(
+             "export, save and preview print the name of the written file. Exit status: 0 done,\n"
+             "1 a file could not be read or written or the design cannot be exported, 2 wrong\n"
+             "usage, 3 check found a character cut off.\n") +
+         LayoutExportUsage();
 }
 
 namespace {
@@ -34,6 +43,8 @@ std::optional<tallymint::TCounterFormat> parseFormat(const QString &text) {
 } // namespace
 
 TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) {
+  if (std::optional<TCliOptions> inspect = ParseInspectCommandLine(arguments, usageError))
+    return *inspect;
   TCliOptions options;
   usageError->clear();
 
@@ -45,6 +56,7 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
   const QCommandLineOption settings(QStringLiteral("settings"), QString(), QStringLiteral("FILE"));
   const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("PATH"));
   parser.addOptions({help, version, format, settings, output});
+  parser.addOptions(LayoutExportOptions());
   if (!parser.parse(arguments)) {
     *usageError = parser.errorText();
     return options;
@@ -58,7 +70,7 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
 
   const QStringList positional = parser.positionalArguments();
   if (positional.isEmpty()) {
-    *usageError = QStringLiteral("no command given (export or save)");
+    *usageError = QStringLiteral("no command given (export, save, check or preview)");
     return options;
   }
   if (positional.size() > 1) {
@@ -75,25 +87,34 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
   const QString &command = positional.first();
   if (command == QLatin1String("export")) {
     options.command = TCommand::Export;
-    if (!parser.isSet(format)) {
-      *usageError = QStringLiteral("export needs --format ZelkoN or --format Zelko2");
+    *usageError = ReadLayoutExportOptions(parser, options);
+    if (!usageError->isEmpty())
       return options;
+    if (!options.layoutExport) {
+      if (!parser.isSet(format)) {
+        *usageError = QStringLiteral("export needs --format ZelkoN|Zelko2 or --layout LAYOUT");
+        return options;
+      }
+      const std::optional<tallymint::TCounterFormat> parsed = parseFormat(parser.value(format));
+      if (!parsed) {
+        *usageError =
+            QStringLiteral("unknown format '%1' (ZelkoN or Zelko2)").arg(parser.value(format));
+        return options;
+      }
+      options.format = *parsed;
     }
-    const std::optional<tallymint::TCounterFormat> parsed = parseFormat(parser.value(format));
-    if (!parsed) {
-      *usageError =
-          QStringLiteral("unknown format '%1' (ZelkoN or Zelko2)").arg(parser.value(format));
-      return options;
-    }
-    options.format = *parsed;
   } else if (command == QLatin1String("save")) {
     options.command = TCommand::Save;
+    *usageError = ReadLayoutExportOptions(parser, options);
+    if (!usageError->isEmpty())
+      return options;
     if (parser.isSet(format)) {
       *usageError = QStringLiteral("save takes no --format");
       return options;
     }
   } else {
-    *usageError = QStringLiteral("unknown command '%1' (export or save)").arg(command);
+    *usageError =
+        QStringLiteral("unknown command '%1' (export, save, check or preview)").arg(command);
     return options;
   }
 
@@ -104,7 +125,9 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
     return options;
   }
   // A folder is not a file name: "out/" would otherwise become the hidden file "out/.png".
-  if (options.output.endsWith(QLatin1Char('/'))) {
+  const bool folderOutput =
+      options.layoutExport && tallymint::writesFolder(options.layoutExport->layout);
+  if (options.output.endsWith(QLatin1Char('/')) && !folderOutput) {
     *usageError =
         QStringLiteral("--output needs a file name, not a folder: %1").arg(options.output);
     return options;

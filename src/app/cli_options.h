@@ -1,23 +1,31 @@
 #pragma once
 /// The command line of tallymint-cli:
 ///   tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH
+///   tallymint-cli export --layout LAYOUT [...] [--settings FILE] --output PATH
 ///   tallymint-cli save [--settings FILE] --output PATH
+///   tallymint-cli check | preview ... (cli_inspect_options.h)
 ///   tallymint-cli --help | --version
 
 #include "export/CounterExport.h"
+#include "export/ExportOptions.h"
+#include "inspect/CounterSample.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace cli {
 
-enum class TCommand { Help, Version, Export, Save };
+enum class TCommand { Help, Version, Export, Save, Check, Preview };
 
 struct TCliOptions {
   TCommand command = TCommand::Help;
   tallymint::TCounterFormat format = tallymint::TCounterFormat::ZelkoN;
-  QString settingsFile; // empty: the reset design
+  std::optional<tallymint::ExportOptions> layoutExport; // export --layout in place of --format
+  QString settingsFile;                                 // empty: the reset design
   QString output;
+  tallymint::SampleOptions sample; // preview
 };
 
 /// The parsed command line, or the reason it is wrong (`*usageError` not empty).

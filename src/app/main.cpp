@@ -1,9 +1,11 @@
-// The Tallymint desktop program: the main window, then the colour chooser, then the event
-// loop until the main window has closed.
+// The Tallymint desktop program: the design document, the main window showing it, then the
+// event loop until the main window has closed.
 
-#include "D_ColorChoice.h"
 #include "ErrorReport.h"
-#include "F_Main.h"
+#include "MainWindow.h"
+#include "Version.h"
+#include "document/DesignDocument.h"
+#include "settings/DesignKeys.h"
 
 #include <QByteArray>
 #include <QLibraryInfo>
@@ -37,40 +39,35 @@ int main(int argc, char **argv) {
     return 1;
   }
 
-  TApplication app(argc, argv);
-  TApplication::setApplicationName(QStringLiteral("tallymint"));
-  TApplication::setApplicationDisplayName(QStringLiteral("Tallymint"));
-  TApplication::setApplicationVersion(QStringLiteral("0.1"));
-  TApplication::setDesktopFileName(QStringLiteral("tallymint"));
+  Application app(argc, argv);
+  Application::setApplicationName(QStringLiteral("tallymint"));
+  Application::setApplicationDisplayName(QStringLiteral("Tallymint"));
+  Application::setApplicationVersion(QStringLiteral(TALLYMINT_VERSION));
+  Application::setDesktopFileName(QStringLiteral("tallymint"));
 
   // The interface is Japanese, so are the texts Qt draws itself (file dialogs, message box
   // buttons, context menus), whatever the session's language.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    TApplication::installTranslator(&qtTexts);
+    Application::installTranslator(&qtTexts);
 
-  std::unique_ptr<TForm_Main> window;
-  std::unique_ptr<TDialog_ColorChoice> chooser;
+  std::unique_ptr<tallymint::DesignDocument> document;
+  std::unique_ptr<MainWindow> window;
   try {
-    // The window sets Form_Main and runs its creation handler while it is constructed.
-    window = std::make_unique<TForm_Main>();
-    chooser = std::make_unique<TDialog_ColorChoice>();
-    Dialog_ColorChoice = chooser.get();
+    document = std::make_unique<tallymint::DesignDocument>(
+        tallymint::resetDesign(tallymint::defaultInterfaceFace()));
+    window = std::make_unique<MainWindow>(document.get());
   } catch (...) {
-    const QString message = CurrentExceptionMessage();
+    const QString message = currentExceptionMessage();
     std::fprintf(stderr, "tallymint: cannot start: %s\n", qPrintable(message));
-    ShowErrorReport(message);
+    showErrorReport(message);
     return 1;
   }
-  // Only the main window decides when the program ends, even with the chooser open.
-  chooser->setAttribute(Qt::WA_QuitOnClose, false);
 
   window->show();
-  const int status = TApplication::exec();
-
-  Dialog_ColorChoice = nullptr;
-  chooser.reset();
+  const int status = Application::exec();
   window.reset();
+  document.reset();
   return status;
 }

@@ -70,9 +70,11 @@ void DesignDocument::apply(const QString &stepName, const std::function<void(Des
   undoStack_->push(new DesignEditCommand(this, before, after, stepName));
 }
 
-void DesignDocument::beginInteractiveEdit() {
-  if (interactiveDepth_++ == 0)
+void DesignDocument::beginInteractiveEdit(const QString &stepName) {
+  if (interactiveDepth_++ == 0) {
     interactiveStart_ = design_;
+    interactiveStepName_ = stepName;
+  }
 }
 
 void DesignDocument::endInteractiveEdit(const QString &stepName) {
@@ -85,14 +87,15 @@ void DesignDocument::endInteractiveEdit(const QString &stepName) {
 }
 
 void DesignDocument::undo() {
+  // The edit's own name: the step below it (undoText()) would label it as another change.
   while (inInteractiveEdit())
-    endInteractiveEdit(undoStack_->undoText());
+    endInteractiveEdit(interactiveStepName_);
   undoStack_->undo();
 }
 
 void DesignDocument::redo() {
   while (inInteractiveEdit())
-    endInteractiveEdit(undoStack_->undoText());
+    endInteractiveEdit(interactiveStepName_);
   undoStack_->redo();
 }
 

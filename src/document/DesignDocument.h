@@ -58,8 +58,9 @@ public:
   void replaceDesign(const Design &design, const QString &stepName);
 
   /// Starts an interactive edit: until endInteractiveEdit() the edits change the design (and
-  /// signal) without leaving steps. Nested calls count.
-  void beginInteractiveEdit();
+  /// signal) without leaving steps. Nested calls count. `stepName` names the step when an
+  /// undo or redo has to end the edit before its owner does.
+  void beginInteractiveEdit(const QString &stepName = QString());
   /// Ends it: one step named `stepName` from the design at its start to the design now, or
   /// none when the two are equal (a cancelled session has put the old value back).
   void endInteractiveEdit(const QString &stepName);
@@ -84,6 +85,7 @@ private:
   Design design_;
   QUndoStack *undoStack_;
   std::optional<Design> interactiveStart_;
+  QString interactiveStepName_;
   int interactiveDepth_ = 0;
 };
 

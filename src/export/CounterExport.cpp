@@ -3,18 +3,22 @@
 #include "export/CounterComposition.h"
 #include "render/ImageMemory.h"
 #include "render/StripGeometry.h"
+#include "settings/AtomicWrite.h"
+#include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace tallymint {
 
-QString BitmapSaveFailedMessage() { return QStringLiteral("ビットマップの保存に失敗しました。"); }
+QString BitmapSaveFailedMessage() { return QString::fromUtf8(FileMessages::BitmapSaveFailed); }
+
+QString OutOfMemoryMessage(QSize size) {
+  return QString::fromUtf8(FileMessages::OutOfMemory).arg(size.width()).arg(size.height());
+}
 
 QString StripsNotRenderedMessage() {
   return QStringLiteral("カウンター画像の元になる画像がまだ描画されていません。");
@@ -37,14 +41,6 @@ QString ApplyCounterExtension(const QString &fileName, TCounterFormat format) {
       c = QChar(c.unicode() + ('a' - 'A'));
   return extension == wanted ? fileName : fileName + wanted;
 }
-
-namespace {
-
-QString systemMessage(const QString &path, const QString &message) {
-  return QStringLiteral("%1: %2").arg(path, message);
-}
-
-} // namespace
 
 QString CounterExportProblem(const DesignRenderer &renderer) {
   if (!renderer.renderedDesign())
@@ -134,21 +130,22 @@ QImage ComposeCounterImage(DesignRenderer &&renderer, TCounterFormat format) {
 }
 
 void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat format) {
-  // A write-protected file must stay as it is, although the folder's permission would let a
-  // rename replace it. QSaveFile refuses it as well; asking first gives the user's message.
-  const QFileInfo info(path);
-  if (info.exists() && !info.isWritable())
-    throw TTallymintError(systemMessage(path, qt_error_string(EACCES)));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    throw TTallymintError(systemMessage(path, file.errorString()));
-  QImageWriter writer(&file, format == TCounterFormat::ZelkoN ? "png" : "bmp");
+  // Encoded in memory first: the file is then written by the same code as a settings file
+  // (links, atomicity, the system's cause), and the encoder never meets a failing disk, so
+  // libpng has nothing to complain about on the user's terminal.
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format == TCounterFormat::ZelkoN ? "png" : "bmp");
   if (!writer.write(image)) {
-    file.cancelWriting();
+    // Writing into memory fails on the device only when the buffer cannot grow.
+    if (writer.error() == QImageWriter::DeviceError)
+      throw TTallymintError(QString::fromUtf8(FileMessages::BitmapSaveFailedBecause)
+                                .arg(QString::fromUtf8(FileMessages::Cause::NoMemory)));
     throw TTallymintError(BitmapSaveFailedMessage());
   }
-  if (!file.commit())
-    throw TTallymintError(systemMessage(path, file.errorString()));
+  buffer.close();
+  writeFileAtomically(path, encoded);
 }
 
 QString ExportCounterImage(DesignRenderer &&renderer, TCounterFormat format,

@@ -31,7 +31,8 @@ QString CounterExportProblem(const DesignRenderer &renderer);
 
 /// The composed image in the pixel format it is written in, composed row by row from the
 /// strips: Format_ARGB32 (straight alpha) for ZelkoN, Format_RGB32 (opaque) for Zelko2.
-/// Throws TTallymintError with CounterExportProblem(), or when the image cannot be allocated.
+/// Throws TTallymintError with CounterExportProblem(), or OutOfMemoryMessage() when the image
+/// cannot be allocated.
 QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format);
 
 /// As above, for an export that needs the renderer no more (the command-line tool): the image
@@ -39,10 +40,10 @@ QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format
 /// memory of its own; the renderer is cleared.
 QImage ComposeCounterImage(DesignRenderer &&renderer, TCounterFormat format);
 
-/// Writes `image` to `path` atomically (the old file stays as it was on failure) with the
-/// format's encoder. Throws TTallymintError: the system's message when the file cannot be
-/// created or replaced (a write-protected file is never replaced), BitmapSaveFailedMessage()
-/// when the encoder fails.
+/// Encodes `image` with the format's encoder and writes it through writeFileAtomically()
+/// (the old file stays as it was on failure; links as for every file Tallymint writes).
+/// Throws TTallymintError: "<path> に書き込めません（<cause>）" when the file cannot be created
+/// or replaced, BitmapSaveFailedMessage() when the encoder fails.
 void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat format);
 
 /// Composes and writes the rendered design to `chosenName` with the extension rule applied; returns
@@ -56,6 +57,8 @@ QString ExportCounterImage(DesignRenderer &&renderer, TCounterFormat format,
 
 /// "ビットマップの保存に失敗しました。"
 QString BitmapSaveFailedMessage();
+/// "メモリが足りないため画像を作れません（W × H ピクセル）" for an image of `size`.
+QString OutOfMemoryMessage(QSize size);
 /// The strips are missing or do not match the design: nothing rendered yet.
 QString StripsNotRenderedMessage();
 

@@ -50,6 +50,12 @@ public:
   /// (all 0) when the thickness is 0 or less. Null while the strips are null.
   QImage characterMask(int index) const;
   QImage characterOutline(int index) const;
+  /// The 8-bit glyph coverage and outline the renderer keeps for character `index`: the very
+  /// images stay (same cacheKey()) for as long as nothing redraws them.
+  const CoverageImage &characterCoverage(int index) const { return cells_[size_t(index)].coverage; }
+  const CoverageImage &characterOutlineCoverage(int index) const {
+    return cells_[size_t(index)].outline;
+  }
 
   /// The design the strips show, once render() has run.
   const std::optional<Design> &renderedDesign() const { return rendered_; }

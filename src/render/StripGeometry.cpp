@@ -1,5 +1,7 @@
 #include "render/StripGeometry.h"
 
+#include "settings/FileMessages.h"
+
 namespace tallymint {
 
 StripGeometry stripGeometryOf(const Design &design) {
@@ -31,7 +33,7 @@ QString designRenderProblem(const Design &design) {
 }
 
 QString outOfMemoryMessage(qint64 width, qint64 height) {
-  return QString::fromUtf8(RenderMessages::OutOfMemory).arg(width).arg(height);
+  return QString::fromUtf8(FileMessages::OutOfMemory).arg(width).arg(height);
 }
 
 } // namespace tallymint

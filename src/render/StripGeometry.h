@@ -39,8 +39,6 @@ inline constexpr char EmptyDesign[] =
 /// Strip too large: %1 width, %2 height of the strip; %3 largest side, %4 largest area.
 inline constexpr char DesignTooLarge[] = "画像が大きすぎます（%1 × %2 ピクセル）。一辺 %3 "
                                          "ピクセル、全体で %4 ピクセルまでにしてください。";
-/// An allocation failed: %1 width, %2 height of the image.
-inline constexpr char OutOfMemory[] = "メモリが足りないため画像を作れません（%1 × %2）";
 } // namespace RenderMessages
 
 } // namespace tallymint

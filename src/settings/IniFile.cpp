@@ -1,18 +1,21 @@
 #include "settings/IniFile.h"
 
+#include "settings/AtomicWrite.h"
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/IniValue.h"
 #include "settings/TallymintError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 
 namespace tallymint {
 
 QString IniCannotWriteMessage(const QString &fileName) {
-  return QStringLiteral("%1 に書き込めません").arg(fileName);
+  return QString::fromUtf8(FileMessages::CannotWrite).arg(fileName);
 }
 
 QString IniTooLargeMessage(const QString &fileName) {
@@ -33,10 +36,12 @@ struct TRawLine {
   TIniLineBreak lineBreak;
 };
 
-/// Splits `bytes` at "\r\n", "\n" and "\r" counted in code units of `unitSize` bytes
-/// (UTF-16 breaks are two-byte units). A break at the very end opens no further line.
-QList<TRawLine> splitLines(const QByteArray &bytes, int unitSize, bool bigEndian) {
-  QList<TRawLine> lines;
+/// Walks `bytes` line by line, breaking at "\r\n", "\n" and "\r" counted in code units of
+/// `unitSize` bytes (UTF-16 breaks are two-byte units), and calls `onLine` with each line.
+/// A break at the very end opens no further line. Splitting and counting share it, so the
+/// line limit counts lines exactly as they are read.
+template <typename OnLine>
+void forEachLine(const QByteArray &bytes, int unitSize, bool bigEndian, OnLine onLine) {
   const qsizetype size = bytes.size();
   const auto unitAt = [&](qsizetype pos) -> char16_t {
     if (unitSize == 1)
@@ -59,12 +64,34 @@ QList<TRawLine> splitLines(const QByteArray &bytes, int unitSize, bool bigEndian
       breakEnd += unitSize;
       lineBreak = TIniLineBreak::CRLF;
     }
-    lines.append({lineStart, pos - lineStart, lineBreak});
+    onLine(TRawLine{lineStart, pos - lineStart, lineBreak});
     lineStart = pos = breakEnd;
   }
   if (lineStart < size)
-    lines.append({lineStart, size - lineStart, TIniLineBreak::None});
+    onLine(TRawLine{lineStart, size - lineStart, TIniLineBreak::None});
+}
+
+QList<TRawLine> splitLines(const QByteArray &bytes, int unitSize, bool bigEndian) {
+  QList<TRawLine> lines;
+  forEachLine(bytes, unitSize, bigEndian, [&](const TRawLine &line) { lines.append(line); });
   return lines;
+}
+
+/// How many lines the reader splits a file's bytes into.
+qint64 countLines(const QByteArray &fileBytes) {
+  const TTextEncoding encoding = DetectTextEncoding(fileBytes);
+  QByteArray text = fileBytes.mid(ByteOrderMark(encoding).size());
+  if (CodeUnitSize(encoding) == 2 && text.size() % 2 != 0)
+    text.chop(1); // half a code unit is kept as a byte, not read as a line
+  qint64 lines = 0;
+  forEachLine(text, CodeUnitSize(encoding), encoding == TTextEncoding::Utf16BE,
+              [&](const TRawLine &) { ++lines; });
+  return lines;
+}
+
+/// Whether Open() reads these bytes as a settings file.
+bool withinLimits(const QByteArray &fileBytes) {
+  return fileBytes.size() <= MaxIniFileBytes && countLines(fileBytes) <= MaxIniFileLines;
 }
 
 /// The bytes of each kind of line break in `encoding`, indexed by TIniLineBreak.
@@ -298,10 +325,12 @@ TIniFile TIniFile::Open(const QString &path, bool *readable) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return TIniFile();
-  // The size may have changed since it was looked at: never read more than the limit.
-  const QByteArray bytes = file.read(MaxIniFileBytes + 1);
-  // Every line break holds a CR or LF byte in each encoding read, so this bounds the lines.
-  if (bytes.size() > MaxIniFileBytes || bytes.count('\n') + bytes.count('\r') > MaxIniFileLines)
+  // The size may have changed since it was looked at: never read more than the limit. Ask
+  // for what the file holds first, as a read allocates all it asks for.
+  QByteArray bytes = file.read(std::min(info.size(), MaxIniFileBytes) + 1);
+  if (bytes.size() > info.size()) // it grew meanwhile
+    bytes += file.read(MaxIniFileBytes + 1 - bytes.size());
+  if (!withinLimits(bytes))
     throw TTallymintError(IniTooLargeMessage(path));
   if (file.error() != QFileDevice::NoError)
     return TIniFile();
@@ -311,21 +340,15 @@ TIniFile TIniFile::Open(const QString &path, bool *readable) {
 }
 
 void TIniFile::Save(const QString &path) const {
-  // A write-protected file must stay as it is, although the folder's permission would let a
-  // rename replace it. QSaveFile refuses it as well; asking first gives the user's message.
-  const QFileInfo info(path);
-  if (info.exists() && !info.isWritable())
-    throw TTallymintError(IniCannotWriteMessage(path));
   const QByteArray bytes = ToBytes();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    throw TTallymintError(IniCannotWriteMessage(path));
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    throw TTallymintError(IniCannotWriteMessage(path));
-  }
-  if (!file.commit())
-    throw TTallymintError(IniCannotWriteMessage(path));
+  // What is saved must open again: a save adds up to two sections and their keys, and may
+  // re-encode the whole file, so a file near the limits could grow past them.
+  if (!withinLimits(bytes))
+    throw TTallymintError(
+        cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::SettingsTooLarge)
+                                     .arg(MaxIniFileBytes / (1024 * 1024))
+                                     .arg(MaxIniFileLines)));
+  writeFileAtomically(path, bytes);
 }
 
 } // namespace tallymint

@@ -28,7 +28,8 @@ namespace tallymint {
 /// would only stall the program.
 inline constexpr qint64 MaxIniFileBytes = 16 * 1024 * 1024;
 /// Files of more lines are refused as well: a settings file has 75, and every line costs
-/// memory and time to index, so millions of empty lines would stall the program.
+/// memory and time to index, so millions of empty lines would stall the program. Lines are
+/// counted as they are read: CRLF, LF and a lone CR each end one.
 inline constexpr qint64 MaxIniFileLines = 100000;
 
 /// "<file name> に書き込めません": a settings file that cannot be written.
@@ -50,9 +51,10 @@ public:
   /// file) gives an empty document and `*readable` false. Throws TTallymintError for a file
   /// larger than MaxIniFileBytes.
   static TIniFile Open(const QString &path, bool *readable = nullptr);
-  /// Writes the document to `path` atomically: on failure the old file stays exactly as it
-  /// was, and TTallymintError "<path> に書き込めません" is thrown. An existing file that the
-  /// user may not write is never replaced.
+  /// Writes the document to `path` through writeFileAtomically() (links, atomicity, causes):
+  /// on failure the old file stays exactly as it was, and TTallymintError
+  /// "<path> に書き込めません（<cause>）" is thrown. A document that Open() would refuse as too
+  /// large is not written: every saved file opens again.
   void Save(const QString &path) const;
 
   /// The file's bytes, with the edits.

@@ -1,9 +1,12 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/FileErrorCause.h"
 #include "settings/TallymintError.h"
+#include "settings/WriteTarget.h"
 
 #include <QFileInfo>
 
+#include <cerrno>
 
 namespace tallymint {
 
@@ -47,17 +50,20 @@ void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defau
 }
 
 void SaveDesignFile(const Design &design, const QString &path) {
+  // The file read for its other lines is the one the save replaces; a planted link is
+  // refused before anything is read through it.
+  const QString target = resolveWriteTarget(path);
   bool readable = false;
-  TIniFile ini = TIniFile::Open(path, &readable);
+  TIniFile ini = TIniFile::Open(target, &readable);
   // An existing file that cannot be read cannot keep its other lines: leave it alone.
-  if (!readable && QFileInfo::exists(path))
-    throw TTallymintError(IniCannotWriteMessage(path));
+  if (!readable && QFileInfo::exists(target))
+    throw TTallymintError(
+        cannotWriteMessage(path, errnoCause(QFileInfo(target).isDir() ? EISDIR : EACCES)));
   WriteDesignToIni(design, ini);
   ini.Save(path);
 }
 
-TSettingsFileRead LoadDesignFile(Design &design, const QString &path,
-                                 const QString &defaultFace) {
+TSettingsFileRead LoadDesignFile(Design &design, const QString &path, const QString &defaultFace) {
   bool readable = false;
   const TIniFile ini = TIniFile::Open(path, &readable);
   LoadDesignFromIni(design, ini, defaultFace);

@@ -9,7 +9,6 @@
 
 #include <QString>
 
-
 namespace tallymint {
 
 /// The extension the save and open dialogs add, without the point.
@@ -24,7 +23,8 @@ void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defau
 
 /// Saves `design` to `path` through the INI service: existing values are replaced
 /// in place and every other byte of the file stays. Atomic: on failure the old file is as
-/// it was and TTallymintError "<path> に書き込めません" is thrown.
+/// it was and TTallymintError "<path> に書き込めません（<cause>）" is thrown; see
+/// TIniFile::Save for links and the size limits.
 void SaveDesignFile(const Design &design, const QString &path);
 
 enum class TSettingsFileRead { Read, Unreadable };
@@ -32,7 +32,6 @@ enum class TSettingsFileRead { Read, Unreadable };
 /// default (and Unreadable, which the command-line tool treats as an error). A file over
 /// MaxIniFileBytes throws TTallymintError before anything changes. Does not refresh panels
 /// or render: the caller does.
-TSettingsFileRead LoadDesignFile(Design &design, const QString &path,
-                                 const QString &defaultFace);
+TSettingsFileRead LoadDesignFile(Design &design, const QString &path, const QString &defaultFace);
 
 } // namespace tallymint

@@ -7,14 +7,14 @@
 #include <exception>
 
 namespace {
-TErrorReportHook &installedHook() {
-  static TErrorReportHook hook;
+ErrorReportHook &installedHook() {
+  static ErrorReportHook hook;
   return hook;
 }
 } // namespace
 
-void ShowErrorReport(const QString &message) {
-  if (const TErrorReportHook &hook = installedHook()) {
+void showErrorReport(const QString &message) {
+  if (const ErrorReportHook &hook = installedHook()) {
     hook(message);
     return;
   }
@@ -22,13 +22,13 @@ void ShowErrorReport(const QString &message) {
                         message);
 }
 
-TErrorReportHook SetErrorReportHook(TErrorReportHook hook) {
-  TErrorReportHook previous = std::move(installedHook());
+ErrorReportHook setErrorReportHook(ErrorReportHook hook) {
+  ErrorReportHook previous = std::move(installedHook());
   installedHook() = std::move(hook);
   return previous;
 }
 
-QString CurrentExceptionMessage() {
+QString currentExceptionMessage() {
   try {
     throw;
   } catch (const tallymint::TTallymintError &error) {
@@ -43,16 +43,16 @@ QString CurrentExceptionMessage() {
 namespace {
 /// Reports the exception being handled; call only inside a catch block.
 void reportCurrentException() noexcept {
-  const QString message = CurrentExceptionMessage();
+  const QString message = currentExceptionMessage();
   try {
-    ShowErrorReport(message);
+    showErrorReport(message);
   } catch (...) {
     // A failing report must not take the program down; there is no further place to go.
   }
 }
 } // namespace
 
-void RunCommand(const std::function<void()> &command) noexcept {
+void runCommand(const std::function<void()> &command) noexcept {
   try {
     command();
   } catch (...) {
@@ -60,9 +60,9 @@ void RunCommand(const std::function<void()> &command) noexcept {
   }
 }
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
-bool TApplication::notify(QObject *receiver, QEvent *event) {
+bool Application::notify(QObject *receiver, QEvent *event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {

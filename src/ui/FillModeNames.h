@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-inline QStringList FillModeNames() {
+inline QStringList fillModeNames() {
   return {QStringLiteral("基本色単色"), QStringLiteral("グラデーション１"),
           QStringLiteral("グラデーション２"), QStringLiteral("グラデーション３"),
           QStringLiteral("グラデーション４")};

@@ -1,14 +1,13 @@
 #include "FixedTabWidget.h"
 
-TFixedTabBar::TFixedTabBar(int tabHeight, QWidget *parent)
-    : QTabBar(parent), tabHeight_(tabHeight) {
+FixedTabBar::FixedTabBar(int tabHeight, QWidget *parent) : QTabBar(parent), tabHeight_(tabHeight) {
   setExpanding(false);
   setElideMode(Qt::ElideNone);
   setUsesScrollButtons(false);
   setDrawBase(false);
 }
 
-void TFixedTabBar::setTabWidth(int index, TTabWidth width) {
+void FixedTabBar::setTabWidth(int index, TTabWidth width) {
   if (index < 0)
     return;
   while (widths_.size() <= index)
@@ -17,31 +16,31 @@ void TFixedTabBar::setTabWidth(int index, TTabWidth width) {
   updateGeometry();
 }
 
-void TFixedTabBar::SetFixedTabWidth(int index, int width) { setTabWidth(index, {width, false}); }
+void FixedTabBar::setFixedTabWidth(int index, int width) { setTabWidth(index, {width, false}); }
 
-void TFixedTabBar::SetCaptionTabWidth(int index, int minimumWidth) {
+void FixedTabBar::setCaptionTabWidth(int index, int minimumWidth) {
   setTabWidth(index, {minimumWidth, true});
 }
 
-QSize TFixedTabBar::tabSizeHint(int index) const {
+QSize FixedTabBar::tabSizeHint(int index) const {
   const TTabWidth width = widths_.value(index);
   if (!width.fitsCaption)
     return QSize(width.width, tabHeight_);
   return QSize(qMax(width.width, QTabBar::tabSizeHint(index).width()), tabHeight_);
 }
 
-QSize TFixedTabBar::minimumTabSizeHint(int index) const { return tabSizeHint(index); }
+QSize FixedTabBar::minimumTabSizeHint(int index) const { return tabSizeHint(index); }
 
-TFixedTabWidget::TFixedTabWidget(int tabHeight, QWidget *parent)
-    : QTabWidget(parent), bar_(new TFixedTabBar(tabHeight, this)) {
+FixedTabWidget::FixedTabWidget(int tabHeight, QWidget *parent)
+    : QTabWidget(parent), bar_(new FixedTabBar(tabHeight, this)) {
   setTabBar(bar_);
   setDocumentMode(true);
   // Connected to the widget's own signal, which comes after its page has changed, so a
   // redirect made here is the last word on the page shown.
-  connect(this, &QTabWidget::currentChanged, this, &TFixedTabWidget::skipHiddenTab);
+  connect(this, &QTabWidget::currentChanged, this, &FixedTabWidget::skipHiddenTab);
 }
 
-void TFixedTabWidget::skipHiddenTab(int index) {
+void FixedTabWidget::skipHiddenTab(int index) {
   if (index < 0 || isTabVisible(index)) {
     lastIndex_ = index;
     return;
@@ -55,14 +54,14 @@ void TFixedTabWidget::skipHiddenTab(int index) {
       }
 }
 
-int TFixedTabWidget::AddFixedTab(QWidget *page, const QString &caption, int tabWidth) {
+int FixedTabWidget::addFixedTab(QWidget *page, const QString &caption, int tabWidth) {
   const int index = addTab(page, caption);
-  bar_->SetFixedTabWidth(index, tabWidth);
+  bar_->setFixedTabWidth(index, tabWidth);
   return index;
 }
 
-int TFixedTabWidget::AddCaptionTab(QWidget *page, const QString &caption, int minimumWidth) {
+int FixedTabWidget::addCaptionTab(QWidget *page, const QString &caption, int minimumWidth) {
   const int index = addTab(page, caption);
-  bar_->SetCaptionTabWidth(index, minimumWidth);
+  bar_->setCaptionTabWidth(index, minimumWidth);
   return index;
 }

@@ -6,16 +6,16 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-class TFixedTabBar : public QTabBar {
+class FixedTabBar : public QTabBar {
   Q_OBJECT
 public:
-  explicit TFixedTabBar(int tabHeight, QWidget *parent = nullptr);
+  explicit FixedTabBar(int tabHeight, QWidget *parent = nullptr);
 
   /// Tab `index` is exactly `width` wide, whatever its caption.
-  void SetFixedTabWidth(int index, int width);
+  void setFixedTabWidth(int index, int width);
   /// Tab `index` is as wide as its caption needs, at least `minimumWidth`.
-  void SetCaptionTabWidth(int index, int minimumWidth);
-  int TabHeight() const { return tabHeight_; }
+  void setCaptionTabWidth(int index, int minimumWidth);
+  int tabHeight() const { return tabHeight_; }
 
 protected:
   QSize tabSizeHint(int index) const override;
@@ -32,22 +32,22 @@ private:
   QList<TTabWidth> widths_;
 };
 
-class TFixedTabWidget : public QTabWidget {
+class FixedTabWidget : public QTabWidget {
   Q_OBJECT
 public:
-  explicit TFixedTabWidget(int tabHeight, QWidget *parent = nullptr);
+  explicit FixedTabWidget(int tabHeight, QWidget *parent = nullptr);
 
   /// Adds `page` on a tab of fixed width; returns its index.
-  int AddFixedTab(QWidget *page, const QString &caption, int tabWidth);
+  int addFixedTab(QWidget *page, const QString &caption, int tabWidth);
   /// Adds `page` on a tab sized to its caption, at least `minimumWidth`; returns its index.
-  int AddCaptionTab(QWidget *page, const QString &caption, int minimumWidth);
-  TFixedTabBar *FixedTabBar() const { return bar_; }
+  int addCaptionTab(QWidget *page, const QString &caption, int minimumWidth);
+  FixedTabBar *fixedTabBar() const { return bar_; }
 
 private:
   /// Keyboard, wheel and Ctrl+Tab navigation may land on a hidden tab; move on past it in
   /// the direction of travel, so a hidden tab's page can never be reached.
   void skipHiddenTab(int index);
 
-  TFixedTabBar *bar_;
+  FixedTabBar *bar_;
   int lastIndex_ = -1;
 };

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-qint32 SelectedFontCharSet = 0;
-
 namespace {
 /// Qt names a family "Family [Foundry]" when several foundries install it; the face name
 /// is the part before the bracket, which is also how Qt itself parses such a name.
@@ -21,7 +19,7 @@ QString withoutFoundry(const QString &family) {
 }
 } // namespace
 
-QStringList InstalledFaceNames(qint32 charSet) {
+QStringList installedFaceNames(qint32 charSet) {
   QFontDatabase::WritingSystem system;
   switch (charSet) {
   case ShiftJisCharSet:
@@ -39,7 +37,7 @@ QStringList InstalledFaceNames(qint32 charSet) {
   return names;
 }
 
-QStringList ListedFaceNames(const QStringList &reported, bool sorted, const QCollator &collator) {
+QStringList listedFaceNames(const QStringList &reported, bool sorted, const QCollator &collator) {
   QStringList listed;
   listed.reserve(reported.size());
   for (const QString &name : reported) {
@@ -60,12 +58,12 @@ QStringList ListedFaceNames(const QStringList &reported, bool sorted, const QCol
   return listed;
 }
 
-QCollator FaceNameCollator() {
+QCollator faceNameCollator() {
   QCollator collator{QLocale()};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   return collator;
 }
 
-void EnumerateFontNames(QStringList &target, bool sorted) {
-  target = ListedFaceNames(InstalledFaceNames(SelectedFontCharSet), sorted, FaceNameCollator());
+QStringList enumerateFontNames(qint32 charSet, bool sorted) {
+  return listedFaceNames(installedFaceNames(charSet), sorted, faceNameCollator());
 }

@@ -13,24 +13,20 @@ class QCollator;
 inline constexpr qint32 ShiftJisCharSet = 128;
 inline constexpr qint32 AnsiCharSet = 0;
 
-/// The character set whose faces the font list shows: 0 when the program starts, then
-/// 128 or 0 as the font panel selects it.
-extern qint32 SelectedFontCharSet;
-
 /// The installed font families that support the writing system of `charSet`, as the font
 /// database reports them, with any " [foundry]" suffix taken off (a family installed from
 /// several foundries is then reported more than once). Empty for a code without faces.
-QStringList InstalledFaceNames(qint32 charSet);
+QStringList installedFaceNames(qint32 charSet);
 
 /// The names as the font list shows them: names beginning with "@" (vertical-writing
 /// variants) left out; when `sorted`, ordered ascending by `collator`, and a name that
 /// compares equal to an earlier one is left out (the first one reported stays). Unsorted,
 /// the other names keep their order, duplicates included.
-QStringList ListedFaceNames(const QStringList &reported, bool sorted, const QCollator &collator);
+QStringList listedFaceNames(const QStringList &reported, bool sorted, const QCollator &collator);
 
 /// The collation of the font list: the user's locale, case ignored.
-QCollator FaceNameCollator();
+QCollator faceNameCollator();
 
-/// Replaces the content of `target` with the installed faces of SelectedFontCharSet,
-/// listed by ListedFaceNames with FaceNameCollator.
-void EnumerateFontNames(QStringList &target, bool sorted);
+/// The installed faces of `charSet` as the font list shows them: listedFaceNames with
+/// faceNameCollator.
+QStringList enumerateFontNames(qint32 charSet, bool sorted);

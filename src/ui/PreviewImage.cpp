@@ -3,33 +3,33 @@
 #include <QChildEvent>
 #include <QPainter>
 
-TCheckerboardImage::TCheckerboardImage(const QSize &baseSize, QWidget *parent)
+CheckerboardImage::CheckerboardImage(const QSize &baseSize, QWidget *parent)
     : QWidget(parent), designSize_(baseSize), baseSize_(baseSize) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   resize(baseSize_);
 }
 
-void TCheckerboardImage::SetBitmap(const QPixmap &tile) {
+void CheckerboardImage::setBitmap(const QPixmap &tile) {
   tile_ = tile;
   update();
 }
 
-void TCheckerboardImage::SetScale(int scale) {
+void CheckerboardImage::setScale(int scale) {
   scale_ = qMax(1, scale);
   resize(baseSize_ * scale_);
   fitChildren(); // a hidden widget gets its resize event only when shown
   update();
 }
 
-void TCheckerboardImage::HoldContent(const QSize &content) {
+void CheckerboardImage::holdContent(const QSize &content) {
   const QSize held = designSize_.expandedTo(content);
   if (held == baseSize_)
     return;
   baseSize_ = held;
-  SetScale(scale_);
+  setScale(scale_);
 }
 
-void TCheckerboardImage::paintEvent(QPaintEvent *) {
+void CheckerboardImage::paintEvent(QPaintEvent *) {
   if (tile_.isNull())
     return;
   QPainter painter(this);
@@ -37,37 +37,37 @@ void TCheckerboardImage::paintEvent(QPaintEvent *) {
   painter.drawTiledPixmap(QRect(QPoint(0, 0), baseSize_), tile_);
 }
 
-void TCheckerboardImage::resizeEvent(QResizeEvent *event) {
+void CheckerboardImage::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
   fitChildren();
 }
 
-void TCheckerboardImage::childEvent(QChildEvent *event) {
+void CheckerboardImage::childEvent(QChildEvent *event) {
   QWidget::childEvent(event);
   if (event->added() && event->child()->isWidgetType())
     static_cast<QWidget *>(event->child())->setGeometry(rect());
 }
 
-void TCheckerboardImage::fitChildren() {
+void CheckerboardImage::fitChildren() {
   for (QObject *child : children())
     if (child->isWidgetType())
       static_cast<QWidget *>(child)->setGeometry(rect());
 }
 
-TStripImage::TStripImage(TCheckerboardImage *board) : QWidget(board), board_(board) {
+StripImage::StripImage(CheckerboardImage *board) : QWidget(board), board_(board) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TStripImage::SetBitmap(const QImage &image) {
+void StripImage::setBitmap(const QImage &image) {
   image_ = image;
   update();
 }
 
-void TStripImage::paintEvent(QPaintEvent *) {
+void StripImage::paintEvent(QPaintEvent *) {
   if (image_.isNull())
     return;
-  const int scale = board_->Scale();
-  const QSize area = board_->BaseSize();
+  const int scale = board_->scale();
+  const QSize area = board_->baseSize();
   // Whole-pixel centring, the same for both strips, so their cells line up. A strip larger
   // than the area gets a negative offset and shows its middle part.
   const QPoint topLeft((area.width() - image_.width()) / 2, (area.height() - image_.height()) / 2);

@@ -9,21 +9,21 @@
 #include <QWidget>
 
 /// Tiles its bitmap over its whole area (Image_BackNull). Its children fill it.
-class TCheckerboardImage : public QWidget {
+class CheckerboardImage : public QWidget {
   Q_OBJECT
 public:
-  TCheckerboardImage(const QSize &baseSize, QWidget *parent = nullptr);
+  CheckerboardImage(const QSize &baseSize, QWidget *parent = nullptr);
 
-  void SetBitmap(const QPixmap &tile);
-  const QPixmap &Bitmap() const { return tile_; }
+  void setBitmap(const QPixmap &tile);
+  const QPixmap &bitmap() const { return tile_; }
 
   /// Sets the absolute display scale (whole numbers >= 1) and resizes to match.
-  void SetScale(int scale);
+  void setScale(int scale);
   /// Grows the area beyond its design size until it holds `content` (at scale 1), and back,
   /// so that a strip wider or taller than the preview is scrolled to rather than cut off.
-  void HoldContent(const QSize &content);
-  int Scale() const { return scale_; }
-  QSize BaseSize() const { return baseSize_; }
+  void holdContent(const QSize &content);
+  int scale() const { return scale_; }
+  QSize baseSize() const { return baseSize_; }
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -41,19 +41,19 @@ private:
 
 /// Shows one image at its natural pixel size, centred, never stretched, scaled by the
 /// checkerboard it lies on (Image_DigitImage_Back, Image_DigitTextImage).
-class TStripImage : public QWidget {
+class StripImage : public QWidget {
   Q_OBJECT
 public:
-  explicit TStripImage(TCheckerboardImage *board);
+  explicit StripImage(CheckerboardImage *board);
 
   /// Takes a copy; a null image shows nothing.
-  void SetBitmap(const QImage &image);
-  const QImage &Bitmap() const { return image_; }
+  void setBitmap(const QImage &image);
+  const QImage &bitmap() const { return image_; }
 
 protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
-  TCheckerboardImage *board_;
+  CheckerboardImage *board_;
   QImage image_;
 };

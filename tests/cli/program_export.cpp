@@ -1,10 +1,13 @@
 // Exports a settings file as the desktop program does, for comparison with tallymint-cli:
 //   tallymint-program-export ZelkoN|Zelko2 SETTINGS OUTPUT
-// The window renders the reset design at start-up, then loads the file and renders again.
+// The window's document starts with the reset design, which its renderer draws at start-up;
+// loading the file replaces the design as one edit, and the renderer follows the document's
+// change by redrawing only what differs. The CLI renders the loaded design once, afresh.
 
+#include "document/DesignDocument.h"
 #include "export/CounterExport.h"
-#include "render/DigitRender.h"
-#include "settings/DigitReset.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
@@ -21,14 +24,17 @@ int main(int argc, char **argv) {
     return 2;
   const TCounterFormat format =
       args[1] == QLatin1String("Zelko2") ? TCounterFormat::Zelko2 : TCounterFormat::ZelkoN;
-  TDigitDesign design;
-  design.CreateBaseFont();
-  ResetDesignValues(design, DefaultInterfaceFace());
-  GenerateDigitImage(design);
+  const QString face = defaultInterfaceFace();
+  DesignDocument document(resetDesign(face));
+  DesignRenderer renderer;
+  QObject::connect(&document, &DesignDocument::changed, &renderer,
+                   [&] { renderer.render(document.design()); });
+  renderer.render(document.design());
   try {
-    LoadDesignFile(design, args[2], DefaultInterfaceFace());
-    GenerateDigitImage(design);
-    std::puts(qUtf8Printable(ExportCounterImage(design, format, args[3])));
+    Design loaded = document.design();
+    LoadDesignFile(loaded, args[2], face);
+    document.replaceDesign(loaded, QStringLiteral("設定の読み込み"));
+    std::puts(qUtf8Printable(ExportCounterImage(renderer, format, args[3])));
   } catch (const TTallymintError &error) {
     std::fputs(qUtf8Printable(error.Message() + QLatin1Char('\n')), stderr);
     return 1;

@@ -3,6 +3,9 @@
 back with PIL. Usage: test_cli.py TALLYMINT_CLI PROGRAM_EXPORT FIXTURES_DIR"""
 
 import os
+import re
+import resource
+import shutil
 import struct
 import subprocess
 import sys
@@ -15,6 +18,26 @@ CLI, PROGRAM_EXPORT, FIXTURES = sys.argv[1:4]
 del sys.argv[1:4]
 
 CANNOT_WRITE = "に書き込めません"
+
+
+def file_messages():
+    """The user's messages as the program has them (src/settings/FileMessages.h), so the
+    tests compare against the same texts instead of typing them again."""
+    header = os.path.join(FIXTURES, "..", "..", "src", "settings", "FileMessages.h")
+    with open(header, encoding="utf-8") as f:
+        text = f.read()
+    found = {}
+    for name, parts in re.findall(r'constexpr char (\w+)\[\] =\s*((?:"[^"]*"\s*)+);', text):
+        found[name] = "".join(re.findall(r'"([^"]*)"', parts)).replace("%1", "{0}").replace(
+            "%2", "{1}")
+    return found
+
+
+MESSAGES = file_messages()
+
+
+def cannot_write(path, cause):
+    return "tallymint-cli: " + MESSAGES["CannotWriteBecause"].format(path, MESSAGES[cause]) + "\n"
 
 
 def environment():
@@ -185,8 +208,10 @@ class CliTest(unittest.TestCase):
         self.assertEqual((code, out), (1, ""))
         self.assertIn(nowhere + ".bmp", err)
 
+        self.assertEqual(err, cannot_write(nowhere + ".bmp", "FolderMissing"))
+
         code, out, err = run("save", "--output", nowhere)
-        self.assertEqual((code, out, err), (1, "", "tallymint-cli: %s %s\n" % (nowhere, CANNOT_WRITE)))
+        self.assertEqual((code, out, err), (1, "", cannot_write(nowhere, "FolderMissing")))
         self.assertNothingWritten("huge.TLM_Setting")
 
     # --- save ----------------------------------------------------------------------------
@@ -212,6 +237,142 @@ class CliTest(unittest.TestCase):
         target = self.path("copy.TLM_Setting")
         self.assertEqual(run("save", "--settings", fixture, "--output", target)[0], 0)
         self.assertEqual(self.read(target), self.read(fixture))
+
+    # --- files a user can trust ----------------------------------------------------------
+
+    def ordinary_user(self):
+        """The command prefix and user id for running the tool as an ordinary user: the
+        test's own user, or nobody when the suite runs as root."""
+        if os.geteuid() != 0:
+            return [], os.geteuid()
+        if not shutil.which("setpriv"):
+            self.skipTest("running as root without setpriv: cannot drop to an ordinary user")
+        os.chmod(self.dir, 0o755)
+        return ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"], 65534
+
+    def run_as(self, prefix, *args):
+        env = environment()
+        env["XDG_CACHE_HOME"] = env["HOME"] = self.path("home")
+        result = subprocess.run([*prefix, CLI, *args], capture_output=True, env=env, timeout=60)
+        return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
+
+    def test_permission_failures_name_their_cause(self):
+        prefix, uid = self.ordinary_user()
+        for folder in ("home", "open", "closed"):
+            os.mkdir(self.path(folder))
+            os.chown(self.path(folder), uid, -1)
+        protected = self.write("open/protected.TLM_Setting", b"[BaseSetting]\r\nDigitWidth=9\r\n")
+        os.chown(protected, uid, -1)
+        os.chmod(protected, 0o444)
+        os.chmod(self.path("closed"), 0o555)
+        cases = {
+            "write-protected settings file": (["save"], protected),
+            "write-protected image": (["export", "--format", "ZelkoN"], self.path("open/c.png")),
+            "settings file in a closed folder": (["save"], self.path("closed/d.TLM_Setting")),
+            "image in a closed folder": (["export", "--format", "Zelko2"],
+                                         self.path("closed/c.bmp")),
+        }
+        image = self.write("open/c.png", b"old image")
+        os.chown(image, uid, -1)
+        os.chmod(image, 0o444)
+        for name, (command, target) in cases.items():
+            with self.subTest(name):
+                code, out, err = self.run_as(prefix, *command, "--output", target)
+                self.assertEqual((code, out, err), (1, "", cannot_write(target, "AccessDenied")))
+        self.assertEqual(self.read(protected), b"[BaseSetting]\r\nDigitWidth=9\r\n")
+        self.assertEqual(self.read(image), b"old image")
+        self.assertEqual(sorted(os.listdir(self.path("open"))), ["c.png", "protected.TLM_Setting"])
+        self.assertEqual(os.listdir(self.path("closed")), [])
+
+    def test_planted_links_are_refused_and_own_links_followed(self):
+        if os.geteuid() != 0:
+            self.skipTest("staging another user's link needs root (lchown)")
+        prefix, uid = self.ordinary_user()
+        os.mkdir(self.path("home"))
+        os.chown(self.path("home"), uid, -1)
+        shared = self.path("shared")
+        os.mkdir(shared)
+        os.chmod(shared, 0o1777)
+        victims = {}
+        for name in ("planted", "own"):
+            victims[name] = self.write("home/" + name, b"the user's own file")
+            os.chown(victims[name], uid, -1)
+        for command, suffix in ((["save"], ".TLM_Setting"),
+                                (["export", "--format", "ZelkoN"], ".png"),
+                                (["export", "--format", "Zelko2"], ".bmp")):
+            with self.subTest(suffix):
+                planted = os.path.join(shared, "planted" + suffix)
+                os.symlink(victims["planted"], planted)
+                os.lchown(planted, 4242, -1)
+                code, out, err = self.run_as(prefix, *command, "--output", planted)
+                self.assertEqual((code, out, err), (1, "", cannot_write(planted, "PlantedLink")))
+                self.assertEqual(self.read(victims["planted"]), b"the user's own file")
+
+                own = os.path.join(shared, "own" + suffix)
+                os.symlink(victims["own"], own)
+                os.lchown(own, uid, -1)
+                code, out, err = self.run_as(prefix, *command, "--output", own)
+                self.assertEqual((code, out, err), (0, own + "\n", ""))
+                self.assertTrue(os.path.islink(own))
+                self.assertNotEqual(self.read(victims["own"]), b"the user's own file")
+                self.write("home/own", b"the user's own file")
+                os.chown(victims["own"], uid, -1)
+
+    def test_full_disk_names_the_cause_and_keeps_the_old_file(self):
+        if os.geteuid() != 0:
+            self.skipTest("mounting a small tmpfs needs root")
+        disk = self.path("disk")
+        os.mkdir(disk)
+        mount = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk],
+                               capture_output=True)
+        if mount.returncode != 0:
+            self.skipTest("mounting a tmpfs is not allowed here: " + mount.stderr.decode())
+        try:
+            self.check_full_disk(disk)
+        finally:
+            subprocess.run(["umount", disk], check=True)
+
+    def check_full_disk(self, disk):
+        old = b"[BaseSetting]\r\nDigitWidth=20\r\n"
+        targets = {"save": ["save"], "c.png": ["export", "--format", "ZelkoN"],
+                   "c.bmp": ["export", "--format", "Zelko2"]}
+        for name in targets:
+            self.write(os.path.join("disk", name), old)
+        with open(os.path.join(disk, "filler"), "wb", buffering=0) as filler:
+            try:
+                while True:
+                    filler.write(b"f" * 4096)
+            except OSError:
+                pass
+        for name, command in targets.items():
+            with self.subTest(name):
+                target = os.path.join(disk, name)
+                code, out, err = run(*command, "--output", target)
+                # One line: ours, with the cause, and no encoder chatter before it.
+                self.assertEqual((code, out, err), (1, "", cannot_write(target, "DiskFull")))
+                self.assertEqual(self.read(target), old)
+        self.assertEqual(sorted(os.listdir(disk)), sorted([*targets, "filler"]))
+
+    def test_export_without_memory_says_so(self):
+        with open(CLI, "rb") as f:
+            if b"__asan_init" in f.read():
+                self.skipTest("AddressSanitizer reserves more address space than the limit")
+        settings = self.write("big.TLM_Setting",
+                              b"[BaseSetting]\r\nDigitWidth=1092\r\nDigitHeight=4096\r\n")
+        limit = 1000000 * 1024  # ulimit -v 1000000
+
+        def limited():
+            resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+        expected = "tallymint-cli: " + MESSAGES["OutOfMemory"].format(16380, 4096) + "\n"
+        for fmt in ("ZelkoN", "Zelko2"):
+            with self.subTest(fmt):
+                result = subprocess.run(
+                    [CLI, "export", "--format", fmt, "--settings", settings,
+                     "--output", self.path("big")],
+                    capture_output=True, env=environment(), timeout=120, preexec_fn=limited)
+                self.assertEqual((result.returncode, result.stderr.decode()), (1, expected))
+        self.assertNothingWritten("big.TLM_Setting")
 
 
 if __name__ == "__main__":

@@ -4,8 +4,11 @@
 #include "FileBytes.h"
 #include "ThrownMessage.h"
 #include "export/CounterExport.h"
-#include "render/DigitRender.h"
-#include "settings/DigitReset.h"
+#include "render/DesignRenderer.h"
+#include "render/StripGeometry.h"
+#include "settings/DesignKeys.h"
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
 
 #include <QDir>
@@ -24,37 +27,46 @@ namespace {
 
 const QString TestFace = QStringLiteral("DejaVu Sans");
 
-TDigitDesign renderedResetDesign() {
-  TDigitDesign design;
-  design.CreateBaseFont();
-  ResetDesignValues(design, TestFace);
-  GenerateDigitImage(design);
+/// The reset design in translucent colours, so that the text strip holds every alpha from
+/// 0 to 255 (anti-aliased glyph edges, a half-transparent outline) over a half-transparent
+/// background: what the composition does with alpha shows in every pixel.
+Design translucentDesign() {
+  Design design = resetDesign(TestFace);
+  design.backgroundBaseColor = 0x80FF0000; // half-transparent red
+  design.textBaseColor = 0xFF0000FF;       // blue
+  design.outlineColor = 0x8000FF00;        // half-transparent green
+  design.outlineThickness = 2;
+  design.font.setSize(22);
   return design;
 }
 
-/// A live design of 2 x 1 cells with strips made by hand: every background pixel
-/// `background`, and in the text strip one pixel per cell, the pixel of cell i at x = 2i.
-TDigitDesign handMadeDesign(QRgb background, QRgb textPixel) {
-  TDigitDesign design;
-  design.CreateBaseFont();
-  design.DigitWidth = 2;
-  design.DigitHeight = 1;
-  design.workDigitImageBase = std::make_unique<QImage>(30, 1, QImage::Format_ARGB32_Premultiplied);
-  design.workDigitImageBase->fill(QColor::fromRgba(background));
-  design.workDigitTextImage = std::make_unique<QImage>(30, 1, QImage::Format_ARGB32_Premultiplied);
-  design.workDigitTextImage->fill(Qt::transparent);
-  for (int i = 0; i < DigitCharCount; ++i)
-    design.workDigitTextImage->setPixelColor(2 * i, 0, QColor::fromRgba(textPixel));
-  return design;
+/// The stored premultiplied pixel, without QImage::pixel()'s unpremultiplying.
+QRgb rawPixel(const QImage &image, int x, int y) {
+  return reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
 }
 
-/// Channels compared with a tolerance of one unit for premultiplication round trips.
-bool nearly(QRgb actual, QRgb expected) {
-  return qAbs(qRed(actual) - qRed(expected)) <= 1 && qAbs(qGreen(actual) - qGreen(expected)) <= 1 &&
-         qAbs(qBlue(actual) - qBlue(expected)) <= 1 && qAbs(qAlpha(actual) - qAlpha(expected)) <= 1;
+/// `top` over `below`, both premultiplied, channel by channel: t + b * (255 - ta) / 255.
+QRgb sourceOver(QRgb top, QRgb below) {
+  const int keep = 255 - qAlpha(top);
+  const auto over = [&](int t, int b) { return t + (b * keep + 127) / 255; };
+  return qRgba(over(qRed(top), qRed(below)), over(qGreen(top), qGreen(below)),
+               over(qBlue(top), qBlue(below)), over(qAlpha(top), qAlpha(below)));
+}
+
+/// Channels compared with a tolerance for rounding in premultiplication round trips.
+bool nearly(QRgb actual, QRgb expected, int tolerance = 1) {
+  return qAbs(qRed(actual) - qRed(expected)) <= tolerance &&
+         qAbs(qGreen(actual) - qGreen(expected)) <= tolerance &&
+         qAbs(qBlue(actual) - qBlue(expected)) <= tolerance &&
+         qAbs(qAlpha(actual) - qAlpha(expected)) <= tolerance;
 }
 
 QByteArray hex(QRgb pixel) { return QByteArray::number(pixel, 16); }
+
+QByteArray where(int x, int y, QRgb actual, QRgb expected) {
+  return QByteArray::number(x) + "," + QByteArray::number(y) + ": " + hex(actual) + ", expected " +
+         hex(expected);
+}
 
 } // namespace
 
@@ -101,25 +113,54 @@ private slots:
     QCOMPARE(ApplyCounterExtension(chosen, TCounterFormat::Zelko2), bmp);
   }
 
+  // Every pixel against the strips, composed here by the rule: ZelkoN is the text strip over
+  // the background strip, stored with straight alpha.
   void zelkoNLaysTheTextOverTheBackgroundWithStraightAlpha() {
-    // Half-transparent red background, half-transparent blue text pixel in every cell.
-    const TDigitDesign design = handMadeDesign(qRgba(255, 0, 0, 128), qRgba(0, 0, 255, 128));
-    const QImage image = ComposeCounterImage(design, TCounterFormat::ZelkoN);
-    QCOMPARE(image.size(), QSize(30, 1));
+    DesignRenderer renderer;
+    renderer.render(translucentDesign());
+    const QImage &base = renderer.backgroundStrip();
+    const QImage &text = renderer.textStrip();
+    const QImage image = ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
+    QCOMPARE(image.size(), QSize(240, 24));
     QCOMPARE(image.format(), QImage::Format_ARGB32);
-    // Background alone keeps its partial alpha; source-over: a = 128 + 128 * 127/255 = 192,
-    // colour (128 * blue + 64 * red) / 192.
-    QVERIFY2(nearly(image.pixel(1, 0), qRgba(255, 0, 0, 128)), hex(image.pixel(1, 0)));
-    QVERIFY2(nearly(image.pixel(28, 0), qRgba(85, 0, 170, 192)), hex(image.pixel(28, 0)));
+    QSet<int> textAlphas;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        textAlphas << qAlpha(rawPixel(text, x, y));
+        const QRgb expected = sourceOver(rawPixel(text, x, y), rawPixel(base, x, y));
+        // Compared premultiplied: straight channels of faint pixels magnify rounding.
+        const QRgb actual = qPremultiply(image.pixel(x, y));
+        QVERIFY2(nearly(actual, expected), where(x, y, actual, expected));
+      }
+    QVERIFY(textAlphas.contains(0) && textAlphas.contains(255) && textAlphas.size() > 20);
+    // Worked by hand: background alone keeps its partial alpha; the inside of a glyph is the
+    // text colour, opaque.
+    QVERIFY2(nearly(image.pixel(0, 0), qRgba(255, 0, 0, 128)), hex(image.pixel(0, 0)));
+    const QImage &mask = renderer.characterMask(1);
+    QPoint inside(-1, -1);
+    for (int y = 0; y < mask.height() && inside.x() < 0; ++y)
+      for (int x = 0; x < mask.width() && inside.x() < 0; ++x)
+        if (qGray(mask.pixel(x, y)) == 255)
+          inside = QPoint(x, y);
+    QVERIFY(inside.x() >= 0);
+    QCOMPARE(image.pixel(16 + inside.x(), inside.y()), qRgba(0, 0, 255, 255));
   }
 
   void zelko2ShowsTwelveCellsOverWhite() {
-    const TDigitDesign design = handMadeDesign(qRgba(255, 0, 0, 128), qRgba(0, 0, 255, 255));
-    const QImage image = ComposeCounterImage(design, TCounterFormat::Zelko2);
-    QCOMPARE(image.size(), QSize(24, 1));
+    DesignRenderer renderer;
+    renderer.render(translucentDesign());
+    const QImage &base = renderer.backgroundStrip();
+    const QImage &text = renderer.textStrip();
+    const QImage image = ComposeCounterImage(renderer, TCounterFormat::Zelko2);
+    QCOMPARE(image.size(), QSize(192, 24));
     QVERIFY(!image.hasAlphaChannel());
-    QVERIFY2(nearly(image.pixel(1, 0), qRgb(255, 127, 127)), hex(image.pixel(1, 0)));
-    QVERIFY2(nearly(image.pixel(22, 0), qRgb(0, 0, 255)), hex(image.pixel(22, 0)));
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb expected =
+            sourceOver(rawPixel(text, x, y), sourceOver(rawPixel(base, x, y), 0xFFFFFFFF));
+        QVERIFY2(nearly(image.pixel(x, y), expected), where(x, y, image.pixel(x, y), expected));
+      }
+    QVERIFY2(nearly(image.pixel(0, 0), qRgb(255, 127, 127)), hex(image.pixel(0, 0)));
   }
 
   void resetDesignFiles_data() {
@@ -132,10 +173,11 @@ private slots:
     QFETCH(int, format);
     QFETCH(QSize, size);
     QTemporaryDir dir;
-    const TDigitDesign design = renderedResetDesign();
+    DesignRenderer renderer;
+    renderer.render(resetDesign(TestFace));
     const auto counterFormat = TCounterFormat(format);
     const QString path =
-        ExportCounterImage(design, counterFormat, dir.filePath(QStringLiteral("counter")));
+        ExportCounterImage(renderer, counterFormat, dir.filePath(QStringLiteral("counter")));
     QCOMPARE(path, dir.filePath(QStringLiteral("counter")) + CounterFileExtension(counterFormat));
     const QByteArray bytes = readAll(path);
     if (counterFormat == TCounterFormat::ZelkoN) {
@@ -164,12 +206,14 @@ private slots:
   }
 
   void translucentBackgroundInTheFiles() {
-    TDigitDesign design = renderedResetDesign();
-    design.DigitBackFillBaseColor = 0x80FF0000; // half-transparent red
-    MakeDigitImageBase(design);
+    DesignRenderer renderer;
+    Design design = resetDesign(TestFace);
+    renderer.render(design);
+    design.backgroundBaseColor = 0x80FF0000; // half-transparent red, redrawn from the last render
+    renderer.render(design);
     QTemporaryDir dir;
-    const QImage png(ExportCounterImage(design, TCounterFormat::ZelkoN, dir.filePath("c")));
-    const QImage bmp(ExportCounterImage(design, TCounterFormat::Zelko2, dir.filePath("c")));
+    const QImage png(ExportCounterImage(renderer, TCounterFormat::ZelkoN, dir.filePath("c")));
+    const QImage bmp(ExportCounterImage(renderer, TCounterFormat::Zelko2, dir.filePath("c")));
     // A cell's corner holds no glyph.
     QVERIFY2(nearly(png.pixel(0, 0), qRgba(255, 0, 0, 128)), hex(png.pixel(0, 0)));
     QVERIFY2(nearly(bmp.pixel(0, 0), qRgb(255, 127, 127)), hex(bmp.pixel(0, 0)));
@@ -179,33 +223,42 @@ private slots:
   void designsThatCannotBeExportedWriteNothing_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("renderedBefore"); // a good design was rendered first
     QTest::addColumn<bool>("render");
-    QTest::newRow("cell width 0") << 0 << 24 << true;
-    QTest::newRow("negative height") << 16 << -1 << true;
-    QTest::newRow("too large to render") << 100000 << 100000 << true;
-    QTest::newRow("never rendered") << 16 << 24 << false;
-    QTest::newRow("size changed after the last render") << 17 << 24 << false;
+    QTest::newRow("cell width 0") << 0 << 24 << false << true;
+    QTest::newRow("negative height") << 16 << -1 << false << true;
+    QTest::newRow("too large to render") << 100000 << 100000 << false << true;
+    QTest::newRow("too large after a good design, whose strips must not be written")
+        << 2000 << 24 << true << true;
+    QTest::newRow("empty after a good design") << 16 << 0 << true << true;
+    QTest::newRow("never rendered") << 16 << 24 << false << false;
   }
   void designsThatCannotBeExportedWriteNothing() {
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(bool, renderedBefore);
     QFETCH(bool, render);
-    TDigitDesign design;
-    design.CreateBaseFont();
-    ResetDesignValues(design, TestFace);
-    if (!render && width == 17)
-      GenerateDigitImage(design);
-    design.DigitWidth = width;
-    design.DigitHeight = height;
+    DesignRenderer renderer;
+    Design design = resetDesign(TestFace);
+    if (renderedBefore)
+      renderer.render(design);
+    design.cellWidth = width;
+    design.cellHeight = height;
     if (render)
-      GenerateDigitImage(design);
-    const QString expected = render ? DesignRenderProblem(design) : StripsNotRenderedMessage();
+      renderer.render(design);
+    const QString expected = render ? designRenderProblem(design) : StripsNotRenderedMessage();
     QVERIFY(!expected.isEmpty());
+    QCOMPARE(CounterExportProblem(renderer), expected);
+    QVERIFY(renderer.backgroundStrip().isNull() && renderer.textStrip().isNull());
     QTemporaryDir dir;
     for (const TCounterFormat format : {TCounterFormat::ZelkoN, TCounterFormat::Zelko2})
-      QCOMPARE(thrownMessage([&] { ExportCounterImage(design, format, dir.filePath("c")); }),
+      QCOMPARE(thrownMessage([&] { ExportCounterImage(renderer, format, dir.filePath("c")); }),
                expected);
     QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    // A design that can be rendered again exports again.
+    renderer.render(resetDesign(TestFace));
+    QVERIFY(CounterExportProblem(renderer).isEmpty());
+    QCOMPARE(ComposeCounterImage(renderer, TCounterFormat::ZelkoN).size(), QSize(240, 24));
   }
 
   void encoderFailureKeepsTheOldFile() {
@@ -218,17 +271,19 @@ private slots:
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }
 
-  void fileThatCannotBeCreatedGivesTheSystemMessage() {
+  void fileThatCannotBeCreatedGivesTheCause() {
     QTemporaryDir dir;
     writeAll(dir.filePath(QStringLiteral("plain")), "x");
-    const QImage image = ComposeCounterImage(renderedResetDesign(), TCounterFormat::ZelkoN);
-    for (const QString &name : {QStringLiteral("missing/c.png"), QStringLiteral("plain/c.png")}) {
+    DesignRenderer renderer;
+    renderer.render(resetDesign(TestFace));
+    const QImage image = ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
+    const std::pair<QString, const char *> cases[] = {
+        {QStringLiteral("missing/c.png"), FileMessages::Cause::FolderMissing},
+        {QStringLiteral("plain/c.png"), FileMessages::Cause::NotAFolder}};
+    for (const auto &[name, cause] : cases) {
       const QString path = dir.filePath(name);
-      const QString message =
-          thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); });
-      QVERIFY2(message.startsWith(path + QStringLiteral(": ")) && message.size() > path.size() + 2,
-               qPrintable(message));
-      QVERIFY(message != BitmapSaveFailedMessage());
+      QCOMPARE(thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); }),
+               cannotWriteMessage(path, QString::fromUtf8(cause)));
     }
   }
 
@@ -239,10 +294,11 @@ private slots:
     const QString path = dir.filePath(QStringLiteral("counter.png"));
     writeAll(path, "old");
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-    const QImage image = ComposeCounterImage(renderedResetDesign(), TCounterFormat::ZelkoN);
-    const QString message =
-        thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); });
-    QVERIFY2(message.startsWith(path + QStringLiteral(": ")), qPrintable(message));
+    DesignRenderer renderer;
+    renderer.render(resetDesign(TestFace));
+    const QImage image = ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
+    QCOMPARE(thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); }),
+             cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::AccessDenied)));
     QCOMPARE(readAll(path), QByteArray("old"));
   }
 
@@ -250,11 +306,13 @@ private slots:
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("c.png"));
     writeAll(path, "old");
-    TDigitDesign design = renderedResetDesign();
-    ExportCounterImage(design, TCounterFormat::ZelkoN, path);
-    design.DigitWidth = 8;
-    GenerateDigitImage(design);
-    ExportCounterImage(design, TCounterFormat::ZelkoN, path);
+    DesignRenderer renderer;
+    Design design = resetDesign(TestFace);
+    renderer.render(design);
+    ExportCounterImage(renderer, TCounterFormat::ZelkoN, path);
+    design.cellWidth = 8;
+    renderer.render(design);
+    ExportCounterImage(renderer, TCounterFormat::ZelkoN, path);
     QCOMPARE(QImageReader(path).size(), QSize(120, 24));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }

@@ -1,7 +1,7 @@
 // The two-colour fill, checked against values worked out by hand from the rules: row-centre
 // sampling, premultiplied interpolation, the half-covered seam row of odd heights.
 
-#include "render/DigitRender.h"
+#include "render/GradientFill.h"
 
 #include <QTest>
 
@@ -13,10 +13,10 @@ QRgb RawPixel(const QImage &image, int x, int y) {
   return reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
 }
 
-constexpr TAlphaColor Black = 0xFF000000;
-constexpr TAlphaColor White = 0xFFFFFFFF;
-constexpr TAlphaColor Red = 0xFFFF0000;
-constexpr TAlphaColor Blue = 0xFF0000FF;
+constexpr ArgbColor Black = 0xFF000000;
+constexpr ArgbColor White = 0xFFFFFFFF;
+constexpr ArgbColor Red = 0xFFFF0000;
+constexpr ArgbColor Blue = 0xFF0000FF;
 } // namespace
 
 class TestGradientFill : public QObject {
@@ -25,13 +25,13 @@ private slots:
   void rowsTakeTheirHandWorkedColours_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("height");
-    QTest::addColumn<TAlphaColor>("base");
-    QTest::addColumn<TAlphaColor>("added");
+    QTest::addColumn<ArgbColor>("base");
+    QTest::addColumn<ArgbColor>("added");
     // Premultiplied pixels, top row first.
     QTest::addColumn<QList<QRgb>>("rows");
 
     QTest::newRow("mode 0 translucent red is that colour whatever the added colour")
-        << 0 << 2 << TAlphaColor(0x80FF0000) << Blue << QList<QRgb>{0x80800000, 0x80800000};
+        << 0 << 2 << ArgbColor(0x80FF0000) << Blue << QList<QRgb>{0x80800000, 0x80800000};
     QTest::newRow("mode -3 is mode 0")
         << -3 << 2 << Red << Blue << QList<QRgb>{0xFFFF0000, 0xFFFF0000};
     QTest::newRow("mode 5 is fully transparent") << 5 << 2 << Red << Blue << QList<QRgb>{0, 0};
@@ -42,7 +42,7 @@ private slots:
     QTest::newRow("mode 2 ramps added to base")
         << 2 << 4 << Black << White << QList<QRgb>{0xFFDFDFDF, 0xFF9F9F9F, 0xFF606060, 0xFF202020};
     QTest::newRow("mode 1 with equal colours is uniform")
-        << 1 << 3 << TAlphaColor(0x80FF0000) << TAlphaColor(0x80FF0000)
+        << 1 << 3 << ArgbColor(0x80FF0000) << ArgbColor(0x80FF0000)
         << QList<QRgb>{0x80800000, 0x80800000, 0x80800000};
     // Each half of height 2 ramps over its own bounds: s = 1/4, 3/4.
     QTest::newRow("mode 3 even height mirrors about the seam")
@@ -61,22 +61,22 @@ private slots:
         << 4 << 1 << Red << White << QList<QRgb>{0xBFBF0000};
     // Premultiplied interpolation: transparent to white fades without darkening.
     QTest::newRow("mode 1 from transparent to white")
-        << 1 << 2 << TAlphaColor(0) << White << QList<QRgb>{0x40404040, 0xBFBFBFBF};
+        << 1 << 2 << ArgbColor(0) << White << QList<QRgb>{0x40404040, 0xBFBFBFBF};
     // (128,128,0,0) to (128,0,0,128) premultiplied, s = 1/4 and 3/4.
     QTest::newRow("mode 1 between two translucent colours")
-        << 1 << 2 << TAlphaColor(0x80FF0000) << TAlphaColor(0x800000FF)
+        << 1 << 2 << ArgbColor(0x80FF0000) << ArgbColor(0x800000FF)
         << QList<QRgb>{0x80600020, 0x80200060};
   }
   void rowsTakeTheirHandWorkedColours() {
     QFETCH(int, mode);
     QFETCH(int, height);
-    QFETCH(TAlphaColor, base);
-    QFETCH(TAlphaColor, added);
+    QFETCH(ArgbColor, base);
+    QFETCH(ArgbColor, added);
     QFETCH(QList<QRgb>, rows);
 
     QImage image(5, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(0xFF123456); // whatever the image held is replaced
-    MakeGradientFill(image, mode, base, added);
+    makeGradientFill(image, mode, base, added);
 
     QCOMPARE(image.size(), QSize(5, height));
     QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
@@ -98,7 +98,7 @@ private slots:
   void everyRowIsUniformAcrossAWideStrip() {
     QFETCH(int, mode);
     QImage strip(15 * 16, 16, QImage::Format_ARGB32_Premultiplied);
-    MakeGradientFill(strip, mode, Red, Blue);
+    makeGradientFill(strip, mode, Red, Blue);
     for (int y = 0; y < strip.height(); ++y)
       for (int x = 1; x < strip.width(); ++x)
         QCOMPARE(RawPixel(strip, x, y), RawPixel(strip, 0, y));
@@ -110,13 +110,13 @@ private slots:
 
   void otherFormatsAndNullImagesAreHandled() {
     QImage rgb(3, 2, QImage::Format_RGB888);
-    MakeGradientFill(rgb, 0, 0x80FF0000, Blue);
+    makeGradientFill(rgb, 0, 0x80FF0000, Blue);
     QCOMPARE(rgb.format(), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(rgb.size(), QSize(3, 2));
     QCOMPARE(RawPixel(rgb, 2, 1), QRgb(0x80800000));
 
     QImage null;
-    MakeGradientFill(null, 3, Red, Blue);
+    makeGradientFill(null, 3, Red, Blue);
     QVERIFY(null.isNull());
   }
 };

@@ -2,6 +2,8 @@
 
 #include "FileBytes.h"
 #include "ThrownMessage.h"
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/IniFile.h"
 #include "settings/IniValue.h"
 #include "settings/TallymintError.h"
@@ -277,12 +279,18 @@ private slots:
 
   void saveFailsWithoutHarm_data() {
     QTest::addColumn<QString>("target"); // relative to a temporary folder
-    QTest::newRow("folder that does not exist") << QStringLiteral("missing/design.ini");
-    QTest::newRow("a file stands where the folder should be") << QStringLiteral("plain/design.ini");
-    QTest::newRow("the name is a folder") << QStringLiteral("folder");
+    QTest::addColumn<QString>("cause");
+    namespace Cause = FileMessages::Cause;
+    QTest::newRow("folder that does not exist")
+        << QStringLiteral("missing/design.ini") << QString::fromUtf8(Cause::FolderMissing);
+    QTest::newRow("a file stands where the folder should be")
+        << QStringLiteral("plain/design.ini") << QString::fromUtf8(Cause::NotAFolder);
+    QTest::newRow("the name is a folder")
+        << QStringLiteral("folder") << QString::fromUtf8(Cause::IsAFolder);
   }
   void saveFailsWithoutHarm() {
     QFETCH(QString, target);
+    QFETCH(QString, cause);
     QTemporaryDir dir;
     writeAll(dir.filePath(QStringLiteral("plain")), "old");
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
@@ -290,7 +298,7 @@ private slots:
     const QString path = dir.filePath(target);
     TIniFile ini;
     ini.WriteInteger(S, K, 1);
-    QCOMPARE(thrownMessage([&] { ini.Save(path); }), IniCannotWriteMessage(path));
+    QCOMPARE(thrownMessage([&] { ini.Save(path); }), cannotWriteMessage(path, cause));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("plain"))), QByteArray("old"));
   }
@@ -314,7 +322,8 @@ private slots:
     ini.WriteInteger(S, K, 2);
     const QString message = thrownMessage([&] { ini.Save(path); });
     QVERIFY(QFile::setPermissions(protectedPath, kept));
-    QCOMPARE(message, IniCannotWriteMessage(path));
+    QCOMPARE(message,
+             cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::AccessDenied)));
     QCOMPARE(readAll(path), QByteArray("[Section]\nKey=1\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }

@@ -1,10 +1,13 @@
 // Designs on disk: the 73 keys, loading values as read, saving in place and atomically,
 // hostile files, and where the file dialogs open.
 
+#include "DesignText.h"
 #include "FileBytes.h"
 #include "ThrownMessage.h"
+#include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
-#include "settings/DigitReset.h"
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
@@ -25,58 +28,27 @@ const QString Fixtures = QStringLiteral(TALLYMINT_FIXTURES);
 const QString TestFace = QStringLiteral("DejaVu Sans");
 const QString JapaneseFace = QStringLiteral("ＭＳ Ｐゴシック");
 
-TDigitDesign resetDesign(const QString &face = TestFace) {
-  TDigitDesign design;
-  design.CreateBaseFont();
-  ResetDesignValues(design, face);
-  return design;
-}
-
-/// Every value a settings file holds, as one comparable list.
-QStringList valuesOf(const TDigitDesign &d) {
-  QStringList values{QString::number(d.DigitWidth),
-                     QString::number(d.DigitHeight),
-                     QString::number(d.DigitBackFillGradientTypeIndex),
-                     QString::number(d.DigitBackFillBaseColor, 16),
-                     QString::number(d.DigitBackFillAddedColor, 16),
-                     d.DigitBaseFont->Family,
-                     QString::number(d.DigitBaseFont->Size()),
-                     QString::number(d.DigitBaseFont->StyleBits()),
-                     QString::number(d.DigitBaseFontGradientTypeIndex),
-                     QString::number(d.DigitBaseFontColor, 16),
-                     QString::number(d.DigitBaseFontAddColor, 16),
-                     QString::number(d.DigitBaseOuterLineColor, 16),
-                     QString::number(d.DigitBaseOuterLineTickness)};
-  for (const TDigitCharSetting &ch : d.DigitTextSetting)
-    values << QStringLiteral("%1,%2,%3,%4")
-                  .arg(ch.PosX)
-                  .arg(ch.PosY)
-                  .arg(ch.IndividualFontSizeEnabled)
-                  .arg(ch.IndividualFontSize);
-  return values;
-}
-
 /// A design whose every field differs from the reset design and from the file defaults.
-TDigitDesign unusualDesign() {
-  TDigitDesign d = resetDesign(JapaneseFace);
-  d.DigitWidth = 200;
-  d.DigitHeight = -3;
-  d.DigitBackFillGradientTypeIndex = 7;
-  d.DigitBackFillBaseColor = 0x80123456;
-  d.DigitBackFillAddedColor = 0x00000000;
-  d.DigitBaseFont->SetSize(33);
-  d.DigitBaseFont->SetStyleBits(StyleItalic | StyleStrikeOut);
-  d.DigitBaseFontGradientTypeIndex = 3;
-  d.DigitBaseFontColor = 0x7FFFFFFF;
-  d.DigitBaseFontAddColor = 0xFF00FF00;
-  d.DigitBaseOuterLineColor = 0x01020304;
-  d.DigitBaseOuterLineTickness = 0xFFFFFFFF;
-  for (int i = 0; i < DigitCharCount; ++i) {
-    TDigitCharSetting &ch = d.DigitTextSetting[size_t(i)];
-    ch.PosX = i - 20;
-    ch.PosY = 100 * i;
-    ch.IndividualFontSizeEnabled = i % 2;
-    ch.IndividualFontSize = 8 + i;
+Design unusualDesign() {
+  Design d = resetDesign(JapaneseFace);
+  d.cellWidth = 200;
+  d.cellHeight = -3;
+  d.backgroundFillMode = 7;
+  d.backgroundBaseColor = 0x80123456;
+  d.backgroundAddedColor = 0x00000000;
+  d.font.setSize(33);
+  d.font.setStyleBits(StyleItalic | StyleStrikeOut);
+  d.textFillMode = 3;
+  d.textBaseColor = 0x7FFFFFFF;
+  d.textAddedColor = 0xFF00FF00;
+  d.outlineColor = 0x01020304;
+  d.outlineThickness = 0xFFFFFFFF;
+  for (int i = 0; i < CharacterCount; ++i) {
+    CharacterSettings &ch = d.characters[size_t(i)];
+    ch.offsetX = i - 20;
+    ch.offsetY = 100 * i;
+    ch.ownSizeEnabled = i % 2;
+    ch.ownSize = 8 + i;
   }
   return d;
 }
@@ -84,7 +56,7 @@ TDigitDesign unusualDesign() {
 /// The lines of `bytes` that are no key line of the settings file.
 QList<QByteArray> foreignLines(const QByteArray &bytes) {
   QStringList keyNames;
-  for (const TSettingsKey &key : SettingsKeys())
+  for (const SettingsKey &key : settingsKeys())
     keyNames << key.name.toCaseFolded();
   QList<QByteArray> kept;
   for (const QByteArray &line : bytes.split('\n')) {
@@ -102,7 +74,7 @@ class TestSettingsFile : public QObject {
   Q_OBJECT
 private slots:
   void tableHoldsTheKeysInWritingOrder() {
-    const std::vector<TSettingsKey> &keys = SettingsKeys();
+    const std::vector<SettingsKey> &keys = settingsKeys();
     QCOMPARE(keys.size(), size_t(73));
     QCOMPARE(keys[0].name, QStringLiteral("DigitWidth"));
     QCOMPARE(keys[12].name, QStringLiteral("DigitOuterLineTickness"));
@@ -121,12 +93,12 @@ private slots:
   }
 
   void cp932FileLoadsTheJapaneseFace() {
-    TDigitDesign loaded = unusualDesign();
+    Design loaded = unusualDesign();
     QCOMPARE(LoadDesignFile(loaded, Fixtures + QStringLiteral("/reset_design_cp932.TLM_Setting"),
                             TestFace),
              TSettingsFileRead::Read);
-    QCOMPARE(loaded.DigitBaseFont->Family, JapaneseFace);
-    QCOMPARE(valuesOf(loaded), valuesOf(resetDesign(JapaneseFace)));
+    QCOMPARE(loaded.font.family, JapaneseFace);
+    QCOMPARE(loaded, resetDesign(JapaneseFace));
   }
 
   void saveAndLoadGiveTheSameDesign_data() {
@@ -136,13 +108,13 @@ private slots:
   }
   void saveAndLoadGiveTheSameDesign() {
     QFETCH(bool, unusual);
-    const TDigitDesign saved = unusual ? unusualDesign() : resetDesign();
+    const Design saved = unusual ? unusualDesign() : resetDesign(TestFace);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("design.TLM_Setting"));
     SaveDesignFile(saved, path);
-    TDigitDesign loaded = unusual ? resetDesign() : unusualDesign();
+    Design loaded = unusual ? resetDesign(TestFace) : unusualDesign();
     QCOMPARE(LoadDesignFile(loaded, path, QStringLiteral("Other Face")), TSettingsFileRead::Read);
-    QCOMPARE(valuesOf(loaded), valuesOf(saved));
+    QCOMPARE(loaded, saved);
   }
 
   void fileWithoutKeysGivesTheFileDefaults_data() {
@@ -152,14 +124,15 @@ private slots:
   }
   void fileWithoutKeysGivesTheFileDefaults() {
     QFETCH(QString, file);
-    TDigitDesign expected = resetDesign();
-    expected.DigitBackFillAddedColor = 0xFFFFFFFF;
-    expected.DigitBaseFontAddColor = 0xFFFFFFFF;
-    for (TDigitCharSetting &ch : expected.DigitTextSetting)
-      ch.IndividualFontSize = 16;
-    TDigitDesign loaded = unusualDesign();
+    // The file defaults are the reset design but for three values.
+    Design expected = resetDesign(TestFace);
+    expected.backgroundAddedColor = 0xFFFFFFFF;
+    expected.textAddedColor = 0xFFFFFFFF;
+    for (CharacterSettings &ch : expected.characters)
+      ch.ownSize = 16;
+    Design loaded = unusualDesign();
     LoadDesignFile(loaded, Fixtures + file, TestFace);
-    QCOMPARE(valuesOf(loaded), valuesOf(expected));
+    QCOMPARE(loaded, expected);
   }
 
   void valuesAreStoredAsRead_data() {
@@ -188,11 +161,11 @@ private slots:
                                       << "1";
     QTest::newRow("size 9999 becomes 512") << QByteArray("DigitBaseFont_Size=9999") << "size"
                                            << "512";
-    QTest::newRow("width 200 is kept") << QByteArray("DigitWidth=200") << "width"
-                                       << "200";
+    QTest::newRow("width 250 is kept") << QByteArray("DigitWidth=250") << "width"
+                                       << "250";
     QTest::newRow("negative thickness keeps its bits")
-        << QByteArray("DigitOuterLineTickness=-1") << "thickness"
-        << "4294967295";
+        << QByteArray("DigitOuterLineTickness=-2") << "thickness"
+        << "4294967294";
     QTest::newRow("empty face name is empty text") << QByteArray("DigitBaseFont_Name=") << "face"
                                                    << "";
     QTest::newRow("face name not installed is kept")
@@ -203,35 +176,37 @@ private slots:
     QFETCH(QByteArray, line);
     QFETCH(QString, field);
     QFETCH(QString, value);
-    TDigitDesign design = resetDesign();
+    // Loaded over a design whose values all differ, so a value left from before shows.
+    Design design = unusualDesign();
     LoadDesignFromIni(design, TIniFile("[BaseSetting]\r\n" + line + "\r\n"), TestFace);
-    const TDigitFont &font = *design.DigitBaseFont;
+    const DesignFont &font = design.font;
     const QHash<QString, QString> fields{
-        {"background", QString::number(design.DigitBackFillBaseColor, 16)},
-        {"outline", QString::number(design.DigitBaseOuterLineColor, 16)},
-        {"style", QString::number(font.StyleBits())},
-        {"size", QString::number(font.Size())},
-        {"width", QString::number(design.DigitWidth)},
-        {"thickness", QString::number(design.DigitBaseOuterLineTickness)},
-        {"face", font.Family}};
+        {"background", QString::number(design.backgroundBaseColor, 16)},
+        {"outline", QString::number(design.outlineColor, 16)},
+        {"style", QString::number(font.styleBits())},
+        {"size", QString::number(font.size())},
+        {"width", QString::number(design.cellWidth)},
+        {"thickness", QString::number(design.outlineThickness)},
+        {"face", font.family}};
     QCOMPARE(fields.value(field), value);
   }
 
   void perCharacterKeysReachTheirCharacter() {
-    TDigitDesign design = resetDesign();
+    Design design = resetDesign(TestFace);
     LoadDesignFromIni(
         design,
         TIniFile("[DetailSetting]\nDetail13_PosX=-4\nDetail13_PosY=9\n"
                  "Detail13_IndividualFontSizeEnabled=true\n"
                  "Detail14_IndividualFontSizeEnabled=2\nDetail0_IndividualFontSize=40\n"),
         TestFace);
-    const auto &chars = design.DigitTextSetting;
-    QCOMPARE(chars[13].PosX, -4);
-    QCOMPARE(chars[13].PosY, 9);
-    QCOMPARE(chars[13].IndividualFontSizeEnabled, false); // "true" is no number
-    QCOMPARE(chars[14].IndividualFontSizeEnabled, true);
-    QCOMPARE(chars[0].IndividualFontSize, 40);
-    QCOMPARE(chars[1].IndividualFontSize, 16);
+    const auto &chars = design.characters;
+    QCOMPARE(chars[13].offsetX, -4);
+    QCOMPARE(chars[13].offsetY, 9);
+    QCOMPARE(chars[13].ownSizeEnabled, false); // "true" is no number
+    QCOMPARE(chars[14].ownSizeEnabled, true);
+    QCOMPARE(chars[0].ownSize, 40);
+    QCOMPARE(chars[1].ownSize, 16);
+    QCOMPARE(chars[12].offsetX, 0);
   }
 
   void savingIntoAHandEditedFileKeepsItsOtherLines() {
@@ -240,7 +215,7 @@ private slots:
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hand.TLM_Setting"));
     QVERIFY(QFile::copy(Fixtures + QStringLiteral("/hand_edited.TLM_Setting"), path));
-    SaveDesignFile(resetDesign(), path);
+    SaveDesignFile(resetDesign(TestFace), path);
     QCOMPARE(readAll(path), readAll(Fixtures + QStringLiteral("/hand_edited_saved.TLM_Setting")));
   }
 
@@ -251,14 +226,14 @@ private slots:
         "; my counter\r\n" + readAll(Fixtures + QStringLiteral("/reset_design_cp932.TLM_Setting")) +
         "[Foreign]\r\nDigitWidth=1\r\n";
     writeAll(path, before);
-    const TDigitDesign design = unusualDesign();
+    const Design design = unusualDesign();
     SaveDesignFile(design, path);
     const QByteArray after = readAll(path);
     QCOMPARE(after.count('\n'), before.count('\n'));
     QCOMPARE(foreignLines(after), foreignLines(before));
-    TDigitDesign loaded = resetDesign();
+    Design loaded = resetDesign(TestFace);
     LoadDesignFile(loaded, path, TestFace);
-    QCOMPARE(valuesOf(loaded), valuesOf(design));
+    QCOMPARE(loaded, design);
   }
 
   void savingIntoAnUnrelatedIniAddsBothSectionsAtTheEnd() {
@@ -273,7 +248,7 @@ private slots:
 
   void hostileFilesLoadWithoutHarm_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<qint32>("width"); // DigitWidth afterwards
+    QTest::addColumn<qint32>("width"); // the cell width afterwards
     QByteArray junk(64 * 1024, Qt::Uninitialized);
     for (qsizetype i = 0; i < junk.size(); ++i)
       junk[i] = char((i * 2654435761u) >> 13);
@@ -298,15 +273,15 @@ private slots:
     writeAll(path, bytes);
     QElapsedTimer timer;
     timer.start();
-    TDigitDesign design = resetDesign();
+    Design design = resetDesign(TestFace);
     QCOMPARE(LoadDesignFile(design, path, TestFace), TSettingsFileRead::Read);
-    QCOMPARE(design.DigitWidth, width);
-    QVERIFY(design.DigitBaseFont->Family.size() <= 2047);
+    QCOMPARE(design.cellWidth, width);
+    QVERIFY(design.font.family.size() <= 2047);
     // Saving into it works too and keeps it readable.
     SaveDesignFile(design, path);
-    TDigitDesign again = resetDesign();
+    Design again = resetDesign(TestFace);
     LoadDesignFile(again, path, TestFace);
-    QCOMPARE(valuesOf(again), valuesOf(design));
+    QCOMPARE(again, design);
     qInfo("load and save took %lld ms", timer.elapsed());
   }
 
@@ -324,10 +299,10 @@ private slots:
     QVERIFY(file.resize(size)); // sparse: costs no disk
     file.close();
 
-    TDigitDesign design = unusualDesign();
+    Design design = unusualDesign();
     QCOMPARE(thrownMessage([&] { LoadDesignFile(design, path, TestFace); }),
              IniTooLargeMessage(path));
-    QCOMPARE(valuesOf(design), valuesOf(unusualDesign()));
+    QCOMPARE(design, unusualDesign());
     // Saving into it is refused too, and the file stays as it was.
     QCOMPARE(thrownMessage([&] { SaveDesignFile(design, path); }), IniTooLargeMessage(path));
     QCOMPARE(QFileInfo(path).size(), size);
@@ -345,20 +320,98 @@ private slots:
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lines.TLM_Setting"));
     writeAll(path, lineBreak.repeated(MaxIniFileLines + 1) + "[BaseSetting]\nDigitWidth=40\n");
-    TDigitDesign design = unusualDesign();
+    Design design = unusualDesign();
     QCOMPARE(thrownMessage([&] { LoadDesignFile(design, path, TestFace); }),
              IniTooLargeMessage(path));
-    QCOMPARE(valuesOf(design), valuesOf(unusualDesign()));
+    QCOMPARE(design, unusualDesign());
+  }
+
+  void lineLimitCountsLinesAsTheyAreRead_data() {
+    QTest::addColumn<QByteArray>("lineBreak");
+    QTest::addColumn<qint64>("repeats"); // of the break, in front of two key lines
+    QTest::addColumn<bool>("loads");
+    const qint64 atLimit = MaxIniFileLines - 2;
+    QTest::newRow("CRLF, 60000 lines") << QByteArray("\r\n") << qint64(60000) << true;
+    QTest::newRow("CRLF, as many lines as are read") << QByteArray("\r\n") << atLimit << true;
+    QTest::newRow("CRLF, one line more") << QByteArray("\r\n") << atLimit + 1 << false;
+    QTest::newRow("lone CR, as many lines as are read") << QByteArray("\r") << atLimit << true;
+    QTest::newRow("LF, one line more") << QByteArray("\n") << atLimit + 1 << false;
+  }
+  void lineLimitCountsLinesAsTheyAreRead() {
+    QFETCH(QByteArray, lineBreak);
+    QFETCH(qint64, repeats);
+    QFETCH(bool, loads);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.TLM_Setting"));
+    writeAll(path,
+             lineBreak.repeated(repeats) + "[BaseSetting]" + lineBreak.left(1) + "DigitWidth=40");
+    Design design = resetDesign(TestFace);
+    const QString message = thrownMessage([&] { LoadDesignFile(design, path, TestFace); });
+    QCOMPARE(message, loads ? QStringLiteral("no error") : IniTooLargeMessage(path));
+    QCOMPARE(design.cellWidth, loads ? 40 : 16);
+  }
+
+  void utf16FileCountsItsLineBreaksOnly() {
+    // U+0A0D and U+0D0A hold the bytes of LF and CR; only real breaks count.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("utf16.TLM_Setting"));
+    const QString text = QStringLiteral("[BaseSetting]\r\nDigitWidth=41\r\n;") +
+                         QString(MaxIniFileLines, QChar(0x0A0D)) +
+                         QString(MaxIniFileLines, QChar(0x0D0A)) + QStringLiteral("\r\n");
+    QByteArray bytes("\xFF\xFE");
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    writeAll(path, bytes);
+    Design design = resetDesign(TestFace);
+    QCOMPARE(LoadDesignFile(design, path, TestFace), TSettingsFileRead::Read);
+    QCOMPARE(design.cellWidth, 41);
+  }
+
+  void savedFilesAlwaysLoadAgain_data() {
+    QTest::addColumn<QByteArray>("oldFile");
+    QTest::addColumn<bool>("saved"); // else refused, the old file untouched
+    const QByteArray line = "; comment\r\n";
+    const qint64 keyLines = settingsKeys().size() + 2; // two section headers
+    QTest::newRow("lines: room for every key") << line.repeated(MaxIniFileLines - keyLines) << true;
+    QTest::newRow("lines: 99,950, the keys would pass the limit") << line.repeated(99950) << false;
+    const QByteArray longComment = "; " + QByteArray(MaxIniFileBytes - 200, 'c') + "\r\n";
+    QTest::newRow("bytes: 16 MiB - 200, the keys would pass the limit") << longComment << false;
+    QTest::newRow("bytes: room for every key")
+        << "; " + QByteArray(MaxIniFileBytes - 8192, 'c') + "\r\n"
+        << true;
+  }
+  void savedFilesAlwaysLoadAgain() {
+    QFETCH(QByteArray, oldFile);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("near.TLM_Setting"));
+    writeAll(path, oldFile);
+    const Design design = unusualDesign();
+    const QString message = thrownMessage([&] { SaveDesignFile(design, path); });
+    if (saved) {
+      QCOMPARE(message, QStringLiteral("no error"));
+      Design loaded = resetDesign(TestFace);
+      QCOMPARE(LoadDesignFile(loaded, path, TestFace), TSettingsFileRead::Read);
+      QCOMPARE(loaded, design);
+    } else {
+      QCOMPARE(message,
+               cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::SettingsTooLarge)
+                                            .arg(MaxIniFileBytes / (1024 * 1024))
+                                            .arg(MaxIniFileLines)));
+      QVERIFY(readAll(path) == oldFile);
+      QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
   }
 
   void savingWhereNoFileCanBeCreatedFails() {
     QTemporaryDir dir;
     writeAll(dir.filePath(QStringLiteral("plain")), "x");
-    for (const QString &name :
-         {QStringLiteral("missing/a.TLM_Setting"), QStringLiteral("plain/a.TLM_Setting")}) {
+    const std::pair<QString, const char *> cases[] = {
+        {QStringLiteral("missing/a.TLM_Setting"), FileMessages::Cause::FolderMissing},
+        {QStringLiteral("plain/a.TLM_Setting"), FileMessages::Cause::NotAFolder}};
+    for (const auto &[name, cause] : cases) {
       const QString path = dir.filePath(name);
-      QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(), path); }),
-               IniCannotWriteMessage(path));
+      QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(TestFace), path); }),
+               cannotWriteMessage(path, QString::fromUtf8(cause)));
     }
   }
 
@@ -369,8 +422,8 @@ private slots:
     const QString path = dir.filePath(QStringLiteral("kept.TLM_Setting"));
     writeAll(path, "[BaseSetting]\r\nDigitWidth=20\r\n");
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-    QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(), path); }),
-             IniCannotWriteMessage(path));
+    QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(TestFace), path); }),
+             cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::AccessDenied)));
     QCOMPARE(readAll(path), QByteArray("[BaseSetting]\r\nDigitWidth=20\r\n"));
   }
 

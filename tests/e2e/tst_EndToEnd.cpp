@@ -1,19 +1,26 @@
 // Tallymint as a user meets it: one design made through the widgets of the real window,
-// saved, reset, loaded back and exported in both formats. The exported files must be the
-// very bytes tallymint-cli writes for the saved settings file.
+// saved, reset, the reset taken back and made again from the keyboard, loaded back and
+// exported in both formats. The exported files must be the very bytes tallymint-cli writes
+// for the saved settings file.
 
-#include "D_ColorChoice.h"
+#include "BaseSettingsPanel.h"
+#include "CharacterPanel.h"
+#include "ColorChooser.h"
+#include "DesignText.h"
 #include "ErrorReport.h"
-#include "F_Main.h"
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "FixedTabWidget.h"
-#include "FrameParts_ImageBaseSetting.h"
-#include "FrameParts_ImageFontSetting.h"
-#include "FrameParts_IndividualSetting.h"
+#include "FontSettingsPanel.h"
+#include "MainWindow.h"
+#include "MainWindowTexts.h"
+#include "PreviewImage.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
 #include "controls/Switch.h"
+#include "document/DesignDocument.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -49,8 +57,9 @@ void clickTab(QTabWidget *tabs, int index) {
 
 class TestEndToEnd : public QObject {
   Q_OBJECT
-  std::unique_ptr<TForm_Main> window;
-  std::unique_ptr<TDialog_ColorChoice> chooser;
+  std::unique_ptr<tallymint::DesignDocument> document;
+  std::unique_ptr<MainWindow> window;
+  ColorChooser *chooser = nullptr;
   QTemporaryDir dir;
   QStringList reported;
   int step = 0;
@@ -80,10 +89,11 @@ class TestEndToEnd : public QObject {
 private slots:
   void initTestCase() {
     QVERIFY(dir.isValid());
-    SetErrorReportHook([this](const QString &message) { reported << message; });
-    window = std::make_unique<TForm_Main>();
-    chooser = std::make_unique<TDialog_ColorChoice>();
-    Dialog_ColorChoice = chooser.get();
+    setErrorReportHook([this](const QString &message) { reported << message; });
+    document = std::make_unique<tallymint::DesignDocument>(
+        tallymint::resetDesign(tallymint::defaultInterfaceFace()));
+    window = std::make_unique<MainWindow>(document.get());
+    chooser = window->colorChooser();
     for (QFileDialog *dialog : {window->OpenDialog1, window->SaveDialog1})
       dialog->setOption(QFileDialog::DontUseNativeDialog);
     window->show();
@@ -95,57 +105,60 @@ private slots:
   }
 
   void cleanupTestCase() {
-    Dialog_ColorChoice = nullptr;
-    chooser.reset();
     window.reset();
+    document.reset();
   }
 
   void aDesignMadeThroughTheWidgetsSurvivesSaveResetLoadAndExportsLikeTheCli() {
-    TFPImageBaseSetting *base = window->FPImageBaseSetting1;
-    TFPImageFontSetting *font = window->FPImageFontSetting1;
+    BaseSettingsPanel *base = window->FPImageBaseSetting1;
+    FontSettingsPanel *font = window->FPImageFontSetting1;
+    const tallymint::Design &design = document->design();
 
     // 1. A wider cell.
     typeAndCommit(base->NumberBox_DigitWidth->findChild<QLineEdit *>(), QStringLiteral("20"));
-    QCOMPARE(window->DigitWidth, 20);
-    QCOMPARE(window->workDigitTextImage->width(), 300);
+    QCOMPARE(design.cellWidth, 20);
+    QCOMPARE(window->renderer()->textStrip().width(), 300);
     screenshot(QStringLiteral("cell-width-20"));
 
     // 2. A character colour picked in the chooser through its hex field.
     auto *colourButton =
-        font->findChild<TColorButton *>(QStringLiteral("ColorButton_GradientBaseColor"));
+        font->findChild<ColorButton *>(QStringLiteral("ColorButton_GradientBaseColor"));
     QVERIFY(colourButton);
     QTest::mouseClick(colourButton, Qt::LeftButton);
     QTRY_VERIFY(chooser->isVisible());
     auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue"));
     QVERIFY(hex);
     typeAndCommit(hex, QStringLiteral("FF3366CC"));
-    QCOMPARE(window->DigitBaseFontColor, 0xFF3366CCu);
-    screenshot(QStringLiteral("chooser-hex"), chooser.get());
+    QCOMPARE(design.textBaseColor, 0xFF3366CCu);
+    screenshot(QStringLiteral("chooser-hex"), chooser);
     QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Button_OK")),
                       Qt::LeftButton);
     QTRY_VERIFY(!chooser->isVisible());
-    QCOMPARE(window->DigitBaseFontColor, 0xFF3366CCu);
-    QCOMPARE(colourButton->Color(), 0xFF3366CCu);
+    QCOMPARE(design.textBaseColor, 0xFF3366CCu);
+    QCOMPARE(colourButton->color(), 0xFF3366CCu);
 
     // 3. Bold.
-    auto *bold = font->findChild<TSwitch *>(QStringLiteral("Switch_FontStyle_Bold"));
+    auto *bold = font->findChild<Switch *>(QStringLiteral("Switch_FontStyle_Bold"));
     QVERIFY(bold);
     QTest::mouseClick(bold, Qt::LeftButton);
-    QVERIFY(window->DigitBaseFont->Bold);
+    QVERIFY(design.font.bold);
     screenshot(QStringLiteral("bold"));
 
     // 4. The digit 3 moved 4 pixels right and 2 up, on its own tab.
     clickTab(window->TabControl_Setting, 1);
     clickTab(window->TabControl_Number, 3);
-    TFPIndividualSetting *three = window->IndividualPanel(3);
+    CharacterPanel *three = window->IndividualPanel(3);
     typeAndCommit(three->NumberBox_PosX->findChild<QLineEdit *>(), QStringLiteral("4"));
     typeAndCommit(three->NumberBox_PosY->findChild<QLineEdit *>(), QStringLiteral("-2"));
-    QCOMPARE(window->DigitTextSetting[3].PosX, 4);
-    QCOMPARE(window->DigitTextSetting[3].PosY, -2);
+    QCOMPARE(design.characters[3].offsetX, 4);
+    QCOMPARE(design.characters[3].offsetY, -2);
     screenshot(QStringLiteral("digit-3-offset"));
 
-    const QImage designedText = *window->workDigitTextImage;
-    const QImage designedBase = *window->workDigitImageBase;
+    const tallymint::Design designed = design;
+    const QImage designedText = window->renderer()->textStrip();
+    const QImage designedBase = window->renderer()->backgroundStrip();
+    // Each edit is one step: width, colour session, bold, X, Y.
+    QCOMPARE(document->undoStack()->count(), 5);
 
     // 5. Save.
     const QString settings = dir.filePath(QStringLiteral("design.TLM_Setting"));
@@ -153,33 +166,53 @@ private slots:
     window->Action_File_Save->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     QVERIFY(QFile::exists(settings));
+    QCOMPARE(document->undoStack()->count(), 5);
 
     // 6. Reset: the default design again, tabs left as they were.
     window->Action_Reset_Reset->trigger();
-    QCOMPARE(window->DigitWidth, 16);
-    QCOMPARE(window->DigitBaseFontColor, 0xFFFFFFFFu);
-    QVERIFY(!window->DigitBaseFont->Bold);
-    QCOMPARE(window->DigitTextSetting[3].PosX, 0);
+    QCOMPARE(design.cellWidth, 16);
+    QCOMPARE(design.textBaseColor, 0xFFFFFFFFu);
+    QVERIFY(!design.font.bold);
+    QCOMPARE(design.characters[3].offsetX, 0);
     QCOMPARE(window->TabControl_Number->currentIndex(), 3);
     screenshot(QStringLiteral("reset"));
 
-    // 7. Load it back: the same design, the same strips, the panels showing it.
+    // 7. The reset taken back with Ctrl+Z and made again with Ctrl+Y. The keys go where the
+    // focus is: still the Y box of the digit 3, where the last number was typed.
+    QCOMPARE(window->Action_Edit_Undo->text(),
+             MainWindowTexts::StepItem.arg(MainWindowTexts::Undo, MainWindowTexts::Reset));
+    // The save dialog took the activation; without a window manager nothing gives it back.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY(three->NumberBox_PosY->isAncestorOf(focus) || focus == three->NumberBox_PosY);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(design, designed);
+    QCOMPARE(three->NumberBox_PosX->value(), 4);
+    QVERIFY(bold->isChecked());
+    QCOMPARE(window->Image_DigitTextImage->bitmap(), designedText);
+    screenshot(QStringLiteral("reset-undone"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(design.cellWidth, 16);
+    QCOMPARE(three->NumberBox_PosX->value(), 0);
+    QVERIFY(!bold->isChecked());
+
+    // 8. Load it back: the same design, the same strips, the panels showing it.
     AnswerNextFileDialog(window->OpenDialog1, settings);
     window->Action_File_Load->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
-    QCOMPARE(window->DigitWidth, 20);
-    QCOMPARE(window->DigitBaseFontColor, 0xFF3366CCu);
-    QVERIFY(window->DigitBaseFont->Bold);
-    QCOMPARE(window->DigitTextSetting[3].PosX, 4);
-    QCOMPARE(window->DigitTextSetting[3].PosY, -2);
-    QCOMPARE(base->NumberBox_DigitWidth->Value(), 20.0);
-    QCOMPARE(three->NumberBox_PosX->Value(), 4.0);
-    QVERIFY(bold->IsChecked());
-    QCOMPARE(*window->workDigitTextImage, designedText);
-    QCOMPARE(*window->workDigitImageBase, designedBase);
+    QCOMPARE(design, designed);
+    QCOMPARE(base->NumberBox_DigitWidth->value(), 20);
+    QCOMPARE(three->NumberBox_PosX->value(), 4);
+    QVERIFY(bold->isChecked());
+    QCOMPARE(window->renderer()->textStrip(), designedText);
+    QCOMPARE(window->renderer()->backgroundStrip(), designedBase);
+    QCOMPARE(window->Image_DigitTextImage->bitmap(), designedText);
+    QCOMPARE(window->Image_DigitImage_Back->bitmap(), designedBase);
     screenshot(QStringLiteral("loaded"));
 
-    // 8. Both exports, named without extension as a user might type them.
+    // 9. Both exports, named without extension as a user might type them.
     AnswerNextFileDialog(window->SaveDialog1, dir.filePath(QStringLiteral("program")));
     window->Action_ImageExport_ZelkoN->trigger();
     AnswerNextFileDialog(window->SaveDialog1, dir.filePath(QStringLiteral("program")));
@@ -191,7 +224,7 @@ private slots:
     QVERIFY(programBmp.startsWith("BM"));
     screenshot(QStringLiteral("exported"));
 
-    // 9. The command-line tool writes the same bytes for the saved file.
+    // 10. The command-line tool writes the same bytes for the saved file.
     const QString cliPng =
         runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("ZelkoN"),
                 QStringLiteral("--settings"), settings, QStringLiteral("--output"),

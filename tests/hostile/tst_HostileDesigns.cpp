@@ -3,13 +3,18 @@
 // pixels or too many are refused with a message and nothing is written; the program stays
 // usable. tallymint-cli must answer the same files the same way.
 
+#include "BaseSettingsPanel.h"
+#include "DesignText.h"
 #include "ErrorReport.h"
-#include "F_Main.h"
 #include "FileDialogAnswer.h"
-#include "FrameParts_ImageBaseSetting.h"
+#include "MainWindow.h"
 #include "controls/NumberBox.h"
+#include "document/DesignDocument.h"
 #include "export/CounterExport.h"
-#include "render/DigitRender.h"
+#include "render/DesignRenderer.h"
+#include "render/StripGeometry.h"
+#include "settings/DesignKeys.h"
+#include "settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,18 +46,22 @@ TCliResult runCli(const QStringList &arguments) {
 
 class TestHostileDesigns : public QObject {
   Q_OBJECT
-  std::unique_ptr<TForm_Main> window;
+  std::unique_ptr<tallymint::DesignDocument> document;
+  std::unique_ptr<MainWindow> window;
   QStringList reported;
 
 private slots:
   void init() {
     reported.clear();
-    SetErrorReportHook([this](const QString &message) { reported << message; });
-    window = std::make_unique<TForm_Main>();
+    setErrorReportHook([this](const QString &message) { reported << message; });
+    document = std::make_unique<tallymint::DesignDocument>(
+        tallymint::resetDesign(tallymint::defaultInterfaceFace()));
+    window = std::make_unique<MainWindow>(document.get());
   }
   void cleanup() {
     window.reset();
-    SetErrorReportHook({});
+    document.reset();
+    setErrorReportHook({});
   }
 
   void hostileValuesLoadRenderAndExportWithoutHarm_data() {
@@ -97,7 +106,11 @@ private slots:
     AnswerNextFileDialog(window->OpenDialog1, settings);
     window->Action_File_Load->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
-    QCOMPARE(window->DigitTextSetting.size(), size_t(15));
+    // The program holds the values as the file has them: the panels, which clamp what they
+    // show, wrote none of them back.
+    tallymint::Design fromFile = document->design();
+    tallymint::LoadDesignFile(fromFile, settings, tallymint::defaultInterfaceFace());
+    QCOMPARE(document->design(), fromFile);
 
     const QString image = dir.filePath(QStringLiteral("counter"));
     AnswerNextFileDialog(window->SaveDialog1, image);
@@ -110,7 +123,7 @@ private slots:
       QVERIFY(QFile::exists(image + QStringLiteral(".bmp")));
     } else {
       QCOMPARE(reported.size(), 2);
-      const QString problem = tallymint::DesignRenderProblem(*window);
+      const QString problem = tallymint::designRenderProblem(document->design());
       QVERIFY(!problem.isEmpty());
       QCOMPARE(reported.at(0), problem);
       QCOMPARE(reported.at(1), problem);
@@ -119,11 +132,11 @@ private slots:
     }
 
     // Still usable: a size edit renders and a reset gives an exportable design again.
-    window->FPImageBaseSetting1->NumberBox_DigitWidth->SetValue(30);
-    window->FPImageBaseSetting1->NumberBox_DigitHeight->SetValue(40);
-    QCOMPARE(window->workDigitTextImage->size(), QSize(450, 40));
+    window->FPImageBaseSetting1->NumberBox_DigitWidth->setValue(30);
+    window->FPImageBaseSetting1->NumberBox_DigitHeight->setValue(40);
+    QCOMPARE(window->renderer()->textStrip().size(), QSize(450, 40));
     window->Action_Reset_Reset->trigger();
-    QVERIFY(tallymint::CounterExportProblem(*window).isEmpty());
+    QVERIFY(tallymint::CounterExportProblem(*window->renderer()).isEmpty());
 
     // The command-line tool: the same answer for the same file.
     const TCliResult cli =

@@ -19,7 +19,7 @@ QRgb Over(QRgb top, QRgb below) {
               mix(qBlue(top), qBlue(below)));
 }
 
-QImage Face(TColorButton &button) {
+QImage Face(ColorButton &button) {
   return button.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 } // namespace
@@ -27,7 +27,7 @@ QImage Face(TColorButton &button) {
 class TestColorButton : public QObject {
   Q_OBJECT
 private slots:
-  void everyAssignmentRaisesChange_data() {
+  void everyAssignmentIsReported_data() {
     QTest::addColumn<QRgb>("first");
     QTest::addColumn<QRgb>("second");
     QTest::newRow("a different colour") << QRgb(0xFFFFFFFF) << QRgb(0xFFADD8E6);
@@ -35,27 +35,32 @@ private slots:
     QTest::newRow("fully transparent, twice") << QRgb(0) << QRgb(0);
     QTest::newRow("translucent kept to the bit") << QRgb(0x01020304) << QRgb(0x7F80FE01);
   }
-  void everyAssignmentRaisesChange() {
+  void everyAssignmentIsReported() {
     QFETCH(QRgb, first);
     QFETCH(QRgb, second);
-    TColorButton button;
+    ColorButton button;
     QList<QRgb> seen;
-    connect(&button, &TColorButton::Change, [&] { seen << button.Color(); });
-    button.SetColor(first);
-    button.SetColor(second);
+    QList<QRgb> held; // what the button holds when it reports
+    connect(&button, &ColorButton::valueChanged, [&](QRgb color) {
+      seen << color;
+      held << button.color();
+    });
+    button.setColor(first);
+    button.setColor(second);
     QCOMPARE(seen, (QList<QRgb>{first, second}));
+    QCOMPARE(held, seen);
   }
 
-  void clickRaisesClickNotChange() {
-    TColorButton button;
+  void clickIsReportedAsClickNotAsChange() {
+    ColorButton button;
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
-    QSignalSpy clicks(&button, &TColorButton::Click);
-    QSignalSpy changes(&button, &TColorButton::Change);
+    QSignalSpy clicks(&button, &ColorButton::clicked);
+    QSignalSpy changes(&button, &ColorButton::valueChanged);
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(button.size(), TColorButton::FaceSize);
+    QCOMPARE(button.size(), ColorButton::FaceSize);
   }
 
   void swatchShowsColourOverCheckerboard_data() {
@@ -66,7 +71,7 @@ private slots:
     QTest::addColumn<QRgb>("expected");
     const QRgb grey = ColorButtonCheckerGrey;
     const QRgb white = CheckerWhite;
-    const QRgb outline = TColorButton::SwatchOutline;
+    const QRgb outline = ColorButton::SwatchOutline;
     QTest::newRow("transparent shows grey at a tile's top-left") << QRgb(0) << QPoint(7, 6) << grey;
     QTest::newRow("transparent shows white at a tile's top-right")
         << QRgb(0) << QPoint(10, 6) << white;
@@ -91,10 +96,10 @@ private slots:
     QFETCH(QRgb, color);
     QFETCH(QPoint, probe);
     QFETCH(QRgb, expected);
-    TColorButton button;
-    button.SetColor(color);
+    ColorButton button;
+    button.setColor(color);
     const QImage face = Face(button);
-    QCOMPARE(face.size(), TColorButton::FaceSize);
+    QCOMPARE(face.size(), ColorButton::FaceSize);
     const QRgb pixel = face.pixel(probe);
     QVERIFY2(NearlyEqual(pixel, expected),
              qPrintable(QStringLiteral("%1 instead of %2").arg(pixel, 8, 16).arg(expected, 8, 16)));
@@ -102,8 +107,8 @@ private slots:
 
   void faceAroundTheSwatchIsTheButtonLook() {
     // Outside the inset the platform's button face shows, never the colour.
-    TColorButton button;
-    button.SetColor(0xFFFF0000);
+    ColorButton button;
+    button.setColor(0xFFFF0000);
     const QImage face = Face(button);
     for (const QPoint probe : {QPoint(3, 11), QPoint(32, 2), QPoint(61, 11), QPoint(32, 19)})
       QVERIFY2(face.pixel(probe) != 0xFFFF0000,
@@ -113,7 +118,7 @@ private slots:
   void pressedAndFocusedLooksDifferFromNormal() {
     QWidget window;
     auto *before = new QPushButton(QStringLiteral("before"), &window);
-    auto *button = new TColorButton(&window);
+    auto *button = new ColorButton(&window);
     button->move(0, 30);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -130,7 +135,7 @@ private slots:
     QVERIFY(pressed != normal);
     QVERIFY(focused != normal);
     // The swatch itself does not change with the state.
-    const QRect swatch = button->SwatchRect();
+    const QRect swatch = button->swatchRect();
     QCOMPARE(pressed.copy(swatch), normal.copy(swatch));
   }
 };

@@ -1,4 +1,7 @@
-#include "D_ColorChoice.h"
+#include "ColorChooser.h"
+#include "DesignText.h"
+#include "FontSettingsPanel.h"
+#include "MainWindow.h"
 #include "controls/ColorBox.h"
 #include "controls/ColorButton.h"
 #include "controls/ColorListBox.h"
@@ -7,8 +10,13 @@
 #include "controls/CommitLineEdit.h"
 #include "controls/FilledRectangle.h"
 #include "controls/HexColorEdit.h"
+#include "document/DesignDocument.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -17,61 +25,119 @@
 #include <memory>
 
 using Colors = QList<QRgb>;
+using tallymint::ArgbColor;
+using tallymint::Design;
 
 /// Stands in for a settings panel: two colour buttons in a group, each logging every colour
 /// it is given, and opening the chooser on a click as the panels do.
-class THarness : public QWidget {
+class Harness : public QWidget {
 public:
-  TColorButton *first;
-  TColorButton *second;
+  ColorButton *first;
+  ColorButton *second;
   Colors firstLog;
   Colors secondLog;
 
-  explicit THarness(TDialog_ColorChoice &chooser) {
+  explicit Harness(ColorChooser &chooser) {
     setGeometry(120, 90, 300, 200);
     auto *group = new QWidget(this);
     group->setGeometry(16, 118, 153, 123);
-    first = new TColorButton(group);
+    first = new ColorButton(group);
     first->move(72, 59);
-    second = new TColorButton(group);
+    second = new ColorButton(group);
     second->move(72, 91);
     for (auto [button, log] : {std::pair{first, &firstLog}, std::pair{second, &secondLog}}) {
-      connect(button, &TColorButton::Change, this, [button, log] { log->append(button->Color()); });
-      connect(button, &TColorButton::Click, this,
-              [button, &chooser] { chooser.ColorChoiceShow(button); });
+      connect(button, &ColorButton::valueChanged, this,
+              [button, log] { log->append(button->color()); });
+      connect(button, &ColorButton::clicked, this, [button, &chooser] { chooser.showFor(button); });
     }
   }
 };
 
+/// The chooser as the program runs it: a main window on a design document, whose panels bind
+/// their colour buttons to the design and open the window's own chooser. Each strip's renders
+/// are counted from the moment the fixture is made.
+struct ProgramFixture {
+  tallymint::DesignDocument document{tallymint::resetDesign(tallymint::defaultInterfaceFace())};
+  MainWindow window{&document};
+  ColorChooser *chooser = window.colorChooser();
+  QSignalSpy backgroundRenders{window.renderer(),
+                               &tallymint::DesignRenderer::backgroundStripChanged};
+  QSignalSpy textRenders{window.renderer(), &tallymint::DesignRenderer::textStripChanged};
+
+  /// A colour button of the window and the design value it is bound to.
+  struct Bound {
+    ColorButton *button = nullptr;
+    ArgbColor Design::*field = nullptr;
+    bool background = false; // else the text strip shows it
+  };
+  Bound bound(const QString &which) const {
+    // By name: the base panel's header needs the build's generated form header.
+    const auto *base = window.findChild<QWidget *>(QStringLiteral("FPImageBaseSetting1"));
+    FontSettingsPanel *font = window.FPImageFontSetting1;
+    if (which == QLatin1String("background base"))
+      return {base->findChild<ColorButton *>(QStringLiteral("ColorButton_GradientBaseColor")),
+              &Design::backgroundBaseColor, true};
+    if (which == QLatin1String("background added"))
+      return {base->findChild<ColorButton *>(QStringLiteral("ColorButton_GradientAddColor")),
+              &Design::backgroundAddedColor, true};
+    if (which == QLatin1String("text base"))
+      return {font->ColorButton_GradientBaseColor, &Design::textBaseColor, false};
+    if (which == QLatin1String("text added"))
+      return {font->ColorButton_GradientAddColor, &Design::textAddedColor, false};
+    return {font->ColorButton_OuterLineColor, &Design::outlineColor, false};
+  }
+  template <typename T> T *part(const char *name) const {
+    T *found = chooser->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+      qFatal("no control %s", name);
+    return found;
+  }
+
+  /// The preview shows exactly what a renderer that never saw an earlier design draws.
+  bool previewIsFresh() const {
+    tallymint::DesignRenderer fresh;
+    fresh.render(document.design());
+    return window.renderer()->backgroundStrip() == fresh.backgroundStrip() &&
+           window.renderer()->textStrip() == fresh.textStrip();
+  }
+};
+
+/// Sends a mouse motion with the left button held, as a drag delivers it.
+void dragTo(QWidget *widget, QPoint position) {
+  QMouseEvent motion(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &motion);
+}
+
 class TestColorChoice : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TDialog_ColorChoice> chooser;
-  std::unique_ptr<THarness> harness;
+  std::unique_ptr<ColorChooser> chooser;
+  std::unique_ptr<Harness> harness;
 
-  template <typename T> T *Control(const char *name) const {
+  template <typename T> T *control(const char *name) const {
     T *control = chooser->findChild<T *>(QString::fromLatin1(name));
     if (!control)
       qFatal("no control %s", name);
     return control;
   }
-  TColorPanel *Panel() const { return Control<TColorPanel>("ColorPanel1"); }
-  THexColorEdit *Edit() const { return Control<THexColorEdit>("Edit_ColorValue"); }
-  TComboTrackBar *Field(const char *channel) const {
-    return Control<TComboTrackBar>(
+  ColorPanel *panel() const { return control<ColorPanel>("ColorPanel1"); }
+  HexColorEdit *edit() const { return control<HexColorEdit>("Edit_ColorValue"); }
+  ComboTrackBar *channelField(const char *channel) const {
+    return control<ComboTrackBar>(
         qPrintable(QStringLiteral("ComboTrackBar_Color_%1").arg(channel)));
   }
 
   /// Sets a button's colour and opens the chooser for it, with an empty log.
-  bool OpenFor(TColorButton *button, QRgb color) {
-    button->SetColor(color);
-    chooser->ColorChoiceShow(button);
+  bool openFor(ColorButton *button, QRgb color) {
+    button->setColor(color);
+    chooser->showFor(button);
     harness->firstLog.clear();
     harness->secondLog.clear();
     return QTest::qWaitFor([&] { return chooser->isActiveWindow(); });
   }
 
-  void TypeInto(QLineEdit *field, const QString &text) {
+  void typeInto(QLineEdit *field, const QString &text) {
     field->setFocus(Qt::MouseFocusReason);
     QVERIFY(QTest::qWaitFor([&] { return field->hasFocus(); }));
     field->selectAll();
@@ -80,20 +146,70 @@ class TestColorChoice : public QObject {
   }
 
   /// Every view of the chooser shows `color`.
-  void VerifyShown(QRgb color) {
-    QCOMPARE(Panel()->Color(), color);
-    QCOMPARE(Control<TColorBox>("ColorBox1")->Color(), color);
-    QCOMPARE(Edit()->text(), TDialog_ColorChoice::HexText(color));
-    QCOMPARE(Field("Alpha")->Value(), qAlpha(color));
-    QCOMPARE(Field("Red")->Value(), qRed(color));
-    QCOMPARE(Field("Green")->Value(), qGreen(color));
-    QCOMPARE(Field("Blue")->Value(), qBlue(color));
+  void verifyShown(QRgb color) {
+    QCOMPARE(panel()->color(), color);
+    QCOMPARE(control<ColorBox>("ColorBox1")->color(), color);
+    QCOMPARE(edit()->text(), ColorChooser::hexText(color));
+    QCOMPARE(channelField("Alpha")->value(), qAlpha(color));
+    QCOMPARE(channelField("Red")->value(), qRed(color));
+    QCOMPARE(channelField("Green")->value(), qGreen(color));
+    QCOMPARE(channelField("Blue")->value(), qBlue(color));
+  }
+
+  /// One change as the user makes it in `program`'s open chooser: "hex" commits a typed
+  /// colour, "hex back" commits the colour the button had before, "channel" a typed red
+  /// byte, "slider" moves the green slider, "list" picks a named colour, "field" and "alpha"
+  /// click in the colour field and on the alpha bar, "drag" presses in the colour field and
+  /// moves 50 times before letting go.
+  void applyUserChange(ProgramFixture &program, const QString &input, QRgb opening) {
+    auto *colorPanel = program.part<ColorPanel>("ColorPanel1");
+    if (input == QLatin1String("hex") || input == QLatin1String("hex back")) {
+      auto *hex = program.part<HexColorEdit>("Edit_ColorValue");
+      typeInto(hex, input == QLatin1String("hex") ? QStringLiteral("80A0B0C0")
+                                                  : ColorChooser::hexText(opening));
+      QTest::keyClick(hex, Qt::Key_Return);
+    } else if (input == QLatin1String("channel")) {
+      auto *red = program.part<ComboTrackBar>("ComboTrackBar_Color_Red");
+      typeInto(red->field(), QStringLiteral("7"));
+      QTest::keyClick(red->field(), Qt::Key_Return);
+    } else if (input == QLatin1String("slider")) {
+      auto *green = program.part<ComboTrackBar>("ComboTrackBar_Color_Green");
+      green->showSlider();
+      green->slider()->setValue(0x42);
+    } else if (input == QLatin1String("list")) {
+      QTest::mouseClick(program.part<QPushButton>("Button_PanelChange"), Qt::LeftButton);
+      auto *list = program.part<ColorListBox>("ColorListBox1");
+      const int row = list->rowOf(QStringLiteral("navy"));
+      list->scrollToItem(list->item(row));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(row)).center());
+    } else if (input == QLatin1String("field")) {
+      QTest::mouseClick(colorPanel, Qt::LeftButton, {}, colorPanel->fieldRect().center());
+    } else if (input == QLatin1String("alpha")) {
+      QTest::mouseClick(colorPanel, Qt::LeftButton, {}, colorPanel->alphaBarRect().center());
+    } else if (input == QLatin1String("drag")) {
+      // Diagonally up and right, one pixel each way per motion: every motion moves both
+      // saturation and lightness.
+      const QPoint start = colorPanel->fieldRect().topLeft() + QPoint(20, 100);
+      QTest::mousePress(colorPanel, Qt::LeftButton, {}, start);
+      for (int motion = 1; motion <= 50; ++motion)
+        dragTo(colorPanel, start + QPoint(motion, -motion));
+      QTest::mouseRelease(colorPanel, Qt::LeftButton, {}, start + QPoint(50, -50));
+    } else {
+      QFAIL(qPrintable(QStringLiteral("unknown input ") + input));
+    }
+  }
+
+  /// Opens the window's chooser with a click on `button`, as the user does.
+  bool openInProgram(ProgramFixture &program, ColorButton *button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return program.chooser->isActiveWindow(); });
   }
 
 private slots:
   void init() {
-    chooser = std::make_unique<TDialog_ColorChoice>();
-    harness = std::make_unique<THarness>(*chooser);
+    chooser = std::make_unique<ColorChooser>();
+    harness = std::make_unique<Harness>(*chooser);
     harness->show();
     QVERIFY(QTest::qWaitForWindowExposed(harness.get()));
   }
@@ -135,7 +251,7 @@ private slots:
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
-    QVERIFY(OpenFor(harness->first, 0xFF000000));
+    QVERIFY(openFor(harness->first, 0xFF000000));
     const QWidget *control = chooser->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -146,11 +262,11 @@ private slots:
     QVERIFY(chooser->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(chooser->isWindow());
     for (const char *name : {"Button_PanelChange", "Button_OK", "Button_Cancel"})
-      QCOMPARE(Control<QPushButton>(name)->focusPolicy(), Qt::NoFocus);
+      QCOMPARE(control<QPushButton>(name)->focusPolicy(), Qt::NoFocus);
     for (const char *name : {"ColorPanel1", "ColorListBox1"})
-      QVERIFY(!(Control<QWidget>(name)->focusPolicy() & Qt::TabFocus));
-    QCOMPARE(Edit()->maxLength(), 8);
-    QVERIFY(Edit()->alignment() & Qt::AlignRight);
+      QVERIFY(!(control<QWidget>(name)->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(edit()->maxLength(), 8);
+    QVERIFY(edit()->alignment() & Qt::AlignRight);
   }
 
   void openingShowsTheButtonColourEverywhere_data() {
@@ -162,31 +278,31 @@ private slots:
   }
   void openingShowsTheButtonColourEverywhere() {
     QFETCH(QRgb, color);
-    QVERIFY(OpenFor(harness->first, color));
-    VerifyShown(color);
-    QCOMPARE(harness->first->Color(), color);
+    QVERIFY(openFor(harness->first, color));
+    verifyShown(color);
+    QCOMPARE(harness->first->color(), color);
     const QPoint lowerLeft = harness->first->mapToGlobal(QPoint(0, harness->first->height()));
     QCOMPARE(chooser->pos(), lowerLeft);
-    QCOMPARE(chooser->size(), TDialog_ColorChoice::ShownClientSize);
+    QCOMPARE(chooser->size(), ColorChooser::ShownClientSize);
   }
 
   void openingWithTheColourThePanelHoldsAssignsItOnce() {
-    // The panel starts opaque black, so no change of its own runs the chain: the chooser
-    // runs it itself and the button gets its colour exactly once more.
-    harness->first->SetColor(0xFF000000);
+    // The panel starts opaque black, so it reports no change of its own: the chooser still
+    // hands the button its colour exactly once more, as for any other opening colour.
+    harness->first->setColor(0xFF000000);
     harness->firstLog.clear();
-    chooser->ColorChoiceShow(harness->first);
+    chooser->showFor(harness->first);
     QCOMPARE(harness->firstLog, (Colors{0xFF000000}));
-    VerifyShown(0xFF000000);
+    verifyShown(0xFF000000);
   }
 
   void everyOpeningIsShownAtItsSize() {
-    QVERIFY(OpenFor(harness->first, 0xFF00FF00));
+    QVERIFY(openFor(harness->first, 0xFF00FF00));
     chooser->resize(553, 273);
-    Control<QPushButton>("Button_Cancel")->click();
+    control<QPushButton>("Button_Cancel")->click();
     QVERIFY(chooser->isHidden());
-    QVERIFY(OpenFor(harness->second, 0xFF00FF00));
-    QCOMPARE(chooser->size(), TDialog_ColorChoice::ShownClientSize);
+    QVERIFY(openFor(harness->second, 0xFF00FF00));
+    QCOMPARE(chooser->size(), ColorChooser::ShownClientSize);
     QCOMPARE(chooser->pos(), harness->second->mapToGlobal(QPoint(0, harness->second->height())));
   }
 
@@ -215,47 +331,47 @@ private slots:
     QFETCH(int, commitKey);
     QFETCH(QRgb, result);
     QFETCH(QString, shown);
-    QVERIFY(OpenFor(harness->first, start));
-    TypeInto(Edit(), typed);
+    QVERIFY(openFor(harness->first, start));
+    typeInto(edit(), typed);
     QCOMPARE(harness->firstLog, Colors{}); // nothing happens while typing
-    QTest::keyClick(Edit(), Qt::Key(commitKey));
-    QCOMPARE(Edit()->text(), shown);
-    VerifyShown(result);
-    QCOMPARE(harness->first->Color(), result);
+    QTest::keyClick(edit(), Qt::Key(commitKey));
+    QCOMPARE(edit()->text(), shown);
+    verifyShown(result);
+    QCOMPARE(harness->first->color(), result);
   }
 
   void emptyHexFieldChangesNothing() {
-    QVERIFY(OpenFor(harness->first, 0xFF336699));
-    TypeInto(Edit(), QString());
-    QTest::keyClick(Edit(), Qt::Key_Return);
+    QVERIFY(openFor(harness->first, 0xFF336699));
+    typeInto(edit(), QString());
+    QTest::keyClick(edit(), Qt::Key_Return);
     QCOMPARE(harness->firstLog, Colors{});
-    QCOMPARE(Panel()->Color(), QRgb(0xFF336699));
-    QCOMPARE(Field("Blue")->Value(), 0x99);
-    QCOMPARE(Edit()->text(), QString());
+    QCOMPARE(panel()->color(), QRgb(0xFF336699));
+    QCOMPARE(channelField("Blue")->value(), 0x99);
+    QCOMPARE(edit()->text(), QString());
   }
 
-  void buttonReceivesEveryColourOfAHexCommit_data() {
-    // The number fields are set alpha, red, green, blue, each composing the colour from
-    // all four, so the panel passes through the intermediate colours.
+  void aHexCommitWritesTheButtonOnce_data() {
+    // However many fields follow the typed colour, the button is written once, with the
+    // colour the commit ends in; the other button is never written.
     QTest::addColumn<QRgb>("start");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<Colors>("received");
-    QTest::newRow("black to transparent white")
-        << QRgb(0xFF000000) << "FFFFFF"
-        << Colors{0x00FFFFFF, 0x00000000, 0x00FF0000, 0x00FFFF00, 0x00FFFFFF};
-    QTest::newRow("lower case typed, so the chain rewrites the text")
-        << QRgb(0xFF102030) << "ff0000ff" << Colors{0xFF0000FF, 0xFF002030, 0xFF000030, 0xFF0000FF};
-    QTest::newRow("only the alpha byte") << QRgb(0xFF808080) << "80808080" << Colors{0x80808080};
+    QTest::addColumn<QRgb>("received");
+    QTest::newRow("black to transparent white, every byte changes")
+        << QRgb(0xFF000000) << "FFFFFF" << QRgb(0x00FFFFFF);
+    QTest::newRow("lower case typed, shown in upper case")
+        << QRgb(0xFF102030) << "ff0000ff" << QRgb(0xFF0000FF);
+    QTest::newRow("only the alpha byte") << QRgb(0xFF808080) << "80808080" << QRgb(0x80808080);
   }
-  void buttonReceivesEveryColourOfAHexCommit() {
+  void aHexCommitWritesTheButtonOnce() {
     QFETCH(QRgb, start);
     QFETCH(QString, typed);
-    QFETCH(Colors, received);
-    QVERIFY(OpenFor(harness->first, start));
-    TypeInto(Edit(), typed);
-    QTest::keyClick(Edit(), Qt::Key_Return);
-    QCOMPARE(harness->firstLog, received);
+    QFETCH(QRgb, received);
+    QVERIFY(openFor(harness->first, start));
+    typeInto(edit(), typed);
+    QTest::keyClick(edit(), Qt::Key_Return);
+    QCOMPARE(harness->firstLog, Colors{received});
     QCOMPARE(harness->secondLog, Colors{});
+    verifyShown(received);
   }
 
   void numberFieldsSetTheirByte_data() {
@@ -272,24 +388,24 @@ private slots:
     QFETCH(QByteArray, channel);
     QFETCH(QString, typed);
     QFETCH(QRgb, result);
-    QVERIFY(OpenFor(harness->first, 0x80223344));
-    TComboTrackBar *field = Field(channel.constData());
-    TypeInto(field->Field(), typed);
-    QTest::keyClick(field->Field(), Qt::Key_Return);
-    QCOMPARE(field->Field()->text(), QString::number(field->Value()));
-    VerifyShown(result);
+    QVERIFY(openFor(harness->first, 0x80223344));
+    ComboTrackBar *field = channelField(channel.constData());
+    typeInto(field->field(), typed);
+    QTest::keyClick(field->field(), Qt::Key_Return);
+    QCOMPARE(field->field()->text(), QString::number(field->value()));
+    verifyShown(result);
     QCOMPARE(harness->firstLog, Colors{result});
   }
 
   void redSliderChangesOnlyTheRedByte() {
-    QVERIFY(OpenFor(harness->first, 0x80C0FFEE));
-    TComboTrackBar *red = Field("Red");
-    red->ShowSlider();
-    QVERIFY(red->Slider()->isVisible());
+    QVERIFY(openFor(harness->first, 0x80C0FFEE));
+    ComboTrackBar *red = channelField("Red");
+    red->showSlider();
+    QVERIFY(red->slider()->isVisible());
     for (int value : {0x10, 0x11, 0x7F}) {
-      red->Slider()->setValue(value);
+      red->slider()->setValue(value);
       const QRgb expected = (0x80C0FFEE & 0xFF00FFFF) | QRgb(value) << 16;
-      VerifyShown(expected);
+      verifyShown(expected);
       QCOMPARE(harness->firstLog.last(), expected);
     }
     QCOMPARE(harness->firstLog, (Colors{0x8010FFEE, 0x8011FFEE, 0x807FFFEE}));
@@ -312,86 +428,86 @@ private slots:
     QFETCH(QString, how);
     QFETCH(QRgb, kept);
     QFETCH(Colors, tail);
-    QVERIFY(OpenFor(harness->first, 0xFF204060));
-    TypeInto(Edit(), QStringLiteral("80A0B0C0"));
-    QTest::keyClick(Edit(), Qt::Key_Return);
-    QCOMPARE(harness->first->Color(), QRgb(0x80A0B0C0));
+    QVERIFY(openFor(harness->first, 0xFF204060));
+    typeInto(edit(), QStringLiteral("80A0B0C0"));
+    QTest::keyClick(edit(), Qt::Key_Return);
+    QCOMPARE(harness->first->color(), QRgb(0x80A0B0C0));
     harness->firstLog = {harness->firstLog.last()};
 
     QWidget elsewhere;
     if (how == QLatin1String("ok"))
-      QTest::mouseClick(Control<QPushButton>("Button_OK"), Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>("Button_OK"), Qt::LeftButton);
     else if (how == QLatin1String("cancel"))
-      QTest::mouseClick(Control<QPushButton>("Button_Cancel"), Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>("Button_Cancel"), Qt::LeftButton);
     else {
       elsewhere.show();
       elsewhere.activateWindow();
     }
     QTRY_VERIFY(chooser->isHidden());
-    QCOMPARE(harness->first->Color(), kept);
+    QCOMPARE(harness->first->color(), kept);
     QCOMPARE(harness->firstLog, tail);
     QCOMPARE(harness->secondLog, Colors{});
   }
 
   void clickOnAnotherButtonRestoresTheFirst() {
-    QVERIFY(OpenFor(harness->first, 0xFF111111));
-    harness->second->SetColor(0xFF222222);
-    TypeInto(Edit(), QStringLiteral("FF999999"));
-    QTest::keyClick(Edit(), Qt::Key_Return);
-    QCOMPARE(harness->first->Color(), QRgb(0xFF999999));
+    QVERIFY(openFor(harness->first, 0xFF111111));
+    harness->second->setColor(0xFF222222);
+    typeInto(edit(), QStringLiteral("FF999999"));
+    QTest::keyClick(edit(), Qt::Key_Return);
+    QCOMPARE(harness->first->color(), QRgb(0xFF999999));
     harness->firstLog.clear();
     harness->secondLog.clear();
 
     QTest::mouseClick(harness->second, Qt::LeftButton);
-    QCOMPARE(harness->first->Color(), QRgb(0xFF111111));
+    QCOMPARE(harness->first->color(), QRgb(0xFF111111));
     QCOMPARE(harness->firstLog.first(), QRgb(0xFF111111)); // restored before the reopening
     QVERIFY(chooser->isVisible());
     QCOMPARE(chooser->pos(), harness->second->mapToGlobal(QPoint(0, harness->second->height())));
-    VerifyShown(0xFF222222);
+    verifyShown(0xFF222222);
 
     harness->firstLog.clear();
-    Control<QPushButton>("Button_Cancel")->click();
-    QCOMPARE(harness->first->Color(), QRgb(0xFF111111));
+    control<QPushButton>("Button_Cancel")->click();
+    QCOMPARE(harness->first->color(), QRgb(0xFF111111));
     QCOMPARE(harness->firstLog, Colors{});
-    QCOMPARE(harness->second->Color(), QRgb(0xFF222222));
+    QCOMPARE(harness->second->color(), QRgb(0xFF222222));
   }
 
   void openingForSomethingElseWritesNothingBack() {
-    QVERIFY(OpenFor(harness->first, 0xFF445566));
-    Control<QPushButton>("Button_OK")->click();
+    QVERIFY(openFor(harness->first, 0xFF445566));
+    control<QPushButton>("Button_OK")->click();
     QLabel label(QStringLiteral("not a colour button"), harness.get());
     label.setGeometry(10, 20, 100, 17);
     harness->firstLog.clear();
-    chooser->ColorChoiceShow(&label);
+    chooser->showFor(&label);
     QVERIFY(chooser->isVisible());
     QCOMPARE(chooser->pos(), label.mapToGlobal(QPoint(0, 17)));
-    VerifyShown(0xFF445566); // the panel keeps the colour it last had
-    Field("Red")->SetValue(0);
-    Control<QPushButton>("Button_Cancel")->click();
+    verifyShown(0xFF445566); // the panel keeps the colour it last had
+    channelField("Red")->setValue(0);
+    control<QPushButton>("Button_Cancel")->click();
     QVERIFY(chooser->isHidden());
     QCOMPARE(harness->firstLog, Colors{});
   }
 
   void switchShowsTheNamedColourPage() {
-    QVERIFY(OpenFor(harness->first, 0xFF000000));
-    auto *list = Control<TFilledRectangle>("Rectangle_ColorList");
-    auto *page = Control<TFilledRectangle>("Rectangle_ColorPanel");
-    auto *toggle = Control<QPushButton>("Button_PanelChange");
+    QVERIFY(openFor(harness->first, 0xFF000000));
+    auto *list = control<FilledRectangle>("Rectangle_ColorList");
+    auto *page = control<FilledRectangle>("Rectangle_ColorPanel");
+    auto *toggle = control<QPushButton>("Button_PanelChange");
     QVERIFY(!list->isVisible());
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(list->isVisible());
     QCOMPARE(list->geometry(), page->geometry());
     // Lying over the editing page, the list is what a click in the page reaches.
     QCOMPARE(chooser->childAt(page->geometry().center()),
-             Control<TColorListBox>("ColorListBox1")->viewport());
+             control<ColorListBox>("ColorListBox1")->viewport());
     for (const char *name : {"Button_PanelChange", "Button_OK", "Button_Cancel"})
-      QVERIFY(Control<QPushButton>(name)->isVisible());
+      QVERIFY(control<QPushButton>(name)->isVisible());
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(!list->isVisible());
 
     QTest::mouseClick(toggle, Qt::LeftButton);
-    Control<QPushButton>("Button_OK")->click();
-    QVERIFY(OpenFor(harness->first, 0xFF000000));
+    control<QPushButton>("Button_OK")->click();
+    QVERIFY(openFor(harness->first, 0xFF000000));
     QVERIFY(!list->isVisible()); // every opening starts on the editing page
   }
 
@@ -406,79 +522,236 @@ private slots:
   void namedColourSetsTheColour() {
     QFETCH(QString, name);
     QFETCH(QRgb, color);
-    QVERIFY(OpenFor(harness->first, 0x80FFFFFF));
-    QTest::mouseClick(Control<QPushButton>("Button_PanelChange"), Qt::LeftButton);
-    auto *list = Control<TColorListBox>("ColorListBox1");
-    const int row = list->RowOf(name);
+    QVERIFY(openFor(harness->first, 0x80FFFFFF));
+    QTest::mouseClick(control<QPushButton>("Button_PanelChange"), Qt::LeftButton);
+    auto *list = control<ColorListBox>("ColorListBox1");
+    const int row = list->rowOf(name);
     QVERIFY(row >= 0);
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
-    QCOMPARE(list->Color(), color);
-    VerifyShown(color);
-    QCOMPARE(harness->first->Color(), color);
+    QCOMPARE(list->color(), color);
+    verifyShown(color);
+    QCOMPARE(harness->first->color(), color);
   }
 
   void namedColoursAreTheCssKeywords() {
-    TColorListBox list;
+    ColorListBox list;
     // 147 keywords of CSS Color Module Level 3 and "transparent".
     QCOMPARE(list.count(), 148);
     for (const char *name : {"aliceblue", "darkslategray", "darkslategrey", "grey", "gray",
                              "lightgoldenrodyellow", "mediumvioletred", "yellowgreen", "black"})
-      QVERIFY2(list.RowOf(QString::fromLatin1(name)) >= 0, name);
+      QVERIFY2(list.rowOf(QString::fromLatin1(name)) >= 0, name);
     for (int row = 0; row < list.count(); ++row) {
       const QListWidgetItem *item = list.item(row);
       QVERIFY(!item->icon().isNull());
       const bool transparent = item->text() == QLatin1String("transparent");
       QCOMPARE(qAlpha(item->data(Qt::UserRole).toUInt()), transparent ? 0 : 255);
     }
-    QCOMPARE(list.Color(), QRgb(0)); // nothing selected
+    QCOMPARE(list.color(), QRgb(0)); // nothing selected
   }
 
   void reopeningLetsTheSameNameBePickedAgain() {
-    QVERIFY(OpenFor(harness->first, 0xFF000000));
-    auto *list = Control<TColorListBox>("ColorListBox1");
-    list->setCurrentRow(list->RowOf(QStringLiteral("navy")));
-    QCOMPARE(harness->first->Color(), QRgb(0xFF000080));
-    Control<QPushButton>("Button_OK")->click();
-    QVERIFY(OpenFor(harness->second, 0xFFFFFFFF));
-    QCOMPARE(list->Color(), QRgb(0)); // no entry selected, and nothing was changed by it
-    QCOMPARE(harness->second->Color(), QRgb(0xFFFFFFFF));
-    list->setCurrentRow(list->RowOf(QStringLiteral("navy")));
-    QCOMPARE(harness->second->Color(), QRgb(0xFF000080));
+    QVERIFY(openFor(harness->first, 0xFF000000));
+    auto *list = control<ColorListBox>("ColorListBox1");
+    list->setCurrentRow(list->rowOf(QStringLiteral("navy")));
+    QCOMPARE(harness->first->color(), QRgb(0xFF000080));
+    control<QPushButton>("Button_OK")->click();
+    QVERIFY(openFor(harness->second, 0xFFFFFFFF));
+    QCOMPARE(list->color(), QRgb(0)); // no entry selected, and nothing was changed by it
+    QCOMPARE(harness->second->color(), QRgb(0xFFFFFFFF));
+    list->setCurrentRow(list->rowOf(QStringLiteral("navy")));
+    QCOMPARE(harness->second->color(), QRgb(0xFF000080));
+  }
+
+  // The chooser bound to a design document, as the program uses it.
+
+  void eachUserChangeWritesOnceAndRendersOnce_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("input");
+    auto row = [](const char *name, const char *button, const char *input) {
+      QTest::newRow(name) << QString::fromLatin1(button) << QString::fromLatin1(input);
+    };
+    row("hex commit, text base colour", "text base", "hex");
+    row("typed red byte, outline colour", "outline", "channel");
+    row("green slider, text added colour", "text added", "slider");
+    row("named colour, background base colour", "background base", "list");
+    row("click in the colour field, background added colour", "background added", "field");
+    row("click on the alpha bar, text base colour", "text base", "alpha");
+  }
+  void eachUserChangeWritesOnceAndRendersOnce() {
+    QFETCH(QString, button);
+    QFETCH(QString, input);
+    ProgramFixture program;
+    program.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+    const ProgramFixture::Bound target = program.bound(button);
+    const Design before = program.document.design();
+    const int steps = program.document.undoStack()->count();
+    QVERIFY(openInProgram(program, target.button));
+    QSignalSpy writes(target.button, &ColorButton::valueChanged);
+    program.backgroundRenders.clear();
+    program.textRenders.clear();
+
+    applyUserChange(program, input, target.button->color());
+    if (QTest::currentTestFailed())
+      return;
+
+    QVERIFY(program.chooser->isVisible());
+    QCOMPARE(writes.count(), 1);
+    const QRgb chosen = target.button->color();
+    QVERIFY(chosen != before.*target.field); // the input did change the colour
+    QCOMPARE(program.document.design().*target.field, chosen);
+    QCOMPARE(program.part<ColorPanel>("ColorPanel1")->color(), chosen);
+    QCOMPARE(program.backgroundRenders.count(), target.background ? 1 : 0);
+    QCOMPARE(program.textRenders.count(), target.background ? 0 : 1);
+    QVERIFY(program.previewIsFresh());
+    QCOMPARE(program.document.undoStack()->count(), steps); // no step while the chooser is open
+    program.part<QPushButton>("Button_Cancel")->click();
+  }
+
+  void sessionLeavesOneStepOrNone_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("inputs"); // applyUserChange inputs, in turn
+    QTest::addColumn<QString>("ending");     // ok, cancel, outside, other button
+    QTest::addColumn<bool>("step");
+    auto row = [](const char *name, const char *button, QStringList inputs, const char *ending,
+                  bool step) {
+      QTest::newRow(name) << QString::fromLatin1(button) << inputs << QString::fromLatin1(ending)
+                          << step;
+    };
+    const QStringList drag{"drag"};
+    row("50-motion drag then 決定 is one step", "text base", drag, "ok", true);
+    row("50-motion drag then キャンセル leaves none", "text base", drag, "cancel", false);
+    row("50-motion drag then a click outside leaves none", "text base", drag, "outside", false);
+    row("50-motion drag on the background then 決定", "background base", drag, "ok", true);
+    row("several kinds of change then 決定 are one step", "outline", {"hex", "channel", "field"},
+        "ok", true);
+    row("named colour then a click outside", "background added", {"list"}, "outside", false);
+    row("drag then a click on another colour button", "text added", drag, "other button", false);
+    row("a colour typed and typed back then 決定 leaves none", "text base", {"hex", "hex back"},
+        "ok", false);
+    row("決定 without a change leaves none", "outline", {}, "ok", false);
+  }
+  void sessionLeavesOneStepOrNone() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, ending);
+    QFETCH(bool, step);
+    ProgramFixture program;
+    program.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+    // A step below the session's, which an undo must leave alone.
+    program.document.setCellSize(40, 60, QStringLiteral("earlier step"));
+    const ProgramFixture::Bound target = program.bound(button);
+    QUndoStack *stack = program.document.undoStack();
+    const Design before = program.document.design();
+    const int steps = stack->count();
+    const QRgb opening = target.button->color();
+    QVERIFY(openInProgram(program, target.button));
+    QSignalSpy writes(target.button, &ColorButton::valueChanged);
+    program.backgroundRenders.clear();
+    program.textRenders.clear();
+
+    for (const QString &input : inputs) {
+      applyUserChange(program, input, opening);
+      if (QTest::currentTestFailed())
+        return;
+    }
+    QCOMPARE(stack->count(), steps);
+    if (inputs == QStringList{QStringLiteral("drag")}) {
+      // The press and each motion write the button once; each new colour renders the strip
+      // that shows it once, and only that strip.
+      QCOMPARE(writes.count(), 51);
+      int newColours = 0;
+      QRgb last = opening;
+      for (const QList<QVariant> &write : writes) {
+        newColours += write.at(0).value<QRgb>() != last;
+        last = write.at(0).value<QRgb>();
+      }
+      QVERIFY2(newColours > 40, qPrintable(QString::number(newColours)));
+      QCOMPARE((target.background ? program.backgroundRenders : program.textRenders).count(),
+               newColours);
+      QCOMPARE((target.background ? program.textRenders : program.backgroundRenders).count(), 0);
+    }
+    const QRgb chosen = target.button->color();
+    Design after = before;
+    after.*target.field = chosen;
+    QCOMPARE(program.document.design(), after);
+
+    if (ending == QLatin1String("ok")) {
+      program.part<QPushButton>("Button_OK")->click();
+    } else if (ending == QLatin1String("cancel")) {
+      program.part<QPushButton>("Button_Cancel")->click();
+    } else if (ending == QLatin1String("outside")) {
+      program.window.activateWindow();
+    } else {
+      ColorButton *other = program.bound(QStringLiteral("outline")).button;
+      QTest::mouseClick(other, Qt::LeftButton);
+      QVERIFY(program.chooser->isVisible());
+      QCOMPARE(program.chooser->pos(), other->mapToGlobal(QPoint(0, other->height())));
+      // Closing the second session unchanged must leave no step either.
+      program.part<QPushButton>("Button_OK")->click();
+    }
+    QTRY_VERIFY(program.chooser->isHidden());
+    QVERIFY(program.previewIsFresh());
+
+    if (!step) {
+      QCOMPARE(stack->count(), steps);
+      QCOMPARE(stack->undoText(), QStringLiteral("earlier step"));
+      QCOMPARE(program.document.design(), before);
+      QCOMPARE(target.button->color(), opening);
+      return;
+    }
+    QCOMPARE(stack->count(), steps + 1);
+    QCOMPARE(stack->undoText(), target.button->property("stepName").toString());
+    QVERIFY(!stack->undoText().isEmpty());
+    QCOMPARE(program.document.design(), after);
+    QCOMPARE(target.button->color(), chosen);
+
+    program.document.undo();
+    QCOMPARE(program.document.design(), before);
+    QCOMPARE(target.button->color(), opening);
+    QCOMPARE(stack->undoText(), QStringLiteral("earlier step"));
+    QVERIFY(program.previewIsFresh());
+
+    program.document.redo();
+    QCOMPARE(program.document.design(), after);
+    QCOMPARE(target.button->color(), chosen);
+    QVERIFY(program.previewIsFresh());
   }
 
   // The chooser's own controls.
 
   void panelAssignmentRule() {
-    TColorPanel panel;
-    QSignalSpy changes(&panel, &TColorPanel::Change);
-    panel.SetColor(panel.Color());
+    ColorPanel panel;
+    QSignalSpy changes(&panel, &ColorPanel::valueChanged);
+    panel.setColor(panel.color());
     QCOMPARE(changes.count(), 0);
     for (const QRgb color : {0x01020304u, 0xFEFDFCFBu, 0x00FFFFFFu, 0u}) {
-      panel.SetColor(color);
-      QCOMPARE(panel.Color(), color);
+      panel.setColor(color);
+      QCOMPARE(panel.color(), color);
     }
     QCOMPARE(changes.count(), 4);
   }
 
   void panelUserEditsRaiseChangeEveryTime() {
-    TColorPanel panel;
+    ColorPanel panel;
     panel.resize(161, 153);
-    panel.SetColor(0x80FF0000);
-    QSignalSpy changes(&panel, &TColorPanel::Change);
-    const QRect field = panel.FieldRect();
+    panel.setColor(0x80FF0000);
+    QSignalSpy changes(&panel, &ColorPanel::valueChanged);
+    const QRect field = panel.fieldRect();
     // The top edge of the field is white whatever the saturation; alpha is kept.
     QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(field.center().x(), field.top()));
     QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(field.center().x(), field.top()));
     QCOMPARE(changes.count(), 2);
-    QCOMPARE(panel.Color(), QRgb(0x80FFFFFF));
+    QCOMPARE(panel.color(), QRgb(0x80FFFFFF));
     // Top of the alpha bar is opaque.
-    QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.AlphaBarRect().topLeft());
-    QCOMPARE(panel.Color(), QRgb(0xFFFFFFFF));
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.alphaBarRect().topLeft());
+    QCOMPARE(panel.color(), QRgb(0xFFFFFFFF));
     // Bottom-right of the field: black.
     QTest::mouseClick(&panel, Qt::LeftButton, {}, field.bottomRight());
-    QCOMPARE(panel.Color(), QRgb(0xFF000000));
+    QCOMPARE(panel.color(), QRgb(0xFF000000));
     QCOMPARE(changes.count(), 4);
   }
 
@@ -499,29 +772,29 @@ private slots:
     QFETCH(QString, assigned);
     QFETCH(QString, shown);
     QFETCH(int, changes);
-    THexColorEdit edit;
-    edit.SetText(QStringLiteral("FF000000"));
-    QSignalSpy spy(&edit, &THexColorEdit::Change);
-    edit.SetText(assigned);
+    HexColorEdit edit;
+    edit.setHexText(QStringLiteral("FF000000"));
+    QSignalSpy spy(&edit, &HexColorEdit::valueChanged);
+    edit.setHexText(assigned);
     QCOMPARE(edit.text(), shown);
     QCOMPARE(spy.count(), changes);
   }
 
   void numberFieldRaisesOnlyRealChanges() {
-    TComboTrackBar field;
-    field.SetRange(0, 255);
-    QSignalSpy changes(&field, &TComboTrackBar::Change);
-    field.SetValue(0);
+    ComboTrackBar field;
+    field.setRange(0, 255);
+    QSignalSpy changes(&field, &ComboTrackBar::valueChanged);
+    field.setValue(0);
     QCOMPARE(changes.count(), 0);
-    field.SetValue(-4);
+    field.setValue(-4);
     QCOMPARE(changes.count(), 0);
-    field.SetValue(1000);
-    QCOMPARE(field.Value(), 255);
-    field.Slider()->setValue(255);
+    field.setValue(1000);
+    QCOMPARE(field.value(), 255);
+    field.slider()->setValue(255);
     QCOMPARE(changes.count(), 1);
-    field.Slider()->setValue(3);
-    QCOMPARE(field.Value(), 3);
-    QCOMPARE(field.Field()->text(), QStringLiteral("3"));
+    field.slider()->setValue(3);
+    QCOMPARE(field.value(), 3);
+    QCOMPARE(field.field()->text(), QStringLiteral("3"));
     QCOMPARE(changes.count(), 2);
   }
 };

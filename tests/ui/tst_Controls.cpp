@@ -29,17 +29,17 @@ private slots:
     QFETCH(int, maximum);
     QFETCH(QString, typed);
     QFETCH(int, shown);
-    TNumberBox box;
+    NumberBox box;
     box.setRange(minimum, maximum);
-    box.SetValue(minimum == 8 ? 16 : 0);
+    box.setValue(minimum == 8 ? 16 : 0);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QSignalSpy changes(&box, &TNumberBox::Change);
+    QSignalSpy changes(&box, &NumberBox::valueChanged);
     box.findChild<QLineEdit *>()->selectAll();
     QTest::keyClicks(box.findChild<QLineEdit *>(), typed);
     QCOMPARE(changes.count(), 0); // nothing is committed while typing
     QTest::keyClick(box.findChild<QLineEdit *>(), Qt::Key_Return);
-    QCOMPARE(box.Value(), double(shown));
+    QCOMPARE(box.value(), shown);
     QCOMPARE(box.text().toInt(), shown);
     QCOMPARE(changes.count(), 1);
   }
@@ -51,84 +51,86 @@ private slots:
   }
   void numberBoxGivesBackItsValueForAnUnfinishedEntry() {
     QFETCH(QString, typed);
-    TNumberBox box;
+    NumberBox box;
     box.setRange(8, 64);
-    box.SetValue(20);
+    box.setValue(20);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QSignalSpy changes(&box, &TNumberBox::Change);
+    QSignalSpy changes(&box, &NumberBox::valueChanged);
     auto *edit = box.findChild<QLineEdit *>();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(box.Value(), 20.0);
+    QCOMPARE(box.value(), 20);
     QCOMPARE(changes.count(), 0);
   }
 
   void numberBoxClampsAssignedValuesAndReportsOnlyChanges_data() {
     QTest::addColumn<double>("assigned");
-    QTest::addColumn<double>("held");
+    QTest::addColumn<int>("held");
     QTest::addColumn<int>("changes");
-    QTest::newRow("same value raises nothing") << 1.0 << 1.0 << 0;
-    QTest::newRow("new value raises once") << 2.0 << 2.0 << 1;
-    QTest::newRow("unsigned 4294967295 is held to the maximum") << 4294967295.0 << 2.0 << 1;
-    QTest::newRow("most negative int is held to the minimum") << -2147483648.0 << 0.0 << 1;
-    QTest::newRow("NaN is ignored") << std::numeric_limits<double>::quiet_NaN() << 1.0 << 0;
+    QTest::newRow("same value raises nothing") << 1.0 << 1 << 0;
+    QTest::newRow("new value raises once") << 2.0 << 2 << 1;
+    QTest::newRow("a half rounds up") << 1.5 << 2 << 1;
+    QTest::newRow("below a half rounds down") << 0.49 << 0 << 1;
+    QTest::newRow("unsigned 4294967295 is held to the maximum") << 4294967295.0 << 2 << 1;
+    QTest::newRow("most negative int is held to the minimum") << -2147483648.0 << 0 << 1;
+    QTest::newRow("NaN is ignored") << std::numeric_limits<double>::quiet_NaN() << 1 << 0;
   }
   void numberBoxClampsAssignedValuesAndReportsOnlyChanges() {
     QFETCH(double, assigned);
-    QFETCH(double, held);
+    QFETCH(int, held);
     QFETCH(int, changes);
-    TNumberBox box;
+    NumberBox box;
     box.setRange(0, 2);
-    box.SetValue(1);
-    QSignalSpy spy(&box, &TNumberBox::Change);
-    box.SetValue(assigned);
-    QCOMPARE(box.Value(), held);
+    box.setValue(1);
+    QSignalSpy spy(&box, &NumberBox::valueChanged);
+    box.setNumber(assigned);
+    QCOMPARE(box.value(), held);
     QCOMPARE(spy.count(), changes);
   }
 
   void numberBoxStepsByOne() {
-    TNumberBox box;
+    NumberBox box;
     box.setRange(8, 64);
-    box.SetValue(16);
+    box.setValue(16);
     box.stepUp();
-    QCOMPARE(box.Value(), 17.0);
-    box.SetValue(64);
+    QCOMPARE(box.value(), 17);
+    box.setValue(64);
     box.stepUp();
-    QCOMPARE(box.Value(), 64.0);
+    QCOMPARE(box.value(), 64);
   }
 
   void popupBoxShowsNoSelectionOutsideItsItems() {
-    TPopupBox box;
+    PopupBox box;
     box.addItems({"a", "b", "c"});
-    box.SetItemIndex(0);
-    QSignalSpy spy(&box, &TPopupBox::Change);
-    box.SetItemIndex(0);
+    box.setItemIndex(0);
+    QSignalSpy spy(&box, &PopupBox::valueChanged);
+    box.setItemIndex(0);
     QCOMPARE(spy.count(), 0);
-    box.SetItemIndex(2);
-    QCOMPARE(box.ItemIndex(), 2);
+    box.setItemIndex(2);
+    QCOMPARE(box.itemIndex(), 2);
     QCOMPARE(spy.count(), 1);
-    box.SetItemIndex(7);
-    QCOMPARE(box.ItemIndex(), -1);
+    box.setItemIndex(7);
+    QCOMPARE(box.itemIndex(), -1);
     QCOMPARE(box.currentText(), QString());
     QCOMPARE(spy.count(), 2);
-    box.SetItemIndex(-2147483647 - 1);
-    QCOMPARE(box.ItemIndex(), -1);
+    box.setItemIndex(-2147483647 - 1);
+    QCOMPARE(box.itemIndex(), -1);
     QCOMPARE(spy.count(), 2);
   }
 
   void switchReportsEveryStateChangeOnly() {
-    TSwitch sw;
+    Switch sw;
     sw.resize(32, 21);
-    QSignalSpy spy(&sw, &TSwitch::Switch);
-    sw.SetIsChecked(false);
+    QSignalSpy spy(&sw, &Switch::valueChanged);
+    sw.setChecked(false);
     QCOMPARE(spy.count(), 0);
-    sw.SetIsChecked(true);
+    sw.setChecked(true);
     QCOMPARE(spy.count(), 1);
     QTest::mouseClick(&sw, Qt::LeftButton);
-    QCOMPARE(sw.IsChecked(), false);
+    QCOMPARE(sw.isChecked(), false);
     QCOMPARE(spy.count(), 2);
   }
 };

@@ -50,16 +50,16 @@ private slots:
   void sortedListIsOrderedWithoutCaseAndListsEachNameOnce() {
     QFETCH(QStringList, reported);
     QFETCH(QStringList, listed);
-    QCOMPARE(ListedFaceNames(reported, true, FaceNameCollator()), listed);
+    QCOMPARE(listedFaceNames(reported, true, faceNameCollator()), listed);
   }
 
   void unsortedListKeepsTheReportedOrder() {
     const QStringList reported{"b", "@v", "A", "b"};
-    QCOMPARE(ListedFaceNames(reported, false, FaceNameCollator()), (QStringList{"b", "A", "b"}));
+    QCOMPARE(listedFaceNames(reported, false, faceNameCollator()), (QStringList{"b", "A", "b"}));
   }
 
   void collationIsTheUsersLocaleWithoutCase() {
-    const QCollator collator = FaceNameCollator();
+    const QCollator collator = faceNameCollator();
     QCOMPARE(collator.locale(), QLocale());
     QCOMPARE(collator.caseSensitivity(), Qt::CaseInsensitive);
     QCOMPARE(collator.compare(QStringLiteral("ipagothic"), QStringLiteral("IPAGothic")), 0);
@@ -79,9 +79,7 @@ private slots:
     QFETCH(int, charSet);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, absent);
-    SelectedFontCharSet = charSet;
-    QStringList names{QStringLiteral("left over")};
-    EnumerateFontNames(names, true);
+    const QStringList names = enumerateFontNames(charSet, true);
     for (const QString &family : expected) {
       const QString listed = listedNameOf(family);
       QVERIFY2(!listed.isEmpty(), qPrintable(family + " is not installed"));
@@ -89,8 +87,7 @@ private slots:
     }
     for (const QString &family : absent)
       QVERIFY(!names.contains(listedNameOf(family)));
-    QVERIFY(!names.contains(QStringLiteral("left over")));
-    QVERIFY(isSortedUnique(names, FaceNameCollator()));
+    QVERIFY(isSortedUnique(names, faceNameCollator()));
     for (const QString &name : names) {
       QVERIFY2(!name.startsWith(QLatin1Char('@')), qPrintable(name));
       // Foundry suffixes such as "Nimbus Sans [urw]" are not part of a face name.
@@ -99,10 +96,9 @@ private slots:
   }
 
   void aCharacterSetWithoutFacesGivesAnEmptyList() {
-    SelectedFontCharSet = 2; // a symbol character set: no writing system of ours
-    QStringList names{QStringLiteral("left over")};
-    EnumerateFontNames(names, true);
-    QVERIFY(names.isEmpty());
+    // 2, a symbol character set: no writing system of ours.
+    QVERIFY(enumerateFontNames(2, true).isEmpty());
+    QVERIFY(enumerateFontNames(2, false).isEmpty());
   }
 };
 

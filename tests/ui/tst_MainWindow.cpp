@@ -1,17 +1,25 @@
 // The main window in process: start-up state, layout, commands, preview, zoom, reset,
 // closing and the error report.
 
+#include "BaseSettingsPanel.h"
+#include "CharacterPanel.h"
+#include "ColorChooser.h"
+#include "DesignText.h"
 #include "ErrorReport.h"
-#include "F_Main.h"
-#include "F_Main_Texts.h"
 #include "FixedTabWidget.h"
-#include "FrameParts_IndividualSetting.h"
+#include "MainWindow.h"
+#include "MainWindowTexts.h"
 #include "PreviewImage.h"
-#include "settings/DigitReset.h"
+#include "StripRenders.h"
+#include "controls/ColorButton.h"
+#include "document/DesignDocument.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
 #include "settings/TallymintError.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +28,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <memory>
 #include <stdexcept>
@@ -30,13 +39,29 @@ constexpr QRgb White = 0xFFFFFFFF;
 
 QRgb pixelOf(QWidget *widget, int x, int y) { return widget->grab().toImage().pixel(x, y); }
 
+using tallymint::Design;
+using tallymint::DesignDocument;
+using tallymint::DesignRenderer;
+
+Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
+
+/// The document and the window showing it, as the program makes them. The document is made
+/// first and goes last, since the window is handed it. Used like a pointer to the window.
+struct Program {
+  std::unique_ptr<DesignDocument> document = std::make_unique<DesignDocument>(resetDesign());
+  std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(document.get());
+  MainWindow *operator->() const { return window.get(); }
+  MainWindow &operator*() const { return *window; }
+  MainWindow *get() const { return window.get(); }
+};
+
 /// A window as the program creates it, shown.
-std::unique_ptr<TForm_Main> makeShownWindow() {
-  auto window = std::make_unique<TForm_Main>();
-  window->show();
-  if (!QTest::qWaitForWindowExposed(window.get()))
+Program makeShownWindow() {
+  Program program;
+  program->show();
+  if (!QTest::qWaitForWindowExposed(program.get()))
     qWarning("the main window was not exposed");
-  return window;
+  return program;
 }
 
 QStringList visibleTabCaptions(QTabWidget *tabs) {
@@ -47,40 +72,30 @@ QStringList visibleTabCaptions(QTabWidget *tabs) {
   return captions;
 }
 
-void verifyDefaultDesign(const TForm_Main &window) {
+void verifyDefaultDesign(const MainWindow &window) {
   using namespace tallymint;
-  QVERIFY(window.IsLive());
-  QCOMPARE(window.DigitWidth, DigitDefaults::DigitWidth);
-  QCOMPARE(window.DigitHeight, DigitDefaults::DigitHeight);
-  QCOMPARE(window.DigitBackFillGradientTypeIndex, DigitDefaults::DigitBackFillGradientTypeIndex);
-  QCOMPARE(window.DigitBackFillBaseColor, DigitDefaults::DigitBackFillBaseColor);
-  QCOMPARE(window.DigitBackFillAddedColor, DigitDefaults::DigitBackFillAddedColor);
-  QCOMPARE(window.DigitBaseFont->Family, DefaultInterfaceFace());
-  QCOMPARE(window.DigitBaseFont->Size(), DigitDefaults::FontSize);
-  QCOMPARE(window.DigitBaseFont->StyleBits(), DigitDefaults::FontStyleBits);
-  QCOMPARE(window.DigitBaseFontGradientTypeIndex, DigitDefaults::DigitBaseFontGradientTypeIndex);
-  QCOMPARE(window.DigitBaseFontColor, DigitDefaults::DigitBaseFontColor);
-  QCOMPARE(window.DigitBaseFontAddColor, DigitDefaults::DigitBaseFontAddColor);
-  QCOMPARE(window.DigitBaseOuterLineColor, DigitDefaults::DigitBaseOuterLineColor);
-  QCOMPARE(window.DigitBaseOuterLineTickness, DigitDefaults::DigitBaseOuterLineTickness);
-  for (int i = 0; i < DigitCharCount; ++i) {
-    const TDigitCharSetting &ch = window.DigitTextSetting[i];
-    QCOMPARE(ch.PosX, 0);
-    QCOMPARE(ch.PosY, 0);
-    QCOMPARE(ch.IndividualFontSizeEnabled, false);
-    QCOMPARE(ch.IndividualFontSize, DigitDefaults::IndividualFontSize);
-    QVERIFY(ch.CharMaskImage);
-    QVERIFY(ch.CharOuterLineImage);
-    QCOMPARE(window.IndividualPanel(i)->BoundTargetIndex(), i);
+  const Design &design = window.document()->design();
+  QCOMPARE(design, resetDesign());
+  QCOMPARE(design.font.family, defaultInterfaceFace());
+  for (int i = 0; i < CharacterCount; ++i) {
+    QVERIFY(!window.renderer()->characterMask(i).isNull());
+    QVERIFY(!window.renderer()->characterOutline(i).isNull());
+    QCOMPARE(window.IndividualPanel(i)->characterIndex(), i);
   }
 }
 
-/// Both previews hold exactly what the renderer put into the work strips.
-void verifyPreviewsShowWorkStrips(const TForm_Main &window) {
-  QVERIFY(window.workDigitImageBase);
-  QVERIFY(window.workDigitTextImage);
-  QCOMPARE(window.Image_DigitImage_Back->Bitmap(), *window.workDigitImageBase);
-  QCOMPARE(window.Image_DigitTextImage->Bitmap(), *window.workDigitTextImage);
+/// Both previews hold the renderer's strips, and those are what a fresh renderer draws for
+/// the document's design: redrawing only what changed left nothing stale behind.
+void verifyPreviewsShowTheDesign(const MainWindow &window) {
+  const DesignRenderer &renderer = *window.renderer();
+  QVERIFY(renderer.renderedDesign());
+  QCOMPARE(*renderer.renderedDesign(), window.document()->design());
+  QCOMPARE(window.Image_DigitImage_Back->bitmap(), renderer.backgroundStrip());
+  QCOMPARE(window.Image_DigitTextImage->bitmap(), renderer.textStrip());
+  DesignRenderer fresh;
+  fresh.render(window.document()->design());
+  QCOMPARE(renderer.backgroundStrip(), fresh.backgroundStrip());
+  QCOMPARE(renderer.textStrip(), fresh.textStrip());
 }
 } // namespace
 
@@ -92,13 +107,23 @@ class TestMainWindow : public QObject {
 private slots:
   void initTestCase() {
     // Errors land here instead of in a modal box that would block an offscreen run.
-    SetErrorReportHook([this](const QString &message) { reported_ << message; });
+    setErrorReportHook([this](const QString &message) { reported_ << message; });
   }
   void init() { reported_.clear(); }
 
   void startUpState() {
-    auto window = makeShownWindow();
-    QCOMPARE(Form_Main, window.get());
+    Program window;
+    // The window rendered both strips while it was made; showing it renders nothing more.
+    StripRenders renders(window->renderer());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(renders.background.count(), 0);
+    QCOMPARE(renders.text.count(), 0);
+
+    // The window works on the document it was handed.
+    QCOMPARE(window->document(), window.document.get());
+    QVERIFY(window->colorChooser());
+    QVERIFY(!window->colorChooser()->isVisible());
     QCOMPARE(window->windowTitle(), MainWindowTexts::Caption);
     QCOMPARE(window->size(), QSize(833, 561));
     QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -109,19 +134,17 @@ private slots:
     QCOMPARE(window->TabControl_Number->currentWidget(), window->TabItem_Number_Number0);
     QStringList expectedTabs(MainWindowTexts::CharacterTabs.begin(),
                              MainWindowTexts::CharacterTabs.end());
-    expectedTabs.removeAt(tallymint::DigitSpaceIndex);
+    expectedTabs.removeAt(tallymint::SpaceIndex);
     QCOMPARE(visibleTabCaptions(window->TabControl_Number), expectedTabs);
     QVERIFY(!window->TabControl_Number->isTabVisible(
         window->TabControl_Number->indexOf(window->TabItem_Symbol_Space)));
-    QCOMPARE(window->Image_BackNull->Scale(), 1);
+    QCOMPARE(window->Image_BackNull->scale(), 1);
 
     verifyDefaultDesign(*window);
-    // The creation handler rendered both strips exactly once.
-    QCOMPARE(window->BaseRenderCount, 1);
-    QCOMPARE(window->TextRenderCount, 1);
-    QCOMPARE(window->workDigitImageBase->size(), QSize(15 * 16, 24));
-    QCOMPARE(window->workDigitTextImage->size(), QSize(15 * 16, 24));
-    verifyPreviewsShowWorkStrips(*window);
+    QCOMPARE(window.document->undoStack()->count(), 0);
+    QCOMPARE(window->renderer()->backgroundStrip().size(), QSize(15 * 16, 24));
+    QCOMPARE(window->renderer()->textStrip().size(), QSize(15 * 16, 24));
+    verifyPreviewsShowTheDesign(*window);
   }
 
   void componentGeometry_data() {
@@ -156,7 +179,7 @@ private slots:
   void characterPanelsSitUnderTheirTabs() {
     auto window = makeShownWindow();
     window->TabControl_Setting->setCurrentWidget(window->TabItem_Setting_2_Number);
-    for (int i = 0; i < tallymint::DigitCharCount; ++i) {
+    for (int i = 0; i < tallymint::CharacterCount; ++i) {
       window->TabControl_Number->setCurrentIndex(i);
       QWidget *panel = window->IndividualPanel(i);
       QCOMPARE(panel->parentWidget(), window->IndividualTabItem(i));
@@ -179,8 +202,8 @@ private slots:
     }
     // Character tabs: 50 for digits and 60 for symbols, wider only where a caption needs it.
     QTabBar *numberBar = window->TabControl_Number->tabBar();
-    for (int i = 0; i < tallymint::DigitCharCount; ++i) {
-      if (i == tallymint::DigitSpaceIndex)
+    for (int i = 0; i < tallymint::CharacterCount; ++i) {
+      if (i == tallymint::SpaceIndex)
         continue;
       const QRect tab = numberBar->tabRect(i);
       QCOMPARE(tab.height(), 30);
@@ -251,6 +274,7 @@ private slots:
     for (QAction *entry : window->MenuBar1->actions())
       menus << entry->menu()->objectName() + '=' + entry->text();
     QCOMPARE(menus, QStringList({"MenuItem_File=" + MainWindowTexts::MenuFile,
+                                 "MenuItem_Edit=" + MainWindowTexts::MenuEdit,
                                  "MenuItem_ImageExport=" + MainWindowTexts::MenuImageExport,
                                  "MenuItem_Reset=" + MainWindowTexts::MenuReset,
                                  "MenuItem3=" + MainWindowTexts::MenuAbout}));
@@ -258,20 +282,55 @@ private slots:
     QCOMPARE(file.size(), 4);
     QVERIFY(file[2]->isSeparator());
     QCOMPARE(file[2], window->MenuItem_File_separator);
+    QCOMPARE(window->MenuItem_Edit->actions().size(), 2);
     QCOMPARE(window->MenuItem_ImageExport->actions().size(), 2);
+  }
+
+  void undoAndRedoItems_data() {
+    QTest::addColumn<QString>("actionName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("menuItemName");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<QKeySequence>>("shortcuts");
+    QTest::newRow("undo") << "Action_Edit_Undo" << MainWindowTexts::Undo << "MenuItem_Edit_Undo"
+                          << 0 << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)};
+    QTest::newRow("redo") << "Action_Edit_Redo" << MainWindowTexts::Redo << "MenuItem_Edit_Redo"
+                          << 1
+                          << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                 QKeySequence(Qt::CTRL | Qt::Key_Y)};
+  }
+  void undoAndRedoItems() {
+    QFETCH(QString, actionName);
+    QFETCH(QString, caption);
+    QFETCH(QString, menuItemName);
+    QFETCH(int, position);
+    QFETCH(QList<QKeySequence>, shortcuts);
+    auto window = makeShownWindow();
+    auto *action = window->findChild<QAction *>(actionName);
+    QVERIFY(action);
+    QCOMPARE(action->property("category").toString(), QStringLiteral("Edit"));
+    QCOMPARE(action->property("menuItem").toString(), menuItemName);
+    QCOMPARE(window->MenuItem_Edit->actions().value(position), action);
+    QVERIFY(action->icon().isNull());
+    // Every listed shortcut is bound; the order among them is Qt's business.
+    const QList<QKeySequence> bound = action->shortcuts();
+    QCOMPARE(QSet<QKeySequence>(bound.begin(), bound.end()),
+             QSet<QKeySequence>(shortcuts.begin(), shortcuts.end()));
+    // A new window has nothing to undo or redo: the item is plain and disabled.
+    QCOMPARE(action->text(), caption);
+    QVERIFY(!action->isEnabled());
   }
 
   void zoomSetsAnAbsoluteScale() {
     auto window = makeShownWindow();
-    const int baseRenders = window->BaseRenderCount;
-    const int textRenders = window->TextRenderCount;
-    TCheckerboardImage *board = window->Image_BackNull;
+    StripRenders renders(window->renderer());
+    CheckerboardImage *board = window->Image_BackNull;
     QCOMPARE(pixelOf(board, 7, 0), Grey);
     QCOMPARE(pixelOf(board, 8, 0), White);
 
     QTest::mouseClick(window->Button2, Qt::LeftButton);
     QTest::mouseClick(window->Button2, Qt::LeftButton);
-    QCOMPARE(board->Scale(), 2); // not 4
+    QCOMPARE(board->scale(), 2); // not 4
     QCOMPARE(board->size(), QSize(1602, 258));
     // The tiling scales too: every checkerboard square is 16 x 16.
     QCOMPARE(pixelOf(board, 15, 0), Grey);
@@ -285,13 +344,14 @@ private slots:
         board->mapTo(window->ScrollBox1->viewport(), boardCentre)));
 
     QTest::mouseClick(window->Button1, Qt::LeftButton);
-    QCOMPARE(board->Scale(), 1);
+    QCOMPARE(board->scale(), 1);
     QCOMPARE(board->size(), QSize(801, 129));
     QCOMPARE(window->ScrollBox1->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(window->ScrollBox1->verticalScrollBar()->maximum(), 0);
-    // Zooming renders nothing again.
-    QCOMPARE(window->BaseRenderCount, baseRenders);
-    QCOMPARE(window->TextRenderCount, textRenders);
+    // Zooming renders nothing again and is no step of the design.
+    QCOMPARE(renders.background.count(), 0);
+    QCOMPARE(renders.text.count(), 0);
+    QCOMPARE(window.document->undoStack()->count(), 0);
   }
 
   void previewCentresStripsOverTheCheckerboard_data() {
@@ -301,19 +361,19 @@ private slots:
   }
   void previewCentresStripsOverTheCheckerboard() {
     QFETCH(int, scale);
-    TCheckerboardImage board(QSize(40, 20));
-    board.SetBitmap(QPixmap(":/images/checkerboard16.png"));
-    TStripImage back(&board);
-    TStripImage text(&board);
+    CheckerboardImage board(QSize(40, 20));
+    board.setBitmap(QPixmap(":/images/checkerboard16.png"));
+    StripImage back(&board);
+    StripImage text(&board);
     QImage backStrip(10, 4, QImage::Format_ARGB32_Premultiplied);
     backStrip.fill(QColor(255, 0, 0));
     backStrip.setPixel(9, 3, 0); // transparent: the checkerboard shows
     QImage textStrip(10, 4, QImage::Format_ARGB32_Premultiplied);
     textStrip.fill(Qt::transparent);
     textStrip.setPixel(0, 0, 0xFF0000FF);
-    back.SetBitmap(backStrip);
-    text.SetBitmap(textStrip);
-    board.SetScale(scale);
+    back.setBitmap(backStrip);
+    text.setBitmap(textStrip);
+    board.setScale(scale);
     QVERIFY(board.testAttribute(Qt::WA_TransparentForMouseEvents));
     QVERIFY(back.testAttribute(Qt::WA_TransparentForMouseEvents));
     QVERIFY(text.testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -333,13 +393,13 @@ private slots:
   }
 
   void previewClipsAWideStripToItsMiddle() {
-    TCheckerboardImage board(QSize(40, 20));
-    TStripImage back(&board);
+    CheckerboardImage board(QSize(40, 20));
+    StripImage back(&board);
     QImage wide(60, 4, QImage::Format_ARGB32_Premultiplied);
     for (int x = 0; x < 60; ++x)
       for (int y = 0; y < 4; ++y)
         wide.setPixel(x, y, qRgb(x, 0, 0));
-    back.SetBitmap(wide);
+    back.setBitmap(wide);
     const QImage shown = board.grab().toImage();
     // Centred at (40 - 60) / 2 = -10: the left edge shows strip column 10.
     QCOMPARE(qRed(shown.pixel(0, 8)), 10);
@@ -348,27 +408,25 @@ private slots:
 
   void previewsFollowEachRender() {
     auto window = makeShownWindow();
-    const int baseRenders = window->BaseRenderCount;
-    const int textRenders = window->TextRenderCount;
+    DesignDocument &document = *window.document;
+    StripRenders renders(window->renderer());
 
-    window->DigitBackFillBaseColor = 0xFF00FF00;
-    window->MakeDigitImageBase();
-    QCOMPARE(window->BaseRenderCount, baseRenders + 1);
-    QCOMPARE(window->TextRenderCount, textRenders);
-    verifyPreviewsShowWorkStrips(*window);
+    document.setBackgroundBaseColor(0xFF00FF00, QStringLiteral("background"));
+    QCOMPARE(renders.background.count(), 1);
+    QCOMPARE(renders.text.count(), 0);
+    QCOMPARE(window->Image_DigitImage_Back->bitmap().pixel(0, 0), 0xFF00FF00u);
+    verifyPreviewsShowTheDesign(*window);
 
-    window->DigitBaseFontColor = 0xFF0000FF;
-    window->MakeDigitTextImage();
-    QCOMPARE(window->BaseRenderCount, baseRenders + 1);
-    QCOMPARE(window->TextRenderCount, textRenders + 1);
-    verifyPreviewsShowWorkStrips(*window);
+    document.setTextBaseColor(0xFF0000FF, QStringLiteral("text"));
+    QCOMPARE(renders.background.count(), 1);
+    QCOMPARE(renders.text.count(), 1);
+    verifyPreviewsShowTheDesign(*window);
 
-    window->DigitWidth = 20;
-    window->GenerateDigitImage();
-    QCOMPARE(window->BaseRenderCount, baseRenders + 2);
-    QCOMPARE(window->TextRenderCount, textRenders + 2);
-    QCOMPARE(window->Image_DigitImage_Back->Bitmap().size(), QSize(15 * 20, 24));
-    verifyPreviewsShowWorkStrips(*window);
+    document.setCellSize(20, 24, QStringLiteral("width"));
+    QCOMPARE(renders.background.count(), 2);
+    QCOMPARE(renders.text.count(), 2);
+    QCOMPARE(window->Image_DigitImage_Back->bitmap().size(), QSize(15 * 20, 24));
+    verifyPreviewsShowTheDesign(*window);
   }
 
   void resetKeepsTabsAndZoomAndRestoresTheDesign() {
@@ -377,75 +435,79 @@ private slots:
     window->TabControl_Number->setCurrentWidget(window->TabItem_Symbol_Percent);
     QTest::mouseClick(window->Button2, Qt::LeftButton);
 
-    window->DigitWidth = 40;
-    window->DigitHeight = 60;
-    window->DigitBackFillGradientTypeIndex = 3;
-    window->DigitBackFillBaseColor = 0x80123456;
-    window->DigitBaseFont->Family = QStringLiteral("IPAGothic");
-    window->DigitBaseFont->SetSize(77);
-    window->DigitBaseFont->Bold = true;
-    window->DigitBaseFontAddColor = 0xFF00FF00;
-    window->DigitBaseOuterLineTickness = 2;
-    window->DigitTextSetting[3].PosX = 7;
-    window->DigitTextSetting[11].IndividualFontSizeEnabled = true;
-    window->DigitTextSetting[11].IndividualFontSize = 40;
-    window->GenerateDigitImage();
-    const QImage *maskBefore = window->DigitTextSetting[0].CharMaskImage.get();
-    const int baseRenders = window->BaseRenderCount;
-    const int textRenders = window->TextRenderCount;
+    Design edited = resetDesign();
+    edited.cellWidth = 40;
+    edited.cellHeight = 60;
+    edited.backgroundFillMode = 3;
+    edited.backgroundBaseColor = 0x80123456;
+    edited.font.family = QStringLiteral("IPAGothic");
+    edited.font.setSize(77);
+    edited.font.bold = true;
+    edited.textAddedColor = 0xFF00FF00;
+    edited.outlineThickness = 2;
+    edited.characters[3].offsetX = 7;
+    edited.characters[11].ownSizeEnabled = true;
+    edited.characters[11].ownSize = 40;
+    window.document->replaceDesign(edited, QStringLiteral("edited"));
+    StripRenders renders(window->renderer());
 
     window->Action_Reset_Reset->trigger();
 
     QVERIFY(reported_.isEmpty());
     verifyDefaultDesign(*window);
-    // The cell images survive a reset; both strips are rendered once more.
-    QCOMPARE(window->DigitTextSetting[0].CharMaskImage.get(), maskBefore);
-    QCOMPARE(window->BaseRenderCount, baseRenders + 1);
-    QCOMPARE(window->TextRenderCount, textRenders + 1);
-    verifyPreviewsShowWorkStrips(*window);
-    QCOMPARE(window->workDigitImageBase->size(), QSize(15 * 16, 24));
+    // Both strips are rendered once more, and are what the reset design looks like.
+    QCOMPARE(renders.background.count(), 1);
+    QCOMPARE(renders.text.count(), 1);
+    verifyPreviewsShowTheDesign(*window);
+    QCOMPARE(window->renderer()->backgroundStrip().size(), QSize(15 * 16, 24));
 
     QCOMPARE(window->TabControl_Setting->currentWidget(), window->TabItem_Setting_2_Number);
     QCOMPARE(window->TabControl_Number->currentWidget(), window->TabItem_Symbol_Percent);
-    QVERIFY(!window->TabControl_Number->isTabVisible(tallymint::DigitSpaceIndex));
-    QCOMPARE(window->Image_BackNull->Scale(), 2);
+    QVERIFY(!window->TabControl_Number->isTabVisible(tallymint::SpaceIndex));
+    QCOMPARE(window->Image_BackNull->scale(), 2);
   }
 
-  void closingReleasesTheDesign_data() {
+  void closingClosesTheChooserAndKeepsTheDesign_data() {
     QTest::addColumn<bool>("throughExitCommand");
     QTest::newRow("window's close box") << false;
     QTest::newRow("終了 command") << true;
   }
-  void closingReleasesTheDesign() {
+  void closingClosesTheChooserAndKeepsTheDesign() {
     QFETCH(bool, throughExitCommand);
     auto window = makeShownWindow();
+    window.document->setCellSize(20, 24, QStringLiteral("width"));
+    const Design before = window.document->design();
+    // A colour session is open when the window closes, its colour shown live.
+    ColorButton *button = window->FPImageBaseSetting1->ColorButton_GradientBaseColor;
+    ColorChooser *chooser = window->colorChooser();
+    chooser->showFor(button);
+    QVERIFY(chooser->isVisible());
+    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue"));
+    QVERIFY(hex);
+    hex->selectAll();
+    QTest::keyClicks(hex, QStringLiteral("FF123456"));
+    QTest::keyClick(hex, Qt::Key_Return);
+    QCOMPARE(window.document->design().backgroundBaseColor, 0xFF123456u);
+    StripRenders renders(window->renderer());
+
     if (throughExitCommand)
       window->Action_File_Exit->trigger();
     else
       QVERIFY(window->close());
 
     QVERIFY(!window->isVisible());
-    QVERIFY(!window->IsLive());
-    QVERIFY(!window->DigitBaseFont);
-    QVERIFY(!window->workDigitImageBase);
-    QVERIFY(!window->workDigitTextImage);
-    for (const tallymint::TDigitCharSetting &ch : window->DigitTextSetting) {
-      QVERIFY(!ch.CharMaskImage);
-      QVERIFY(!ch.CharOuterLineImage);
-    }
-
-    // Later renders and a reset touch nothing released and render nothing.
-    const int baseRenders = window->BaseRenderCount;
-    const int textRenders = window->TextRenderCount;
-    const QImage shownBack = window->Image_DigitImage_Back->Bitmap();
-    window->MakeDigitImageBase();
-    window->MakeDigitTextImage();
-    window->GenerateDigitImage();
-    window->SettingReset();
-    QCOMPARE(window->BaseRenderCount, baseRenders);
-    QCOMPARE(window->TextRenderCount, textRenders);
-    QVERIFY(!window->workDigitImageBase);
-    QCOMPARE(window->Image_DigitImage_Back->Bitmap(), shownBack);
+    // The chooser went with the window, as キャンセル would: the button has its colour back
+    // and the session left no step.
+    QVERIFY(!chooser->isVisible());
+    QCOMPARE(button->color(), QRgb(before.backgroundBaseColor));
+    QCOMPARE(window.document->design(), before);
+    QCOMPARE(window.document->undoStack()->count(), 1);
+    QCOMPARE(window->Action_Edit_Undo->text(),
+             MainWindowTexts::StepItem.arg(MainWindowTexts::Undo, QStringLiteral("width")));
+    // Giving the colour back redrew the background once; closing drew nothing else.
+    QCOMPARE(renders.background.count(), 1);
+    QCOMPARE(renders.text.count(), 0);
+    verifyPreviewsShowTheDesign(*window);
     QVERIFY(reported_.isEmpty());
   }
 
@@ -488,7 +550,7 @@ private slots:
   void commandErrorsReachTheReport() {
     QFETCH(int, kind);
     QFETCH(QString, message);
-    RunCommand([&] {
+    runCommand([&] {
       if (kind == 0)
         throw tallymint::TTallymintError(message);
       if (kind == 1)
@@ -512,19 +574,20 @@ private slots:
     QTRY_VERIFY(laterEventRan);
     QCOMPARE(reported_, QStringList({QStringLiteral("ファイルに書き込めません")}));
 
-    // Nothing is lost: the design is live and the next command works.
-    QVERIFY(window->IsLive());
-    window->DigitWidth = 30;
+    // Nothing is lost: the design is as it was and the next command works.
+    QCOMPARE(window.document->design(), resetDesign());
+    window.document->setCellSize(30, 24, QStringLiteral("width"));
     window->Action_Reset_Reset->trigger();
-    QCOMPARE(window->DigitWidth, tallymint::DigitDefaults::DigitWidth);
+    QCOMPARE(window.document->design(), resetDesign());
+    verifyPreviewsShowTheDesign(*window);
     QCOMPARE(reported_.size(), 1);
   }
 };
 
 int main(int argc, char **argv) {
-  TApplication app(argc, argv);
+  Application app(argc, argv);
   // Closing test windows must not end the application between tests.
-  TApplication::setQuitOnLastWindowClosed(false);
+  Application::setQuitOnLastWindowClosed(false);
   TestMainWindow test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -2,18 +2,22 @@
 // refresh and one render, export, and errors reaching the report. The dialogs are answered
 // from a timer while they run modally.
 
+#include "BaseSettingsPanel.h"
+#include "CharacterPanel.h"
+#include "DesignText.h"
 #include "ErrorReport.h"
-#include "F_Main.h"
-#include "F_Main_FileTexts.h"
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
-#include "FrameParts_ImageBaseSetting.h"
-#include "FrameParts_IndividualSetting.h"
+#include "MainWindow.h"
+#include "MainWindowFileTexts.h"
+#include "StripRenders.h"
 #include "controls/NumberBox.h"
+#include "document/DesignDocument.h"
 #include "export/CounterExport.h"
-#include "render/DigitRender.h"
+#include "render/DesignRenderer.h"
+#include "render/StripGeometry.h"
+#include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
-#include "settings/DigitReset.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 
@@ -25,12 +29,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <memory>
 
 using namespace MainWindowFileTexts;
+using tallymint::Design;
+using tallymint::DesignDocument;
+using tallymint::DesignRenderer;
 
 namespace {
+
+Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
 
 /// What a dialog showed when it came up.
 struct TShownDialog {
@@ -67,17 +77,27 @@ QStringList filesIn(const QTemporaryDir &dir) {
 class TestMainWindowFiles : public QObject {
   Q_OBJECT
   QStringList reported_;
-  std::unique_ptr<TForm_Main> window_;
+  std::unique_ptr<DesignDocument> document_;
+  std::unique_ptr<MainWindow> window_;
+
+  /// The state of the undo stack that saving and exporting must leave as it is.
+  QStringList undoState() const {
+    const QUndoStack *stack = document_->undoStack();
+    return {QString::number(stack->count()), QString::number(stack->index()), stack->undoText(),
+            stack->redoText()};
+  }
 
 private slots:
   void init() {
     reported_.clear();
-    SetErrorReportHook([this](const QString &message) { reported_ << message; });
-    window_ = std::make_unique<TForm_Main>();
+    setErrorReportHook([this](const QString &message) { reported_ << message; });
+    document_ = std::make_unique<DesignDocument>(resetDesign());
+    window_ = std::make_unique<MainWindow>(document_.get());
   }
   void cleanup() {
     window_.reset();
-    SetErrorReportHook({});
+    document_.reset();
+    setErrorReportHook({});
   }
 
   void commandsSetUpTheirDialog_data() {
@@ -108,9 +128,10 @@ private slots:
     dialog->setDefaultSuffix(QStringLiteral("txt"));
     dialog->selectFile(QStringLiteral("leftover.txt"));
 
-    const int baseRenders = window_->BaseRenderCount;
-    const int textRenders = window_->TextRenderCount;
-    const QStringList design = {QString::number(window_->DigitWidth)};
+    document_->setCellSize(20, 24, QStringLiteral("width"));
+    const Design design = document_->design();
+    const QStringList undo = undoState();
+    StripRenders renders(window_->renderer());
     TShownDialog shown;
     answerNextDialog(dialog, &shown, QString()); // cancel
     window_->findChild<QAction *>(action)->trigger();
@@ -122,15 +143,17 @@ private slots:
     QCOMPARE(shown.folder, tallymint::DefaultDialogFolder());
     QCOMPARE(shown.fileName, QString());
     QCOMPARE(shown.mode, opens ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    // Cancelled: nothing rendered, nothing reported.
-    QCOMPARE(window_->BaseRenderCount, baseRenders);
-    QCOMPARE(window_->TextRenderCount, textRenders);
+    // Cancelled: nothing changed, rendered or reported.
+    QCOMPARE(document_->design(), design);
+    QCOMPARE(undoState(), undo);
+    QCOMPARE(renders.background.count(), 0);
+    QCOMPARE(renders.text.count(), 0);
     QVERIFY(reported_.isEmpty());
   }
 
   void saveWritesTheDesignUnderTheDialogsName() {
     QTemporaryDir dir;
-    window_->DigitWidth = 33;
+    document_->setCellSize(33, 24, QStringLiteral("width"));
     TShownDialog shown;
     answerNextDialog(window_->SaveDialog1, &shown, dir.filePath(QStringLiteral("design")));
     window_->Action_File_Save->trigger();
@@ -138,7 +161,8 @@ private slots:
     // The dialog adds the default extension; the command adds nothing of its own.
     QCOMPARE(filesIn(dir), QStringList{QStringLiteral("design.TLM_Setting")});
     const QString direct = dir.filePath(QStringLiteral("direct.ini"));
-    tallymint::SaveDesignFile(*window_, direct);
+    tallymint::SaveDesignFile(document_->design(), direct);
+    QVERIFY(readAll(direct).contains("DigitWidth=33"));
     QCOMPARE(readAll(dir.filePath(QStringLiteral("design.TLM_Setting"))), readAll(direct));
   }
 
@@ -147,25 +171,28 @@ private slots:
     const QString path = dir.filePath(QStringLiteral("wide.TLM_Setting"));
     writeAll(path, "[BaseSetting]\r\nDigitWidth=200\r\nDigitHeight=30\r\n"
                    "[DetailSetting]\r\nDetail3_PosX=5\r\nDetail3_PosY=-40\r\n");
-    const int baseRenders = window_->BaseRenderCount;
-    const int textRenders = window_->TextRenderCount;
+    StripRenders renders(window_->renderer());
     TShownDialog shown;
     answerNextDialog(window_->OpenDialog1, &shown, path);
     window_->Action_File_Load->trigger();
     QVERIFY(reported_.isEmpty());
 
-    QCOMPARE(window_->DigitWidth, 200);
-    QCOMPARE(window_->DigitTextSetting[3].PosY, -40);
-    QCOMPARE(window_->DigitBackFillAddedColor, 0xFFFFFFFFu); // the file's default
+    const Design &loaded = document_->design();
+    QCOMPARE(loaded.cellWidth, 200);
+    QCOMPARE(loaded.characters[3].offsetY, -40);
+    QCOMPARE(loaded.backgroundAddedColor, 0xFFFFFFFFu); // the file's default
+    // One step: the panels showing the loaded values wrote nothing back.
+    QCOMPARE(document_->undoStack()->count(), 1);
     // The panels show the values, clamped by their controls, and wrote nothing back.
-    QCOMPARE(window_->FPImageBaseSetting1->NumberBox_DigitWidth->Value(), 64.0);
-    QCOMPARE(window_->FPImageBaseSetting1->NumberBox_DigitHeight->Value(), 30.0);
-    QCOMPARE(window_->IndividualPanel(3)->NumberBox_PosX->Value(), 5.0);
-    QCOMPARE(window_->IndividualPanel(3)->NumberBox_PosY->Value(), -16.0);
+    QCOMPARE(window_->FPImageBaseSetting1->NumberBox_DigitWidth->value(), 64.0);
+    QCOMPARE(window_->FPImageBaseSetting1->NumberBox_DigitHeight->value(), 30.0);
+    QCOMPARE(window_->IndividualPanel(3)->NumberBox_PosX->value(), 5.0);
+    QCOMPARE(window_->IndividualPanel(3)->NumberBox_PosY->value(), -16.0);
+    QCOMPARE(loaded.characters[3].offsetX, 5);
     // One render of both strips, at the loaded size.
-    QCOMPARE(window_->BaseRenderCount, baseRenders + 1);
-    QCOMPARE(window_->TextRenderCount, textRenders + 1);
-    QCOMPARE(window_->workDigitImageBase->size(), QSize(15 * 200, 30));
+    QCOMPARE(renders.background.count(), 1);
+    QCOMPARE(renders.text.count(), 1);
+    QCOMPARE(window_->renderer()->backgroundStrip().size(), QSize(15 * 200, 30));
   }
 
   void oversizedFileIsReportedAndChangesNothing() {
@@ -175,14 +202,18 @@ private slots:
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(tallymint::MaxIniFileBytes + 1));
     file.close();
-    window_->DigitWidth = 21;
-    const int renders = window_->BaseRenderCount;
+    document_->setCellSize(21, 24, QStringLiteral("width"));
+    const Design design = document_->design();
+    const QStringList undo = undoState();
+    StripRenders renders(window_->renderer());
     TShownDialog shown;
     answerNextDialog(window_->OpenDialog1, &shown, path);
     window_->Action_File_Load->trigger();
     QCOMPARE(reported_, QStringList{tallymint::IniTooLargeMessage(path)});
-    QCOMPARE(window_->DigitWidth, 21);
-    QCOMPARE(window_->BaseRenderCount, renders);
+    QCOMPARE(document_->design(), design);
+    QCOMPARE(undoState(), undo);
+    QCOMPARE(renders.background.count(), 0);
+    QCOMPARE(renders.text.count(), 0);
   }
 
   void exportWritesWhatTheCoreWrites_data() {
@@ -210,12 +241,10 @@ private slots:
     QCOMPARE(QImageReader(written).size(), size);
 
     // The same design exported by the core alone (as tallymint-cli does) gives the same bytes.
-    tallymint::TDigitDesign design;
-    design.CreateBaseFont();
-    tallymint::ResetDesignValues(design, tallymint::DefaultInterfaceFace());
-    tallymint::GenerateDigitImage(design);
+    DesignRenderer renderer;
+    renderer.render(resetDesign());
     const QString direct =
-        tallymint::ExportCounterImage(design, counterFormat, dir.filePath("core"));
+        tallymint::ExportCounterImage(renderer, counterFormat, dir.filePath("core"));
     QCOMPARE(readAll(written), readAll(direct));
 
     // The next save shows the settings texts again.
@@ -229,19 +258,20 @@ private slots:
 
   void exportOfAnEmptyDesignIsReportedAndWritesNothing() {
     QTemporaryDir dir;
-    window_->DigitWidth = 0;
-    window_->GenerateDigitImage();
+    document_->setCellSize(0, 24, QStringLiteral("width"));
+    const QString problem = tallymint::designRenderProblem(document_->design());
+    QVERIFY(!problem.isEmpty());
     TShownDialog shown;
     answerNextDialog(window_->SaveDialog1, &shown, dir.filePath(QStringLiteral("counter")));
     window_->Action_ImageExport_ZelkoN->trigger();
-    QCOMPARE(reported_, QStringList{tallymint::DesignRenderProblem(*window_)});
+    QCOMPARE(reported_, QStringList{problem});
     QVERIFY(filesIn(dir).isEmpty());
   }
 };
 
 int main(int argc, char **argv) {
-  TApplication app(argc, argv);
-  TApplication::setQuitOnLastWindowClosed(false);
+  Application app(argc, argv);
+  Application::setQuitOnLastWindowClosed(false);
   TestMainWindowFiles test;
   return QTest::qExec(&test, argc, argv);
 }

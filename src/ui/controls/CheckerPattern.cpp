@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-QBrush CheckerBrush(int square, QRgb dark, QRgb light) {
+QBrush checkerBrush(int square, QRgb dark, QRgb light) {
   QPixmap tile(2 * square, 2 * square);
   tile.fill(QColor::fromRgba(light));
   QPainter painter(&tile);

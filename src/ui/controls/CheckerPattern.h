@@ -12,4 +12,4 @@ inline constexpr QRgb CheckerWhite = 0xFFFFFFFF;
 
 /// A brush tiled with squares of `square` pixels, `dark` at the tile's top-left and
 /// bottom-right. Set the painter's brush origin to where the pattern should start.
-QBrush CheckerBrush(int square, QRgb dark = ColorButtonCheckerGrey, QRgb light = CheckerWhite);
+QBrush checkerBrush(int square, QRgb dark = ColorButtonCheckerGrey, QRgb light = CheckerWhite);

@@ -4,17 +4,17 @@
 
 #include <QPainter>
 
-TColorBox::TColorBox(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+ColorBox::ColorBox(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
-void TColorBox::SetColor(QRgb color) {
+void ColorBox::setColor(QRgb color) {
   if (color == color_)
     return;
   color_ = color;
   update();
 }
 
-void TColorBox::paintEvent(QPaintEvent *) {
+void ColorBox::paintEvent(QPaintEvent *) {
   QPainter painter(this);
-  painter.fillRect(rect(), CheckerBrush(CheckerSquare));
+  painter.fillRect(rect(), checkerBrush(CheckerSquare));
   painter.fillRect(rect(), QColor::fromRgba(color_));
 }

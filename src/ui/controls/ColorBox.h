@@ -4,16 +4,16 @@
 #include <QColor>
 #include <QWidget>
 
-class TColorBox : public QWidget {
+class ColorBox : public QWidget {
   Q_OBJECT
 public:
   /// Size of the checker squares behind the colour.
   static constexpr int CheckerSquare = 6;
 
-  explicit TColorBox(QWidget *parent = nullptr);
+  explicit ColorBox(QWidget *parent = nullptr);
 
-  QRgb Color() const { return color_; }
-  void SetColor(QRgb color);
+  QRgb color() const { return color_; }
+  void setColor(QRgb color);
 
 protected:
   void paintEvent(QPaintEvent *event) override;

@@ -5,24 +5,23 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-TColorButton::TColorButton(QWidget *parent) : QAbstractButton(parent) {
+ColorButton::ColorButton(QWidget *parent) : QAbstractButton(parent) {
   setAttribute(Qt::WA_Hover); // the hot look follows the mouse
   setFocusPolicy(Qt::StrongFocus);
   resize(FaceSize);
-  connect(this, &QAbstractButton::clicked, this, &TColorButton::Click);
 }
 
-void TColorButton::SetColor(QRgb color) {
+void ColorButton::setColor(QRgb color) {
   color_ = color;
   update();
-  emit Change();
+  emit valueChanged(color_);
 }
 
-QRect TColorButton::SwatchRect() const {
+QRect ColorButton::swatchRect() const {
   return rect().adjusted(SwatchInsetX, SwatchInsetY, -SwatchInsetX, -SwatchInsetY);
 }
 
-void TColorButton::paintEvent(QPaintEvent *) {
+void ColorButton::paintEvent(QPaintEvent *) {
   QPainter painter(this);
 
   // The platform's own push-button face for the normal, hot, pressed and focused states.
@@ -31,11 +30,11 @@ void TColorButton::paintEvent(QPaintEvent *) {
   face.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
   style()->drawControl(QStyle::CE_PushButtonBevel, &face, &painter, this);
 
-  const QRect swatch = SwatchRect();
+  const QRect swatch = swatchRect();
   if (swatch.isEmpty())
     return;
   painter.setBrushOrigin(swatch.topLeft());
-  painter.fillRect(swatch, CheckerBrush(ColorButtonCheckerSquare));
+  painter.fillRect(swatch, checkerBrush(ColorButtonCheckerSquare));
   painter.fillRect(swatch, QColor::fromRgba(color_));
   painter.setPen(QColor::fromRgba(SwatchOutline));
   painter.setBrush(Qt::NoBrush);

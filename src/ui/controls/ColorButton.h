@@ -7,9 +7,9 @@
 #include <QAbstractButton>
 #include <QColor>
 
-class TColorButton : public QAbstractButton {
+class ColorButton : public QAbstractButton {
   Q_OBJECT
-  Q_PROPERTY(uint Color READ Color WRITE SetColor NOTIFY Change)
+  Q_PROPERTY(uint color READ color WRITE setColor NOTIFY valueChanged)
 public:
   /// The face of every colour button.
   static constexpr QSize FaceSize{65, 22};
@@ -18,20 +18,20 @@ public:
   static constexpr int SwatchInsetY = 5;
   static constexpr QRgb SwatchOutline = 0xFFCCCCCC;
 
-  explicit TColorButton(QWidget *parent = nullptr);
+  explicit ColorButton(QWidget *parent = nullptr);
 
-  QRgb Color() const { return color_; }
+  QRgb color() const { return color_; }
   /// Stores the colour and raises Change, whether or not it differs.
-  void SetColor(QRgb color);
+  void setColor(QRgb color);
 
   QSize sizeHint() const override { return FaceSize; }
   QSize minimumSizeHint() const override { return FaceSize; }
   /// The rectangle of the checkerboard and the swatch, in the button's coordinates.
-  QRect SwatchRect() const;
+  QRect swatchRect() const;
 
 signals:
-  void Change();
-  void Click();
+  /// On every assignment of the colour, also of an equal one.
+  void valueChanged(QRgb color);
 
 protected:
   void paintEvent(QPaintEvent *event) override;

@@ -12,7 +12,7 @@ constexpr int ColorRole = Qt::UserRole;
 QIcon Swatch(QRgb color) {
   QPixmap swatch(22, 14);
   QPainter painter(&swatch);
-  painter.fillRect(swatch.rect(), CheckerBrush(3));
+  painter.fillRect(swatch.rect(), checkerBrush(3));
   painter.fillRect(swatch.rect(), QColor::fromRgba(color));
   painter.setPen(QColor(0x80, 0x80, 0x80));
   painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
@@ -21,7 +21,7 @@ QIcon Swatch(QRgb color) {
 }
 } // namespace
 
-TColorListBox::TColorListBox(QWidget *parent) : QListWidget(parent) {
+ColorListBox::ColorListBox(QWidget *parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setIconSize(QSize(22, 14));
   setUniformItemSizes(true);
@@ -32,20 +32,20 @@ TColorListBox::TColorListBox(QWidget *parent) : QListWidget(parent) {
     auto *item = new QListWidgetItem(Swatch(color), name, this);
     item->setData(ColorRole, color);
   }
-  connect(this, &QListWidget::itemSelectionChanged, this, &TColorListBox::Change);
+  connect(this, &QListWidget::itemSelectionChanged, this, [this] { emit valueChanged(color()); });
 }
 
-QRgb TColorListBox::Color() const {
+QRgb ColorListBox::color() const {
   const QList<QListWidgetItem *> selected = selectedItems();
   return selected.isEmpty() ? 0 : selected.first()->data(ColorRole).toUInt();
 }
 
-int TColorListBox::RowOf(const QString &name) const {
+int ColorListBox::rowOf(const QString &name) const {
   const QList<QListWidgetItem *> found = findItems(name, Qt::MatchExactly);
   return found.isEmpty() ? -1 : row(found.first());
 }
 
-void TColorListBox::ClearSelectionQuietly() {
+void ColorListBox::clearSelectionQuietly() {
   const QSignalBlocker quiet(this);
   clearSelection();
   setCurrentItem(nullptr);

@@ -1,22 +1,22 @@
 #pragma once
 /// A list of named colours, each with a swatch: the colour keywords of CSS Color Module
 /// Level 3 (all opaque) and "transparent" (colour 0). Change is raised when the selection
-/// changes; Color() is the selected entry's colour, or 0 with no entry selected.
+/// changes; color() is the selected entry's colour, or 0 with no entry selected.
 
 #include <QColor>
 #include <QListWidget>
 
-class TColorListBox : public QListWidget {
+class ColorListBox : public QListWidget {
   Q_OBJECT
 public:
-  explicit TColorListBox(QWidget *parent = nullptr);
+  explicit ColorListBox(QWidget *parent = nullptr);
 
-  QRgb Color() const;
+  QRgb color() const;
   /// The row of the entry named `name`, or -1.
-  int RowOf(const QString &name) const;
+  int rowOf(const QString &name) const;
   /// Leaves no entry selected without raising Change.
-  void ClearSelectionQuietly();
+  void clearSelectionQuietly();
 
 signals:
-  void Change();
+  void valueChanged(QRgb color);
 };

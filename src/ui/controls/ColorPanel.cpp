@@ -20,31 +20,31 @@ double Fraction(int offset, int length) {
 int Offset(double fraction, int length) { return int(std::lround(fraction * (length - 1))); }
 } // namespace
 
-TColorPanel::TColorPanel(QWidget *parent) : QWidget(parent) {
+ColorPanel::ColorPanel(QWidget *parent) : QWidget(parent) {
   setFocusPolicy(Qt::ClickFocus);
-  TakeHslFrom(color_);
+  takeHslFrom(color_);
 }
 
-QRect TColorPanel::FieldRect() const {
+QRect ColorPanel::fieldRect() const {
   return QRect(0, 0, std::max(0, width() - 2 * (BarWidth + Gap)), height());
 }
 
-QRect TColorPanel::HueBarRect() const {
+QRect ColorPanel::hueBarRect() const {
   return QRect(width() - 2 * BarWidth - Gap, 0, BarWidth, height());
 }
 
-QRect TColorPanel::AlphaBarRect() const { return QRect(width() - BarWidth, 0, BarWidth, height()); }
+QRect ColorPanel::alphaBarRect() const { return QRect(width() - BarWidth, 0, BarWidth, height()); }
 
-void TColorPanel::SetColor(QRgb color) {
+void ColorPanel::setColor(QRgb color) {
   if (color == color_)
     return;
   color_ = color;
-  TakeHslFrom(color);
+  takeHslFrom(color);
   update();
-  emit Change();
+  emit valueChanged(color_);
 }
 
-void TColorPanel::TakeHslFrom(QRgb color) {
+void ColorPanel::takeHslFrom(QRgb color) {
   float hue, saturation, lightness;
   QColor::fromRgb(color).getHslF(&hue, &saturation, &lightness);
   if (hue >= 0)
@@ -55,27 +55,27 @@ void TColorPanel::TakeHslFrom(QRgb color) {
   lightness_ = lightness;
 }
 
-void TColorPanel::EditAt(TPart part, QPoint position) {
+void ColorPanel::editAt(TPart part, QPoint position) {
   const int alpha = qAlpha(color_);
   switch (part) {
   case TPart::Field: {
-    const QRect field = FieldRect();
+    const QRect field = fieldRect();
     saturation_ = Fraction(position.x() - field.left(), field.width());
     lightness_ = 1 - Fraction(position.y() - field.top(), field.height());
     break;
   }
   case TPart::HueBar: {
-    const QRect bar = HueBarRect();
+    const QRect bar = hueBarRect();
     hue_ = Fraction(position.y() - bar.top(), bar.height());
     break;
   }
   case TPart::AlphaBar: {
-    const QRect bar = AlphaBarRect();
+    const QRect bar = alphaBarRect();
     const int newAlpha =
         int(std::lround(255 * (1 - Fraction(position.y() - bar.top(), bar.height()))));
     color_ = qRgba(qRed(color_), qGreen(color_), qBlue(color_), newAlpha);
     update();
-    emit Change();
+    emit valueChanged(color());
     return;
   }
   case TPart::None:
@@ -86,32 +86,32 @@ void TColorPanel::EditAt(TPart part, QPoint position) {
       QColor::fromHslF(float(std::min(hue_, 0.9999)), float(saturation_), float(lightness_));
   color_ = (rebuilt.rgb() & 0x00FFFFFF) | (QRgb(alpha) << 24);
   update();
-  emit Change();
+  emit valueChanged(color());
 }
 
-void TColorPanel::mousePressEvent(QMouseEvent *event) {
+void ColorPanel::mousePressEvent(QMouseEvent *event) {
   if (event->button() != Qt::LeftButton)
     return QWidget::mousePressEvent(event);
   const QPoint position = event->position().toPoint();
-  dragged_ = FieldRect().contains(position)      ? TPart::Field
-             : HueBarRect().contains(position)   ? TPart::HueBar
-             : AlphaBarRect().contains(position) ? TPart::AlphaBar
+  dragged_ = fieldRect().contains(position)      ? TPart::Field
+             : hueBarRect().contains(position)   ? TPart::HueBar
+             : alphaBarRect().contains(position) ? TPart::AlphaBar
                                                  : TPart::None;
-  EditAt(dragged_, position);
+  editAt(dragged_, position);
 }
 
-void TColorPanel::mouseMoveEvent(QMouseEvent *event) {
+void ColorPanel::mouseMoveEvent(QMouseEvent *event) {
   if (dragged_ != TPart::None && (event->buttons() & Qt::LeftButton))
-    EditAt(dragged_, event->position().toPoint());
+    editAt(dragged_, event->position().toPoint());
 }
 
-void TColorPanel::mouseReleaseEvent(QMouseEvent *event) {
+void ColorPanel::mouseReleaseEvent(QMouseEvent *event) {
   if (event->button() == Qt::LeftButton)
     dragged_ = TPart::None;
 }
 
-const QImage &TColorPanel::FieldImage() {
-  const QSize size = FieldRect().size();
+const QImage &ColorPanel::fieldImage() {
+  const QSize size = fieldRect().size();
   if (fieldImage_.size() == size && fieldImageHue_ == hue_)
     return fieldImage_;
   fieldImage_ = QImage(size, QImage::Format_RGB32);
@@ -126,13 +126,13 @@ const QImage &TColorPanel::FieldImage() {
   return fieldImage_;
 }
 
-void TColorPanel::paintEvent(QPaintEvent *) {
+void ColorPanel::paintEvent(QPaintEvent *) {
   QPainter painter(this);
-  const QRect field = FieldRect();
-  const QRect hueBar = HueBarRect();
-  const QRect alphaBar = AlphaBarRect();
+  const QRect field = fieldRect();
+  const QRect hueBar = hueBarRect();
+  const QRect alphaBar = alphaBarRect();
 
-  painter.drawImage(field.topLeft(), FieldImage());
+  painter.drawImage(field.topLeft(), fieldImage());
 
   QLinearGradient hues(hueBar.topLeft(), hueBar.bottomLeft());
   for (int step = 0; step <= 6; ++step)
@@ -140,7 +140,7 @@ void TColorPanel::paintEvent(QPaintEvent *) {
   painter.fillRect(hueBar, hues);
 
   painter.setBrushOrigin(alphaBar.topLeft());
-  painter.fillRect(alphaBar, CheckerBrush(4));
+  painter.fillRect(alphaBar, checkerBrush(4));
   QLinearGradient alphas(alphaBar.topLeft(), alphaBar.bottomLeft());
   alphas.setColorAt(0, QColor::fromRgb(color_ | 0xFF000000));
   alphas.setColorAt(1, QColor::fromRgba(color_ & 0x00FFFFFF));

@@ -9,23 +9,23 @@
 #include <QImage>
 #include <QWidget>
 
-class TColorPanel : public QWidget {
+class ColorPanel : public QWidget {
   Q_OBJECT
 public:
-  explicit TColorPanel(QWidget *parent = nullptr);
+  explicit ColorPanel(QWidget *parent = nullptr);
 
-  QRgb Color() const { return color_; }
-  void SetColor(QRgb color);
+  QRgb color() const { return color_; }
+  void setColor(QRgb color);
 
   /// The three parts, in the panel's coordinates.
-  QRect FieldRect() const;
-  QRect HueBarRect() const;
-  QRect AlphaBarRect() const;
+  QRect fieldRect() const;
+  QRect hueBarRect() const;
+  QRect alphaBarRect() const;
 
   QSize sizeHint() const override { return {161, 153}; }
 
 signals:
-  void Change();
+  void valueChanged(QRgb color);
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -36,9 +36,9 @@ protected:
 private:
   enum class TPart { None, Field, HueBar, AlphaBar };
 
-  void EditAt(TPart part, QPoint position);
-  void TakeHslFrom(QRgb color);
-  const QImage &FieldImage();
+  void editAt(TPart part, QPoint position);
+  void takeHslFrom(QRgb color);
+  const QImage &fieldImage();
 
   QRgb color_ = 0xFF000000;
   // Hue, saturation and lightness in 0..1 as the user last placed them; an achromatic

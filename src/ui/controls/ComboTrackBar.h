@@ -9,43 +9,43 @@
 class QFrame;
 class QSlider;
 class QToolButton;
-class TCommitLineEdit;
+class CommitLineEdit;
 
-class TComboTrackBar : public QWidget {
+class ComboTrackBar : public QWidget {
   Q_OBJECT
 public:
-  explicit TComboTrackBar(QWidget *parent = nullptr);
+  explicit ComboTrackBar(QWidget *parent = nullptr);
 
-  int Value() const { return value_; }
+  int value() const { return value_; }
   /// Clamped to the range; Change only when the value differs.
-  void SetValue(qint64 value);
-  void SetRange(int minimum, int maximum);
-  int Minimum() const { return minimum_; }
-  int Maximum() const { return maximum_; }
+  void setValue(qint64 value);
+  void setRange(int minimum, int maximum);
+  int minimum() const { return minimum_; }
+  int maximum() const { return maximum_; }
 
-  TCommitLineEdit *Field() const { return field_; }
-  QToolButton *DropDownButton() const { return dropDown_; }
+  CommitLineEdit *field() const { return field_; }
+  QToolButton *dropDownButton() const { return dropDown_; }
   /// The slider of the drop-down, which exists while the widget does.
-  QSlider *Slider() const { return slider_; }
+  QSlider *slider() const { return slider_; }
   /// Opens the slider below the field, as the drop-down button does.
-  void ShowSlider();
+  void showSlider();
 
   QSize sizeHint() const override { return {53, 22}; }
 
 signals:
-  void Change();
+  void valueChanged(int value);
 
 protected:
   void resizeEvent(QResizeEvent *event) override;
 
 private:
-  void CommitTyped();
-  void ShowValue();
+  void commitTyped();
+  void showValue();
 
   int value_ = 0;
   int minimum_ = 0;
   int maximum_ = 255;
-  TCommitLineEdit *field_;
+  CommitLineEdit *field_;
   QToolButton *dropDown_;
   QFrame *popup_;
   QSlider *slider_;

@@ -3,17 +3,17 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-void TCommitLineEdit::keyPressEvent(QKeyEvent *event) {
+void CommitLineEdit::keyPressEvent(QKeyEvent *event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   QLineEdit::keyPressEvent(event);
   if (enter) {
     event->accept();
-    emit Committed();
+    emit committed();
   }
 }
 
-void TCommitLineEdit::focusOutEvent(QFocusEvent *event) {
+void CommitLineEdit::focusOutEvent(QFocusEvent *event) {
   QLineEdit::focusOutEvent(event);
   if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-    emit Committed();
+    emit committed();
 }

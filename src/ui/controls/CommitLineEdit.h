@@ -5,13 +5,13 @@
 
 #include <QLineEdit>
 
-class TCommitLineEdit : public QLineEdit {
+class CommitLineEdit : public QLineEdit {
   Q_OBJECT
 public:
   using QLineEdit::QLineEdit;
 
 signals:
-  void Committed();
+  void committed();
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;

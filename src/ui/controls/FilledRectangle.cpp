@@ -2,19 +2,19 @@
 
 #include <QPainter>
 
-TFilledRectangle::TFilledRectangle(QWidget *parent) : QWidget(parent) {}
+FilledRectangle::FilledRectangle(QWidget *parent) : QWidget(parent) {}
 
-void TFilledRectangle::setFillColor(const QColor &color) {
+void FilledRectangle::setFillColor(const QColor &color) {
   fill_ = color;
   update();
 }
 
-void TFilledRectangle::setStrokeColor(const QColor &color) {
+void FilledRectangle::setStrokeColor(const QColor &color) {
   stroke_ = color;
   update();
 }
 
-void TFilledRectangle::paintEvent(QPaintEvent *) {
+void FilledRectangle::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   painter.fillRect(rect(), fill_);
   if (stroke_.alpha() == 0)

@@ -5,12 +5,12 @@
 #include <QColor>
 #include <QWidget>
 
-class TFilledRectangle : public QWidget {
+class FilledRectangle : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor)
   Q_PROPERTY(QColor strokeColor READ strokeColor WRITE setStrokeColor)
 public:
-  explicit TFilledRectangle(QWidget *parent = nullptr);
+  explicit FilledRectangle(QWidget *parent = nullptr);
 
   QColor fillColor() const { return fill_; }
   void setFillColor(const QColor &color);

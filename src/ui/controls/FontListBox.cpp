@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-TFontListBox::TFontListBox(QWidget *parent) : QListWidget(parent) {
+FontListBox::FontListBox(QWidget *parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Every item is ItemHeight high: the view need not measure each one.
@@ -12,7 +12,7 @@ TFontListBox::TFontListBox(QWidget *parent) : QListWidget(parent) {
   setTextElideMode(Qt::ElideRight);
 }
 
-void TFontListBox::SetFaceNames(const QStringList &names) {
+void FontListBox::setFaceNames(const QStringList &names) {
   setUpdatesEnabled(false);
   clear();
   for (const QString &name : names) {
@@ -28,12 +28,12 @@ void TFontListBox::SetFaceNames(const QStringList &names) {
   setUpdatesEnabled(true);
 }
 
-QString TFontListBox::SelectedFaceName() const {
+QString FontListBox::selectedFaceName() const {
   const QList<QListWidgetItem *> selected = selectedItems();
   return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
-void TFontListBox::mousePressEvent(QMouseEvent *event) {
+void FontListBox::mousePressEvent(QMouseEvent *event) {
   pressedInside = event->button() == Qt::LeftButton;
   if (itemAt(event->position().toPoint())) {
     QListWidget::mousePressEvent(event);
@@ -44,22 +44,22 @@ void TFontListBox::mousePressEvent(QMouseEvent *event) {
   event->accept();
 }
 
-void TFontListBox::mouseReleaseEvent(QMouseEvent *event) {
+void FontListBox::mouseReleaseEvent(QMouseEvent *event) {
   QListWidget::mouseReleaseEvent(event);
   const bool click = pressedInside && event->button() == Qt::LeftButton &&
                      viewport()->rect().contains(event->position().toPoint());
   pressedInside = false;
   if (click)
-    emit Click();
+    emit faceClicked();
 }
 
-void TFontListBox::keyPressEvent(QKeyEvent *event) {
+void FontListBox::keyPressEvent(QKeyEvent *event) {
   switch (event->key()) {
   case Qt::Key_Space:
   case Qt::Key_Return:
   case Qt::Key_Enter:
     event->accept();
-    emit Click();
+    emit faceClicked();
     return;
   default:
     QListWidget::keyPressEvent(event);

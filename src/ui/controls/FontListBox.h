@@ -6,24 +6,24 @@
 
 #include <QListWidget>
 
-class TFontListBox : public QListWidget {
+class FontListBox : public QListWidget {
   Q_OBJECT
 public:
   /// Every item's height and the pixel size of the face it is shown in.
   static constexpr int ItemHeight = 22;
   static constexpr int ItemFontPixelSize = 18;
 
-  explicit TFontListBox(QWidget *parent = nullptr);
+  explicit FontListBox(QWidget *parent = nullptr);
 
   /// Replaces the items by one per name, with the list's updates suspended so that the
   /// whole rebuild costs one layout pass. No item is selected afterwards.
-  void SetFaceNames(const QStringList &names);
+  void setFaceNames(const QStringList &names);
 
   /// The text of the selected item, or an empty string while none is selected.
-  QString SelectedFaceName() const;
+  QString selectedFaceName() const;
 
 signals:
-  void Click();
+  void faceClicked();
 
 protected:
   void mousePressEvent(QMouseEvent *event) override;

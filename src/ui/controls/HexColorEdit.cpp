@@ -6,15 +6,15 @@
 
 #include <algorithm>
 
-THexColorEdit::THexColorEdit(QWidget *parent) : TCommitLineEdit(parent) {
+HexColorEdit::HexColorEdit(QWidget *parent) : CommitLineEdit(parent) {
   setMaxLength(MaxDigits);
   setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,%1}").arg(MaxDigits)), this));
-  connect(this, &TCommitLineEdit::Committed, this, &THexColorEdit::CommitTyped);
+  connect(this, &CommitLineEdit::committed, this, &HexColorEdit::commitTyped);
   givenFont_ = font();
 }
 
-QString THexColorEdit::Filtered(const QString &text) {
+QString HexColorEdit::filtered(const QString &text) {
   QString digits;
   for (const QChar c : text) {
     if (digits.size() == MaxDigits)
@@ -25,29 +25,29 @@ QString THexColorEdit::Filtered(const QString &text) {
   return digits;
 }
 
-void THexColorEdit::SetText(const QString &text) {
-  const QString digits = Filtered(text);
+void HexColorEdit::setHexText(const QString &text) {
+  const QString digits = filtered(text);
   const bool differs = digits != this->text();
   changedText_ = digits;
   if (!differs)
     return;
-  setText(digits);
-  emit Change();
+  QLineEdit::setText(digits);
+  emit valueChanged();
 }
 
-void THexColorEdit::CommitTyped() {
+void HexColorEdit::commitTyped() {
   if (text() == changedText_)
     return;
   changedText_ = text();
-  emit Change();
+  emit valueChanged();
 }
 
-void THexColorEdit::resizeEvent(QResizeEvent *event) {
-  TCommitLineEdit::resizeEvent(event);
-  FitFontToDigits();
+void HexColorEdit::resizeEvent(QResizeEvent *event) {
+  CommitLineEdit::resizeEvent(event);
+  fitFontToDigits();
 }
 
-void THexColorEdit::FitFontToDigits() {
+void HexColorEdit::fitFontToDigits() {
   QStyleOptionFrame frame;
   initStyleOption(&frame);
   const QMargins margins = textMargins();

@@ -1,9 +1,9 @@
 #include "PopupBox.h"
 
-TPopupBox::TPopupBox(QWidget *parent) : QComboBox(parent) {
-  connect(this, &QComboBox::currentIndexChanged, this, &TPopupBox::Change);
+PopupBox::PopupBox(QWidget *parent) : QComboBox(parent) {
+  connect(this, &QComboBox::currentIndexChanged, this, &PopupBox::valueChanged);
 }
 
-void TPopupBox::SetItemIndex(int index) {
+void PopupBox::setItemIndex(int index) {
   setCurrentIndex(index >= 0 && index < count() ? index : -1);
 }

@@ -5,14 +5,14 @@
 
 #include <QComboBox>
 
-class TPopupBox : public QComboBox {
+class PopupBox : public QComboBox {
   Q_OBJECT
 public:
-  explicit TPopupBox(QWidget *parent = nullptr);
+  explicit PopupBox(QWidget *parent = nullptr);
 
-  int ItemIndex() const { return currentIndex(); }
-  void SetItemIndex(int index);
+  int itemIndex() const { return currentIndex(); }
+  void setItemIndex(int index);
 
 signals:
-  void Change();
+  void valueChanged(int index);
 };

@@ -2,13 +2,13 @@
 
 #include <QPainter>
 
-TSwitch::TSwitch(QWidget *parent) : QAbstractButton(parent) {
+Switch::Switch(QWidget *parent) : QAbstractButton(parent) {
   setCheckable(true);
   setFocusPolicy(Qt::StrongFocus);
-  connect(this, &QAbstractButton::toggled, this, &TSwitch::Switch);
+  connect(this, &QAbstractButton::toggled, this, &Switch::valueChanged);
 }
 
-void TSwitch::paintEvent(QPaintEvent *) {
+void Switch::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPalette &pal = palette();

@@ -4,18 +4,15 @@
 
 #include <QAbstractButton>
 
-class TSwitch : public QAbstractButton {
+class Switch : public QAbstractButton {
   Q_OBJECT
 public:
-  explicit TSwitch(QWidget *parent = nullptr);
-
-  bool IsChecked() const { return isChecked(); }
-  void SetIsChecked(bool on) { setChecked(on); }
+  explicit Switch(QWidget *parent = nullptr);
 
   QSize sizeHint() const override { return {32, 21}; }
 
 signals:
-  void Switch();
+  void valueChanged(bool on);
 
 protected:
   void paintEvent(QPaintEvent *event) override;

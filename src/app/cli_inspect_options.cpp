@@ -1,0 +1,124 @@
+#include "cli_inspect_options.h"
+
+#include "inspect/CounterSample.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace cli {
+
+QString InspectUsageLines() {
+  return QStringLiteral(
+      "  tallymint-cli check [--settings FILE]\n"
+      "  tallymint-cli preview --text TEXT [--pad N] [--page RRGGBB|transparent] [--scale 1|2]\n"
+      "                       [--settings FILE] --output PATH\n");
+}
+
+QString InspectCommandsText() {
+  return QStringLiteral(
+      "check   prints one line per character that its cell cuts off, such as\n"
+      "        \"char=4 right=3 bottom=1\" (pixels lost past each side), then\n"
+      "        \"largest_fitting_size=N\", the largest base font size in 8..128 at which\n"
+      "        nothing is cut off (\"none\" if there is none). Exit status 3 when a\n"
+      "        character is cut off, 0 when none is.\n"
+      "preview writes TEXT (characters of \"0123456789- .%/\") composed from the cells of\n"
+      "        the ZelkoN image as a counter shows it: zero-padded to N characters (default\n"
+      "        0, none), over the page colour (default FFFFFF) or transparent, at scale 1\n"
+      "        or 2. \".png\" is appended to PATH unless it already ends so.\n");
+}
+
+std::optional<TCliOptions> ParseInspectCommandLine(const QStringList &arguments,
+                                                   QString *usageError) {
+  usageError->clear();
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  // Every option of the tool, so that the command can be found wherever it stands.
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+  const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+  const QCommandLineOption settings(QStringLiteral("settings"), QString(), QStringLiteral("FILE"));
+  const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("PATH"));
+  const QCommandLineOption text(QStringLiteral("text"), QString(), QStringLiteral("TEXT"));
+  const QCommandLineOption pad(QStringLiteral("pad"), QString(), QStringLiteral("N"));
+  const QCommandLineOption page(QStringLiteral("page"), QString(), QStringLiteral("COLOUR"));
+  const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("SCALE"));
+  parser.addOptions({help, version, format, settings, output, text, pad, page, scale});
+  if (!parser.parse(arguments) || parser.isSet(help) || parser.isSet(version))
+    return std::nullopt;
+  const QStringList positional = parser.positionalArguments();
+  if (positional.isEmpty())
+    return std::nullopt;
+  const QString &command = positional.first();
+  TCliOptions options;
+  if (command == QLatin1String("check"))
+    options.command = TCommand::Check;
+  else if (command == QLatin1String("preview"))
+    options.command = TCommand::Preview;
+  else
+    return std::nullopt;
+
+  const auto refuse = [&](const QString &why) {
+    *usageError = why;
+    return options;
+  };
+  if (positional.size() > 1)
+    return refuse(QStringLiteral("unexpected argument '%1'").arg(positional[1]));
+  for (const QCommandLineOption *option : {&settings, &output, &text, &pad, &page, &scale})
+    if (parser.values(*option).size() > 1)
+      return refuse(QStringLiteral("--%1 given more than once").arg(option->names().first()));
+  const QList<const QCommandLineOption *> notFor =
+      options.command == TCommand::Check
+          ? QList<const QCommandLineOption *>{&format, &output, &text, &pad, &page, &scale}
+          : QList<const QCommandLineOption *>{&format};
+  for (const QCommandLineOption *option : notFor)
+    if (parser.isSet(*option))
+      return refuse(QStringLiteral("%1 takes no --%2").arg(command, option->names().first()));
+  options.settingsFile = parser.value(settings);
+  if (parser.isSet(settings) && options.settingsFile.isEmpty())
+    return refuse(QStringLiteral("--settings needs a file name"));
+  if (options.command == TCommand::Check)
+    return options;
+
+  if (!parser.isSet(text))
+    return refuse(QStringLiteral("preview needs --text, such as --text 0001234"));
+  options.sample.text = parser.value(text);
+  if (!tallymint::isSampleText(options.sample.text))
+    return refuse(tallymint::invalidSampleTextMessage());
+  if (parser.isSet(pad)) {
+    bool ok = false;
+    options.sample.padding = parser.value(pad).toInt(&ok);
+    if (!ok || options.sample.padding < 0 || options.sample.padding > tallymint::MaxSamplePadding)
+      return refuse(QStringLiteral("--pad takes a whole number from 0 to %1, not '%2'")
+                        .arg(tallymint::MaxSamplePadding)
+                        .arg(parser.value(pad)));
+  }
+  if (options.sample.text.isEmpty() && options.sample.padding == 0)
+    return refuse(QStringLiteral("--text is empty: nothing to compose"));
+  if (parser.isSet(page)) {
+    const QString colour = parser.value(page);
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    if (colour == QLatin1String("transparent"))
+      options.sample.page.reset();
+    else if (hex.match(colour).hasMatch())
+      options.sample.page = 0xFF000000u | colour.toUInt(nullptr, 16);
+    else
+      return refuse(
+          QStringLiteral("--page takes RRGGBB or transparent, not '%1'").arg(parser.value(page)));
+  }
+  if (parser.isSet(scale)) {
+    const QString value = parser.value(scale);
+    if (value != QLatin1String("1") && value != QLatin1String("2"))
+      return refuse(QStringLiteral("--scale takes 1 or 2, not '%1'").arg(value));
+    options.sample.scale = value.toInt();
+  }
+  options.output = parser.value(output);
+  if (options.output.isEmpty())
+    return refuse(QStringLiteral("preview needs --output PATH"));
+  // A folder is not a file name: "out/" would otherwise become the hidden file "out/.png".
+  if (options.output.endsWith(QLatin1Char('/')))
+    return refuse(
+        QStringLiteral("--output needs a file name, not a folder: %1").arg(options.output));
+  return options;
+}
+
+} // namespace cli

@@ -1,0 +1,26 @@
+#pragma once
+/// The command line of the counter check:
+///   tallymint-cli check [--settings FILE]
+///   tallymint-cli preview --text TEXT [--pad N] [--page RRGGBB|transparent] [--scale 1|2]
+///                         [--settings FILE] --output PATH
+
+#include "cli_options.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace cli {
+
+/// The parsed command line when it names check or preview (`*usageError` not empty when it
+/// is wrong); none for any other command line, which ParseCommandLine() then reads.
+std::optional<TCliOptions> ParseInspectCommandLine(const QStringList &arguments,
+                                                   QString *usageError);
+
+/// The usage lines of check and preview in --help.
+QString InspectUsageLines();
+/// What check and preview do, for --help.
+QString InspectCommandsText();
+
+} // namespace cli

@@ -1,0 +1,88 @@
+#include "export/GameKit.h"
+
+#include "settings/Design.h"
+
+namespace tallymint {
+
+constexpr char ReadmeTemplate[] = R"TEXT(Counter font made with Tallymint
+================================
+
+@PAGE@ is one row of 15 cells, each @W@ x @H@ pixels, no margin and no spacing.
+The cells hold these characters, left to right (the 12th is a space):
+
+    0123456789- .%/
+
+    cell width   @W@
+    cell height  @H@
+    characters   "0123456789- .%/"
+    columns      15
+    rows         1
+
+@FNT@ describes the same cells as a BMFont text font (ids are Unicode code
+points, the space included).
+
+Godot 4
+  Copy @PAGE@ and @FNT@ into the project. Either use @FNT@ as a font
+  (Godot imports BMFont files), or import @PAGE@ as "Font Data (Image
+  Font)" with columns 15, rows 1 and the character ranges
+  '0'-'9', '-', ' ', '.', '%', '/'.
+
+Phaser 3
+  this.load.image("counter", "@PAGE@");
+  // in create():
+  this.cache.bitmapFont.add("counter", Phaser.GameObjects.RetroFont.Parse(this, {
+    image: "counter", width: @W@, height: @H@, chars: "0123456789- .%/",
+    charsPerRow: 15, spacing: { x: 0, y: 0 }, offset: { x: 0, y: 0 } }));
+  this.add.bitmapText(10, 10, "counter", "0123");
+
+PixiJS 8
+  await Assets.load("@FNT@");   // loads @PAGE@ with it
+  new BitmapText({ text: "0123", style: { fontFamily: "@FACE@" } });
+
+HaxeFlixel
+  FlxBitmapFont.fromMonospace("assets/@PAGE@", "0123456789- .%/",
+                              FlxPoint.get(@W@, @H@));
+  or, from 5.6 on, which reads text .fnt files:
+  FlxBitmapFont.fromAngelCode("assets/@PAGE@", "assets/@FNT@");
+)TEXT";
+
+namespace {
+
+/// BMFont has no escapes inside quoted values: a quote in a face name would end the value.
+QString quotable(QString text) { return text.remove(u'"'); }
+
+} // namespace
+
+QByteArray bmFontDescriptor(const GameStrip &strip) {
+  QString text;
+  text += QStringLiteral("info face=\"%1\" size=%2 bold=0 italic=0 charset=\"\" unicode=1 "
+                         "stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=0,0\n")
+              .arg(quotable(strip.face))
+              .arg(strip.fontSize);
+  // The whole cell stands on the base line: a counter's characters share one box.
+  text += QStringLiteral("common lineHeight=%1 base=%1 scaleW=%2 scaleH=%1 pages=1 packed=0\n")
+              .arg(strip.cellHeight)
+              .arg(strip.cellWidth * CharacterCount);
+  text += QStringLiteral("page id=0 file=\"%1\"\n").arg(quotable(strip.pageFile));
+  text += QStringLiteral("chars count=%1\n").arg(CharacterCount);
+  for (int i = 0; i < CharacterCount; ++i)
+    text += QStringLiteral("char id=%1 x=%2 y=0 width=%3 height=%4 xoffset=0 yoffset=0 "
+                           "xadvance=%3 page=0 chnl=15\n")
+                .arg(int(CounterCharacters[i]))
+                .arg(i * strip.cellWidth)
+                .arg(strip.cellWidth)
+                .arg(strip.cellHeight);
+  return text.toUtf8();
+}
+
+QByteArray gameKitReadme(const GameStrip &strip) {
+  QString text = QString::fromUtf8(ReadmeTemplate);
+  text.replace(QLatin1String("@PAGE@"), strip.pageFile);
+  text.replace(QLatin1String("@FNT@"), QLatin1String(GameFontFile));
+  text.replace(QLatin1String("@FACE@"), quotable(strip.face));
+  text.replace(QLatin1String("@W@"), QString::number(strip.cellWidth));
+  text.replace(QLatin1String("@H@"), QString::number(strip.cellHeight));
+  return text.toUtf8();
+}
+
+} // namespace tallymint

@@ -1,0 +1,35 @@
+#include "render/ScaledDesign.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tallymint {
+
+namespace {
+
+qint32 times(qint32 value, int k) {
+  const qint64 product = qint64(value) * k;
+  return qint32(std::clamp<qint64>(product, std::numeric_limits<qint32>::min(),
+                                   std::numeric_limits<qint32>::max()));
+}
+
+} // namespace
+
+Design scaledDesign(const Design &design, int k) {
+  Design scaled = design;
+  scaled.cellWidth = times(design.cellWidth, k);
+  scaled.cellHeight = times(design.cellHeight, k);
+  scaled.font.setSize(design.font.size() * k);
+  // The renderer reads the thickness as signed: only a positive one draws an outline.
+  const qint32 thickness = qint32(design.outlineThickness);
+  if (thickness > 0)
+    scaled.outlineThickness = quint32(times(thickness, k));
+  for (CharacterSettings &ch : scaled.characters) {
+    ch.offsetX = times(ch.offsetX, k);
+    ch.offsetY = times(ch.offsetY, k);
+    ch.ownSize = times(ch.ownSize, k);
+  }
+  return scaled;
+}
+
+} // namespace tallymint

@@ -1,0 +1,16 @@
+#pragma once
+/// A design drawn k times as large: for screens of k device pixels per page pixel the
+/// characters must be rendered at k times their size, not enlarged from a 1x render.
+
+#include "settings/Design.h"
+
+namespace tallymint {
+
+/// `design` with cell width and height, font size, every character's own size and offsets,
+/// and the outline thickness multiplied by `k` (k >= 1). Colours, fill modes and styles stay.
+/// Values saturate at the 32-bit limits (the renderer then refuses a design too large); the
+/// font size is held to 1..512 as DesignFont holds it. A thickness whose signed reading is 0
+/// or negative (no outline) stays as it is.
+Design scaledDesign(const Design &design, int k);
+
+} // namespace tallymint

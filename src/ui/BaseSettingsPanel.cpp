@@ -1,0 +1,75 @@
+#include "BaseSettingsPanel.h"
+
+#include "ColorChooser.h"
+#include "DesignBindings.h"
+#include "FillModeNames.h"
+#include "controls/ColorButton.h"
+#include "controls/NumberBox.h"
+#include "controls/PopupBox.h"
+#include "document/DesignDocument.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+BaseSettingsPanel::BaseSettingsPanel(QWidget *parent) : QFrame(parent) {
+  setupUi(this);
+  namespace T = ImageBaseSettingTexts;
+  const std::pair<QWidget *, const char *> captions[] = {
+      {GroupBox_BGSetting, T::BGSetting},
+      {GroupBoxDigitSize, T::DigitSize},
+      {Label1, T::DigitWidth},
+      {Label2, T::DigitHeight},
+      {GroupBox_BGColor, T::BGColor},
+      {Label_GradientColor_BaseColor, T::BaseColor},
+      {Label_GradientColor_AddColor, T::AddColor}};
+  for (const auto &[widget, caption] : captions)
+    widget->setProperty(qobject_cast<QGroupBox *>(widget) ? "title" : "text",
+                        QString::fromUtf8(caption));
+  PopupBox_GradientType->addItems(fillModeNames());
+
+  for (ColorButton *button : {ColorButton_GradientBaseColor, ColorButton_GradientAddColor})
+    connect(button, &ColorButton::clicked, this, [this, button] {
+      if (chooser_)
+        chooser_->showFor(button);
+    });
+}
+
+void BaseSettingsPanel::setColorChooser(ColorChooser *chooser) { chooser_ = chooser; }
+
+void BaseSettingsPanel::setDocument(tallymint::DesignDocument *document) {
+  namespace T = ImageBaseSettingTexts;
+  using namespace DesignBindings;
+  using tallymint::Design;
+  // Width and height are written together, as the box pair shows them.
+  auto writeCellSize = [this, document](const char *stepName) {
+    return [this, document, stepName](int) {
+      document->setCellSize(NumberBox_DigitWidth->value(), NumberBox_DigitHeight->value(),
+                            QString::fromUtf8(stepName));
+    };
+  };
+  bindNumberBox(
+      NumberBox_DigitWidth, document, [](const Design &d) { return double(d.cellWidth); },
+      writeCellSize(T::DigitWidth));
+  bindNumberBox(
+      NumberBox_DigitHeight, document, [](const Design &d) { return double(d.cellHeight); },
+      writeCellSize(T::DigitHeight));
+  bindPopupBox(
+      PopupBox_GradientType, document, [](const Design &d) { return d.backgroundFillMode; },
+      [document](int mode) {
+        document->setBackgroundFillMode(mode, QString::fromUtf8(T::BGColor));
+      });
+  const QString baseName =
+      QStringLiteral("%1 %2").arg(QString::fromUtf8(T::BGColor), QString::fromUtf8(T::BaseColor));
+  bindColorButton(
+      ColorButton_GradientBaseColor, document,
+      [](const Design &d) { return QRgb(d.backgroundBaseColor); },
+      [document, baseName](QRgb color) { document->setBackgroundBaseColor(color, baseName); },
+      baseName);
+  const QString addedName =
+      QStringLiteral("%1 %2").arg(QString::fromUtf8(T::BGColor), QString::fromUtf8(T::AddColor));
+  bindColorButton(
+      ColorButton_GradientAddColor, document,
+      [](const Design &d) { return QRgb(d.backgroundAddedColor); },
+      [document, addedName](QRgb color) { document->setBackgroundAddedColor(color, addedName); },
+      addedName);
+}

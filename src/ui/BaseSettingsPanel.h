@@ -1,0 +1,44 @@
+#pragma once
+/// The base settings panel: cell size and background fill. It is handed the design document
+/// and shows its values; each user edit becomes one named edit of the document. The colour
+/// buttons open the colour chooser. Widgets carry their component names as objectNames.
+
+#include "ui_BaseSettingsPanel.h"
+
+#include <QFrame>
+
+class QGroupBox;
+class QLabel;
+class ColorButton;
+class ColorChooser;
+namespace tallymint {
+class DesignDocument;
+}
+class NumberBox;
+class PopupBox;
+
+/// The panel's own texts, one place for the code and its tests.
+namespace ImageBaseSettingTexts {
+inline const char *const BGSetting = "画像基本設定";
+inline const char *const DigitSize = "1桁分の画像サイズ";
+inline const char *const DigitWidth = "1桁の幅";
+inline const char *const DigitHeight = "1桁の高さ";
+inline const char *const BGColor = "画像背景色";
+inline const char *const BaseColor = "基本色";
+inline const char *const AddColor = "追加色";
+} // namespace ImageBaseSettingTexts
+
+/// The form (BaseSettingsPanel.ui) gives the widgets, named by their component names.
+class BaseSettingsPanel : public QFrame, public Ui::BaseSettingsPanelForm {
+  Q_OBJECT
+public:
+  explicit BaseSettingsPanel(QWidget *parent = nullptr);
+
+  /// Binds the controls to `document`'s design (which outlives the panel).
+  void setDocument(tallymint::DesignDocument *document);
+  /// The chooser the colour buttons open; none until set.
+  void setColorChooser(ColorChooser *chooser);
+
+private:
+  ColorChooser *chooser_ = nullptr;
+};

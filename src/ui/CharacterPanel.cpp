@@ -1,0 +1,55 @@
+#include "CharacterPanel.h"
+
+#include "DesignBindings.h"
+#include "controls/NumberBox.h"
+#include "document/DesignDocument.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+CharacterPanel::CharacterPanel(QWidget *parent) : QFrame(parent) {
+  setupUi(this);
+  setFixedSize(318, 276);
+  namespace T = IndividualSettingTexts;
+  GroupBox_Position->setTitle(QString::fromUtf8(T::Position));
+  Label1->setText(QString::fromUtf8(T::PosX));
+  Label2->setText(QString::fromUtf8(T::PosY));
+  GroupBox_FontSize->setTitle(QString::fromUtf8(T::FontSize));
+  CheckBox_IndividualFontSizeEnabled->setText(QString::fromUtf8(T::Enabled));
+  Label3->setText(QString::fromUtf8(T::Size));
+}
+
+void CharacterPanel::setDocument(tallymint::DesignDocument *document, int index) {
+  namespace T = IndividualSettingTexts;
+  using namespace DesignBindings;
+  using tallymint::Design;
+  index_ = index;
+  const auto ch = [index](const Design &d) { return d.characters[size_t(index)]; };
+  // The offset pair and the own-size pair are each written together, as their boxes show them.
+  auto writeOffset = [this, document, index](const char *caption) {
+    return [this, document, index, caption](int) {
+      document->setCharacterOffset(index, NumberBox_PosX->value(), NumberBox_PosY->value(),
+                                   QString::fromUtf8(caption));
+    };
+  };
+  bindNumberBox(
+      NumberBox_PosX, document, [ch](const Design &d) { return double(ch(d).offsetX); },
+      writeOffset(T::PosX));
+  bindNumberBox(
+      NumberBox_PosY, document, [ch](const Design &d) { return double(ch(d).offsetY); },
+      writeOffset(T::PosY));
+  auto writeOwnSize = [this, document, index](const char *caption) {
+    return [this, document, index, caption](auto) {
+      document->setCharacterOwnSize(index, CheckBox_IndividualFontSizeEnabled->isChecked(),
+                                    NumberBox_IndividualFontSize->value(),
+                                    QString::fromUtf8(caption));
+    };
+  };
+  bindCheckBox(
+      CheckBox_IndividualFontSizeEnabled, document,
+      [ch](const Design &d) { return ch(d).ownSizeEnabled; }, writeOwnSize(T::Enabled));
+  bindNumberBox(
+      NumberBox_IndividualFontSize, document,
+      [ch](const Design &d) { return double(ch(d).ownSize); }, writeOwnSize(T::Size));
+}

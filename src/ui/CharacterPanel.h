@@ -1,0 +1,42 @@
+#pragma once
+/// The per-character adjustment panel: one instance on each character tab, bound to one
+/// character of the document's design. It shows that character's offset and own size; each
+/// user edit becomes one named edit of the document.
+
+#include "ui_CharacterPanel.h"
+
+#include <QFrame>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class NumberBox;
+namespace tallymint {
+class DesignDocument;
+}
+class NumberBox;
+
+/// The panel's own texts, one place for the code and its tests.
+namespace IndividualSettingTexts {
+inline const char *const Position = "位置調整";
+inline const char *const PosX = "X位置";
+inline const char *const PosY = "Y位置";
+inline const char *const FontSize = "フォントサイズ";
+inline const char *const Enabled = "個別に設定する";
+inline const char *const Size = "サイズ";
+} // namespace IndividualSettingTexts
+
+/// The form (CharacterPanel.ui) gives the widgets, named by their component names.
+class CharacterPanel : public QFrame, public Ui::CharacterPanelForm {
+  Q_OBJECT
+public:
+  explicit CharacterPanel(QWidget *parent = nullptr);
+
+  /// Binds the panel to character `index` (0..14) of `document`'s design.
+  void setDocument(tallymint::DesignDocument *document, int index);
+  /// The character this panel edits; -1 until bound.
+  int characterIndex() const { return index_; }
+
+private:
+  int index_ = -1;
+};

@@ -1,0 +1,89 @@
+#pragma once
+/// The pop-up colour chooser. One lives beside the main window, hidden until a colour button
+/// asks for it. It is not modal: it edits the colour of the calling button live, writing
+/// every colour the user passes through into the button once; "決定" keeps the colour,
+/// "キャンセル" or a loss of activation gives the button back the colour it had when the
+/// chooser opened. Handed the design document, it makes one opening one interactive edit,
+/// so a whole session ending in 決定 is one undo step and a cancelled one leaves none. The
+/// chooser reaches the design only through the button's colour.
+
+#include <QPointF>
+#include <QPointer>
+#include <QRgb>
+#include <QWidget>
+
+#include <memory>
+
+class ColorButton;
+namespace tallymint {
+class DesignDocument;
+}
+namespace Ui {
+class ColorChooser;
+}
+
+class ColorChooser : public QWidget {
+  Q_OBJECT
+public:
+  /// The window's client area whenever it is shown: one page and the row of buttons.
+  static constexpr QSize ShownClientSize{266, 270};
+
+  explicit ColorChooser(QWidget *parent = nullptr);
+  ~ColorChooser() override;
+
+  /// The document whose interactive edits the sessions are; none by default.
+  void setDocument(tallymint::DesignDocument *document);
+
+  /// Opens the chooser below `target` and returns at once. For a colour button the
+  /// chooser edits that button's colour; for anything else it edits nothing. When already
+  /// open for a button, that button first gets its opening colour back.
+  void showFor(QObject *target);
+
+  /// Closes an open chooser as 決定 does, keeping the colour: an undo or redo while it is
+  /// open first makes its session a step of its own.
+  void keepAndClose();
+
+  /// The 8 hex digits of a colour, alpha first, upper case: opaque red is "FFFF0000".
+  static QString hexText(QRgb color);
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+  void FormShow();
+  void FormClose();
+  void FormDeactivate();
+  void Button_OKClick();
+  void Button_CancelClick();
+  void Button_PanelChangeClick();
+  void onPanelChanged();
+  void onHexCommitted();
+  void onNumberFieldChanged();
+  void onListChanged();
+
+private:
+  /// Screen position of `control`'s top-left corner, or of its lower-left corner when
+  /// `addHeight` is set: the positions of the control and its ancestors summed up to the
+  /// window, then mapped from the window's client area to the screen.
+  QPointF GetPopupPoint(const QWidget *control, bool addHeight) const;
+  void ShowEditingPage();
+  /// Shows `color` in every field without any of them reporting back, then hands it to the
+  /// calling button: one colour per user change, however many fields follow it.
+  void showColor(QRgb color);
+  /// Ends the open session of the document, if any, naming it after the calling button.
+  void endSession();
+
+  std::unique_ptr<Ui::ColorChooser> ui;
+  /// The colour written back into the calling button when the chooser closes.
+  QRgb tempBackupColor = 0xFF000000;
+  /// The button being edited; cleared by Qt should the button go away first.
+  QPointer<ColorButton> tempCallingObject;
+  /// Set once the window has been active since it was last shown: a loss of activation
+  /// that arrives before that belongs to an earlier opening and is ignored.
+  bool activatedSinceShow = false;
+  tallymint::DesignDocument *document_ = nullptr;
+  bool sessionOpen_ = false;
+};

@@ -1,0 +1,71 @@
+#pragma once
+/// The font settings panel: the face (chosen from the installed faces of one character
+/// set), size and style of the characters, their fill and their outline. It is handed the
+/// design document and shows its values; each user edit becomes one named edit of the
+/// document. The character set is the panel's own state: it only refills the font list.
+/// The three colour buttons open the colour chooser.
+
+#include "ui_FontSettingsPanel.h"
+
+#include <QFrame>
+
+class QGroupBox;
+class QLabel;
+class ColorButton;
+class ColorChooser;
+namespace tallymint {
+class DesignDocument;
+}
+class FontListBox;
+class NumberBox;
+class PopupBox;
+class Switch;
+
+/// The panel's own texts, one place for the code and its tests.
+namespace ImageFontSettingTexts {
+inline const char *const FontSetting = "フォント設定";
+inline const char *const FontName = "現在のフォント：";
+inline const char *const FontSelect = "フォント選択";
+inline const char *const ShiftJisCharSet = "SHIFTJIS_CHARSET";
+inline const char *const AnsiCharSet = "ANSI_CHARSET";
+inline const char *const FontStyle = "フォントスタイル";
+inline const char *const Bold = "太字";
+inline const char *const Italic = "斜体";
+inline const char *const UnderLine = "下線";
+inline const char *const StrikeOut = "取り消し線";
+inline const char *const FontSize = "フォントサイズ";
+inline const char *const FontColor = "フォント色";
+inline const char *const BaseColor = "基本色";
+inline const char *const AddColor = "追加色";
+inline const char *const OuterLine = "輪郭線";
+inline const char *const OuterLineColor = "輪郭色";
+inline const char *const OuterLineTickness = "太さ";
+} // namespace ImageFontSettingTexts
+
+/// The form (FontSettingsPanel.ui) gives the widgets, named by their component names.
+class FontSettingsPanel : public QFrame, public Ui::FontSettingsPanelForm {
+  Q_OBJECT
+public:
+  explicit FontSettingsPanel(QWidget *parent = nullptr);
+
+  /// Binds the controls to `document`'s design (which outlives the panel).
+  void setDocument(tallymint::DesignDocument *document);
+  /// The chooser the colour buttons open; none until set.
+  void setColorChooser(ColorChooser *chooser);
+  /// Back to the first character set ("SHIFTJIS_CHARSET") with its faces listed, none
+  /// selected: what 設定の初期化 does to the panel besides the design.
+  void resetCharacterSet();
+  /// The character-set code whose faces the list shows (ShiftJisCharSet or AnsiCharSet).
+  qint32 characterSet() const { return characterSet_; }
+  /// Refills the font list with the installed faces of the current character set, none
+  /// selected. When there are none, the list keeps its items and selection.
+  void makeFontList();
+
+private:
+  void onCharacterSetChanged();
+  void onFaceClicked();
+
+  tallymint::DesignDocument *document_ = nullptr;
+  ColorChooser *chooser_ = nullptr;
+  qint32 characterSet_ = 0;
+};

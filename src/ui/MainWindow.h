@@ -1,0 +1,153 @@
+#pragma once
+/// The main window: the menu of commands, the preview of both strips over a checkerboard with
+/// two zoom buttons, and the settings area whose tab pages host the setting panels.
+/// The window is handed the design document and hands it on to the panels and the colour
+/// chooser; it owns the renderer that draws the preview. Every change of the document
+/// reaches the renderer once, which redraws only the strips the change touches.
+/// Widgets carry their component names as objectNames.
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class ColorChooser;
+class QFileDialog;
+class QGroupBox;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+class CheckerboardImage;
+class FixedTabWidget;
+class BaseSettingsPanel;
+class FontSettingsPanel;
+class CharacterPanel;
+class StripImage;
+
+namespace tallymint {
+class DesignDocument;
+class DesignRenderer;
+} // namespace tallymint
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+public:
+  /// `document` outlives the window.
+  explicit MainWindow(tallymint::DesignDocument *document, QWidget *parent = nullptr);
+  ~MainWindow() override;
+
+  tallymint::DesignDocument *document() const { return document_; }
+  tallymint::DesignRenderer *renderer() const { return renderer_; }
+  /// The pop-up colour chooser the colour buttons open.
+  ColorChooser *colorChooser() const { return chooser_.get(); }
+
+  // --- Commands.
+  /// Brings the design to its defaults (one undoable step) and the font panel to its first
+  /// character set. Leaves the active tabs, the hidden space tab and the zoom as they are.
+  void resetDesign();
+  void loadDesign();
+  void saveDesign();
+  void exportZelkoN();
+  void exportZelko2();
+
+  /// The per-character panel of character `index` (0..14), or null outside that range.
+  CharacterPanel *IndividualPanel(int index) const;
+  /// The tab page of character `index` (0..14), or null outside that range.
+  QWidget *IndividualTabItem(int index) const;
+
+  // --- Components, from the top of the window down.
+  QMenuBar *MenuBar1 = nullptr;
+  QMenu *MenuItem_File = nullptr;
+  QMenu *MenuItem_Edit = nullptr;
+  QMenu *MenuItem_ImageExport = nullptr;
+  QMenu *MenuItem_Reset = nullptr;
+  QMenu *MenuItem3 = nullptr;
+  QAction *MenuItem_File_separator = nullptr;
+
+  QAction *Action_File_Load = nullptr;
+  QAction *Action_File_Save = nullptr;
+  QAction *Action_File_Exit = nullptr;
+  QAction *Action_Edit_Undo = nullptr;
+  QAction *Action_Edit_Redo = nullptr;
+  QAction *Action_ImageExport_ZelkoN = nullptr;
+  QAction *Action_ImageExport_Zelko2 = nullptr;
+  QAction *Action_Reset_Reset = nullptr;
+  QAction *Action_About = nullptr;
+
+  QWidget *Panel1 = nullptr;
+  QGroupBox *GroupBox_ExportImage = nullptr;
+  QScrollArea *ScrollBox1 = nullptr;
+  CheckerboardImage *Image_BackNull = nullptr;
+  StripImage *Image_DigitImage_Back = nullptr;
+  StripImage *Image_DigitTextImage = nullptr;
+  QWidget *Layout1 = nullptr;
+  QPushButton *Button1 = nullptr;
+  QPushButton *Button2 = nullptr;
+
+  FixedTabWidget *TabControl_Setting = nullptr;
+  QWidget *TabItem_Setting_1_Base = nullptr;
+  QWidget *TabItem_Setting_2_Number = nullptr;
+  BaseSettingsPanel *FPImageBaseSetting1 = nullptr;
+  FontSettingsPanel *FPImageFontSetting1 = nullptr;
+  FixedTabWidget *TabControl_Number = nullptr;
+
+  QWidget *TabItem_Number_Number0 = nullptr;
+  QWidget *TabItem_Number_Number1 = nullptr;
+  QWidget *TabItem_Number_Number2 = nullptr;
+  QWidget *TabItem_Number_Number3 = nullptr;
+  QWidget *TabItem_Number_Number4 = nullptr;
+  QWidget *TabItem_Number_Number5 = nullptr;
+  QWidget *TabItem_Number_Number6 = nullptr;
+  QWidget *TabItem_Number_Number7 = nullptr;
+  QWidget *TabItem_Number_Number8 = nullptr;
+  QWidget *TabItem_Number_Number9 = nullptr;
+  QWidget *TabItem_Symbol_Minus = nullptr;
+  QWidget *TabItem_Symbol_Space = nullptr;
+  QWidget *TabItem_Symbol_Dot = nullptr;
+  QWidget *TabItem_Symbol_Percent = nullptr;
+  QWidget *TabItem_Symbol_Slash = nullptr;
+
+  CharacterPanel *FPIndividualSetting_Number0 = nullptr;
+  CharacterPanel *FPIndividualSetting_Number1 = nullptr;
+  CharacterPanel *FPIndividualSetting_Number2 = nullptr;
+  CharacterPanel *FPIndividualSetting_Number3 = nullptr;
+  CharacterPanel *FPIndividualSetting_Number4 = nullptr;
+  CharacterPanel *FPIndividualSetting_Number5 = nullptr;
+  CharacterPanel *FPIndividualSetting_Number6 = nullptr;
+  CharacterPanel *FPIndividualSetting_Number7 = nullptr;
+  CharacterPanel *FPIndividualSetting_Number8 = nullptr;
+  CharacterPanel *FPIndividualSetting_Number9 = nullptr;
+  CharacterPanel *FPIndividualSetting_Minus = nullptr;
+  CharacterPanel *FPIndividualSetting_Space = nullptr;
+  CharacterPanel *FPIndividualSetting_DecimalPoint = nullptr;
+  CharacterPanel *FPIndividualSetting_Percent = nullptr;
+  CharacterPanel *FPIndividualSetting_Slash = nullptr;
+
+  // Non-visual: the file dialogs of the settings-file and export commands.
+  QFileDialog *OpenDialog1 = nullptr;
+  QFileDialog *SaveDialog1 = nullptr;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+
+private:
+  void createMenus();
+  void createPreview();
+  void createSettingTabs();
+  void createCharacterTabs();
+  void setPreviewScale(int scale);
+  /// Sizes the checkerboard and the scroll box's content to the strips and the scale; the
+  /// view starts in the middle whenever that size changes.
+  void fitPreview();
+  void showBackgroundStrip();
+  void showTextStrip();
+  /// The undo and redo items name the step they take back or make again.
+  void updateUndoActions();
+  void showAbout();
+
+  tallymint::DesignDocument *document_;
+  tallymint::DesignRenderer *renderer_;
+  std::unique_ptr<ColorChooser> chooser_;
+};

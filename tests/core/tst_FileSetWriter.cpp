@@ -1,0 +1,212 @@
+// Writing the files of an export: a set of files appears whole or not at all, files of the
+// folder outside the set are never touched, and refused names write nothing anywhere.
+
+#include "FileBytes.h"
+#include "ThrownMessage.h"
+#include "export/FileSetWriter.h"
+#include "settings/AtomicWrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace tallymint;
+
+namespace {
+
+/// Every entry under `folder`, hidden ones included, as sorted relative paths.
+QStringList listing(const QString &folder) {
+  QStringList entries;
+  const QDir dir(folder);
+  for (const QFileInfo &info : dir.entryInfoList(
+           QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+    entries << info.fileName();
+    if (info.isDir() && !info.isSymLink())
+      for (const QString &inner : listing(info.filePath()))
+        entries << info.fileName() + u'/' + inner;
+  }
+  return entries;
+}
+
+/// Lowers the largest file this process may write to `bytes` for its lifetime, with writes
+/// past it failing as on a full disk (EFBIG) instead of ending the process.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+/// Sets or clears the append-only attribute of `path`: such a file may be read and written
+/// at its end, but not renamed, replaced or linked. False where the file system or the
+/// user's rights do not allow it (it needs CAP_LINUX_IMMUTABLE).
+bool setAppendOnly(const QString &path, bool on) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+  if (fd < 0)
+    return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+const QList<NamedFile> ThreeFiles = {{"0.gif", "zero"}, {"1.gif", "one"}, {"2.gif", "two"}};
+
+} // namespace
+
+class TestFileSetWriter : public QObject {
+  Q_OBJECT
+private slots:
+  void aMissingFolderIsCreatedWithEveryFile() {
+    QTemporaryDir root;
+    const QString folder = root.filePath("digits");
+    const QStringList written = writeFileSet(folder + u'/', ThreeFiles);
+    QCOMPARE(written, QStringList({folder + "/0.gif", folder + "/1.gif", folder + "/2.gif"}));
+    QCOMPARE(listing(root.path()),
+             QStringList({"digits", "digits/0.gif", "digits/1.gif", "digits/2.gif"}));
+    QCOMPARE(readAll(folder + "/1.gif"), QByteArray("one"));
+    // Readable by others, as a web server must read it; not the private mode of a temp folder.
+    QVERIFY(QFileInfo(folder).permissions() & QFileDevice::ReadOther);
+  }
+
+  void anExistingFolderKeepsWhatIsNotInTheSet() {
+    QTemporaryDir root;
+    writeAll(root.filePath("1.gif"), "old one");
+    writeAll(root.filePath("index.html"), "the page");
+    QFile::setPermissions(root.filePath("1.gif"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ReadOther);
+    writeFileSet(root.path(), ThreeFiles);
+    QCOMPARE(listing(root.path()), QStringList({"0.gif", "1.gif", "2.gif", "index.html"}));
+    QCOMPARE(readAll(root.filePath("1.gif")), QByteArray("one"));
+    QCOMPARE(readAll(root.filePath("index.html")), QByteArray("the page"));
+    QCOMPARE(QFileInfo(root.filePath("1.gif")).permissions() & 0x0FFF,
+             QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadOther);
+  }
+
+  void aLinkInTheSetIsReplacedAndWhatItNamesIsUntouched() {
+    QTemporaryDir root, elsewhere;
+    writeAll(elsewhere.filePath("precious"), "keep me");
+    QVERIFY(QFile::link(elsewhere.filePath("precious"), root.filePath("0.gif")));
+    writeFileSet(root.path(), ThreeFiles);
+    QVERIFY(!QFileInfo(root.filePath("0.gif")).isSymLink());
+    QCOMPARE(readAll(root.filePath("0.gif")), QByteArray("zero"));
+    QCOMPARE(readAll(elsewhere.filePath("precious")), QByteArray("keep me"));
+  }
+
+  void refusedSetsWriteNothing_data() {
+    QTest::addColumn<QString>("badName");
+    QTest::addColumn<bool>("folderIsAFile");
+    QTest::newRow("a name with a folder") << "sub/3.gif" << false;
+    QTest::newRow("the parent folder") << ".." << false;
+    QTest::newRow("an empty name") << "" << false;
+    QTest::newRow("a name twice") << "0.gif" << false;
+    QTest::newRow("a name that is a folder there") << "taken" << false;
+    QTest::newRow("the target is a file") << "3.gif" << true;
+  }
+  void refusedSetsWriteNothing() {
+    QFETCH(QString, badName);
+    QFETCH(bool, folderIsAFile);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath("target/taken"));
+    writeAll(root.filePath("target/0.gif"), "old zero");
+    writeAll(root.filePath("plain"), "a file");
+    const QStringList before = listing(root.path());
+    QList<NamedFile> files = ThreeFiles;
+    files.append({badName, "bad"});
+    const QString target = root.filePath(folderIsAFile ? "plain" : "target");
+    QVERIFY(thrownMessage([&] { writeFileSet(target, files); }) != "no error");
+    QCOMPARE(listing(root.path()), before);
+    QCOMPARE(readAll(root.filePath("target/0.gif")), QByteArray("old zero"));
+  }
+
+  void aFolderWhoseParentIsMissingIsAnError() {
+    QTemporaryDir root;
+    const QString message =
+        thrownMessage([&] { writeFileSet(root.filePath("no/such/folder"), ThreeFiles); });
+    QVERIFY2(message.contains(root.filePath("no/such/folder")), qPrintable(message));
+    QCOMPARE(listing(root.path()), QStringList());
+  }
+
+  void aFullDiskLeavesTheOldFilesAndNoHalfWrittenOnes_data() {
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("into an existing folder") << true;
+    QTest::newRow("into a new folder") << false;
+  }
+  void aFullDiskLeavesTheOldFilesAndNoHalfWrittenOnes() {
+    QFETCH(bool, folderExists);
+    QTemporaryDir root;
+    const QString folder = root.filePath("digits");
+    if (folderExists) {
+      QVERIFY(QDir(root.path()).mkdir("digits"));
+      writeAll(folder + "/0.gif", "old zero");
+    }
+    const QStringList before = listing(root.path());
+    // The first file fits, the second does not.
+    const QList<NamedFile> files = {{"0.gif", QByteArray(100, 'a')},
+                                    {"1.gif", QByteArray(5000, 'b')}};
+    QString message;
+    {
+      FileSizeLimit limit(1000);
+      message = thrownMessage([&] { writeFileSet(folder, files); });
+    }
+    QVERIFY(message != "no error");
+    QCOMPARE(listing(root.path()), before);
+    if (folderExists)
+      QCOMPARE(readAll(folder + "/0.gif"), QByteArray("old zero"));
+  }
+
+  void aMoveThatFailsPutsBackWhatTheMovesBeforeItReplaced() {
+    QTemporaryDir root;
+    writeAll(root.filePath("0.gif"), "old zero");
+    writeAll(root.filePath("1.gif"), "old one");
+    if (!setAppendOnly(root.filePath("1.gif"), true))
+      QSKIP("no append-only attribute here (needs root on ext4 or a like file system)");
+    // 0.gif is replaced first; 1.gif cannot be replaced, so the set must not be half there.
+    const QString message = thrownMessage([&] { writeFileSet(root.path(), ThreeFiles); });
+    setAppendOnly(root.filePath("1.gif"), false);
+    QVERIFY2(message.contains(root.filePath("1.gif")), qPrintable(message));
+    QCOMPARE(listing(root.path()), QStringList({"0.gif", "1.gif"}));
+    QCOMPARE(readAll(root.filePath("0.gif")), QByteArray("old zero"));
+    QCOMPARE(readAll(root.filePath("1.gif")), QByteArray("old one"));
+  }
+
+  void oneFileIsReplacedWhole() {
+    QTemporaryDir root;
+    const QString path = root.filePath("counter.gif");
+    writeAll(path, "old");
+    writeFileAtomically(path, "new");
+    QCOMPARE(readAll(path), QByteArray("new"));
+    {
+      FileSizeLimit limit(1000);
+      QVERIFY(thrownMessage([&] { writeFileAtomically(path, QByteArray(5000, 'x')); }) !=
+              "no error");
+    }
+    QCOMPARE(listing(root.path()), QStringList({"counter.gif"}));
+    QCOMPARE(readAll(path), QByteArray("new"));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestFileSetWriter)
+#include "tst_FileSetWriter.moc"

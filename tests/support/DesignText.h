@@ -1,0 +1,43 @@
+#pragma once
+/// Designs in test failure messages: QCOMPARE of two designs prints every value, so a failure
+/// shows which field differs.
+
+#include "settings/Design.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace tallymint {
+
+/// Every value of `d` as "name=value" text; colours in hexadecimal.
+inline QString designText(const Design &d) {
+  const auto hex = [](ArgbColor c) { return QString::number(c, 16); };
+  QStringList values{
+      QStringLiteral("cell=%1x%2").arg(d.cellWidth).arg(d.cellHeight),
+      QStringLiteral("background=%1,%2,%3")
+          .arg(d.backgroundFillMode)
+          .arg(hex(d.backgroundBaseColor), hex(d.backgroundAddedColor)),
+      QStringLiteral("font=\"%1\",%2,style %3")
+          .arg(d.font.family)
+          .arg(d.font.size())
+          .arg(d.font.styleBits()),
+      QStringLiteral("text=%1,%2,%3")
+          .arg(d.textFillMode)
+          .arg(hex(d.textBaseColor), hex(d.textAddedColor)),
+      QStringLiteral("outline=%1,%2").arg(hex(d.outlineColor)).arg(d.outlineThickness)};
+  for (int i = 0; i < CharacterCount; ++i) {
+    const CharacterSettings &ch = d.characters[size_t(i)];
+    values << QStringLiteral("'%1'=%2,%3,%4,%5")
+                  .arg(QLatin1Char(CounterCharacters[i]))
+                  .arg(ch.offsetX)
+                  .arg(ch.offsetY)
+                  .arg(ch.ownSizeEnabled)
+                  .arg(ch.ownSize);
+  }
+  return values.join(QLatin1Char(' '));
+}
+
+/// Found by QCOMPARE through argument-dependent lookup.
+inline char *toString(const Design &d) { return QTest::toString(designText(d)); }
+
+} // namespace tallymint

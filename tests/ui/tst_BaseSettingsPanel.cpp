@@ -1,0 +1,267 @@
+// The base settings panel in the real window: the values it shows, clamping, which strip each
+// edit redraws, the colour chooser's live preview, values only a file can bring, the preview
+// of wide strips and the keyboard order.
+
+#include "BaseSettingsPanel.h"
+#include "ColorChooser.h"
+#include "DesignText.h"
+#include "ErrorReport.h"
+#include "FillModeNames.h"
+#include "MainWindow.h"
+#include "PreviewImage.h"
+#include "StripRenders.h"
+#include "controls/ColorButton.h"
+#include "controls/NumberBox.h"
+#include "controls/PopupBox.h"
+#include "document/DesignDocument.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+using tallymint::Design;
+using tallymint::DesignDocument;
+using tallymint::DesignRenderer;
+
+namespace {
+void typeInto(QLineEdit *edit, const QString &text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
+
+} // namespace
+
+class TestBaseSettingsPanel : public QObject {
+  Q_OBJECT
+private:
+  std::unique_ptr<DesignDocument> document;
+  std::unique_ptr<MainWindow> window;
+  BaseSettingsPanel *panel() const { return window->FPImageBaseSetting1; }
+  const Design &design() const { return document->design(); }
+
+  void checkShowsDefaults() {
+    QCOMPARE(panel()->NumberBox_DigitWidth->value(), 16);
+    QCOMPARE(panel()->NumberBox_DigitHeight->value(), 24);
+    QCOMPARE(panel()->PopupBox_GradientType->itemIndex(), 0);
+    QCOMPARE(panel()->PopupBox_GradientType->currentText(), fillModeNames().at(0));
+    QCOMPARE(panel()->ColorButton_GradientBaseColor->color(), 0xFFFFFFFFu);
+    QCOMPARE(panel()->ColorButton_GradientAddColor->color(), 0xFFADD8E6u);
+    QCOMPARE(design().cellWidth, 16);
+    QCOMPARE(design().cellHeight, 24);
+    QCOMPARE(design().backgroundFillMode, 0);
+    QCOMPARE(design().backgroundBaseColor, 0xFFFFFFFFu);
+    QCOMPARE(design().backgroundAddedColor, 0xFFADD8E6u);
+  }
+
+private slots:
+  void init() {
+    setErrorReportHook([](const QString &message) { QFAIL(qPrintable(message)); });
+    document = std::make_unique<DesignDocument>(resetDesign());
+    window = std::make_unique<MainWindow>(document.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void cleanup() {
+    window.reset();
+    document.reset();
+  }
+
+  void showsTheDefaultsAfterStartUpAndAfterAReset() {
+    checkShowsDefaults();
+    panel()->NumberBox_DigitWidth->setValue(40);
+    panel()->PopupBox_GradientType->setItemIndex(3);
+    panel()->ColorButton_GradientAddColor->setColor(0x80123456);
+    QCOMPARE(design().cellWidth, 40);
+    QCOMPARE(design().backgroundFillMode, 3);
+    QCOMPARE(design().backgroundAddedColor, 0x80123456u);
+    window->resetDesign();
+    checkShowsDefaults();
+  }
+
+  void sizeBoxesClampTypedValues_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("width 100 is held to 64") << "NumberBox_DigitWidth"
+                                             << "100" << 64 << 24;
+    QTest::newRow("width 4 is held to 8") << "NumberBox_DigitWidth"
+                                          << "4" << 8 << 24;
+    QTest::newRow("height 200 is held to 96") << "NumberBox_DigitHeight"
+                                              << "200" << 16 << 96;
+    QTest::newRow("height 1 is held to 8") << "NumberBox_DigitHeight"
+                                           << "1" << 16 << 8;
+  }
+  void sizeBoxesClampTypedValues() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    auto *numberBox = panel()->findChild<NumberBox *>(box);
+    StripRenders renders(window->renderer());
+    typeInto(numberBox->findChild<QLineEdit *>(), typed);
+    QCOMPARE(design().cellWidth, width);
+    QCOMPARE(design().cellHeight, height);
+    QCOMPARE(renders.background.count(), 1);
+    QCOMPARE(renders.text.count(), 1);
+    QCOMPARE(window->renderer()->backgroundStrip().size(), QSize(15 * width, height));
+    QCOMPARE(window->renderer()->textStrip().size(), QSize(15 * width, height));
+  }
+
+  void eachEditRendersItsStrip_data() {
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<int>("backgroundRenders");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("another fill mode: background only") << 0 << 1 << true;
+    QTest::newRow("the fill mode already selected: nothing") << 1 << 0 << false;
+    QTest::newRow("an equal base colour: nothing") << 2 << 0 << false;
+    QTest::newRow("another base colour: background only") << 3 << 1 << true;
+    QTest::newRow("added colour: background only") << 4 << 1 << true;
+  }
+  void eachEditRendersItsStrip() {
+    QFETCH(int, edit);
+    QFETCH(int, backgroundRenders);
+    QFETCH(bool, changes);
+    StripRenders renders(window->renderer());
+    const QImage textStrip = window->renderer()->textStrip();
+    switch (edit) {
+    case 0:
+      panel()->PopupBox_GradientType->setItemIndex(2);
+      QCOMPARE(design().backgroundFillMode, 2);
+      break;
+    case 1:
+      panel()->PopupBox_GradientType->setItemIndex(0);
+      break;
+    case 2:
+      panel()->ColorButton_GradientBaseColor->setColor(0xFFFFFFFF);
+      QCOMPARE(design().backgroundBaseColor, 0xFFFFFFFFu);
+      break;
+    case 3:
+      panel()->ColorButton_GradientBaseColor->setColor(0xFF800000);
+      QCOMPARE(design().backgroundBaseColor, 0xFF800000u);
+      break;
+    case 4:
+      panel()->ColorButton_GradientAddColor->setColor(0x7F00FF00);
+      QCOMPARE(design().backgroundAddedColor, 0x7F00FF00u);
+      break;
+    }
+    QCOMPARE(renders.background.count(), backgroundRenders);
+    QCOMPARE(renders.text.count(), 0);
+    QCOMPARE(window->renderer()->textStrip(), textStrip);
+    // An edit that changes nothing leaves nothing to undo either.
+    QCOMPARE(document->undoStack()->count(), changes ? 1 : 0);
+  }
+
+  void aColourPickedInTheChooserIsStoredAndRenderedLive() {
+    ColorButton *button = panel()->ColorButton_GradientBaseColor;
+    ColorChooser *chooser = window->colorChooser();
+    StripRenders renders(window->renderer());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(chooser->isVisible());
+    // Opening shows the button's colour and changes nothing.
+    QCOMPARE(renders.background.count(), 0);
+    QCOMPARE(design().backgroundBaseColor, 0xFFFFFFFFu);
+
+    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue"));
+    QVERIFY(hex);
+    typeInto(hex, QStringLiteral("FF204080"));
+    QCOMPARE(design().backgroundBaseColor, 0xFF204080u);
+    QCOMPARE(window->renderer()->backgroundStrip().pixel(5, 5), 0xFF204080u);
+    QCOMPARE(window->Image_DigitImage_Back->bitmap().pixel(5, 5), 0xFF204080u);
+    QCOMPARE(renders.background.count(), 1);
+    QCOMPARE(renders.text.count(), 0);
+
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Button_OK")),
+                      Qt::LeftButton);
+    QVERIFY(!chooser->isVisible());
+    QCOMPARE(design().backgroundBaseColor, 0xFF204080u);
+    QCOMPARE(button->color(), 0xFF204080u);
+    // The kept colour was drawn while it was picked; keeping it draws nothing more.
+    QCOMPARE(renders.background.count(), 1);
+    QCOMPARE(renders.text.count(), 0);
+  }
+
+  void cancellingTheChooserGivesBackTheOpeningColour() {
+    ColorButton *button = panel()->ColorButton_GradientAddColor;
+    ColorChooser *chooser = window->colorChooser();
+    QTest::mouseClick(button, Qt::LeftButton);
+    typeInto(chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue")),
+             QStringLiteral("00000000"));
+    QCOMPARE(design().backgroundAddedColor, 0u);
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Button_Cancel")),
+                      Qt::LeftButton);
+    QCOMPARE(design().backgroundAddedColor, 0xFFADD8E6u);
+    QCOMPARE(button->color(), 0xFFADD8E6u);
+    QCOMPARE(design(), resetDesign());
+    QCOMPARE(document->undoStack()->count(), 0); // a cancelled session is no step
+  }
+
+  void loadedValuesOutsideTheRangesAreKeptUntilTheFirstEdit() {
+    Design loaded = resetDesign();
+    loaded.cellWidth = 100;
+    loaded.cellHeight = 30;
+    loaded.backgroundFillMode = 7;
+    StripRenders renders(window->renderer());
+    document->replaceDesign(loaded, QStringLiteral("load"));
+    QCOMPARE(panel()->NumberBox_DigitWidth->value(), 64);
+    QCOMPARE(panel()->NumberBox_DigitHeight->value(), 30);
+    QCOMPARE(panel()->PopupBox_GradientType->itemIndex(), -1);
+    // Showing the values wrote none of them back: the design is the one given, one step,
+    // one render of each strip.
+    QCOMPARE(design(), loaded);
+    QCOMPARE(document->undoStack()->count(), 1);
+    QCOMPARE(renders.background.count(), 1);
+    QCOMPARE(renders.text.count(), 1);
+    QCOMPARE(window->renderer()->backgroundStrip().width(), 1500);
+
+    panel()->NumberBox_DigitHeight->setValue(31); // the first size edit stores both boxes
+    QCOMPARE(design().cellWidth, 64);
+    QCOMPARE(design().cellHeight, 31);
+    QCOMPARE(design().backgroundFillMode, 7);
+    panel()->PopupBox_GradientType->setItemIndex(1);
+    QCOMPARE(design().backgroundFillMode, 1);
+  }
+
+  void aStripWiderThanThePreviewCanBeScrolledToAtEitherScale() {
+    QScrollArea *scroll = window->ScrollBox1;
+    const QSize designArea = window->Image_BackNull->size();
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    panel()->NumberBox_DigitWidth->setValue(64); // a 960-pixel strip
+    QVERIFY(window->Image_BackNull->width() >= 960);
+    QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    QVERIFY(window->Image_BackNull->width() >= 2 * 960);
+    QVERIFY(scroll->horizontalScrollBar()->maximum() >= 2 * 960 - scroll->viewport()->width());
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    window->resetDesign(); // a strip that fits gives the preview its own size back
+    QCOMPARE(window->Image_BackNull->size(), designArea);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+  }
+
+  void keyboardOrderRunsThroughThePanel() {
+    QWidget *expected[] = {panel()->NumberBox_DigitWidth, panel()->NumberBox_DigitHeight,
+                           panel()->PopupBox_GradientType, panel()->ColorButton_GradientBaseColor,
+                           panel()->ColorButton_GradientAddColor};
+    for (int i = 0; i + 1 < 5; ++i) {
+      // The next widget that Tab can reach, passing over a control's own inner widgets.
+      QWidget *next = expected[i]->nextInFocusChain();
+      while (next && (!(next->focusPolicy() & Qt::TabFocus) || expected[i]->isAncestorOf(next)))
+        next = next->nextInFocusChain();
+      QCOMPARE(next, expected[i + 1]);
+    }
+  }
+};
+
+QTEST_MAIN(TestBaseSettingsPanel)
+#include "tst_BaseSettingsPanel.moc"

@@ -1,0 +1,201 @@
+// The per-character panels in the real window: each bound to its character, clamping, the
+// paired fields stored together, values only a file can bring, the hidden space tab and the
+// offset showing in the text strip.
+
+#include "CharacterPanel.h"
+#include "DesignText.h"
+#include "FixedTabWidget.h"
+#include "MainWindow.h"
+#include "PreviewImage.h"
+#include "StripRenders.h"
+#include "controls/NumberBox.h"
+#include "document/DesignDocument.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+using tallymint::CharacterSettings;
+using tallymint::Design;
+using tallymint::DesignDocument;
+using tallymint::DesignRenderer;
+
+namespace {
+void typeInto(NumberBox *box, const QString &text) {
+  QLineEdit *edit = box->findChild<QLineEdit *>();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
+
+} // namespace
+
+class TestCharacterPanel : public QObject {
+  Q_OBJECT
+private:
+  std::unique_ptr<DesignDocument> document;
+  std::unique_ptr<MainWindow> window;
+  CharacterPanel *panel(int index) const { return window->IndividualPanel(index); }
+  const CharacterSettings &character(int index) const {
+    return document->design().characters[size_t(index)];
+  }
+
+private slots:
+  void init() {
+    document = std::make_unique<DesignDocument>(resetDesign());
+    window = std::make_unique<MainWindow>(document.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void cleanup() {
+    window.reset();
+    document.reset();
+  }
+
+  void everyPanelIsBoundToItsCharacterAndShowsTheResetValues() {
+    for (int i = 0; i < tallymint::CharacterCount; ++i) {
+      CharacterPanel *p = panel(i);
+      QCOMPARE(p->characterIndex(), i);
+      QCOMPARE(p->NumberBox_PosX->value(), 0);
+      QCOMPARE(p->NumberBox_PosY->value(), 0);
+      QCOMPARE(p->CheckBox_IndividualFontSizeEnabled->isChecked(), false);
+      QCOMPARE(p->NumberBox_IndividualFontSize->value(), 18);
+    }
+    // After edits, a reset brings every panel back.
+    panel(3)->NumberBox_PosX->setValue(5);
+    panel(3)->CheckBox_IndividualFontSizeEnabled->setChecked(true);
+    QCOMPARE(character(3).offsetX, 5);
+    QCOMPARE(character(3).ownSizeEnabled, true);
+    window->resetDesign();
+    QCOMPARE(panel(3)->NumberBox_PosX->value(), 0);
+    QCOMPARE(panel(3)->CheckBox_IndividualFontSizeEnabled->isChecked(), false);
+    QCOMPARE(character(3).offsetX, 0);
+    QCOMPARE(document->design(), resetDesign());
+  }
+
+  void typedValuesAreClamped_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("X 20 becomes 16") << "NumberBox_PosX"
+                                     << "20" << 16;
+    QTest::newRow("X -20 becomes -16") << "NumberBox_PosX"
+                                       << "-20" << -16;
+    QTest::newRow("Y -20 becomes -16") << "NumberBox_PosY"
+                                       << "-20" << -16;
+    QTest::newRow("size 100 becomes 64") << "NumberBox_IndividualFontSize"
+                                         << "100" << 64;
+    QTest::newRow("size 3 becomes 8") << "NumberBox_IndividualFontSize"
+                                      << "3" << 8;
+  }
+  void typedValuesAreClamped() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    window->TabControl_Setting->setCurrentIndex(1);
+    window->TabControl_Number->setCurrentIndex(2);
+    CharacterPanel *p = panel(2);
+    auto *numberBox = p->findChild<NumberBox *>(box);
+    QVERIFY(numberBox);
+    typeInto(numberBox, typed);
+    QCOMPARE(numberBox->value(), stored);
+    const CharacterSettings &ch = character(2);
+    const int field = box == "NumberBox_PosX"   ? ch.offsetX
+                      : box == "NumberBox_PosY" ? ch.offsetY
+                                                : ch.ownSize;
+    QCOMPARE(field, stored);
+  }
+
+  void pairedFieldsAreStoredTogetherAndRenderTheTextStrip() {
+    // Values only a file can bring, shown clamped, kept until the first edit.
+    Design loaded = resetDesign();
+    loaded.characters[7].offsetX = 40;
+    loaded.characters[7].offsetY = -3;
+    loaded.characters[7].ownSize = 200;
+    document->replaceDesign(loaded, QStringLiteral("load"));
+    QCOMPARE(panel(7)->NumberBox_PosX->value(), 16);
+    QCOMPARE(panel(7)->NumberBox_IndividualFontSize->value(), 64);
+    // Showing them wrote nothing back.
+    QCOMPARE(document->design(), loaded);
+    QCOMPARE(document->undoStack()->count(), 1);
+
+    StripRenders renders(window->renderer());
+    panel(7)->NumberBox_PosY->setValue(2); // a Y edit stores X as shown too
+    QCOMPARE(character(7).offsetX, 16);
+    QCOMPARE(character(7).offsetY, 2);
+    // An offset moves a glyph: the text strip is drawn again, the background is not.
+    QCOMPARE(renders.background.count(), 0);
+    QCOMPARE(renders.text.count(), 1);
+
+    // Changing the size while the flag is off stores the size and keeps the flag off.
+    panel(7)->NumberBox_IndividualFontSize->setValue(30);
+    QCOMPARE(character(7).ownSize, 30);
+    QCOMPARE(character(7).ownSizeEnabled, false);
+    QCOMPARE(renders.text.count(), 2);
+    // Ticking the box stores the size box's value, which is clamped where the design's is not.
+    loaded = document->design();
+    loaded.characters[7].ownSize = 5;
+    document->replaceDesign(loaded, QStringLiteral("load"));
+    QCOMPARE(panel(7)->NumberBox_IndividualFontSize->value(), 8);
+    renders.text.clear();
+    panel(7)->CheckBox_IndividualFontSizeEnabled->setChecked(true);
+    QCOMPARE(character(7).ownSizeEnabled, true);
+    QCOMPARE(character(7).ownSize, 8);
+    QCOMPARE(renders.text.count(), 1);
+    QCOMPARE(renders.background.count(), 0);
+  }
+
+  void anEditTouchesOnlyItsOwnCharacter() {
+    panel(12)->NumberBox_PosX->setValue(-4);
+    panel(12)->CheckBox_IndividualFontSizeEnabled->setChecked(true);
+    Design expected = resetDesign();
+    expected.characters[12].offsetX = -4;
+    expected.characters[12].ownSizeEnabled = true;
+    QCOMPARE(document->design(), expected);
+  }
+
+  void theHiddenSpaceTabCannotBeReached() {
+    QTabWidget *tabs = window->TabControl_Number;
+    QTabBar *bar = tabs->tabBar();
+    const int minus = 10, space = 11, point = 12;
+    window->TabControl_Setting->setCurrentIndex(1);
+    tabs->setCurrentIndex(minus);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(tabs->currentIndex(), point);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(tabs->currentIndex(), minus);
+    QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), point);
+    QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), minus);
+    QVERIFY(tabs->currentWidget() != window->IndividualTabItem(space));
+  }
+
+  void anOffsetMovesTheCharacterInTheTextStrip() {
+    // Character 1 in its cell: moving it right moves its leftmost covered column.
+    auto leftmostInk = [&](int cell) {
+      const QImage &strip = window->Image_DigitTextImage->bitmap();
+      const int width = document->design().cellWidth;
+      for (int x = 0; x < width; ++x)
+        for (int y = 0; y < document->design().cellHeight; ++y)
+          if (qAlpha(strip.pixel(cell * width + x, y)) > 0)
+            return x;
+      return -1;
+    };
+    const int before = leftmostInk(1);
+    QVERIFY(before >= 0);
+    panel(1)->NumberBox_PosX->setValue(3);
+    QCOMPARE(leftmostInk(1), before + 3);
+  }
+};
+
+QTEST_MAIN(TestCharacterPanel)
+#include "tst_CharacterPanel.moc"

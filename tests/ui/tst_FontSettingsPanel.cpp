@@ -1,0 +1,726 @@
+// The font settings panel inside the main window: its layout, defaults, the font list and
+// its clicks, the style switches, which strip each edit renders and how it is undone,
+// designs whose values the controls cannot show, and the colour chooser's live edits.
+
+#include "ColorChooser.h"
+#include "DesignText.h"
+#include "FileDialogAnswer.h"
+#include "FillModeNames.h"
+#include "FontEnumeration.h"
+#include "FontSettingsPanel.h"
+#include "MainWindow.h"
+#include "controls/ColorButton.h"
+#include "controls/FontListBox.h"
+#include "controls/HexColorEdit.h"
+#include "controls/NumberBox.h"
+#include "controls/PopupBox.h"
+#include "controls/Switch.h"
+#include "document/DesignDocument.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
+#include "settings/SettingsFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace T = ImageFontSettingTexts;
+using tallymint::Design;
+
+namespace {
+QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+QStringList facesOf(qint32 charSet) { return enumerateFontNames(charSet, true); }
+
+QStringList itemTexts(const QListWidget *list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i)
+    texts.append(list->item(i)->text());
+  return texts;
+}
+
+void typeInto(NumberBox *box, const QString &typed) {
+  QLineEdit *edit = box->findChild<QLineEdit *>();
+  edit->selectAll();
+  QTest::keyClicks(edit, typed);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+/// The renders of each strip of the window's preview since the fixture was taken.
+struct RenderCounts {
+  QSignalSpy base;
+  QSignalSpy text;
+  explicit RenderCounts(const MainWindow &window)
+      : base(window.renderer(), &tallymint::DesignRenderer::backgroundStripChanged),
+        text(window.renderer(), &tallymint::DesignRenderer::textStripChanged) {}
+  int baseSince() const { return int(base.count()); }
+  int textSince() const { return int(text.count()); }
+};
+
+/// The design values the panel writes, to compare before and after.
+struct FontFields {
+  QString family;
+  double size;
+  int style;
+  qint32 gradient;
+  quint32 base, add, outline, thickness;
+  static FontFields of(const Design &d) {
+    return {d.font.family,   d.font.size(),    d.font.styleBits(), d.textFillMode,
+            d.textBaseColor, d.textAddedColor, d.outlineColor,     d.outlineThickness};
+  }
+  bool operator==(const FontFields &) const = default;
+};
+
+/// What the panel's controls show, to compare before an edit and after its undo.
+struct PanelShows {
+  QString face;
+  int style;
+  int size;
+  int gradient;
+  QRgb base, add, outline;
+  int thickness;
+  static PanelShows of(const FontSettingsPanel &p) {
+    const int style = (p.Switch_FontStyle_Bold->isChecked() ? 1 : 0) |
+                      (p.Switch_FontStyle_Italic->isChecked() ? 2 : 0) |
+                      (p.Switch_FontStyle_UnderLine->isChecked() ? 4 : 0) |
+                      (p.Switch_FontStyle_StrikeOut->isChecked() ? 8 : 0);
+    return {p.Label_NowUseFontName->text(),
+            style,
+            p.NumberBox_FontSize->value(),
+            p.PopupBox_GradientType->itemIndex(),
+            p.ColorButton_GradientBaseColor->color(),
+            p.ColorButton_GradientAddColor->color(),
+            p.ColorButton_OuterLineColor->color(),
+            p.NumberBox_OuterLineTickness->value()};
+  }
+  bool operator==(const PanelShows &) const = default;
+};
+} // namespace
+
+class TestFontSettingsPanel : public QObject {
+  Q_OBJECT
+private:
+  std::unique_ptr<tallymint::DesignDocument> document;
+  std::unique_ptr<MainWindow> window;
+  FontSettingsPanel *panel = nullptr;
+
+  FontFields fields() const { return FontFields::of(document->design()); }
+  int steps() const { return document->undoStack()->count(); }
+
+  /// The preview shows exactly what a renderer that never saw an earlier design draws.
+  bool previewIsFresh() const {
+    tallymint::DesignRenderer fresh;
+    fresh.render(document->design());
+    return window->renderer()->backgroundStrip() == fresh.backgroundStrip() &&
+           window->renderer()->textStrip() == fresh.textStrip();
+  }
+
+  Switch *styleSwitch(char which) const {
+    switch (which) {
+    case 'B':
+      return panel->Switch_FontStyle_Bold;
+    case 'I':
+      return panel->Switch_FontStyle_Italic;
+    case 'U':
+      return panel->Switch_FontStyle_UnderLine;
+    default:
+      return panel->Switch_FontStyle_StrikeOut;
+    }
+  }
+
+  void clickList(QPoint at) {
+    QTest::mouseClick(panel->ListBox_FontList->viewport(), Qt::LeftButton, {}, at);
+  }
+  QPoint centreOfItem(int row) const {
+    FontListBox *list = panel->ListBox_FontList;
+    return list->visualItemRect(list->item(row)).center();
+  }
+
+  void verifyShowsDefaults() {
+    QCOMPARE(panel->PopupBox_FontCharSet->itemIndex(), 0);
+    QCOMPARE(panel->PopupBox_FontCharSet->currentText(), text(T::ShiftJisCharSet));
+    QCOMPARE(panel->characterSet(), ShiftJisCharSet);
+    QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(ShiftJisCharSet));
+    QVERIFY(panel->ListBox_FontList->selectedItems().isEmpty());
+    QCOMPARE(panel->Label_NowUseFontName->text(), tallymint::defaultInterfaceFace());
+    for (char which : {'B', 'I', 'U', 'S'})
+      QVERIFY(!styleSwitch(which)->isChecked());
+    QCOMPARE(panel->NumberBox_FontSize->value(), 18);
+    QCOMPARE(panel->PopupBox_GradientType->currentText(), fillModeNames().at(0));
+    QCOMPARE(panel->ColorButton_GradientBaseColor->color(), 0xFFFFFFFFu);
+    QCOMPARE(panel->ColorButton_GradientAddColor->color(), 0xFFFF0000u);
+    QCOMPARE(panel->ColorButton_OuterLineColor->color(), 0xFF000000u);
+    QCOMPARE(panel->NumberBox_OuterLineTickness->value(), 1);
+
+    const FontFields expected{
+        tallymint::defaultInterfaceFace(), 18, 0, 0, 0xFFFFFFFF, 0xFFFF0000, 0xFF000000, 1};
+    QVERIFY(fields() == expected);
+  }
+
+private slots:
+  void init() {
+    document = std::make_unique<tallymint::DesignDocument>(
+        tallymint::resetDesign(tallymint::defaultInterfaceFace()));
+    window = std::make_unique<MainWindow>(document.get());
+    panel = window->FPImageFontSetting1;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void cleanup() {
+    window.reset();
+    document.reset();
+    panel = nullptr;
+  }
+
+  void layoutHasEveryControlInPlace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    auto row = [](const char *name, const char *parent, QRect geometry, QString caption = {}) {
+      QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry
+                          << caption;
+    };
+    row("GroupBox1", "FPImageFontSetting1", {8, 6, 601, 291}, text(T::FontSetting));
+    row("GroupBox_FontName", "GroupBox1", {16, 48, 249, 217}, text(T::FontSelect));
+    row("PopupBox_FontCharSet", "GroupBox_FontName", {16, 24, 217, 22});
+    row("ListBox_FontList", "GroupBox_FontName", {16, 56, 217, 145});
+    row("GroupBox_FontStyle", "GroupBox1", {272, 48, 137, 129}, text(T::FontStyle));
+    row("Switch_FontStyle_Bold", "GroupBox_FontStyle", {16, 24, 32, 21});
+    row("Switch_FontStyle_Italic", "GroupBox_FontStyle", {16, 48, 32, 21});
+    row("Switch_FontStyle_UnderLine", "GroupBox_FontStyle", {16, 72, 32, 21});
+    row("Switch_FontStyle_StrikeOut", "GroupBox_FontStyle", {16, 96, 32, 21});
+    row("GroupBox_FontSize", "GroupBox1", {272, 184, 137, 65}, text(T::FontSize));
+    row("NumberBox_FontSize", "GroupBox_FontSize", {16, 24, 57, 22});
+    row("GroupBox_FontColor", "GroupBox1", {416, 48, 153, 131}, text(T::FontColor));
+    row("PopupBox_GradientType", "GroupBox_FontColor", {16, 24, 121, 22});
+    row("Label_GradientColor_BaseColor", "GroupBox_FontColor", {16, 56, 49, 17},
+        text(T::BaseColor));
+    row("ColorButton_GradientBaseColor", "GroupBox_FontColor", {72, 59, 65, 22});
+    row("Label_GradientColor_AddColor", "GroupBox_FontColor", {16, 88, 49, 17}, text(T::AddColor));
+    row("ColorButton_GradientAddColor", "GroupBox_FontColor", {72, 91, 65, 22});
+    row("GroupBox_OuterLine", "GroupBox1", {416, 184, 153, 97}, text(T::OuterLine));
+    row("Label_OuterLineColor", "GroupBox_OuterLine", {16, 24, 49, 17}, text(T::OuterLineColor));
+    row("ColorButton_OuterLineColor", "GroupBox_OuterLine", {72, 27, 65, 22});
+    row("Label_OuterLineTickness", "GroupBox_OuterLine", {16, 64, 49, 17},
+        text(T::OuterLineTickness));
+    row("NumberBox_OuterLineTickness", "GroupBox_OuterLine", {72, 64, 57, 22});
+  }
+  void layoutHasEveryControlInPlace() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    auto *control = panel->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto *group = qobject_cast<QGroupBox *>(control))
+      QCOMPARE(group->title(), caption);
+    else if (auto *label = qobject_cast<QLabel *>(control); label && !caption.isEmpty())
+      QCOMPARE(label->text(), caption);
+  }
+
+  void currentFaceCaptionIsNeverCutOff() {
+    // Designed as 81 wide at (24, 24), the face name at (104, 24) 273 wide; a window font
+    // that needs more room for the caption moves the face name's left edge by as much.
+    QLabel *caption = panel->Label_FontName;
+    QLabel *name = panel->Label_NowUseFontName;
+    QCOMPARE(caption->parentWidget(), panel->GroupBox1);
+    QCOMPARE(name->parentWidget(), panel->GroupBox1);
+    QCOMPARE(caption->text(), text(T::FontName));
+    QCOMPARE(caption->pos(), QPoint(24, 24));
+    QCOMPARE(caption->width(), std::max(81, caption->sizeHint().width()));
+    const int growth = caption->width() - 81;
+    QCOMPARE(name->geometry(), QRect(104 + growth, 24, 273 - growth, 17));
+  }
+
+  void panelSitsRightOfTheBasePanel() {
+    QCOMPARE(panel->geometry(), QRect(201, 0, 620, 306));
+    QCOMPARE(panel->parentWidget(), window->TabItem_Setting_1_Base);
+  }
+
+  void listsHoldTheirEntriesAndRanges() {
+    const QStringList charSets{text(T::ShiftJisCharSet), text(T::AnsiCharSet)};
+    QStringList entries;
+    for (int i = 0; i < panel->PopupBox_FontCharSet->count(); ++i)
+      entries.append(panel->PopupBox_FontCharSet->itemText(i));
+    QCOMPARE(entries, charSets);
+    entries.clear();
+    for (int i = 0; i < panel->PopupBox_GradientType->count(); ++i)
+      entries.append(panel->PopupBox_GradientType->itemText(i));
+    QCOMPARE(entries, fillModeNames());
+    QCOMPARE(panel->NumberBox_FontSize->minimum(), 8);
+    QCOMPARE(panel->NumberBox_FontSize->maximum(), 128);
+    QCOMPARE(panel->NumberBox_OuterLineTickness->minimum(), 0);
+    QCOMPARE(panel->NumberBox_OuterLineTickness->maximum(), 2);
+  }
+
+  void switchCaptionsAreDrawnInTheStyleTheyName_data() {
+    QTest::addColumn<QString>("switchName");
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("styleBits");
+    QTest::newRow("bold") << "Switch_FontStyle_Bold"
+                          << "Label3" << text(T::Bold) << int(tallymint::StyleBold);
+    QTest::newRow("italic") << "Switch_FontStyle_Italic"
+                            << "Label4" << text(T::Italic) << int(tallymint::StyleItalic);
+    QTest::newRow("underline") << "Switch_FontStyle_UnderLine"
+                               << "Label5" << text(T::UnderLine) << int(tallymint::StyleUnderline);
+    QTest::newRow("strike-out") << "Switch_FontStyle_StrikeOut"
+                                << "Label6" << text(T::StrikeOut) << int(tallymint::StyleStrikeOut);
+  }
+  void switchCaptionsAreDrawnInTheStyleTheyName() {
+    QFETCH(QString, switchName);
+    QFETCH(QString, labelName);
+    QFETCH(QString, caption);
+    QFETCH(int, styleBits);
+    auto *styleSwitch = panel->findChild<Switch *>(switchName);
+    auto *label = panel->findChild<QLabel *>(labelName);
+    QVERIFY(styleSwitch && label);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->x(), styleSwitch->x() + 37);
+    QVERIFY(!label->wordWrap());
+    // Sized to its text, wholly inside the group box, beside its switch.
+    QVERIFY(label->width() >= label->sizeHint().width());
+    QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+    QVERIFY(label->geometry().intersects(
+        QRect(0, styleSwitch->y(), label->parentWidget()->width(), styleSwitch->height())));
+    const QFont font = label->font();
+    const int shown = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
+                      (font.strikeOut() ? 8 : 0);
+    QCOMPARE(shown, styleBits);
+    QCOMPARE(font.family(), panel->Label_FontName->font().family());
+  }
+
+  void keyboardOrderRunsFromCharacterSetToThickness() {
+    const QList<QWidget *> order{panel->PopupBox_FontCharSet,
+                                 panel->ListBox_FontList,
+                                 panel->Switch_FontStyle_Bold,
+                                 panel->Switch_FontStyle_Italic,
+                                 panel->Switch_FontStyle_UnderLine,
+                                 panel->Switch_FontStyle_StrikeOut,
+                                 panel->NumberBox_FontSize,
+                                 panel->PopupBox_GradientType,
+                                 panel->ColorButton_GradientBaseColor,
+                                 panel->ColorButton_GradientAddColor,
+                                 panel->ColorButton_OuterLineColor,
+                                 panel->NumberBox_OuterLineTickness};
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    order.first()->setFocus(Qt::TabFocusReason);
+    for (QWidget *expected : order) {
+      QWidget *focused = QApplication::focusWidget();
+      QVERIFY2(focused == expected || expected->isAncestorOf(focused),
+               qPrintable(QStringLiteral("expected %1, focus on %2")
+                              .arg(expected->objectName(),
+                                   focused ? focused->objectName() : QStringLiteral("nothing"))));
+      QTest::keyClick(focused, Qt::Key_Tab);
+    }
+  }
+
+  void startUpAndResetShowTheDefaults_data() {
+    QTest::addColumn<bool>("editFirst");
+    QTest::newRow("after start-up") << false;
+    QTest::newRow("after a reset that follows edits everywhere") << true;
+  }
+  void startUpAndResetShowTheDefaults() {
+    QFETCH(bool, editFirst);
+    if (editFirst) {
+      panel->PopupBox_FontCharSet->setItemIndex(1);
+      clickList(centreOfItem(0));
+      QVERIFY(document->design().font.family != tallymint::defaultInterfaceFace());
+      panel->Switch_FontStyle_Bold->setChecked(true);
+      panel->Switch_FontStyle_StrikeOut->setChecked(true);
+      panel->NumberBox_FontSize->setValue(40);
+      panel->PopupBox_GradientType->setItemIndex(3);
+      panel->ColorButton_GradientBaseColor->setColor(0x80123456);
+      panel->ColorButton_GradientAddColor->setColor(0xFF00FF00);
+      panel->ColorButton_OuterLineColor->setColor(0xFFFFFF00);
+      panel->NumberBox_OuterLineTickness->setValue(2);
+      window->resetDesign();
+    }
+    verifyShowsDefaults();
+  }
+
+  void characterSetRefillsOnlyTheList() {
+    panel->PopupBox_FontCharSet->setItemIndex(0);
+    clickList(centreOfItem(0));
+    const Design before = document->design();
+    const int stepsBefore = steps();
+    const QString label = panel->Label_NowUseFontName->text();
+    const RenderCounts renders{*window};
+
+    panel->PopupBox_FontCharSet->setItemIndex(1);
+    QCOMPARE(panel->characterSet(), AnsiCharSet);
+    QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(AnsiCharSet));
+    QVERIFY(panel->ListBox_FontList->selectedItems().isEmpty());
+
+    panel->PopupBox_FontCharSet->setItemIndex(-1); // no entry: the set stays, the list refills
+    QCOMPARE(panel->characterSet(), AnsiCharSet);
+    QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(AnsiCharSet));
+
+    panel->PopupBox_FontCharSet->setItemIndex(0);
+    QCOMPARE(panel->characterSet(), ShiftJisCharSet);
+    QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(ShiftJisCharSet));
+
+    // The character set is no part of the design: nothing to render, nothing to undo.
+    QCOMPARE(document->design(), before);
+    QCOMPARE(steps(), stepsBefore);
+    QCOMPARE(panel->Label_NowUseFontName->text(), label);
+    QCOMPARE(renders.baseSince(), 0);
+    QCOMPARE(renders.textSince(), 0);
+  }
+
+  void listItemsAreShownInTheirOwnFace() {
+    FontListBox *list = panel->ListBox_FontList;
+    QVERIFY(list->count() > 0);
+    for (int i = 0; i < list->count(); ++i) {
+      const QListWidgetItem *item = list->item(i);
+      QCOMPARE(item->font().family(), item->text());
+      QCOMPARE(item->font().pixelSize(), 18);
+      // 22 high and as wide as the list, so a click anywhere on the row picks it.
+      QCOMPARE(list->visualItemRect(item).height(), 22);
+      QCOMPARE(list->visualItemRect(item).width(), list->viewport()->width());
+    }
+  }
+
+  void clicksInTheFontList_data() {
+    QTest::addColumn<int>("selectedBefore"); // -1: none
+    QTest::addColumn<int>("clickedRow");     // -1: below the last item
+    QTest::addColumn<int>("appliedRow");     // -1: nothing happens
+    QTest::addColumn<bool>("newFace");       // the applied face differs from the design's
+    QTest::newRow("an item with none selected") << -1 << 1 << 1 << true;
+    QTest::newRow("another item") << 0 << 2 << 2 << true;
+    QTest::newRow("the item already selected, again") << 1 << 1 << 1 << false;
+    QTest::newRow("below the last item with none selected does nothing") << -1 << -1 << -1 << false;
+    QTest::newRow("below the last item keeps and applies the selection") << 2 << -1 << 2 << false;
+  }
+  void clicksInTheFontList() {
+    QFETCH(int, selectedBefore);
+    QFETCH(int, clickedRow);
+    QFETCH(int, appliedRow);
+    QFETCH(bool, newFace);
+    FontListBox *list = panel->ListBox_FontList;
+    if (list->count() < 3)
+      QSKIP("fewer than three Japanese faces installed");
+    if (selectedBefore >= 0)
+      clickList(centreOfItem(selectedBefore));
+    const QPoint below =
+        list->visualItemRect(list->item(list->count() - 1)).bottomLeft() + QPoint(10, 6);
+    if (clickedRow < 0 && !list->viewport()->rect().contains(below))
+      QSKIP("the Japanese faces fill the list: no room below the last item");
+
+    const FontFields before = fields();
+    const int stepsBefore = steps();
+    const QString labelBefore = panel->Label_NowUseFontName->text();
+    const RenderCounts renders{*window};
+    clickList(clickedRow >= 0 ? centreOfItem(clickedRow) : below);
+
+    if (appliedRow < 0) {
+      QVERIFY(list->selectedItems().isEmpty());
+      QCOMPARE(panel->Label_NowUseFontName->text(), labelBefore);
+      QVERIFY(fields() == before);
+      QCOMPARE(steps(), stepsBefore);
+      QCOMPARE(renders.baseSince(), 0);
+      QCOMPARE(renders.textSince(), 0);
+      return;
+    }
+    const QString face = list->item(appliedRow)->text();
+    QVERIFY(list->item(appliedRow)->isSelected());
+    QCOMPARE(panel->Label_NowUseFontName->text(), face);
+    QCOMPARE(document->design().font.family, face);
+    // A face that is new draws new glyphs once and is one step; the face the design already
+    // has changes nothing. The background does not depend on the face.
+    QCOMPARE(renders.textSince(), newFace ? 1 : 0);
+    QCOMPARE(steps(), stepsBefore + (newFace ? 1 : 0));
+    QCOMPARE(renders.baseSince(), 0);
+  }
+
+  void aClickInAnEmptyListDoesNothing() {
+    panel->ListBox_FontList->clear();
+    const FontFields before = fields();
+    const RenderCounts renders{*window};
+    clickList(QPoint(20, 10));
+    QVERIFY(fields() == before);
+    QCOMPARE(renders.textSince(), 0);
+  }
+
+  void enterOnTheFontListAppliesTheSelectedFace() {
+    FontListBox *list = panel->ListBox_FontList;
+    list->setCurrentRow(0);
+    QVERIFY(list->item(0)->text() != document->design().font.family);
+    const RenderCounts renders{*window};
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(document->design().font.family, list->item(0)->text());
+    QCOMPARE(renders.textSince(), 1);
+    QCOMPARE(renders.baseSince(), 0);
+  }
+
+  void styleFollowsTheFourSwitches_data() {
+    QTest::addColumn<QString>("sequence"); // switch letter, + on, - off
+    QTest::addColumn<int>("styleBits");
+    QTest::newRow("bold then underline gives 5") << "B+ U+" << 5;
+    QTest::newRow("bold off again leaves underline") << "B+ U+ B-" << 4;
+    QTest::newRow("italic and strike-out") << "I+ S+" << 10;
+    QTest::newRow("all four") << "S+ U+ I+ B+" << 15;
+    QTest::newRow("on and off again") << "I+ I-" << 0;
+  }
+  void styleFollowsTheFourSwitches() {
+    QFETCH(QString, sequence);
+    QFETCH(int, styleBits);
+    const QStringList clicks = sequence.split(QLatin1Char(' '));
+    const int stepsBefore = steps();
+    const RenderCounts renders{*window};
+    for (const QString &click : clicks) {
+      Switch *target = styleSwitch(click[0].toLatin1());
+      QCOMPARE(target->isChecked(), click[1] == QLatin1Char('-'));
+      QTest::mouseClick(target, Qt::LeftButton);
+    }
+    QCOMPARE(document->design().font.styleBits(), styleBits);
+    QCOMPARE(renders.textSince(), clicks.size());
+    QCOMPARE(renders.baseSince(), 0);
+    QCOMPARE(steps(), stepsBefore + clicks.size()); // each click is a step of its own
+  }
+
+  void eachEditRendersItsStripAndIsUndone_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("textRenders"); // the background strip never depends on these
+    QTest::newRow("typed size renders the text strip") << "size" << 1;
+    QTest::newRow("fill mode renders the text strip") << "fill" << 1;
+    QTest::newRow("the selected fill mode again renders nothing") << "same fill" << 0;
+    QTest::newRow("base colour renders the text strip") << "base" << 1;
+    QTest::newRow("added colour renders the text strip") << "add" << 1;
+    QTest::newRow("outline colour renders the text strip") << "outline" << 1;
+    QTest::newRow("an unchanged colour renders nothing") << "same outline" << 0;
+    QTest::newRow("typed thickness renders the text strip") << "thickness" << 1;
+    QTest::newRow("a style switch renders the text strip") << "italic" << 1;
+    QTest::newRow("a face from the list renders the text strip") << "face" << 1;
+  }
+  void eachEditRendersItsStripAndIsUndone() {
+    QFETCH(QString, edit);
+    QFETCH(int, textRenders);
+    const FontFields before = fields();
+    const PanelShows shownBefore = PanelShows::of(*panel);
+    const int stepsBefore = steps();
+    const RenderCounts renders{*window};
+    if (edit == "size") {
+      typeInto(panel->NumberBox_FontSize, QStringLiteral("40"));
+      QCOMPARE(document->design().font.size(), 40.0);
+    } else if (edit == "fill") {
+      panel->PopupBox_GradientType->setItemIndex(2);
+      QCOMPARE(document->design().textFillMode, 2);
+    } else if (edit == "same fill") {
+      panel->PopupBox_GradientType->setItemIndex(0);
+      QCOMPARE(document->design().textFillMode, 0);
+    } else if (edit == "base") {
+      panel->ColorButton_GradientBaseColor->setColor(0x80123456);
+      QCOMPARE(document->design().textBaseColor, 0x80123456u);
+    } else if (edit == "add") {
+      panel->ColorButton_GradientAddColor->setColor(0xFF00FF00);
+      QCOMPARE(document->design().textAddedColor, 0xFF00FF00u);
+    } else if (edit == "outline") {
+      panel->ColorButton_OuterLineColor->setColor(0xFF0000FF);
+      QCOMPARE(document->design().outlineColor, 0xFF0000FFu);
+    } else if (edit == "same outline") {
+      panel->ColorButton_OuterLineColor->setColor(0xFF000000);
+      QCOMPARE(document->design().outlineColor, 0xFF000000u);
+    } else if (edit == "thickness") {
+      typeInto(panel->NumberBox_OuterLineTickness, QStringLiteral("9"));
+      QCOMPARE(panel->NumberBox_OuterLineTickness->value(), 2);
+      QCOMPARE(document->design().outlineThickness, 2u);
+    } else if (edit == "italic") {
+      QTest::mouseClick(panel->Switch_FontStyle_Italic, Qt::LeftButton);
+      QCOMPARE(document->design().font.styleBits(), int(tallymint::StyleItalic));
+    } else if (edit == "face") {
+      clickList(centreOfItem(0));
+      QCOMPARE(document->design().font.family, panel->ListBox_FontList->item(0)->text());
+    } else {
+      QFAIL("unknown edit");
+    }
+    QCOMPARE(renders.baseSince(), 0);
+    QCOMPARE(renders.textSince(), textRenders);
+    QVERIFY(previewIsFresh());
+    if (textRenders == 0) {
+      QCOMPARE(steps(), stepsBefore);
+      QVERIFY(fields() == before);
+      return;
+    }
+
+    // One step, which brings the design, the panel and the preview back, and again forth.
+    QCOMPARE(steps(), stepsBefore + 1);
+    const FontFields after = fields();
+    const PanelShows shownAfter = PanelShows::of(*panel);
+    document->undo();
+    QVERIFY(fields() == before);
+    QVERIFY(PanelShows::of(*panel) == shownBefore);
+    QVERIFY(previewIsFresh());
+    document->redo();
+    QVERIFY(fields() == after);
+    QVERIFY(PanelShows::of(*panel) == shownAfter);
+    QVERIFY(previewIsFresh());
+    QCOMPARE(renders.baseSince(), 0);
+    QCOMPARE(renders.textSince(), 3);
+  }
+
+  void designValuesOutsideTheControlsAreShownClampedAndKept_data() {
+    QTest::addColumn<double>("size");
+    QTest::addColumn<quint32>("thickness");
+    QTest::addColumn<qint32>("fillMode");
+    QTest::addColumn<int>("shownSize");
+    QTest::addColumn<int>("shownThickness");
+    QTest::addColumn<int>("shownFillMode");
+    QTest::newRow("size 200 shows 128, thickness 5 shows 2")
+        << 200.0 << quint32(5) << 1 << 128 << 2 << 1;
+    QTest::newRow("size 4 shows 8") << 4.0 << quint32(0) << 0 << 8 << 0 << 0;
+    QTest::newRow("thickness 2^32-1 is read unsigned and shows 2")
+        << 18.0 << quint32(0xFFFFFFFF) << 0 << 18 << 2 << 0;
+    QTest::newRow("fill mode 7 selects no entry") << 18.0 << quint32(1) << 7 << 18 << 1 << -1;
+  }
+  void designValuesOutsideTheControlsAreShownClampedAndKept() {
+    QFETCH(double, size);
+    QFETCH(quint32, thickness);
+    QFETCH(qint32, fillMode);
+    QFETCH(int, shownSize);
+    QFETCH(int, shownThickness);
+    QFETCH(int, shownFillMode);
+    Design loaded = document->design();
+    loaded.font.setSize(size);
+    loaded.outlineThickness = thickness;
+    loaded.textFillMode = fillMode;
+    // Two switches and the three colours change at once: a switch or button that wrote back
+    // while the others still showed the old design would mix the two.
+    loaded.font.setStyleBits(tallymint::StyleBold | tallymint::StyleUnderline);
+    loaded.textBaseColor = 0x11111111;
+    loaded.textAddedColor = 0x22222222;
+    loaded.outlineColor = 0x33333333;
+    const int stepsBefore = steps();
+    const RenderCounts renders{*window};
+    document->replaceDesign(loaded, QStringLiteral("load"));
+    QCOMPARE(panel->NumberBox_FontSize->value(), shownSize);
+    QCOMPARE(panel->NumberBox_OuterLineTickness->value(), shownThickness);
+    QCOMPARE(panel->PopupBox_GradientType->itemIndex(), shownFillMode);
+    QVERIFY(panel->Switch_FontStyle_Bold->isChecked());
+    QVERIFY(!panel->Switch_FontStyle_Italic->isChecked());
+    QVERIFY(panel->Switch_FontStyle_UnderLine->isChecked());
+    QVERIFY(!panel->Switch_FontStyle_StrikeOut->isChecked());
+    QCOMPARE(panel->ColorButton_GradientBaseColor->color(), 0x11111111u);
+    QCOMPARE(panel->ColorButton_GradientAddColor->color(), 0x22222222u);
+    QCOMPARE(panel->ColorButton_OuterLineColor->color(), 0x33333333u);
+    // Showing a value writes nothing back: the design keeps what the boxes cannot show, and
+    // the replacement is the only step.
+    QCOMPARE(document->design(), loaded);
+    QCOMPARE(steps(), stepsBefore + 1);
+    QCOMPARE(renders.baseSince(), 0);
+    QCOMPARE(renders.textSince(), 1);
+  }
+
+  void theBoxWritesOnlyWhenTheUserChangesIt() {
+    Design loaded = document->design();
+    loaded.font.setSize(200);
+    document->replaceDesign(loaded, QStringLiteral("load"));
+    typeInto(panel->NumberBox_FontSize, QStringLiteral("100"));
+    QCOMPARE(document->design().font.size(), 100.0);
+  }
+
+  void aLoadedFaceThatIsNotInstalledIsShownKeptAndSaved() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString face = QStringLiteral("Tallymint No Such Face");
+    const QString loaded = dir.filePath(QStringLiteral("loaded.TLM_Setting"));
+    {
+      QFile file(loaded);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("[BaseSetting]\nDigitBaseFont_Name=" + face.toUtf8() +
+                 "\nDigitBaseFont_Style=5\nDigitBaseFont_Size=200\n"
+                 "DigitOuterLineTickness=5\n");
+    }
+    panel->PopupBox_FontCharSet->setItemIndex(1);
+    clickList(centreOfItem(2));
+    const QStringList items = itemTexts(panel->ListBox_FontList);
+
+    AnswerNextFileDialog(window->OpenDialog1, loaded);
+    window->loadDesign();
+    QCOMPARE(panel->Label_NowUseFontName->text(), face);
+    QCOMPARE(document->design().font.family, face);
+    QVERIFY(panel->Switch_FontStyle_Bold->isChecked());
+    QVERIFY(!panel->Switch_FontStyle_Italic->isChecked());
+    QVERIFY(panel->Switch_FontStyle_UnderLine->isChecked());
+    QVERIFY(!panel->Switch_FontStyle_StrikeOut->isChecked());
+    // The character set, the list and its selection stay as they were.
+    QCOMPARE(panel->PopupBox_FontCharSet->itemIndex(), 1);
+    QCOMPARE(panel->characterSet(), AnsiCharSet);
+    QCOMPARE(itemTexts(panel->ListBox_FontList), items);
+    QVERIFY(panel->ListBox_FontList->item(2)->isSelected());
+
+    const QString saved = dir.filePath(QStringLiteral("saved.TLM_Setting"));
+    tallymint::SaveDesignFile(document->design(), saved);
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY2(content.contains("DigitBaseFont_Name=" + face.toUtf8()), content.constData());
+    QVERIFY(content.contains("DigitBaseFont_Size=200"));
+    QVERIFY(content.contains("DigitOuterLineTickness=5"));
+  }
+
+  void theChooserEditsTheDesignLive_data() {
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("base colour, kept") << "ColorButton_GradientBaseColor" << true;
+    QTest::newRow("added colour, cancelled") << "ColorButton_GradientAddColor" << false;
+    QTest::newRow("outline colour, kept") << "ColorButton_OuterLineColor" << true;
+  }
+  void theChooserEditsTheDesignLive() {
+    QFETCH(QString, buttonName);
+    QFETCH(bool, keep);
+    ColorChooser *chooser = window->colorChooser();
+    auto *button = panel->findChild<ColorButton *>(buttonName);
+    QVERIFY(button);
+    tallymint::ArgbColor Design::*field =
+        buttonName == "ColorButton_GradientBaseColor"  ? &Design::textBaseColor
+        : buttonName == "ColorButton_GradientAddColor" ? &Design::textAddedColor
+                                                       : &Design::outlineColor;
+    const QRgb opening = button->color();
+    const Design before = document->design();
+    const int stepsBefore = steps();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return chooser->isVisible(); }));
+    auto *edit = chooser->findChild<HexColorEdit *>(QStringLiteral("Edit_ColorValue"));
+    QVERIFY(edit);
+    const RenderCounts renders{*window};
+    edit->setText(QStringLiteral("FF2040C0"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    // Stored and rendered once while the chooser is still open, and no step yet.
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(document->design().*field, 0xFF2040C0u);
+    QCOMPARE(renders.textSince(), 1);
+    QCOMPARE(renders.baseSince(), 0);
+    QCOMPARE(steps(), stepsBefore);
+
+    chooser
+        ->findChild<QPushButton *>(keep ? QStringLiteral("Button_OK")
+                                        : QStringLiteral("Button_Cancel"))
+        ->click();
+    QCOMPARE(button->color(), keep ? 0xFF2040C0u : opening);
+    QCOMPARE(document->design().*field, keep ? 0xFF2040C0u : opening);
+    // Keeping changes nothing more; cancelling draws the opening colour once more.
+    QCOMPARE(renders.textSince(), keep ? 1 : 2);
+    QCOMPARE(renders.baseSince(), 0);
+    QVERIFY(previewIsFresh());
+    QCOMPARE(steps(), stepsBefore + (keep ? 1 : 0));
+    if (!keep)
+      QCOMPARE(document->design(), before);
+  }
+};
+
+QTEST_MAIN(TestFontSettingsPanel)
+#include "tst_FontSettingsPanel.moc"

@@ -1,0 +1,452 @@
+// Undo and redo in the real window. Every kind of user edit, made through the control a user
+// would use, is one step named for that control; undo gives back the design before it and
+// redo the design after it, with the panels showing the values and the preview equal to a
+// fresh render. One change draws each strip it touches once, and no other. The shortcuts,
+// the items' enabled states and texts, and the commands that are no step at all.
+
+#include "BaseSettingsPanel.h"
+#include "CharacterPanel.h"
+#include "ColorChooser.h"
+#include "DesignText.h"
+#include "ErrorReport.h"
+#include "FileDialogAnswer.h"
+#include "FixedTabWidget.h"
+#include "FontSettingsPanel.h"
+#include "MainWindow.h"
+#include "PreviewImage.h"
+#include "StripRenders.h"
+#include "controls/ColorButton.h"
+#include "controls/FontListBox.h"
+#include "controls/NumberBox.h"
+#include "controls/PopupBox.h"
+#include "controls/Switch.h"
+#include "document/DesignDocument.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using tallymint::Design;
+using tallymint::DesignDocument;
+using tallymint::DesignRenderer;
+
+namespace {
+
+const QString Fixtures = QStringLiteral(TALLYMINT_FIXTURES);
+
+/// The reset design with character 5 drawn at its own size and character 3 holding one it
+/// does not use yet, on a grey background: every edit below shows in a strip, and the reset
+/// changes both strips.
+Design startDesign() {
+  Design d = tallymint::resetDesign(tallymint::defaultInterfaceFace());
+  d.backgroundBaseColor = 0xFF808080;
+  d.characters[5].ownSizeEnabled = true;
+  d.characters[5].ownSize = 26;
+  d.characters[3].ownSize = 30;
+  return d;
+}
+
+QString undoItem(const QString &step) { return QStringLiteral("元に戻す: %1").arg(step); }
+QString redoItem(const QString &step) { return QStringLiteral("やり直し: %1").arg(step); }
+
+void typeInto(QLineEdit *edit, const QString &text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void typeInto(NumberBox *box, const QString &text) {
+  typeInto(box->findChild<QLineEdit *>(), text);
+}
+
+/// The fill-mode list's next entry, picked from the keyboard as a user would.
+void pickNextEntry(PopupBox *box) {
+  box->setFocus();
+  const int before = box->itemIndex();
+  QTest::keyClick(box, Qt::Key_Down);
+  QCOMPARE(box->itemIndex(), before + 1);
+}
+
+/// A colour-chooser session on `button`: the colour typed into the hex field, then 決定.
+void pickColour(MainWindow &window, ColorButton *button, const QString &hex) {
+  ColorChooser *chooser = window.colorChooser();
+  QTest::mouseClick(button, Qt::LeftButton);
+  QVERIFY(chooser->isVisible());
+  typeInto(chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue")), hex);
+  QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Button_OK")), Qt::LeftButton);
+  QVERIFY(!chooser->isVisible());
+}
+
+CharacterPanel *showCharacterTab(MainWindow &window, int index) {
+  window.TabControl_Setting->setCurrentWidget(window.TabItem_Setting_2_Number);
+  window.TabControl_Number->setCurrentIndex(index);
+  return window.IndividualPanel(index);
+}
+
+/// One kind of user edit: what it does through the controls, the step it leaves and the
+/// strips it draws.
+struct UserEdit {
+  const char *row;
+  QString step;
+  bool background;
+  bool text;
+  std::function<void(MainWindow &)> make;
+};
+
+const std::vector<UserEdit> &userEdits() {
+  static const std::vector<UserEdit> edits = {
+      {"cell width", QStringLiteral("1桁の幅"), true, true,
+       [](MainWindow &w) { typeInto(w.FPImageBaseSetting1->NumberBox_DigitWidth, "20"); }},
+      {"cell height", QStringLiteral("1桁の高さ"), true, true,
+       [](MainWindow &w) { typeInto(w.FPImageBaseSetting1->NumberBox_DigitHeight, "30"); }},
+      {"background fill mode", QStringLiteral("画像背景色"), true, false,
+       [](MainWindow &w) { pickNextEntry(w.FPImageBaseSetting1->PopupBox_GradientType); }},
+      {"background colour", QStringLiteral("画像背景色 基本色"), true, false,
+       [](MainWindow &w) {
+         pickColour(w, w.FPImageBaseSetting1->ColorButton_GradientBaseColor, "FF204080");
+       }},
+      {"face", QStringLiteral("フォント選択"), false, true,
+       [](MainWindow &w) {
+         FontListBox *list = w.FPImageFontSetting1->ListBox_FontList;
+         const QString current = w.document()->design().font.family;
+         QListWidgetItem *other = nullptr;
+         for (int i = 0; i < list->count() && !other; ++i)
+           if (list->item(i)->text() != current)
+             other = list->item(i);
+         QVERIFY2(other, "no other face to pick");
+         list->scrollToItem(other);
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                           list->visualItemRect(other).center());
+         QCOMPARE(w.document()->design().font.family, other->text());
+       }},
+      {"bold switch", QStringLiteral("フォントスタイル 太字"), false, true,
+       [](MainWindow &w) {
+         QTest::mouseClick(w.FPImageFontSetting1->Switch_FontStyle_Bold, Qt::LeftButton);
+       }},
+      {"font size", QStringLiteral("フォントサイズ"), false, true,
+       [](MainWindow &w) { typeInto(w.FPImageFontSetting1->NumberBox_FontSize, "40"); }},
+      {"character fill mode", QStringLiteral("フォント色"), false, true,
+       [](MainWindow &w) { pickNextEntry(w.FPImageFontSetting1->PopupBox_GradientType); }},
+      {"character colour", QStringLiteral("フォント色 基本色"), false, true,
+       [](MainWindow &w) {
+         pickColour(w, w.FPImageFontSetting1->ColorButton_GradientBaseColor, "FF3366CC");
+       }},
+      {"outline colour", QStringLiteral("輪郭線 輪郭色"), false, true,
+       [](MainWindow &w) {
+         pickColour(w, w.FPImageFontSetting1->ColorButton_OuterLineColor, "FFFF00FF");
+       }},
+      {"outline thickness", QStringLiteral("輪郭線 太さ"), false, true,
+       [](MainWindow &w) { typeInto(w.FPImageFontSetting1->NumberBox_OuterLineTickness, "2"); }},
+      {"offset X", QStringLiteral("X位置"), false, true,
+       [](MainWindow &w) { typeInto(showCharacterTab(w, 3)->NumberBox_PosX, "4"); }},
+      {"offset Y", QStringLiteral("Y位置"), false, true,
+       [](MainWindow &w) { typeInto(showCharacterTab(w, 3)->NumberBox_PosY, "-2"); }},
+      {"own size", QStringLiteral("サイズ"), false, true,
+       [](MainWindow &w) { typeInto(showCharacterTab(w, 5)->NumberBox_IndividualFontSize, "40"); }},
+      {"own-size check box", QStringLiteral("個別に設定する"), false, true,
+       [](MainWindow &w) {
+         QCheckBox *box = showCharacterTab(w, 3)->CheckBox_IndividualFontSizeEnabled;
+         box->setFocus();
+         QTest::keyClick(box, Qt::Key_Space);
+         QVERIFY(box->isChecked());
+       }},
+      {"設定の初期化", QStringLiteral("設定の初期化"), true, true,
+       [](MainWindow &w) { w.Action_Reset_Reset->trigger(); }},
+      {"設定の読み込み", QStringLiteral("設定の読み込み"), true, true,
+       [](MainWindow &w) {
+         AnswerNextFileDialog(w.OpenDialog1, Fixtures + "/hand_edited.TLM_Setting");
+         w.Action_File_Load->trigger();
+       }},
+  };
+  return edits;
+}
+
+int shown(const NumberBox *box, double value) {
+  return qBound(box->minimum(), int(value), box->maximum());
+}
+
+/// Every control bound to the design shows `d`'s value (a number box as far as its range
+/// lets it).
+void verifyPanelsShow(const MainWindow &window, const Design &d) {
+  const BaseSettingsPanel *base = window.FPImageBaseSetting1;
+  QCOMPARE(base->NumberBox_DigitWidth->value(), shown(base->NumberBox_DigitWidth, d.cellWidth));
+  QCOMPARE(base->NumberBox_DigitHeight->value(), shown(base->NumberBox_DigitHeight, d.cellHeight));
+  QCOMPARE(base->PopupBox_GradientType->itemIndex(), d.backgroundFillMode);
+  QCOMPARE(base->ColorButton_GradientBaseColor->color(), d.backgroundBaseColor);
+  QCOMPARE(base->ColorButton_GradientAddColor->color(), d.backgroundAddedColor);
+
+  const FontSettingsPanel *font = window.FPImageFontSetting1;
+  QCOMPARE(font->Label_NowUseFontName->text(), d.font.family);
+  QCOMPARE(font->NumberBox_FontSize->value(), shown(font->NumberBox_FontSize, d.font.size()));
+  QCOMPARE(font->Switch_FontStyle_Bold->isChecked(), d.font.bold);
+  QCOMPARE(font->Switch_FontStyle_Italic->isChecked(), d.font.italic);
+  QCOMPARE(font->Switch_FontStyle_UnderLine->isChecked(), d.font.underline);
+  QCOMPARE(font->Switch_FontStyle_StrikeOut->isChecked(), d.font.strikeOut);
+  QCOMPARE(font->PopupBox_GradientType->itemIndex(), d.textFillMode);
+  QCOMPARE(font->ColorButton_GradientBaseColor->color(), d.textBaseColor);
+  QCOMPARE(font->ColorButton_GradientAddColor->color(), d.textAddedColor);
+  QCOMPARE(font->ColorButton_OuterLineColor->color(), d.outlineColor);
+  QCOMPARE(font->NumberBox_OuterLineTickness->value(),
+           shown(font->NumberBox_OuterLineTickness, d.outlineThickness));
+
+  for (int i = 0; i < tallymint::CharacterCount; ++i) {
+    const CharacterPanel *panel = window.IndividualPanel(i);
+    const tallymint::CharacterSettings &ch = d.characters[size_t(i)];
+    QCOMPARE(panel->NumberBox_PosX->value(), shown(panel->NumberBox_PosX, ch.offsetX));
+    QCOMPARE(panel->NumberBox_PosY->value(), shown(panel->NumberBox_PosY, ch.offsetY));
+    QCOMPARE(panel->CheckBox_IndividualFontSizeEnabled->isChecked(), ch.ownSizeEnabled);
+    QCOMPARE(panel->NumberBox_IndividualFontSize->value(),
+             shown(panel->NumberBox_IndividualFontSize, ch.ownSize));
+  }
+}
+
+/// The preview shows what a renderer that never saw another design draws for `d`.
+void verifyPreviewIsAFreshRender(const MainWindow &window, const Design &d) {
+  DesignRenderer fresh;
+  fresh.render(d);
+  QVERIFY(!fresh.backgroundStrip().isNull());
+  QCOMPARE(window.Image_DigitImage_Back->bitmap(), fresh.backgroundStrip());
+  QCOMPARE(window.Image_DigitTextImage->bitmap(), fresh.textStrip());
+}
+
+} // namespace
+
+class TestUndo : public QObject {
+  Q_OBJECT
+  std::unique_ptr<DesignDocument> document;
+  std::unique_ptr<MainWindow> window;
+  QStringList reported;
+
+  const Design &design() const { return document->design(); }
+  QAction *undoAction() const { return window->Action_Edit_Undo; }
+  QAction *redoAction() const { return window->Action_Edit_Redo; }
+
+  /// Everything the undo stack and its two items show.
+  QStringList undoState() const {
+    const QUndoStack *stack = document->undoStack();
+    return {QString::number(stack->count()),
+            QString::number(stack->index()),
+            undoAction()->text(),
+            redoAction()->text(),
+            QString::number(undoAction()->isEnabled()),
+            QString::number(redoAction()->isEnabled())};
+  }
+
+private slots:
+  void init() {
+    reported.clear();
+    setErrorReportHook([this](const QString &message) { reported << message; });
+    document = std::make_unique<DesignDocument>(startDesign());
+    window = std::make_unique<MainWindow>(document.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+  void cleanup() {
+    window.reset();
+    document.reset();
+    setErrorReportHook({});
+  }
+
+  void eachUserEditIsOneNamedStep_data() {
+    QTest::addColumn<int>("edit");
+    for (size_t i = 0; i < userEdits().size(); ++i)
+      QTest::newRow(userEdits()[i].row) << int(i);
+  }
+  void eachUserEditIsOneNamedStep() {
+    QFETCH(int, edit);
+    const UserEdit &userEdit = userEdits()[size_t(edit)];
+    const int backgroundRenders = userEdit.background ? 1 : 0;
+    const int textRenders = userEdit.text ? 1 : 0;
+    const Design before = design();
+    StripRenders renders(window->renderer());
+
+    userEdit.make(*window);
+    if (QTest::currentTestFailed())
+      return;
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    const Design after = design();
+    QVERIFY(after != before);
+    QCOMPARE(document->undoStack()->count(), 1);
+    QCOMPARE(undoAction()->text(), undoItem(userEdit.step));
+    QVERIFY(undoAction()->isEnabled());
+    QVERIFY(!redoAction()->isEnabled());
+    QCOMPARE(renders.background.count(), backgroundRenders);
+    QCOMPARE(renders.text.count(), textRenders);
+    verifyPanelsShow(*window, after);
+    verifyPreviewIsAFreshRender(*window, after);
+
+    renders.clear();
+    undoAction()->trigger();
+    QCOMPARE(design(), before);
+    verifyPanelsShow(*window, before);
+    verifyPreviewIsAFreshRender(*window, before);
+    QCOMPARE(renders.background.count(), backgroundRenders);
+    QCOMPARE(renders.text.count(), textRenders);
+    QVERIFY(!undoAction()->isEnabled());
+    QCOMPARE(undoAction()->text(), QStringLiteral("元に戻す"));
+    QVERIFY(redoAction()->isEnabled());
+    QCOMPARE(redoAction()->text(), redoItem(userEdit.step));
+
+    renders.clear();
+    redoAction()->trigger();
+    QCOMPARE(design(), after);
+    verifyPanelsShow(*window, after);
+    verifyPreviewIsAFreshRender(*window, after);
+    QCOMPARE(renders.background.count(), backgroundRenders);
+    QCOMPARE(renders.text.count(), textRenders);
+    QCOMPARE(document->undoStack()->count(), 1);
+    QCOMPARE(undoAction()->text(), undoItem(userEdit.step));
+    QVERIFY(!redoAction()->isEnabled());
+  }
+
+  void stepsAreTakenBackInTurn() {
+    const Design start = design();
+    typeInto(window->FPImageBaseSetting1->NumberBox_DigitWidth, QStringLiteral("20"));
+    const Design wide = design();
+    QTest::mouseClick(window->FPImageFontSetting1->Switch_FontStyle_Bold, Qt::LeftButton);
+    const Design bold = design();
+    QCOMPARE(document->undoStack()->count(), 2);
+
+    undoAction()->trigger();
+    QCOMPARE(design(), wide);
+    QCOMPARE(undoAction()->text(), undoItem(QStringLiteral("1桁の幅")));
+    QCOMPARE(redoAction()->text(), redoItem(QStringLiteral("フォントスタイル 太字")));
+    undoAction()->trigger();
+    QCOMPARE(design(), start);
+    redoAction()->trigger();
+    redoAction()->trigger();
+    QCOMPARE(design(), bold);
+    verifyPanelsShow(*window, bold);
+    verifyPreviewIsAFreshRender(*window, bold);
+
+    // A new edit after an undo drops what could have been redone.
+    undoAction()->trigger();
+    typeInto(window->FPImageBaseSetting1->NumberBox_DigitHeight, QStringLiteral("30"));
+    QVERIFY(!redoAction()->isEnabled());
+    QCOMPARE(redoAction()->text(), QStringLiteral("やり直し"));
+    QCOMPARE(document->undoStack()->count(), 2);
+  }
+
+  void nothingToUndoOrRedoDisablesTheItems() {
+    QCOMPARE(undoState(), QStringList({"0", "0", "元に戻す", "やり直し", "0", "0"}));
+    // Showing another tab, zooming and a character-set pick change no design: no step.
+    window->TabControl_Setting->setCurrentWidget(window->TabItem_Setting_2_Number);
+    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    window->TabControl_Setting->setCurrentWidget(window->TabItem_Setting_1_Base);
+    PopupBox *charSet = window->FPImageFontSetting1->PopupBox_FontCharSet;
+    pickNextEntry(charSet);
+    QCOMPARE(design(), startDesign());
+    QCOMPARE(undoState(), QStringList({"0", "0", "元に戻す", "やり直し", "0", "0"}));
+    // The disabled shortcut does nothing either.
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(design(), startDesign());
+  }
+
+  void shortcuts_data() {
+    QTest::addColumn<QKeySequence>("redoKeys");
+    QTest::newRow("Ctrl+Z, then Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    QTest::newRow("Ctrl+Z, then Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  }
+  void shortcuts() {
+    QFETCH(QKeySequence, redoKeys);
+    const Design before = design();
+    QTest::mouseClick(window->FPImageFontSetting1->Switch_FontStyle_Bold, Qt::LeftButton);
+    const Design after = design();
+    QVERIFY(after != before);
+
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(design(), before);
+    QVERIFY(!window->FPImageFontSetting1->Switch_FontStyle_Bold->isChecked());
+    QTest::keySequence(window.get(), redoKeys);
+    QCOMPARE(design(), after);
+    QVERIFY(window->FPImageFontSetting1->Switch_FontStyle_Bold->isChecked());
+    QCOMPARE(document->undoStack()->count(), 1);
+  }
+
+  void shortcutsRightAfterTypingANumber_data() {
+    QTest::addColumn<QKeySequence>("redoKeys");
+    QTest::newRow("Ctrl+Z, then Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    QTest::newRow("Ctrl+Z, then Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  }
+  void shortcutsRightAfterTypingANumber() {
+    QFETCH(QKeySequence, redoKeys);
+    NumberBox *width = window->FPImageBaseSetting1->NumberBox_DigitWidth;
+    QLineEdit *edit = width->findChild<QLineEdit *>();
+    const Design before = design();
+    // Enter commits the number and leaves the focus in the box, where the next keys go.
+    typeInto(width, QStringLiteral("20"));
+    const Design after = design();
+    QCOMPARE(after.cellWidth, 20);
+    QVERIFY(edit->hasFocus());
+
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(design(), before);
+    QCOMPARE(edit->text(), QStringLiteral("16"));
+    QTest::keySequence(QApplication::focusWidget(), redoKeys);
+    QCOMPARE(design(), after);
+    QCOMPARE(edit->text(), QStringLiteral("20"));
+
+    // While a number is being typed, the keys take back the typing and leave the design.
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("33"));
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(design(), after);
+    QVERIFY(edit->text() != QStringLiteral("33"));
+    QCOMPARE(document->undoStack()->count(), 1);
+    QCOMPARE(document->undoStack()->index(), 1);
+  }
+
+  void saveAndExportLeaveTheStack_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("設定の保存") << "Action_File_Save"
+                                << "out.TLM_Setting";
+    QTest::newRow("ZelkoN") << "Action_ImageExport_ZelkoN"
+                            << "out.png";
+    QTest::newRow("Zelko2") << "Action_ImageExport_Zelko2"
+                            << "out.bmp";
+  }
+  void saveAndExportLeaveTheStack() {
+    QFETCH(QString, action);
+    QFETCH(QString, written);
+    // Something to undo and something to redo.
+    typeInto(window->FPImageBaseSetting1->NumberBox_DigitWidth, QStringLiteral("20"));
+    QTest::mouseClick(window->FPImageFontSetting1->Switch_FontStyle_Bold, Qt::LeftButton);
+    undoAction()->trigger();
+    const Design design = document->design();
+    const QStringList state = undoState();
+
+    QTemporaryDir dir;
+    AnswerNextFileDialog(window->SaveDialog1, dir.filePath(QStringLiteral("out")));
+    window->findChild<QAction *>(action)->trigger();
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY(QFile::exists(dir.filePath(written)));
+    QCOMPARE(document->design(), design);
+    QCOMPARE(undoState(), state);
+  }
+};
+
+int main(int argc, char **argv) {
+  Application app(argc, argv);
+  Application::setQuitOnLastWindowClosed(false);
+  TestUndo test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_Undo.moc"
