@@ -7,6 +7,8 @@
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
+#include <utility>
+
 namespace cli {
 
 namespace {
@@ -41,7 +43,8 @@ QString RunCommand(const TCliOptions &options) {
   renderer.render(design);
   if (options.layoutExport) // one line per written file
     return writeExport(renderer, *options.layoutExport, options.output).join(QLatin1Char('\n'));
-  return ExportCounterImage(renderer, options.format, options.output);
+  // The renderer is needed no more: the counter image is composed in its memory.
+  return ExportCounterImage(std::move(renderer), options.format, options.output);
 }
 
 } // namespace cli

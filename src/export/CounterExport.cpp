@@ -1,5 +1,7 @@
 #include "export/CounterExport.h"
 
+#include "export/CounterComposition.h"
+#include "render/ImageMemory.h"
 #include "render/StripGeometry.h"
 #include "settings/AtomicWrite.h"
 #include "settings/FileMessages.h"
@@ -7,7 +9,8 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QPainter>
+
+#include <algorithm>
 
 namespace tallymint {
 
@@ -49,11 +52,50 @@ QString CounterExportProblem(const DesignRenderer &renderer) {
 
 namespace {
 
-/// `image`, unless its allocation failed: Qt hands back a null image then.
-QImage checkedAllocation(QImage image, QSize size) {
-  if (image.isNull())
-    throw TTallymintError(OutOfMemoryMessage(size));
-  return image;
+/// Composes the first cells of `base` and `text` (strips of 15 cells) into `composed`, whose
+/// size says how many, row by row in its format: Format_ARGB32 (ZelkoN) or Format_RGB32
+/// (Zelko2). `composed` may share `base`'s memory: each pixel is read before it is written.
+/// `text` is read only inside `ink`; elsewhere it is transparent.
+void composeRows(const QImage &base, const QImage &text, QList<QRect> ink, TCounterFormat format,
+                 QImage &composed) {
+  const int width = composed.width();
+  const UnpremultiplyTable unpremultiply;
+  std::sort(ink.begin(), ink.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+  const auto composeSpan = [&](QRgb *out, int y, int from, int to, bool withText) {
+    if (from >= to)
+      return;
+    const uchar *baseRow = base.constScanLine(y) + size_t(from) * sizeof(QRgb);
+    const uchar *textRow = withText ? text.constScanLine(y) + size_t(from) * sizeof(QRgb) : nullptr;
+    if (format == TCounterFormat::ZelkoN)
+      composeStraightRow(out + from, baseRow, textRow, to - from, unpremultiply);
+    else
+      composeOnWhiteRow(out + from, baseRow, textRow, to - from);
+  };
+  uchar *const bits = composed.bits();
+  for (int y = 0; y < composed.height(); ++y) {
+    auto *row = reinterpret_cast<QRgb *>(bits + y * composed.bytesPerLine());
+    int x = 0;
+    for (const QRect &rect : ink) {
+      if (y < rect.top() || y > rect.bottom())
+        continue;
+      const int left = std::clamp(rect.left(), x, width);
+      const int right = std::clamp(rect.right() + 1, left, width);
+      composeSpan(row, y, x, left, false);
+      composeSpan(row, y, left, right, true);
+      x = right;
+    }
+    composeSpan(row, y, x, width, false);
+  }
+}
+
+QImage::Format counterPixelFormat(TCounterFormat format) {
+  // Straight alpha for PNG; opaque RGB32 for BMP, which Qt's BMP writer takes as it is (it
+  // would convert any other format into a copy first).
+  return format == TCounterFormat::ZelkoN ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
+
+QSize counterSize(const QImage &strip, TCounterFormat format) {
+  return QSize(CounterCellCount(format) * (strip.width() / CharacterCount), strip.height());
 }
 
 } // namespace
@@ -61,31 +103,30 @@ QImage checkedAllocation(QImage image, QSize size) {
 QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format) {
   if (const QString problem = CounterExportProblem(renderer); !problem.isEmpty())
     throw TTallymintError(problem);
-  const QImage &base = renderer.backgroundStrip();
-  const QImage &text = renderer.textStrip();
-  const int cellWidth = base.width() / CharacterCount;
-  if (format == TCounterFormat::ZelkoN) {
-    QImage composed = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    {
-      QPainter painter(&composed);
-      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-      painter.drawImage(0, 0, text);
-    }
-    // PNG stores straight alpha: un-premultiply once, here.
-    return checkedAllocation(composed.convertToFormat(QImage::Format_ARGB32), base.size());
-  }
-  const QRect cells(0, 0, CounterCellCount(format) * cellWidth, base.height());
-  QImage composed(cells.size(), QImage::Format_ARGB32_Premultiplied);
-  checkedAllocation(composed, cells.size());
-  composed.fill(Qt::white);
-  {
-    QPainter painter(&composed);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(cells, base, cells);
-    painter.drawImage(cells, text, cells);
-  }
-  // Opaque everywhere; without an alpha channel Qt writes a plain 24-bit bitmap.
-  return checkedAllocation(composed.convertToFormat(QImage::Format_RGB888), cells.size());
+  const QSize size = counterSize(renderer.backgroundStrip(), format);
+  // Composed straight into the pixel format the encoder writes: no other copy is made.
+  QImage composed = zeroedImage(size, counterPixelFormat(format));
+  if (composed.isNull())
+    throw TTallymintError(outOfMemoryMessage(size.width(), size.height()));
+  composeRows(renderer.backgroundStrip(), renderer.textStrip(), renderer.textStripInk(), format,
+              composed);
+  return composed;
+}
+
+QImage ComposeCounterImage(DesignRenderer &&renderer, TCounterFormat format) {
+  if (const QString problem = CounterExportProblem(renderer); !problem.isEmpty())
+    throw TTallymintError(problem);
+  const QList<QRect> ink = renderer.textStripInk();
+  auto *strip = new QImage(renderer.takeBackgroundStrip());
+  const QSize size = counterSize(*strip, format);
+  // A view of the strip's memory in the file's format, as wide as the counter image; it owns
+  // the strip, so nothing is copied, and releases it with itself.
+  QImage composed(
+      strip->bits(), size.width(), size.height(), strip->bytesPerLine(), counterPixelFormat(format),
+      [](void *s) { delete static_cast<QImage *>(s); }, strip);
+  composeRows(*strip, renderer.textStrip(), ink, format, composed);
+  renderer.clear();
+  return composed;
 }
 
 void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat format) {
@@ -105,6 +146,14 @@ void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat 
   }
   buffer.close();
   writeFileAtomically(path, encoded);
+}
+
+QString ExportCounterImage(DesignRenderer &&renderer, TCounterFormat format,
+                           const QString &chosenName) {
+  const QImage composed = ComposeCounterImage(std::move(renderer), format);
+  const QString path = ApplyCounterExtension(chosenName, format);
+  WriteCounterImage(composed, path, format);
+  return path;
 }
 
 QString ExportCounterImage(const DesignRenderer &renderer, TCounterFormat format,

@@ -29,10 +29,16 @@ QString ApplyCounterExtension(const QString &fileName, TCounterFormat format);
 /// that could not be rendered (nothing to draw, too large, or out of memory).
 QString CounterExportProblem(const DesignRenderer &renderer);
 
-/// The composed image in the pixel format it is written in: Format_ARGB32 (straight alpha)
-/// for ZelkoN, Format_RGB888 for Zelko2. Throws TTallymintError with CounterExportProblem(),
-/// or OutOfMemoryMessage() when the composed image cannot be allocated.
+/// The composed image in the pixel format it is written in, composed row by row from the
+/// strips: Format_ARGB32 (straight alpha) for ZelkoN, Format_RGB32 (opaque) for Zelko2.
+/// Throws TTallymintError with CounterExportProblem(), or OutOfMemoryMessage() when the image
+/// cannot be allocated.
 QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format);
+
+/// As above, for an export that needs the renderer no more (the command-line tool): the image
+/// is composed into the background strip's own memory, which it takes over, so it costs no
+/// memory of its own; the renderer is cleared.
+QImage ComposeCounterImage(DesignRenderer &&renderer, TCounterFormat format);
 
 /// Encodes `image` with the format's encoder and writes it through writeFileAtomically()
 /// (the old file stays as it was on failure; links as for every file Tallymint writes).
@@ -44,6 +50,9 @@ void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat 
 /// the name written. Throws as ComposeCounterImage and WriteCounterImage do; nothing is written for
 /// a design that cannot be exported.
 QString ExportCounterImage(const DesignRenderer &renderer, TCounterFormat format,
+                           const QString &chosenName);
+/// As above, composing with the renderer's own memory and clearing it (see ComposeCounterImage).
+QString ExportCounterImage(DesignRenderer &&renderer, TCounterFormat format,
                            const QString &chosenName);
 
 /// "ビットマップの保存に失敗しました。"

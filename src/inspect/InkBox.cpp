@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QImage>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +12,17 @@ namespace tallymint {
 
 namespace {
 
-/// The box of non-zero pixels of `canvas`, empty if there are none. White coverage on
-/// transparent, premultiplied: a pixel is ink exactly when its 32 bits are not all zero.
-InkBox nonZeroBox(const QImage &canvas) {
-  const int width = canvas.width(), height = canvas.height();
+/// The box of covered pixels of `coverage`, empty if there are none. The coverage is stored
+/// trimmed to its ink, so its rectangle is the box; a trimmed edge row or column may still be
+/// all zero, so the stored part is scanned for its outermost covered pixels.
+InkBox coveredBox(const CoverageImage &coverage) {
+  if (coverage.isEmpty())
+    return {};
+  const QImage &alpha = coverage.alpha;
+  const int width = alpha.width(), height = alpha.height();
   InkBox box{width, height, 0, 0};
   for (int y = 0; y < height; ++y) {
-    const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+    const uchar *row = alpha.constScanLine(y);
     int first = 0;
     while (first < width && row[first] == 0)
       ++first;
@@ -33,7 +36,7 @@ InkBox nonZeroBox(const QImage &canvas) {
     box.top = std::min<qint64>(box.top, y);
     box.bottom = y + 1;
   }
-  return box.isEmpty() ? InkBox() : box;
+  return box.isEmpty() ? InkBox() : box.translated(coverage.origin.x(), coverage.origin.y());
 }
 
 /// How far from the text rectangle's centre the ink may reach: half the advance and half the
@@ -67,23 +70,13 @@ InkBox measureGlyphInk(const Design &design, int index, int pixelSize) {
   // glyph lands on the same fraction of a pixel and draws identically, merely shifted.
   const int oddX = design.cellWidth & 1, oddY = design.cellHeight & 1;
   constexpr int MaxReach = 2048; // a glyph of 512 pixels reaches far less
-  constexpr qsizetype MaxKeptCanvasBytes = 1024 * 1024;
-  // Kept between calls: a search measures many glyphs, and a fresh canvas of this size would
-  // be new memory from the system, zeroed page by page, every time.
-  thread_local QImage canvas;
-  // ... but only the largest glyphs need one so large that it is worth giving back.
-  const auto giveBackLarge = qScopeGuard([] {
-    if (canvas.sizeInBytes() > MaxKeptCanvasBytes)
-      canvas = QImage();
-  });
   for (;;) {
     const QSize size(2 * reach.width() + oddX, 2 * reach.height() + oddY);
-    if (canvas.size() != size)
-      canvas = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    if (canvas.isNull())
+    bool outOfMemory = false;
+    const CoverageImage coverage = drawGlyphCoverage(text, font, size, &outOfMemory);
+    if (outOfMemory)
       return {};
-    drawGlyphCoverage(canvas, text, font);
-    const InkBox box = nonZeroBox(canvas);
+    const InkBox box = coveredBox(coverage);
     if (box.isEmpty())
       return {};
     const bool touchesEdge =

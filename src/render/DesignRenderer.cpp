@@ -1,7 +1,10 @@
 #include "render/DesignRenderer.h"
 
+#include "render/GlyphCoverage.h"
 #include "render/GradientFill.h"
+#include "render/ImageMemory.h"
 #include "render/StripGeometry.h"
+#include "render/TextStrip.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,65 +30,33 @@ bool sameText(Design a, Design b) {
   return a == b;
 }
 
+/// The outline thickness as the renderer reads it: the stored 32 bits as a signed number, so a
+/// set top bit means no outline.
+qint64 outlineThicknessOf(const Design &design) { return qint32(design.outlineThickness); }
+
 /// `image` sized `size` in the renderer's format; false if it could not be allocated.
 bool ensureImage(QImage &image, const QSize &size) {
-  if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied)
-    image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied) {
+    image = QImage(); // the old image goes before the new one is allocated
+    image = zeroedImage(size, QImage::Format_ARGB32_Premultiplied);
+  }
   return !image.isNull();
 }
 
-/// Opaque black, with the coverage canvas laid at (offsetX, offsetY) as grey levels; what
-/// falls outside the cell is lost.
-void makeMaskImage(QImage &mask, const QImage &coverage, qint64 offsetX, qint64 offsetY) {
-  mask.fill(0xFF000000u);
-  const qint64 width = mask.width();
-  const qint64 height = mask.height();
-  const qint64 left = std::max<qint64>(0, offsetX);
-  const qint64 right = std::min<qint64>(width, offsetX + coverage.width());
-  const qint64 top = std::max<qint64>(0, offsetY);
-  const qint64 bottom = std::min<qint64>(height, offsetY + coverage.height());
-  for (qint64 y = top; y < bottom; ++y) {
-    const auto *from = reinterpret_cast<const QRgb *>(coverage.constScanLine(int(y - offsetY)));
-    auto *to = reinterpret_cast<QRgb *>(mask.scanLine(int(y)));
-    for (qint64 x = left; x < right; ++x) {
-      const int grey = qAlpha(from[x - offsetX]);
-      to[x] = qRgb(grey, grey, grey);
-    }
-  }
-}
-
-/// The fill's colour at the mask's coverage, composited source-over onto the strip's cell.
-/// The pixel is built premultiplied from the unpremultiplied fill colour and the mask grey,
-/// so it is well-formed as it stands: outside the glyphs (grey 0) it adds nothing.
-void layMaskedFill(const QImage &mask, const QImage &fill, QImage &strip, int left) {
-  const int cellWidth = mask.width();
-  for (int y = 0; y < strip.height(); ++y) {
-    const auto *maskRow = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-    const auto *fillRow = reinterpret_cast<const QRgb *>(fill.constScanLine(y)) + left;
-    auto *stripRow = reinterpret_cast<QRgb *>(strip.scanLine(y)) + left;
-    QRgb lastFill = 0;
-    QRgb fillColour = 0; // unpremultiplied; fills repeat along a row
-    for (int x = 0; x < cellWidth; ++x) {
-      const uint coverage = qGray(maskRow[x]);
-      if (coverage == 0)
-        continue;
-      if (fillRow[x] != lastFill) {
-        lastFill = fillRow[x];
-        fillColour = qUnpremultiply(lastFill);
-      }
-      if (coverage == 255) { // the glyph's inside hides what lies below
-        stripRow[x] = fillColour | 0xFF000000u;
-        continue;
-      }
-      const QRgb glyph = qPremultiply(
-          qRgba(qRed(fillColour), qGreen(fillColour), qBlue(fillColour), int(coverage)));
-      const uint keep = 255 - coverage;
-      const QRgb below = stripRow[x];
-      const auto over = [&](uint g, uint b) { return g + (b * keep + 127) / 255; };
-      stripRow[x] = qRgba(over(qRed(glyph), qRed(below)), over(qGreen(glyph), qGreen(below)),
-                          over(qBlue(glyph), qBlue(below)), over(qAlpha(glyph), qAlpha(below)));
-    }
-  }
+/// A cell-sized 8-bit image, 0 everywhere but where `coverage` (at `shift` in the cell) lies.
+QImage cellImage(const CoverageImage &coverage, const QPoint &shift, const QSize &cellSize,
+                 QImage::Format format) {
+  QImage image(cellSize, format);
+  if (image.isNull())
+    return image;
+  image.fill(0);
+  const QRect placed = coverage.rect().translated(shift) & image.rect();
+  for (int y = placed.top(); y <= placed.bottom(); ++y)
+    std::memcpy(image.scanLine(y) + placed.left(),
+                coverage.alpha.constScanLine(y - shift.y() - coverage.origin.y()) + placed.left() -
+                    shift.x() - coverage.origin.x(),
+                size_t(placed.width()));
+  return image;
 }
 
 } // namespace
@@ -99,9 +70,16 @@ void DesignRenderer::clear() {
   problem_.clear();
   backgroundStrip_ = QImage();
   textStrip_ = QImage();
-  fillStrip_ = QImage();
   cells_ = {};
-  coverages_ = CoverageCache();
+}
+
+QImage DesignRenderer::takeBackgroundStrip() {
+  QImage strip = std::move(backgroundStrip_);
+  backgroundStrip_ = QImage();
+  rendered_.reset();
+  if (!strip.isNull())
+    emit backgroundStripChanged();
+  return strip;
 }
 
 void DesignRenderer::render(const Design &design) {
@@ -117,7 +95,6 @@ void DesignRenderer::render(const Design &design) {
     const bool drawn = (!background || renderBackground(design)) && (!text || renderText(design));
     if (!drawn) {
       problem_ = outOfMemoryMessage(geometry.stripWidth, geometry.cellHeight);
-      fillStrip_ = QImage();
       cells_ = {};
     }
   }
@@ -154,42 +131,45 @@ bool DesignRenderer::updateCell(const Design &design, int index) {
   const QString text =
       index == SpaceIndex ? QString() : QString(QLatin1Char(CounterCharacters[index]));
   const QFont font = characterFont(design.font, characterPixelSize(design, index));
-  const CharacterSettings &ch = design.characters[size_t(index)];
-  const CellKey key{text, font.toString(), cellSize, ch.offsetX, ch.offsetY};
-  // The outline reads the stored 32 bits as signed: a set top bit means no outline.
-  const qint64 thickness = qint32(design.outlineThickness);
-
-  const bool maskCurrent = cell.maskKey == key && cell.mask.size() == cellSize;
-  const bool outlineCurrent = cell.outlineKey == key && cell.outline.size() == cellSize &&
-                              cell.outlineThickness == thickness &&
-                              cell.outlineColor == design.outlineColor;
-  if (maskCurrent && outlineCurrent)
-    return true;
-
-  // An outline edit leaves the mask as it is, and a glyph edit redraws both.
-  if (!maskCurrent)
-    cell.maskKey.reset();
-  cell.outlineKey.reset();
-  if ((!maskCurrent && !ensureImage(cell.mask, cellSize)) || !ensureImage(cell.outline, cellSize))
-    return false;
-  const QImage &coverage = coverages_.coverage(index, text, font, cellSize);
-  if (coverage.isNull())
-    return false;
-  if (!maskCurrent) {
-    makeMaskImage(cell.mask, coverage, ch.offsetX, ch.offsetY);
-    cell.maskKey = key;
+  const GlyphKey glyphKey{text, font.toString(), cellSize};
+  bool outOfMemory = false;
+  if (cell.glyphKey != glyphKey) {
+    cell.glyphKey.reset();
+    cell.outlineKey.reset();
+    cell.outline = {};
+    cell.coverage = drawGlyphCoverage(text, font, cellSize, &outOfMemory);
+    if (outOfMemory)
+      return false;
+    cell.glyphKey = glyphKey;
   }
-  outlines_.make(cell.outline, coverage, ch.offsetX, ch.offsetY, thickness, design.outlineColor);
-  cell.outlineKey = key;
-  cell.outlineThickness = thickness;
-  cell.outlineColor = design.outlineColor;
+
+  const CharacterSettings &ch = design.characters[size_t(index)];
+  const qint64 thickness = outlineThicknessOf(design);
+  // At t <= 0 no outline shows, so none is built; a transparent colour builds none either.
+  const OutlineKey outlineKey{ch.offsetX, ch.offsetY, std::max<qint64>(thickness, 0),
+                              thickness > 0 ? qAlpha(design.outlineColor) : 0};
+  if (cell.outlineKey != outlineKey) {
+    cell.outlineKey.reset();
+    cell.outline = {};
+    cell.outline = outlines_.make(cell.coverage, ch.offsetX, ch.offsetY, outlineKey.thickness,
+                                  outlineKey.colourAlpha, cellSize, &outOfMemory);
+    if (outOfMemory)
+      return false;
+    cell.outlineKey = outlineKey;
+  }
   return true;
 }
 
 bool DesignRenderer::renderText(const Design &design) {
   const QSize size(design.cellWidth * CharacterCount, design.cellHeight);
-  if (!ensureImage(textStrip_, size) || !ensureImage(fillStrip_, size))
-    return false;
+  if (textStrip_.size() != size) {
+    textStrip_ = QImage(); // the old strip goes before the new one is allocated
+    textStrip_ = transparentStrip(size);
+    for (Cell &cell : cells_)
+      cell.drawn = {};
+    if (textStrip_.isNull())
+      return false;
+  }
   for (int i = 0; i < CharacterCount; ++i)
     if (!updateCell(design, i))
       return false;
@@ -198,20 +178,55 @@ bool DesignRenderer::renderText(const Design &design) {
 }
 
 void DesignRenderer::composeText(const Design &design) {
-  const int cellWidth = design.cellWidth;
-  textStrip_.fill(Qt::transparent);
-  // A thickness of 0 leaves the layer out; a negative one has transparent outline images.
-  if (design.outlineThickness != 0)
-    for (int i = 0; i < CharacterCount; ++i) {
-      const QImage &outline = cells_[size_t(i)].outline;
-      for (int y = 0; y < textStrip_.height(); ++y)
-        std::memcpy(textStrip_.scanLine(y) + size_t(i) * cellWidth * sizeof(QRgb),
-                    outline.constScanLine(y), size_t(cellWidth) * sizeof(QRgb));
-    }
+  const QSize cellSize(design.cellWidth, design.cellHeight);
+  const bool withOutline = outlineThicknessOf(design) > 0;
+  const OutlinePalette palette = outlinePalette(design.outlineColor);
   // The gradient spans the whole strip, so glyphs at the same height share a band of it.
-  makeGradientFill(fillStrip_, design.textFillMode, design.textBaseColor, design.textAddedColor);
-  for (int i = 0; i < CharacterCount; ++i)
-    layMaskedFill(cells_[size_t(i)].mask, fillStrip_, textStrip_, i * cellWidth);
+  const std::vector<QRgb> rowColours = gradientRowColours(design.textFillMode, design.textBaseColor,
+                                                          design.textAddedColor, design.cellHeight);
+  for (int i = 0; i < CharacterCount; ++i) {
+    Cell &cell = cells_[size_t(i)];
+    const CharacterSettings &ch = design.characters[size_t(i)];
+    const int left = i * design.cellWidth;
+    // Only what the last composition wrote needs clearing: the rest is still transparent.
+    clearStripRect(textStrip_, cell.drawn);
+    QRect drawn = placedRect(cell.coverage, ch.offsetX, ch.offsetY, cellSize);
+    if (withOutline) {
+      layOutline(textStrip_, left, cell.outline, palette);
+      drawn |= cell.outline.rect();
+    }
+    layMaskedFill(textStrip_, left, cellSize, cell.coverage, ch.offsetX, ch.offsetY, rowColours);
+    cell.drawn = drawn.translated(left, 0);
+  }
+}
+
+QList<QRect> DesignRenderer::textStripInk() const {
+  QList<QRect> ink;
+  if (textStrip_.isNull())
+    return ink;
+  for (const Cell &cell : cells_)
+    if (!cell.drawn.isEmpty())
+      ink.append(cell.drawn);
+  return ink;
+}
+
+QImage DesignRenderer::characterMask(int index) const {
+  if (textStrip_.isNull() || !rendered_)
+    return {};
+  const CharacterSettings &ch = rendered_->characters[size_t(index)];
+  const QSize cellSize(rendered_->cellWidth, rendered_->cellHeight);
+  const Cell &cell = cells_[size_t(index)];
+  if (placedRect(cell.coverage, ch.offsetX, ch.offsetY, cellSize).isEmpty())
+    return cellImage({}, {}, cellSize, QImage::Format_Grayscale8);
+  return cellImage(cell.coverage, QPoint(ch.offsetX, ch.offsetY), cellSize,
+                   QImage::Format_Grayscale8);
+}
+
+QImage DesignRenderer::characterOutline(int index) const {
+  if (textStrip_.isNull() || !rendered_)
+    return {};
+  const QSize cellSize(rendered_->cellWidth, rendered_->cellHeight);
+  return cellImage(cells_[size_t(index)].outline, QPoint(0, 0), cellSize, QImage::Format_Alpha8);
 }
 
 } // namespace tallymint

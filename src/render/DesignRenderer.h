@@ -1,14 +1,15 @@
 #pragma once
 /// The renderer of a design: turns a Design into its two strips, the background strip (the
 /// background fill over all 15 cells) and the text strip (outlined, filled glyphs over
-/// transparency). It owns every cache and image of rendering: the glyph coverages, the
-/// outline builder's buffers, the 30 cell images and the two strips; nothing else holds render
-/// state. Each render() compares the design with the one rendered last and redraws only what
-/// differs: a colour change composes from the cell images it has, an offset redraws that
-/// character's cell images from its cached coverage, a face or size draws new glyphs.
-/// Images are QImage::Format_ARGB32_Premultiplied. Core only (QtGui).
+/// transparency). It owns every cache and image of rendering: each character's 8-bit glyph
+/// coverage and outline (over the glyph's ink only, not the whole cell), the outline builder's
+/// buffers and the two strips; nothing else holds render state. Each render() compares the
+/// design with the one rendered last and redraws only what differs: a colour change composes
+/// from the coverages and outlines it has, an offset or thickness rebuilds that outline from
+/// the cached coverage, a face, size, style or cell size draws the glyphs it touches anew.
+/// Strips are QImage::Format_ARGB32_Premultiplied. Core only (QtGui).
 
-#include "render/GlyphCoverage.h"
+#include "render/CoverageImage.h"
 #include "render/OutlineLayer.h"
 #include "settings/Design.h"
 
@@ -32,13 +33,29 @@ public:
   void render(const Design &design);
   /// Forgets everything rendered, so the next render() draws every part afresh.
   void clear();
+  /// Hands the background strip over to the caller, for a one-shot export that composes the
+  /// counter image into the strip's own memory. The renderer then shows no design (the next
+  /// render() draws everything afresh); its text strip stays readable until then or clear().
+  QImage takeBackgroundStrip();
 
   const QImage &backgroundStrip() const { return backgroundStrip_; }
   const QImage &textStrip() const { return textStrip_; }
-  /// Cell images of character `index` (0..14): the coverage mask (white glyph on opaque
-  /// black) and the outline (outline-coloured glyph copies on transparent).
-  const QImage &characterMask(int index) const { return cells_[size_t(index)].mask; }
-  const QImage &characterOutline(int index) const { return cells_[size_t(index)].outline; }
+  /// Rectangles of the text strip, at most one per cell, outside which it is fully
+  /// transparent. A large strip's untouched memory is only reserved, not yet handed out by the
+  /// system: readers that skip these parts (the export) keep it so.
+  QList<QRect> textStripInk() const;
+  /// Cell images of character `index` (0..14), made on request from the cached coverage: the
+  /// mask (Format_Grayscale8, the glyph's coverage as grey on black) and the outline's alpha
+  /// (Format_Alpha8; the outline colour is applied in the text strip). The outline is empty
+  /// (all 0) when the thickness is 0 or less. Null while the strips are null.
+  QImage characterMask(int index) const;
+  QImage characterOutline(int index) const;
+  /// The 8-bit glyph coverage and outline the renderer keeps for character `index`: the very
+  /// images stay (same cacheKey()) for as long as nothing redraws them.
+  const CoverageImage &characterCoverage(int index) const { return cells_[size_t(index)].coverage; }
+  const CoverageImage &characterOutlineCoverage(int index) const {
+    return cells_[size_t(index)].outline;
+  }
 
   /// The design the strips show, once render() has run.
   const std::optional<Design> &renderedDesign() const { return rendered_; }
@@ -52,26 +69,31 @@ signals:
   void textStripChanged();
 
 private:
-  /// What one character's cell images were last drawn from.
-  struct CellKey {
+  /// What a character's coverage was drawn from.
+  struct GlyphKey {
     QString text;
     QString fontKey;
     QSize cellSize;
+    bool operator==(const GlyphKey &) const = default;
+  };
+  /// What a character's outline was built from, besides its coverage.
+  struct OutlineKey {
     qint64 offsetX = 0, offsetY = 0;
-    bool operator==(const CellKey &) const = default;
+    qint64 thickness = 0;
+    int colourAlpha = 0;
+    bool operator==(const OutlineKey &) const = default;
   };
   struct Cell {
-    QImage mask;
-    QImage outline;
-    std::optional<CellKey> maskKey;
-    std::optional<CellKey> outlineKey;
-    qint64 outlineThickness = 0;
-    ArgbColor outlineColor = 0;
+    CoverageImage coverage; // text-rectangle coordinates
+    std::optional<GlyphKey> glyphKey;
+    CoverageImage outline; // cell coordinates
+    std::optional<OutlineKey> outlineKey;
+    QRect drawn; // what the last composition wrote into the text strip, strip coordinates
   };
 
   bool renderBackground(const Design &design);
   bool renderText(const Design &design);
-  /// Brings the cell images of character `index` up to date; false if out of memory.
+  /// Brings the coverage and outline of character `index` up to date; false if out of memory.
   bool updateCell(const Design &design, int index);
   void composeText(const Design &design);
 
@@ -79,9 +101,7 @@ private:
   QString problem_;
   QImage backgroundStrip_;
   QImage textStrip_;
-  QImage fillStrip_;
   std::array<Cell, CharacterCount> cells_;
-  CoverageCache coverages_;
   OutlineBuilder outlines_;
 };
 

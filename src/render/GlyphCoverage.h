@@ -1,15 +1,13 @@
 #pragma once
-/// One character's coverage, drawn once per render: the glyph in white on a transparent
-/// canvas the size of the character's text rectangle, so the canvas' alpha is the glyph's
-/// coverage there, clipped to the rectangle and to nothing else. The mask and the outline
-/// are both built from it by whole-pixel shifts.
+/// One character's coverage, drawn once and kept while face, size, style and cell size stay:
+/// the glyph drawn into its text rectangle (a cell-sized rectangle) exactly as QPainter draws
+/// it there, but into an 8-bit image that spans only the glyph's ink. The mask and the
+/// outline are both built from it by whole-pixel shifts.
 
+#include "render/CoverageImage.h"
 #include "settings/Design.h"
 
 #include <QFont>
-#include <QImage>
-
-#include <array>
 
 namespace tallymint {
 
@@ -24,32 +22,12 @@ int characterPixelSize(const Design &design, int index);
 /// A face that is not installed is left to fontconfig's substitution.
 QFont characterFont(const DesignFont &baseFont, int pixelSize);
 
-/// Clears `canvas` to transparent and draws `text` in white into the rectangle
-/// (0, 0)-(width, height) of the canvas: one line, centred horizontally by its advance width
-/// and vertically by the font's line box (ascent + descent).
-void drawGlyphCoverage(QImage &canvas, const QString &text, const QFont &font);
-
-/// The coverage canvases of the last render, one slot per character. Drawing a large glyph
-/// costs more than the rest of a render together, and most renders (colours, outline,
-/// offsets) draw the very same glyphs again. A slot is reused only when text, font and cell
-/// size are all equal. Owned by a DesignRenderer.
-class CoverageCache {
-public:
-  /// Cells larger than this are drawn afresh each time, so the cache stays small.
-  static constexpr qint64 MaxCachedCellPixels = 512 * 512;
-
-  /// The coverage canvas of `text` in `font` for a cell of `size`, drawn or reused. The
-  /// image stays valid until the next call; null if it could not be allocated.
-  const QImage &coverage(int slot, const QString &text, const QFont &font, const QSize &size);
-
-private:
-  struct Entry {
-    QString text;
-    QString fontKey; // a description, so no font object outlives the application
-    QImage canvas;   // null while the entry holds nothing
-  };
-  std::array<Entry, CharacterCount> entries_;
-  QImage uncached_;
-};
+/// `text` drawn in `font` into the rectangle (0, 0)-(cellSize): one line, centred
+/// horizontally by its advance width and vertically by the font's line box, clipped to the
+/// rectangle. The result's origin is in the rectangle's coordinates and the stored part is
+/// trimmed to the ink. Empty for blank text and for a glyph that leaves the rectangle blank.
+/// `outOfMemory` is set when an image could not be allocated.
+CoverageImage drawGlyphCoverage(const QString &text, const QFont &font, const QSize &cellSize,
+                                bool *outOfMemory = nullptr);
 
 } // namespace tallymint

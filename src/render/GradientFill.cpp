@@ -61,47 +61,55 @@ void FillRow(QImage &image, int y, QRgb pixel) {
 
 } // namespace
 
+std::vector<QRgb> gradientRowColours(qint32 mode, ArgbColor baseColor, ArgbColor addedColor,
+                                     int height) {
+  const TPremultipliedColour base = TPremultipliedColour::FromArgb(baseColor);
+  const TPremultipliedColour added = TPremultipliedColour::FromArgb(addedColor);
+  if (mode <= 0)
+    return std::vector<QRgb>(size_t(std::max(height, 0)), base.ToPixel());
+  if (mode >= 5)
+    return std::vector<QRgb>(size_t(std::max(height, 0)), 0);
+
+  const double full = height;
+  const double middle = full / 2; // never rounded: an odd height puts the seam mid-row
+  std::vector<TGradientBand> bands;
+  switch (mode) {
+  case 1:
+    bands = {{0, full, base, added}};
+    break;
+  case 2:
+    bands = {{0, full, added, base}};
+    break;
+  case 3:
+    bands = {{0, middle, base, added}, {middle, full, added, base}};
+    break;
+  default: // 4
+    bands = {{0, middle, added, base}, {middle, full, base, added}};
+    break;
+  }
+
+  std::vector<QRgb> rows(size_t(std::max(height, 0)));
+  for (int y = 0; y < height; ++y) {
+    TPremultipliedColour row; // transparent, then each band over it in order
+    for (const TGradientBand &band : bands)
+      row = BandColourOnRow(band, y).Over(row);
+    rows[size_t(y)] = row.ToPixel();
+  }
+  return rows;
+}
+
 void makeGradientFill(QImage &image, qint32 mode, ArgbColor baseColor, ArgbColor addedColor) {
   if (image.isNull())
     return;
   if (image.format() != QImage::Format_ARGB32_Premultiplied)
     image = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
-
-  const TPremultipliedColour base = TPremultipliedColour::FromArgb(baseColor);
-  const TPremultipliedColour added = TPremultipliedColour::FromArgb(addedColor);
-  if (mode <= 0) {
-    image.fill(base.ToPixel());
+  if (mode <= 0 || mode >= 5) { // one colour: QImage fills it fastest
+    image.fill(gradientRowColours(mode, baseColor, addedColor, 1).front());
     return;
   }
-  if (mode >= 5) {
-    image.fill(Qt::transparent);
-    return;
-  }
-
-  const double height = image.height();
-  const double middle = height / 2; // never rounded: an odd height puts the seam mid-row
-  std::vector<TGradientBand> bands;
-  switch (mode) {
-  case 1:
-    bands = {{0, height, base, added}};
-    break;
-  case 2:
-    bands = {{0, height, added, base}};
-    break;
-  case 3:
-    bands = {{0, middle, base, added}, {middle, height, added, base}};
-    break;
-  default: // 4
-    bands = {{0, middle, added, base}, {middle, height, base, added}};
-    break;
-  }
-
-  for (int y = 0; y < image.height(); ++y) {
-    TPremultipliedColour row; // transparent, then each band over it in order
-    for (const TGradientBand &band : bands)
-      row = BandColourOnRow(band, y).Over(row);
-    FillRow(image, y, row.ToPixel());
-  }
+  const std::vector<QRgb> rows = gradientRowColours(mode, baseColor, addedColor, image.height());
+  for (int y = 0; y < image.height(); ++y)
+    FillRow(image, y, rows[size_t(y)]);
 }
 
 } // namespace tallymint

@@ -4,6 +4,13 @@
 
 namespace tallymint {
 
+namespace {
+
+/// Columns per block of a transpose.
+constexpr int TransposeBlock = 32;
+
+} // namespace
+
 void OutlineBuilder::FactorMatrix::reshape(int rowCount, int laneCount, bool padWithOnes) {
   rows = rowCount;
   lanes = PaddedLaneCount(laneCount);
@@ -13,70 +20,82 @@ void OutlineBuilder::FactorMatrix::reshape(int rowCount, int laneCount, bool pad
       std::fill(row(r) + laneCount, row(r) + lanes, 1.0f);
 }
 
-bool OutlineBuilder::measureUncovered(const QImage &coverage, ArgbColor colour) {
+void OutlineBuilder::measureUncovered(const QImage &coverage, int colourAlpha) {
   const int width = coverage.width(), height = coverage.height();
   uncovered_.reshape(height, width, true);
   float uncoveredAt[256]; // by coverage level
   for (int level = 0; level < 256; ++level)
-    uncoveredAt[level] = 1.0f - (qAlpha(colour) / 255.0f) * (level / 255.0f);
-  bool anyCovered = false;
+    uncoveredAt[level] = 1.0f - (colourAlpha / 255.0f) * (level / 255.0f);
   for (int y = 0; y < height; ++y) {
-    const auto *from = reinterpret_cast<const QRgb *>(coverage.constScanLine(y));
+    const uchar *from = coverage.constScanLine(y);
     float *to = uncovered_.row(y);
-    for (int x = 0; x < width; ++x) {
-      const int level = qAlpha(from[x]);
-      anyCovered |= level != 0;
-      to[x] = uncoveredAt[level];
-    }
+    for (int x = 0; x < width; ++x)
+      to[x] = uncoveredAt[from[x]];
   }
-  return anyCovered;
 }
 
-void OutlineBuilder::make(QImage &outline, const QImage &coverage, qint64 offsetX, qint64 offsetY,
-                          qint64 thickness, ArgbColor colour) {
-  outline.fill(Qt::transparent);
-  if (thickness < 0 || qAlpha(colour) == 0 || !measureUncovered(coverage, colour))
-    return;
-  const int width = outline.width(), height = outline.height();
-  const int canvasWidth = coverage.width();
-
-  // Cell pixel (x, y) sees the copies whose canvas pixel is (x - offsetX - dx, y - offsetY
-  // - dy); canvas pixels outside the canvas lie outside the text rectangle and add nothing.
-  // Column windows first: cell row y against canvas rows around y - offsetY, every canvas
-  // column at once.
-  byColumn_.reshape(height, canvasWidth, false);
-  window_.run(uncovered_.values.data(), uncovered_.rows, uncovered_.lanes, -offsetY, height,
-              thickness, byColumn_.values.data());
-  // Then row windows, on the transposed products so that the lanes are the cell's rows.
-  columnsFirst_.reshape(canvasWidth, height, true);
-  for (int y = 0; y < height; ++y) {
-    const float *from = byColumn_.row(y);
-    for (int x = 0; x < canvasWidth; ++x)
-      columnsFirst_.row(x)[y] = from[x];
+CoverageImage OutlineBuilder::make(const CoverageImage &coverage, qint64 offsetX, qint64 offsetY,
+                                   qint64 thickness, int colourAlpha, const QSize &cellSize,
+                                   bool *outOfMemory) {
+  if (outOfMemory)
+    *outOfMemory = false;
+  if (thickness <= 0 || colourAlpha == 0 || coverage.isEmpty())
+    return {};
+  // The stored coverage lies at (left, top) of the cell; the copies reach t pixels further
+  // on every side. All in 64 bits: offsets and t may each be near 2^31.
+  const qint64 left = offsetX + coverage.origin.x(), top = offsetY + coverage.origin.y();
+  const int canvasWidth = coverage.alpha.width(), canvasHeight = coverage.alpha.height();
+  const qint64 x0 = std::max<qint64>(0, left - thickness);
+  const qint64 x1 = std::min<qint64>(cellSize.width(), left + canvasWidth + thickness);
+  const qint64 y0 = std::max<qint64>(0, top - thickness);
+  const qint64 y1 = std::min<qint64>(cellSize.height(), top + canvasHeight + thickness);
+  if (x0 >= x1 || y0 >= y1)
+    return {};
+  const int width = int(x1 - x0), height = int(y1 - y0);
+  CoverageImage outline;
+  outline.alpha = QImage(width, height, QImage::Format_Alpha8);
+  outline.origin = QPoint(int(x0), int(y0));
+  if (outline.alpha.isNull()) {
+    if (outOfMemory)
+      *outOfMemory = true;
+    return {};
   }
-  bySquare_.reshape(width, height, false);
-  window_.run(columnsFirst_.values.data(), columnsFirst_.rows, columnsFirst_.lanes, -offsetX, width,
-              thickness, bySquare_.values.data());
 
-  // Each copy carries the colour as the image stores it, premultiplied to 8 bits; the union
-  // keeps that colour's hue at the union's alpha.
-  const QRgb stored = qPremultiply(colour);
-  const float perAlpha = 255.0f / qAlpha(colour);
-  const float red = qRed(stored) * perAlpha, green = qGreen(stored) * perAlpha,
-              blue = qBlue(stored) * perAlpha;
-  uchar *const bits = outline.bits();
-  const qsizetype bytesPerLine = outline.bytesPerLine();
-  for (int x = 0; x < width; ++x) {
-    const float *uncoveredByRow = bySquare_.row(x);
+  measureUncovered(coverage.alpha, colourAlpha);
+  // Outline pixel (x, y) sees the copies whose coverage pixel is (x - left - dx, y - top - dy);
+  // pixels outside the stored coverage are uncovered. Column windows first: outline row y
+  // against coverage rows around y - top, every coverage column at once.
+  byColumn_.reshape(height, canvasWidth, false);
+  window_.run(uncovered_.values.data(), uncovered_.rows, uncovered_.lanes, y0 - top, height,
+              thickness, byColumn_.values.data());
+  // Then row windows, on the transposed products so that the lanes are the outline's rows.
+  // Both transposes go in blocks of columns, so that the rows they stride across stay cached.
+  columnsFirst_.reshape(canvasWidth, height, true);
+  for (int block = 0; block < canvasWidth; block += TransposeBlock) {
+    const int blockEnd = std::min(canvasWidth, block + TransposeBlock);
     for (int y = 0; y < height; ++y) {
-      const float covered = 1.0f - uncoveredByRow[y];
-      if (covered <= 0)
-        continue;
-      reinterpret_cast<QRgb *>(bits + y * bytesPerLine)[x] =
-          qRgba(int(red * covered + 0.5f), int(green * covered + 0.5f), int(blue * covered + 0.5f),
-                int(255.0f * covered + 0.5f));
+      const float *from = byColumn_.row(y);
+      for (int x = block; x < blockEnd; ++x)
+        columnsFirst_.row(x)[y] = from[x];
     }
   }
+  bySquare_.reshape(width, height, false);
+  window_.run(columnsFirst_.values.data(), columnsFirst_.rows, columnsFirst_.lanes, x0 - left,
+              width, thickness, bySquare_.values.data());
+
+  uchar *const bits = outline.alpha.bits();
+  const qsizetype bytesPerLine = outline.alpha.bytesPerLine();
+  for (int block = 0; block < width; block += TransposeBlock) {
+    const int blockEnd = std::min(width, block + TransposeBlock);
+    for (int y = 0; y < height; ++y) {
+      uchar *alpha = bits + y * bytesPerLine;
+      for (int x = block; x < blockEnd; ++x) {
+        const float covered = 1.0f - bySquare_.row(x)[y];
+        alpha[x] = covered <= 0 ? 0 : uchar(int(255.0f * covered + 0.5f));
+      }
+    }
+  }
+  return outline;
 }
 
 } // namespace tallymint

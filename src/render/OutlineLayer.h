@@ -2,26 +2,31 @@
 /// A character's outline: the glyph stamped in the outline colour at every offset (dx, dy) of
 /// the square -t..t, each copy clipped to its own shifted text rectangle and composited
 /// source-over. All copies share one colour c with alpha a, so a pixel ends with alpha
-/// 1 - product over the copies of (1 - a * coverage) and colour c; the product over the
-/// square is taken column window by row window from one coverage render.
+/// 1 - product over the copies of (1 - a * coverage) and colour c: the outline is an 8-bit
+/// alpha, and its colour is applied when the strip is composed. The product over the square
+/// is taken column window by row window from one coverage render, over the glyph's ink grown
+/// by t only.
 
+#include "render/CoverageImage.h"
 #include "render/WindowProduct.h"
-#include "settings/Design.h"
 
-#include <QImage>
+#include <QSize>
 
 #include <vector>
 
 namespace tallymint {
 
-/// Builds outline images one character after another, keeping its working memory.
+/// Builds outline alphas one character after another, keeping its working memory.
 class OutlineBuilder {
 public:
-  /// Fills `outline` (already sized like the cell, ARGB32 premultiplied). `coverage` is the
-  /// character's coverage canvas (GlyphCoverage.h), the size of the cell; it lies at
-  /// (offsetX, offsetY) in the cell. A negative `thickness` leaves the outline transparent.
-  void make(QImage &outline, const QImage &coverage, qint64 offsetX, qint64 offsetY,
-            qint64 thickness, ArgbColor colour);
+  /// The outline of `coverage` (in text-rectangle coordinates, GlyphCoverage.h) whose text
+  /// rectangle lies at (offsetX, offsetY) in a cell of `cellSize`, stamped with a colour of
+  /// alpha `colourAlpha`, in cell coordinates and clipped to the cell. Empty for a negative or
+  /// zero `thickness`, a transparent colour or a glyph whose outline misses the cell.
+  /// `outOfMemory` is set when an image could not be allocated.
+  CoverageImage make(const CoverageImage &coverage, qint64 offsetX, qint64 offsetY,
+                     qint64 thickness, int colourAlpha, const QSize &cellSize,
+                     bool *outOfMemory = nullptr);
 
 private:
   /// A row-major matrix of factors whose rows are padded to whole lane blocks.
@@ -37,14 +42,13 @@ private:
     const float *row(int r) const { return values.data() + size_t(r) * lanes; }
   };
 
-  /// Writes 1 - alpha * coverage for every canvas pixel into uncovered_; false if nothing
-  /// of the canvas is covered.
-  bool measureUncovered(const QImage &coverage, ArgbColor colour);
+  /// Writes 1 - alpha * coverage for every stored coverage pixel into uncovered_.
+  void measureUncovered(const QImage &coverage, int colourAlpha);
 
-  FactorMatrix uncovered_;    // canvas rows x canvas columns
-  FactorMatrix byColumn_;     // cell rows x canvas columns
-  FactorMatrix columnsFirst_; // canvas columns x cell rows
-  FactorMatrix bySquare_;     // cell columns x cell rows
+  FactorMatrix uncovered_;    // coverage rows x coverage columns
+  FactorMatrix byColumn_;     // outline rows x coverage columns
+  FactorMatrix columnsFirst_; // coverage columns x outline rows
+  FactorMatrix bySquare_;     // outline columns x outline rows
   SlidingWindowProduct window_;
 };
 

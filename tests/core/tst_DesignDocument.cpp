@@ -100,14 +100,14 @@ struct CellImageKeys {
 CellImageKeys cellImageKeys(const DesignRenderer &renderer) {
   CellImageKeys keys;
   for (int i = 0; i < CharacterCount; ++i) {
-    keys.masks[size_t(i)] = renderer.characterMask(i).cacheKey();
-    keys.outlines[size_t(i)] = renderer.characterOutline(i).cacheKey();
+    keys.masks[size_t(i)] = renderer.characterCoverage(i).alpha.cacheKey();
+    keys.outlines[size_t(i)] = renderer.characterOutlineCoverage(i).alpha.cacheKey();
   }
   return keys;
 }
 
-/// The cell images of characters outside `masksRedrawn` / `outlinesRedrawn` are the very
-/// images of `before` (a redrawn image gets a new cache key).
+/// The glyph coverages and outlines of characters outside `masksRedrawn` / `outlinesRedrawn`
+/// are the very images of `before` (a redrawn image gets a new cache key).
 void compareKeptCellImages(const CellImageKeys &before, const DesignRenderer &renderer,
                            const QList<int> &masksRedrawn, const QList<int> &outlinesRedrawn) {
   const CellImageKeys now = cellImageKeys(renderer);

@@ -1,12 +1,16 @@
-// The render entry points on a live design: cell images, outline, text strip, background
-// strip, and the sizes and values only a settings file can bring. The outline is checked
-// against the literal definition: the glyph stamped by QPainter at every offset of the square.
+// The renderer on real designs: glyph coverage, outline, text strip, background strip, the
+// reuse of cached parts from one render to the next, and the sizes and values only a settings
+// file can bring. Coverage and outline are checked against their literal definitions: the
+// character drawn by QPainter into its whole cell, and stamped at every offset of the square.
 
-#include "render/DigitRender.h"
-#include "settings/DigitReset.h"
+#include "render/DesignRenderer.h"
+#include "render/GlyphCoverage.h"
+#include "render/GradientFill.h"
+#include "render/StripGeometry.h"
+#include "settings/DesignKeys.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -18,118 +22,116 @@ namespace {
 
 const QString TestFace = QStringLiteral("DejaVu Sans");
 
-QRgb RawPixel(const QImage &image, int x, int y) {
+QRgb rawPixel(const QImage &image, int x, int y) {
   return reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
 }
 
-std::unique_ptr<TDigitDesign> LiveDesign() {
-  auto design = std::make_unique<TDigitDesign>();
-  design->CreateBaseFont();
-  ResetDesignValues(*design, TestFace);
-  return design;
-}
+/// The reset design (16 x 24 cells, size 18, t = 1, black outline, white fill) in DejaVu Sans.
+Design testDesign() { return resetDesign(TestFace); }
 
-QFont TestFont(const TDigitDesign &design, int pixelSize) {
-  QFont font(design.DigitBaseFont->Family);
-  font.setPixelSize(pixelSize);
-  font.setBold(design.DigitBaseFont->Bold);
-  font.setItalic(design.DigitBaseFont->Italic);
-  font.setUnderline(design.DigitBaseFont->Underline);
-  font.setStrikeOut(design.DigitBaseFont->StrikeOut);
-  // Drawn as Tallymint draws its glyphs: grey-scale, unhinted.
-  font.setStyleStrategy(QFont::NoSubpixelAntialias);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
+QString characterText(int index) { return QString(QLatin1Char(CounterCharacters[index])); }
 
-/// Draws character `index` into rectangle R shifted by (dx, dy) for every offset of the
-/// square of radius t, each copy clipped to its own rectangle: the outline by definition.
-QImage StampedOutline(const TDigitDesign &design, int index, int pixelSize) {
-  const TDigitCharSetting &ch = design.DigitTextSetting[index];
-  const int t = qint32(design.DigitBaseOuterLineTickness);
-  QImage image(design.DigitWidth, design.DigitHeight, QImage::Format_ARGB32_Premultiplied);
+/// Character `index` drawn by QPainter in `colour` into its text rectangle shifted by
+/// (dx, dy) for every offset of the square of radius `t` (one copy at t = 0), each copy
+/// clipped to its own rectangle, onto a transparent cell: the outline by definition. The
+/// shift moves the painter by whole pixels, so the copies land exactly whole pixels apart
+/// (QPainter lays out a rectangle with a negative left edge a 64th of a pixel differently).
+QImage stampedCell(const Design &design, int index, int t, QRgb colour) {
+  const CharacterSettings &ch = design.characters[size_t(index)];
+  QImage image(design.cellWidth, design.cellHeight, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  painter.setFont(TestFont(design, pixelSize));
-  painter.setPen(QColor::fromRgba(design.DigitBaseOuterLineColor));
+  painter.setFont(characterFont(design.font, characterPixelSize(design, index)));
+  painter.setPen(QColor::fromRgba(colour));
+  const QRectF rect(0, 0, design.cellWidth, design.cellHeight);
   for (int dx = -t; dx <= t; ++dx)
     for (int dy = -t; dy <= t; ++dy) {
-      const QRectF rect(ch.PosX + dx, ch.PosY + dy, design.DigitWidth, design.DigitHeight);
+      painter.resetTransform();
+      painter.translate(ch.offsetX + dx, ch.offsetY + dy);
       painter.setClipRect(rect);
-      painter.drawText(rect, Qt::AlignCenter, QString(QLatin1Char(DigitCharacters[index])));
+      painter.drawText(rect, Qt::AlignCenter, characterText(index));
     }
   return image;
 }
 
-/// White text into R over opaque black, clipped to R: the mask by definition.
-QImage DirectMask(const TDigitDesign &design, int index, int pixelSize) {
-  const TDigitCharSetting &ch = design.DigitTextSetting[index];
-  QImage image(design.DigitWidth, design.DigitHeight, QImage::Format_ARGB32_Premultiplied);
-  image.fill(0xFF000000u);
-  QPainter painter(&image);
-  painter.setFont(TestFont(design, pixelSize));
-  painter.setPen(Qt::white);
-  const QRectF rect(ch.PosX, ch.PosY, design.DigitWidth, design.DigitHeight);
-  painter.setClipRect(rect);
-  painter.drawText(rect, Qt::AlignCenter, QString(QLatin1Char(DigitCharacters[index])));
-  return image;
+/// The glyph's coverage by definition: white text drawn into the whole text rectangle.
+QImage directCoverage(const Design &design, int index) {
+  return stampedCell(design, index, 0, 0xFFFFFFFF);
+}
+
+/// The cell of the text strip by definition: the stamped outline (none at t <= 0), then the
+/// fill colour of each row at the glyph's coverage, composited over it.
+QImage expectedTextCell(const Design &design, int index) {
+  const int t = qint32(design.outlineThickness);
+  QImage cell =
+      t > 0 ? stampedCell(design, index, t, design.outlineColor)
+            : QImage(design.cellWidth, design.cellHeight, QImage::Format_ARGB32_Premultiplied);
+  if (t <= 0)
+    cell.fill(Qt::transparent);
+  const QImage coverage = directCoverage(design, index);
+  const std::vector<QRgb> rows = gradientRowColours(design.textFillMode, design.textBaseColor,
+                                                    design.textAddedColor, design.cellHeight);
+  for (int y = 0; y < cell.height(); ++y) {
+    const QRgb fill = qUnpremultiply(rows[size_t(y)]);
+    for (int x = 0; x < cell.width(); ++x) {
+      const int level = qAlpha(rawPixel(coverage, x, y));
+      const QRgb glyph = qPremultiply(qRgba(qRed(fill), qGreen(fill), qBlue(fill), level));
+      const QRgb below = rawPixel(cell, x, y);
+      const auto over = [&](int g, int b) { return g + (b * (255 - level) + 127) / 255; };
+      reinterpret_cast<QRgb *>(cell.scanLine(y))[x] =
+          qRgba(over(qRed(glyph), qRed(below)), over(qGreen(glyph), qGreen(below)),
+                over(qBlue(glyph), qBlue(below)), over(qAlpha(glyph), qAlpha(below)));
+    }
+  }
+  return cell;
+}
+
+QImage stripCell(const QImage &strip, int index, int cellWidth) {
+  return strip.copy(index * cellWidth, 0, cellWidth, strip.height());
 }
 
 /// Largest difference of any channel of any pixel; images must be the same size.
-int LargestChannelDifference(const QImage &a, const QImage &b) {
+int largestChannelDifference(const QImage &a, const QImage &b) {
   int largest = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = RawPixel(a, x, y), q = RawPixel(b, x, y);
+      const QRgb p = rawPixel(a, x, y), q = rawPixel(b, x, y);
       largest = std::max({largest, std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
                           std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
     }
   return largest;
 }
 
-int CountPixels(const QImage &image, const std::function<bool(QRgb)> &test) {
+int countPixels(const QImage &image, const std::function<bool(QRgb)> &test) {
   int count = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      count += test(RawPixel(image, x, y));
+      count += test(image.pixel(x, y));
   return count;
 }
 
 /// Grey level of the mask at cell pixel (x, y) of character i, 0 outside the cell.
-int MaskGrey(const TDigitDesign &design, int i, int x, int y) {
-  const QImage &mask = *design.DigitTextSetting[i].CharMaskImage;
+int maskGrey(const QImage &mask, int x, int y) {
   if (x < 0 || y < 0 || x >= mask.width() || y >= mask.height())
     return 0;
-  return qRed(RawPixel(mask, x, y));
+  return qGray(mask.pixel(x, y));
 }
 
-enum class TEntry { Base, CharImages, Compose, Text, Generate };
-
-void Call(TEntry entry, TDigitDesign &design) {
-  QImage target;
-  switch (entry) {
-  case TEntry::Base:
-    MakeDigitImageBase(design);
-    break;
-  case TEntry::CharImages:
-    MakeDigitCharImages(design);
-    break;
-  case TEntry::Compose:
-    ComposeDigitTextImage(design, target);
-    QVERIFY(target.isNull());
-    break;
-  case TEntry::Text:
-    MakeDigitTextImage(design);
-    break;
-  case TEntry::Generate:
-    GenerateDigitImage(design);
-    break;
-  }
+/// The glyph's coverage as the mask's grey levels, 0 outside.
+QImage coverageAsAlpha(const QImage &coverage) {
+  QImage grey(coverage.size(), QImage::Format_Grayscale8);
+  for (int y = 0; y < coverage.height(); ++y)
+    for (int x = 0; x < coverage.width(); ++x)
+      grey.scanLine(y)[x] = uchar(qAlpha(rawPixel(coverage, x, y)));
+  return grey;
 }
+
+struct StyleCase {
+  const char *name;
+  int bits;
+};
 
 } // namespace
-
-Q_DECLARE_METATYPE(TEntry)
 
 class TestDigitRender : public QObject {
   Q_OBJECT
@@ -138,99 +140,171 @@ private slots:
     QVERIFY2(QFontInfo(QFont(TestFace)).family() == TestFace, "DejaVu Sans must be installed");
   }
 
-  void rendersDoNothingWhileTheDesignIsNotLive_data() {
-    QTest::addColumn<TEntry>("entry");
-    QTest::addColumn<bool>("released");
-    for (bool released : {false, true}) {
-      const char *when = released ? "after release" : "before the font exists";
-      QTest::addRow("background strip %s", when) << TEntry::Base << released;
-      QTest::addRow("cell images %s", when) << TEntry::CharImages << released;
-      QTest::addRow("composition %s", when) << TEntry::Compose << released;
-      QTest::addRow("text strip %s", when) << TEntry::Text << released;
-      QTest::addRow("both strips %s", when) << TEntry::Generate << released;
-    }
-  }
-  void rendersDoNothingWhileTheDesignIsNotLive() {
-    QFETCH(TEntry, entry);
-    QFETCH(bool, released);
-    TDigitDesign design;
-    if (released) {
-      design = std::move(*LiveDesign());
-      GenerateDigitImage(design);
-      design.Release();
-    }
-    design.DigitWidth = 16;
-    design.DigitHeight = 24;
-    Call(entry, design);
-    QVERIFY(!design.workDigitImageBase);
-    QVERIFY(!design.workDigitTextImage);
-    for (const TDigitCharSetting &ch : design.DigitTextSetting) {
-      QVERIFY(!ch.CharMaskImage);
-      QVERIFY(!ch.CharOuterLineImage);
-    }
-  }
-
   void backgroundStripIsFilledAndLeavesTheTextStripAlone() {
-    auto design = LiveDesign();
-    design->DigitWidth = 8;
-    design->DigitHeight = 16;
-    MakeDigitImageBase(*design);
-    const QImage &strip = *design->workDigitImageBase;
+    Design design = testDesign();
+    design.cellWidth = 8;
+    design.cellHeight = 16;
+    DesignRenderer renderer;
+    renderer.render(design);
+    const QImage &strip = renderer.backgroundStrip();
     QCOMPARE(strip.size(), QSize(120, 16));
     QCOMPARE(strip.format(), QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(CountPixels(strip, [](QRgb p) { return p != 0xFFFFFFFF; }), 0);
-    QVERIFY(!design->workDigitTextImage);
+    QCOMPARE(countPixels(strip, [](QRgb p) { return p != 0xFFFFFFFF; }), 0);
 
-    design->DigitBackFillAddedColor = 0xFF00FF00; // mode 0 ignores it
-    const QImage before = strip.copy();
-    MakeDigitImageBase(*design);
-    QCOMPARE(*design->workDigitImageBase, before);
+    QSignalSpy background(&renderer, &DesignRenderer::backgroundStripChanged);
+    QSignalSpy text(&renderer, &DesignRenderer::textStripChanged);
+    const QImage textBefore = renderer.textStrip().copy();
+    design.backgroundFillMode = 1;
+    design.backgroundAddedColor = 0xFF00FF00;
+    renderer.render(design);
+    QCOMPARE(background.count(), 1);
+    QCOMPARE(text.count(), 0);
+    QCOMPARE(renderer.textStrip(), textBefore);
+    QVERIFY(renderer.backgroundStrip().pixel(0, 15) != 0xFFFFFFFF);
   }
 
-  void outlineEqualsTheStampedUnion_data() {
+  // The whole text cell against its definition, over cell sizes, thicknesses, styles, colours
+  // and offsets; small glyphs come from Qt's glyph cache, glyphs above 64 pixels are filled
+  // as paths. The coverage is QPainter's to the bit, the outline within rounding.
+  void textCellsEqualTheStampedUnionUnderTheFill_data() {
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<int>("fontSize");
     QTest::addColumn<int>("index");
     QTest::addColumn<quint32>("thickness");
-    QTest::addColumn<TAlphaColor>("colour");
-    QTest::addColumn<int>("posX");
-    QTest::addColumn<int>("posY");
+    QTest::addColumn<ArgbColor>("outline");
     QTest::addColumn<int>("styleBits");
-    for (quint32 t : {1u, 2u})
-      for (TAlphaColor colour : {0xFF000000u, 0x80FF8000u}) {
+    QTest::addColumn<QPoint>("offset");
+    const QSize reset(16, 24), panelMax(64, 96), tiny(8, 8), large(300, 200);
+    for (quint32 t : {0u, 1u, 2u})
+      for (ArgbColor colour : {0xFF000000u, 0x80FF8000u}) {
         const char *kind = qAlpha(colour) == 255 ? "opaque" : "translucent";
-        QTest::addRow("'8' t=%u %s centred", t, kind) << 8 << t << colour << 0 << 0 << 0;
-        QTest::addRow("'%%' t=%u %s pushed against the left edge", t, kind)
-            << 13 << t << colour << -7 << 0 << 0;
-        QTest::addRow("'4' t=%u %s pushed over the bottom edge", t, kind)
-            << 4 << t << colour << 0 << 9 << 0;
-        QTest::addRow("'0' t=%u %s at PosX 3, PosY -2", t, kind)
-            << 0 << t << colour << 3 << -2 << 0;
+        QTest::addRow("16x24 '8' t=%u %s centred", t, kind)
+            << reset << 18 << 8 << t << colour << 0 << QPoint(0, 0);
+        QTest::addRow("16x24 '%%' t=%u %s pushed against the left edge", t, kind)
+            << reset << 18 << 13 << t << colour << 0 << QPoint(-7, 0);
+        QTest::addRow("16x24 '4' t=%u %s pushed over the bottom edge", t, kind)
+            << reset << 18 << 4 << t << colour << 0 << QPoint(0, 9);
+        QTest::addRow("64x96 size 128 '0' t=%u %s, glyph wider than the cell", t, kind)
+            << panelMax << 128 << 0 << t << colour << 0 << QPoint(0, 0);
       }
-    QTest::newRow("'8' t=6 translucent: a wide window over the whole glyph")
-        << 8 << 6u << TAlphaColor(0x60FF8000) << 1 << -1 << 0;
-    QTest::newRow("'7' bold italic underlined struck out, t=2, against the right edge")
-        << 7 << 2u << TAlphaColor(0xC0203040) << 6 << 1 << 15;
+    QTest::newRow("16x24 '0' at PosX 3, PosY -2, t=1")
+        << reset << 18 << 0 << 1u << ArgbColor(0xFF000000) << 0 << QPoint(3, -2);
+    QTest::newRow("16x24 '8' t=20 translucent: a window wider than the cell")
+        << reset << 18 << 8 << 20u << ArgbColor(0x60FF8000) << 0 << QPoint(1, -1);
+    QTest::newRow("64x96 size 64 '5' t=2: the largest size from the glyph cache")
+        << panelMax << 64 << 5 << 2u << ArgbColor(0xFF102030) << 0 << QPoint(0, 0);
+    QTest::newRow("64x96 size 65 '5' t=2: the smallest size filled as a path")
+        << panelMax << 65 << 5 << 2u << ArgbColor(0xFF102030) << 0 << QPoint(0, 0);
+    QTest::newRow("8x8 size 30 '%' t=1: the cell cuts the glyph on every side")
+        << tiny << 30 << 13 << 1u << ArgbColor(0xFF000000) << 0 << QPoint(0, 0);
+    QTest::newRow("300x200 size 200 '2' t=2 offset into a corner")
+        << large << 200 << 2 << 2u << ArgbColor(0xFF000000) << 0 << QPoint(-120, 90);
+    for (const StyleCase &style :
+         {StyleCase{"bold", StyleBold}, StyleCase{"italic", StyleItalic},
+          StyleCase{"underlined", StyleUnderline}, StyleCase{"struck out", StyleStrikeOut},
+          StyleCase{"bold italic underlined struck out", 15}}) {
+      QTest::addRow("16x24 '7' %s t=2 against the right edge", style.name)
+          << reset << 18 << 7 << 2u << ArgbColor(0xC0203040) << style.bits << QPoint(6, 1);
+      QTest::addRow("64x96 size 100 '1' %s t=1", style.name)
+          << panelMax << 100 << 1 << 1u << ArgbColor(0xFF000000) << style.bits << QPoint(0, 0);
+    }
   }
-  void outlineEqualsTheStampedUnion() {
+  void textCellsEqualTheStampedUnionUnderTheFill() {
+    QFETCH(QSize, cell);
+    QFETCH(int, fontSize);
     QFETCH(int, index);
     QFETCH(quint32, thickness);
-    QFETCH(TAlphaColor, colour);
-    QFETCH(int, posX);
-    QFETCH(int, posY);
+    QFETCH(ArgbColor, outline);
     QFETCH(int, styleBits);
-    auto design = LiveDesign();
-    design->DigitBaseOuterLineTickness = thickness;
-    design->DigitBaseOuterLineColor = colour;
-    design->DigitBaseFont->SetStyleBits(styleBits);
-    design->DigitTextSetting[index].PosX = posX;
-    design->DigitTextSetting[index].PosY = posY;
-    MakeDigitCharImages(*design);
+    QFETCH(QPoint, offset);
+    Design design = testDesign();
+    design.cellWidth = cell.width();
+    design.cellHeight = cell.height();
+    design.font.setSize(fontSize);
+    design.font.setStyleBits(styleBits);
+    design.outlineThickness = thickness;
+    design.outlineColor = outline;
+    design.textFillMode = 1;
+    design.textBaseColor = 0xFFFF0000;
+    design.textAddedColor = 0xFF0000FF;
+    design.characters[size_t(index)].offsetX = offset.x();
+    design.characters[size_t(index)].offsetY = offset.y();
+    DesignRenderer renderer;
+    renderer.render(design);
+    QVERIFY2(renderer.problem().isEmpty(), qPrintable(renderer.problem()));
 
-    const TDigitCharSetting &ch = design->DigitTextSetting[index];
-    const QImage stamped = StampedOutline(*design, index, 18);
-    QCOMPARE(ch.CharOuterLineImage->size(), stamped.size());
-    QVERIFY(CountPixels(stamped, [](QRgb p) { return qAlpha(p) > 0; }) > 20);
-    QCOMPARE_LE(LargestChannelDifference(*ch.CharOuterLineImage, stamped), 2);
-    QCOMPARE_LE(LargestChannelDifference(*ch.CharMaskImage, DirectMask(*design, index, 18)), 2);
+    const QImage coverage = directCoverage(design, index);
+    QVERIFY(countPixels(coverage, [](QRgb p) { return qAlpha(p) > 0; }) > 20);
+    QCOMPARE(renderer.characterMask(index), coverageAsAlpha(coverage));
+    const QImage expected = expectedTextCell(design, index);
+    const QImage actual = stripCell(renderer.textStrip(), index, cell.width());
+    QCOMPARE_LE(largestChannelDifference(actual, expected), 2);
+    // Inside the glyph the fill alone shows, to the bit.
+    for (int y = 0; y < cell.height(); ++y)
+      for (int x = 0; x < cell.width(); ++x)
+        if (qAlpha(rawPixel(coverage, x, y)) == 255)
+          QCOMPARE(rawPixel(actual, x, y), rawPixel(expected, x, y));
+    if (thickness == 0)
+      QCOMPARE(countPixels(renderer.characterOutline(index), [](QRgb p) { return p != 0; }), 0);
+  }
+
+  // One renderer taken through a sequence of edits reuses what it can; after every edit its
+  // strips must be exactly those of a renderer that draws the design from nothing.
+  void everyEditRendersAsAFreshRenderer() {
+    struct Edit {
+      const char *name;
+      std::function<void(Design &)> apply;
+    };
+    const std::vector<Edit> edits = {
+        {"fill colour", [](Design &d) { d.textBaseColor = 0xFF2080FF; }},
+        {"fill mode", [](Design &d) { d.textFillMode = 3; }},
+        {"outline colour, same alpha", [](Design &d) { d.outlineColor = 0xFF00A000; }},
+        {"outline colour, other alpha", [](Design &d) { d.outlineColor = 0x8000A000; }},
+        {"thickness 0", [](Design &d) { d.outlineThickness = 0; }},
+        {"thickness 2", [](Design &d) { d.outlineThickness = 2; }},
+        {"offset", [](Design &d) { d.characters[3].offsetX = 5; }},
+        {"offset back", [](Design &d) { d.characters[3].offsetX = 0; }},
+        {"larger size", [](Design &d) { d.font.setSize(40); }},
+        {"smaller size leaves no trace of the larger", [](Design &d) { d.font.setSize(9); }},
+        {"own size",
+         [](Design &d) {
+           d.characters[8].ownSizeEnabled = true;
+           d.characters[8].ownSize = 30;
+         }},
+        {"bold", [](Design &d) { d.font.bold = true; }},
+        {"underline", [](Design &d) { d.font.underline = true; }},
+        {"face", [](Design &d) { d.font.family = QStringLiteral("DejaVu Serif"); }},
+        {"cell width", [](Design &d) { d.cellWidth = 21; }},
+        {"cell height", [](Design &d) { d.cellHeight = 30; }},
+        {"background", [](Design &d) { d.backgroundFillMode = 2; }},
+        {"thickness -1", [](Design &d) { d.outlineThickness = 0xFFFFFFFFu; }},
+        {"empty cells", [](Design &d) { d.cellWidth = 0; }},
+        {"cells again", [](Design &d) { d.cellWidth = 18; }},
+    };
+    Design design = testDesign();
+    DesignRenderer renderer;
+    renderer.render(design);
+    for (const Edit &edit : edits) {
+      edit.apply(design);
+      renderer.render(design);
+      DesignRenderer fresh;
+      fresh.render(design);
+      QVERIFY2(renderer.textStrip() == fresh.textStrip(), edit.name);
+      QVERIFY2(renderer.backgroundStrip() == fresh.backgroundStrip(), edit.name);
+      QVERIFY2(renderer.problem() == fresh.problem(), edit.name);
+      // The export reads the text strip only inside its ink: outside it must be transparent.
+      const QList<QRect> ink = renderer.textStripInk();
+      const QImage &strip = renderer.textStrip();
+      int inkedOutside = 0;
+      for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+          if (rawPixel(strip, x, y) != 0 &&
+              std::none_of(ink.begin(), ink.end(),
+                           [&](const QRect &r) { return r.contains(x, y); }))
+            ++inkedOutside;
+      QVERIFY2(inkedOutside == 0, edit.name);
+      QVERIFY2(strip.isNull() || !ink.isEmpty(), edit.name);
+    }
   }
 
   void offsetsClipTheGlyphToItsRectangle_data() {
@@ -243,46 +317,51 @@ private slots:
   void offsetsClipTheGlyphToItsRectangle() {
     QFETCH(int, posX);
     QFETCH(int, posY);
-    auto design = LiveDesign();
-    design->DigitBaseFont->SetSize(40); // "8" then overfills the 16 x 24 cell
-    design->DigitBaseOuterLineTickness = 0;
-    design->DigitTextSetting[8].PosX = posX;
-    design->DigitTextSetting[8].PosY = posY;
-    MakeDigitCharImages(*design);
-    const int w = design->DigitWidth, h = design->DigitHeight;
+    Design design = testDesign();
+    design.font.setSize(40); // "8" then overfills the 16 x 24 cell
+    design.outlineThickness = 0;
+    design.characters[8].offsetX = posX;
+    design.characters[8].offsetY = posY;
+    DesignRenderer renderer;
+    renderer.render(design);
+    const QImage mask = renderer.characterMask(8);
+    const int w = design.cellWidth, h = design.cellHeight;
+    QCOMPARE(mask.size(), QSize(w, h));
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const bool insideR = x >= posX && x < w + posX && y >= posY && y < h + posY;
         if (!insideR)
-          QCOMPARE(MaskGrey(*design, 8, x, y), 0);
+          QCOMPARE(maskGrey(mask, x, y), 0);
       }
     // The glyph does reach the rectangle's edge that lies inside the cell.
     const int edgeX = posX > 0 ? posX : (posX < 0 ? w + posX - 1 : -1);
     const int edgeY = posY < 0 ? h + posY - 1 : -1;
     int edgeInk = 0;
     for (int i = 0; i < std::max(w, h); ++i)
-      edgeInk += (edgeX >= 0 ? MaskGrey(*design, 8, edgeX, i) : 0) +
-                 (edgeY >= 0 ? MaskGrey(*design, 8, i, edgeY) : 0);
+      edgeInk +=
+          (edgeX >= 0 ? maskGrey(mask, edgeX, i) : 0) + (edgeY >= 0 ? maskGrey(mask, i, edgeY) : 0);
     QVERIFY(edgeInk > 0);
   }
 
   void ringReachesOnePixelBeyondTheGlyph() {
-    auto design = LiveDesign(); // t = 1, black outline, white solid fill
-    design->DigitBaseFontAddColor = 0xFF0000FF;
-    GenerateDigitImage(*design);
-    const QImage &strip = *design->workDigitTextImage;
-    const int w = design->DigitWidth;
-    QCOMPARE(strip.size(), QSize(15 * w, design->DigitHeight));
+    Design design = testDesign(); // t = 1, black outline, white solid fill
+    design.textAddedColor = 0xFF0000FF;
+    DesignRenderer renderer;
+    renderer.render(design);
+    const QImage &strip = renderer.textStrip();
+    const int w = design.cellWidth;
+    QCOMPARE(strip.size(), QSize(15 * w, design.cellHeight));
     int ringPixels = 0;
-    for (int i = 0; i < DigitCharCount; ++i)
+    for (int i = 0; i < CharacterCount; ++i) {
+      const QImage mask = renderer.characterMask(i);
       for (int y = 0; y < strip.height(); ++y)
         for (int x = 0; x < w; ++x) {
-          const QRgb pixel = RawPixel(strip, i * w + x, y);
+          const QRgb pixel = rawPixel(strip, i * w + x, y);
           int nearestInk = 0; // the strongest glyph coverage in the 3 x 3 square, diagonals too
           for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-              nearestInk = std::max(nearestInk, MaskGrey(*design, i, x + dx, y + dy));
-          const int grey = MaskGrey(*design, i, x, y);
+              nearestInk = std::max(nearestInk, maskGrey(mask, x + dx, y + dy));
+          const int grey = maskGrey(mask, x, y);
           if (grey == 255)
             QCOMPARE(pixel, QRgb(0xFFFFFFFF)); // inside the glyph: the fill
           if (grey == 0) {
@@ -294,80 +373,82 @@ private slots:
             ringPixels += nearestInk > 0;
           }
         }
+    }
     QVERIFY(ringPixels > 200);
   }
 
   void spaceCellIsTransparentInEveryCase() {
-    auto design = LiveDesign();
-    design->DigitBaseFont->SetStyleBits(StyleUnderline | StyleStrikeOut | StyleBold);
-    design->DigitBaseOuterLineTickness = 2;
-    design->DigitBaseFontGradientTypeIndex = 3;
-    design->DigitTextSetting[DigitSpaceIndex].PosX = 2;
-    MakeDigitTextImage(*design);
-    const QImage &strip = *design->workDigitTextImage;
-    const int w = design->DigitWidth;
-    QCOMPARE(CountPixels(strip.copy(DigitSpaceIndex * w, 0, w, strip.height()),
-                         [](QRgb p) { return p != 0; }),
+    Design design = testDesign();
+    design.font.setStyleBits(StyleUnderline | StyleStrikeOut | StyleBold);
+    design.outlineThickness = 2;
+    design.textFillMode = 3;
+    design.characters[SpaceIndex].offsetX = 2;
+    DesignRenderer renderer;
+    renderer.render(design);
+    const QImage &strip = renderer.textStrip();
+    const int w = design.cellWidth;
+    QCOMPARE(countPixels(stripCell(strip, SpaceIndex, w), [](QRgb p) { return p != 0; }), 0);
+    QCOMPARE(countPixels(renderer.characterMask(SpaceIndex), [](QRgb p) { return qGray(p) != 0; }),
              0);
-    const TDigitCharSetting &space = design->DigitTextSetting[DigitSpaceIndex];
-    QCOMPARE(CountPixels(*space.CharMaskImage, [](QRgb p) { return p != 0xFF000000; }), 0);
-    QCOMPARE(CountPixels(*space.CharOuterLineImage, [](QRgb p) { return p != 0; }), 0);
+    QCOMPARE(countPixels(renderer.characterOutline(SpaceIndex), [](QRgb p) { return p != 0; }), 0);
     // The neighbours are drawn, with their underline.
-    QVERIFY(CountPixels(strip.copy((DigitSpaceIndex - 1) * w, 0, w, strip.height()),
-                        [](QRgb p) { return p != 0; }) > 0);
+    QVERIFY(countPixels(stripCell(strip, SpaceIndex - 1, w), [](QRgb p) { return p != 0; }) > 0);
   }
 
   void glyphsTakeTheStripWideFillAtTheMasksCoverage_data() {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<TAlphaColor>("base");
-    QTest::addColumn<TAlphaColor>("added");
+    QTest::addColumn<ArgbColor>("base");
+    QTest::addColumn<ArgbColor>("added");
     QTest::addColumn<int>("posY");
-    QTest::newRow("solid white") << 0 << TAlphaColor(0xFFFFFFFF) << TAlphaColor(0xFFFF0000) << 0;
-    QTest::newRow("red to blue ramp")
-        << 1 << TAlphaColor(0xFFFF0000) << TAlphaColor(0xFF0000FF) << 0;
+    QTest::newRow("solid white") << 0 << ArgbColor(0xFFFFFFFF) << ArgbColor(0xFFFF0000) << 0;
+    QTest::newRow("red to blue ramp") << 1 << ArgbColor(0xFFFF0000) << ArgbColor(0xFF0000FF) << 0;
     QTest::newRow("red to blue ramp, glyphs shifted down")
-        << 1 << TAlphaColor(0xFFFF0000) << TAlphaColor(0xFF0000FF) << 5;
+        << 1 << ArgbColor(0xFFFF0000) << ArgbColor(0xFF0000FF) << 5;
     QTest::newRow("translucent fill keeps its colour, opaque inside glyphs")
-        << 3 << TAlphaColor(0x40FF0000) << TAlphaColor(0x8000FF00) << 0;
+        << 3 << ArgbColor(0x40FF0000) << ArgbColor(0x8000FF00) << 0;
     QTest::newRow("mode 5 gives black glyphs")
-        << 5 << TAlphaColor(0xFFFFFFFF) << TAlphaColor(0xFFFF0000) << 0;
+        << 5 << ArgbColor(0xFFFFFFFF) << ArgbColor(0xFFFF0000) << 0;
     QTest::newRow("mode 99 gives black glyphs")
-        << 99 << TAlphaColor(0xFFFFFFFF) << TAlphaColor(0xFFFF0000) << 0;
+        << 99 << ArgbColor(0xFFFFFFFF) << ArgbColor(0xFFFF0000) << 0;
   }
   void glyphsTakeTheStripWideFillAtTheMasksCoverage() {
     QFETCH(int, mode);
-    QFETCH(TAlphaColor, base);
-    QFETCH(TAlphaColor, added);
+    QFETCH(ArgbColor, base);
+    QFETCH(ArgbColor, added);
     QFETCH(int, posY);
-    auto design = LiveDesign();
-    design->DigitBaseOuterLineTickness = 0; // no outline: alpha is the mask's alone
-    design->DigitBaseOuterLineColor = 0xFF00FF00;
-    design->DigitBaseFontGradientTypeIndex = mode;
-    design->DigitBaseFontColor = base;
-    design->DigitBaseFontAddColor = added;
-    for (TDigitCharSetting &ch : design->DigitTextSetting)
-      ch.PosY = posY;
-    MakeDigitTextImage(*design);
-    const QImage &strip = *design->workDigitTextImage;
+    Design design = testDesign();
+    design.outlineThickness = 0; // no outline: alpha is the mask's alone
+    design.outlineColor = 0xFF00FF00;
+    design.textFillMode = mode;
+    design.textBaseColor = base;
+    design.textAddedColor = added;
+    for (CharacterSettings &ch : design.characters)
+      ch.offsetY = posY;
+    DesignRenderer renderer;
+    renderer.render(design);
+    const QImage &strip = renderer.textStrip();
     QImage fill(strip.size(), QImage::Format_ARGB32_Premultiplied);
-    MakeGradientFill(fill, mode, base, added);
+    makeGradientFill(fill, mode, base, added);
 
-    const int w = design->DigitWidth;
+    const int w = design.cellWidth;
+    std::vector<QImage> masks;
+    for (int i = 0; i < CharacterCount; ++i)
+      masks.push_back(renderer.characterMask(i));
     int solidPixels = 0;
     for (int y = 0; y < strip.height(); ++y)
       for (int x = 0; x < strip.width(); ++x) {
-        const int grey = MaskGrey(*design, x / w, x % w, y);
-        const QRgb pixel = RawPixel(strip, x, y);
+        const int grey = maskGrey(masks[size_t(x / w)], x % w, y);
+        const QRgb pixel = rawPixel(strip, x, y);
         QCOMPARE(qAlpha(pixel), grey);
         if (grey == 255) {
-          const QRgb fillColour = qUnpremultiply(RawPixel(fill, x, y));
+          const QRgb fillColour = qUnpremultiply(rawPixel(fill, x, y));
           QCOMPARE(pixel, fillColour | 0xFF000000);
           ++solidPixels;
         }
       }
     QVERIFY(solidPixels > 100);
     if (mode >= 5)
-      QCOMPARE(CountPixels(strip, [](QRgb p) { return (p & 0x00FFFFFF) != 0; }), 0);
+      QCOMPARE(countPixels(strip, [](QRgb p) { return (p & 0x00FFFFFF) != 0; }), 0);
   }
 
   void individualSizeAffectsOnlyItsCharacter_data() {
@@ -380,55 +461,20 @@ private slots:
   void individualSizeAffectsOnlyItsCharacter() {
     QFETCH(int, individualSize);
     QFETCH(int, sameAsSize);
-    auto reference = LiveDesign();
-    GenerateDigitImage(*reference);
-    auto design = LiveDesign();
-    design->DigitTextSetting[1].IndividualFontSizeEnabled = true;
-    design->DigitTextSetting[1].IndividualFontSize = individualSize;
-    design->DigitTextSetting[2].IndividualFontSize = 50; // kept but not enabled
-    GenerateDigitImage(*design);
+    DesignRenderer reference;
+    reference.render(testDesign());
+    Design design = testDesign();
+    design.characters[1].ownSizeEnabled = true;
+    design.characters[1].ownSize = individualSize;
+    design.characters[2].ownSize = 50; // kept but not enabled
+    DesignRenderer renderer;
+    renderer.render(design);
 
-    for (int i = 0; i < DigitCharCount; ++i) {
-      const bool same = *design->DigitTextSetting[i].CharMaskImage ==
-                        *reference->DigitTextSetting[i].CharMaskImage;
-      QCOMPARE(same, i != 1);
-    }
-    QCOMPARE_LE(LargestChannelDifference(*design->DigitTextSetting[1].CharOuterLineImage,
-                                         StampedOutline(*design, 1, sameAsSize)),
-                2);
-  }
-
-  // Glyphs of one render are reused by the next; every property they depend on must redraw.
-  void eachGlyphPropertyRedrawsTheGlyph_data() {
-    QTest::addColumn<QString>("change");
-    for (const char *change :
-         {"bold", "italic", "underline", "strike-out", "face", "size", "cell height"})
-      QTest::newRow(change) << QString::fromLatin1(change);
-  }
-  void eachGlyphPropertyRedrawsTheGlyph() {
-    QFETCH(QString, change);
-    auto design = LiveDesign();
-    MakeDigitCharImages(*design);
-    const QImage before = design->DigitTextSetting[8].CharMaskImage->copy();
-    TDigitFont &font = *design->DigitBaseFont;
-    if (change == QLatin1String("bold"))
-      font.Bold = true;
-    else if (change == QLatin1String("italic"))
-      font.Italic = true;
-    else if (change == QLatin1String("underline"))
-      font.Underline = true;
-    else if (change == QLatin1String("strike-out"))
-      font.StrikeOut = true;
-    else if (change == QLatin1String("face"))
-      font.Family = QStringLiteral("DejaVu Serif");
-    else if (change == QLatin1String("size"))
-      font.SetSize(19);
-    else
-      design->DigitHeight = 26; // the glyph moves down by one pixel
-    MakeDigitCharImages(*design);
-    const QImage &after = *design->DigitTextSetting[8].CharMaskImage;
-    QVERIFY(after.copy(0, 0, 16, 24) != before);
-    QCOMPARE_LE(LargestChannelDifference(after, DirectMask(*design, 8, int(font.Size()))), 2);
+    for (int i = 0; i < CharacterCount; ++i)
+      QCOMPARE(renderer.characterMask(i) == reference.characterMask(i), i != 1);
+    Design sized = design;
+    sized.characters[1].ownSize = sameAsSize;
+    QCOMPARE(renderer.characterMask(1), coverageAsAlpha(directCoverage(sized, 1)));
   }
 
   void unrenderableSizesLeaveNullImages_data() {
@@ -450,31 +496,29 @@ private slots:
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(QString, mentions);
-    auto design = LiveDesign();
-    QVERIFY(DesignRenderProblem(*design).isEmpty());
-    GenerateDigitImage(*design); // a good render first: nothing stale may remain
-    design->DigitWidth = width;
-    design->DigitHeight = height;
-    GenerateDigitImage(*design);
+    Design design = testDesign();
+    DesignRenderer renderer;
+    renderer.render(design); // a good render first: nothing stale may remain
+    QVERIFY(renderer.problem().isEmpty());
+    design.cellWidth = width;
+    design.cellHeight = height;
+    renderer.render(design);
 
-    QVERIFY(design->workDigitImageBase && design->workDigitImageBase->isNull());
-    QVERIFY(design->workDigitTextImage && design->workDigitTextImage->isNull());
-    for (const TDigitCharSetting &ch : design->DigitTextSetting) {
-      QVERIFY(ch.CharMaskImage->isNull());
-      QVERIFY(ch.CharOuterLineImage->isNull());
-    }
-    const QString problem = DesignRenderProblem(*design);
-    QVERIFY2(problem.contains(mentions), qPrintable(problem));
+    QVERIFY(renderer.backgroundStrip().isNull());
+    QVERIFY(renderer.textStrip().isNull());
+    QVERIFY(renderer.characterMask(0).isNull());
+    QVERIFY(renderer.characterOutline(0).isNull());
+    QVERIFY2(renderer.problem().contains(mentions), qPrintable(renderer.problem()));
 
-    design->DigitWidth = 10; // and the design renders again once the size is sound
-    design->DigitHeight = 12;
-    GenerateDigitImage(*design);
-    QCOMPARE(design->workDigitTextImage->size(), QSize(150, 12));
-    QCOMPARE(design->workDigitImageBase->size(), QSize(150, 12));
-    QVERIFY(DesignRenderProblem(*design).isEmpty());
+    design.cellWidth = 10; // and the design renders again once the size is sound
+    design.cellHeight = 12;
+    renderer.render(design);
+    QCOMPARE(renderer.textStrip().size(), QSize(150, 12));
+    QCOMPARE(renderer.backgroundStrip().size(), QSize(150, 12));
+    QVERIFY(renderer.problem().isEmpty());
   }
 
-  void extremeThicknessAndOffsetsReturnSoundImages_data() {
+  void extremeThicknessAndOffsetsGiveSoundImages_data() {
     QTest::addColumn<quint32>("thickness");
     QTest::addColumn<int>("posX");
     QTest::addColumn<int>("posY");
@@ -491,39 +535,70 @@ private slots:
     QTest::newRow("offset -2147483648 with t 2147483647 reaches into the cell")
         << 2147483647u << lowest << 0 << "partial";
   }
-  void extremeThicknessAndOffsetsReturnSoundImages() {
+  void extremeThicknessAndOffsetsGiveSoundImages() {
     QFETCH(quint32, thickness);
     QFETCH(int, posX);
     QFETCH(int, posY);
     QFETCH(QString, outline);
-    auto design = LiveDesign();
-    design->DigitBaseOuterLineTickness = thickness;
-    for (TDigitCharSetting &ch : design->DigitTextSetting) {
-      ch.PosX = posX;
-      ch.PosY = posY;
+    Design design = testDesign();
+    design.outlineThickness = thickness;
+    for (CharacterSettings &ch : design.characters) {
+      ch.offsetX = posX;
+      ch.offsetY = posY;
     }
-    QElapsedTimer timer;
-    timer.start();
-    GenerateDigitImage(*design);
-    qInfo("rendered in %lld ms", timer.elapsed());
+    DesignRenderer renderer;
+    renderer.render(design);
+    QVERIFY(renderer.problem().isEmpty());
 
-    const int w = design->DigitWidth, h = design->DigitHeight;
-    for (int i = 0; i < DigitCharCount; ++i) {
-      const QImage &image = *design->DigitTextSetting[i].CharOuterLineImage;
-      const int opaque = CountPixels(image, [](QRgb p) { return p == 0xFF000000; });
-      const int clear = CountPixels(image, [](QRgb p) { return p == 0; });
-      if (outline == QLatin1String("clear") || i == DigitSpaceIndex) {
+    const int w = design.cellWidth, h = design.cellHeight;
+    const QImage &strip = renderer.textStrip();
+    for (int i = 0; i < CharacterCount; ++i) {
+      const QImage image = renderer.characterOutline(i);
+      QCOMPARE(image.size(), QSize(w, h));
+      const int opaque = countPixels(image, [](QRgb p) { return qAlpha(p) == 255; });
+      const int clear = countPixels(image, [](QRgb p) { return qAlpha(p) == 0; });
+      if (outline == QLatin1String("clear") || i == SpaceIndex) {
         QCOMPARE(clear, w * h);
       } else if (outline == QLatin1String("full")) {
         QCOMPARE(opaque, w * h);
+        // Where the glyph does not lie, the strip shows the opaque black outline.
+        QCOMPARE(rawPixel(strip, i * w, h - 1), QRgb(0xFF000000));
       } else {
         QVERIFY(opaque > 0 && clear > 0);
         for (int y = 0; y < h; ++y)
-          QCOMPARE(RawPixel(image, w - 1, y), QRgb(0));
+          QCOMPARE(qAlpha(image.pixel(w - 1, y)), 0);
       }
     }
     if (outline == QLatin1String("clear") && posX != 0) // glyphs far outside their cells
-      QCOMPARE(CountPixels(*design->workDigitTextImage, [](QRgb p) { return p != 0; }), 0);
+      QCOMPARE(countPixels(strip, [](QRgb p) { return p != 0; }), 0);
+  }
+
+  // A large cell holds a small glyph: the coverage is kept for the glyph's ink only, and the
+  // strip far from the glyphs stays transparent.
+  void coverageSpansTheInkNotTheCell() {
+    Design design = testDesign();
+    design.cellWidth = 1000;
+    design.cellHeight = 1500;
+    design.font.setSize(40);
+    const QFont font = characterFont(design.font, 40);
+    const CoverageImage coverage = drawGlyphCoverage(QStringLiteral("8"), font, QSize(1000, 1500));
+    QVERIFY(!coverage.isEmpty());
+    QCOMPARE_LE(coverage.alpha.width(), 40);
+    QCOMPARE_LE(coverage.alpha.height(), 50);
+    QVERIFY(QRect(480, 700, 40, 100).contains(coverage.rect()));
+    // Its rows and columns at the border hold ink: trimmed, nothing lost.
+    int top = 0, left = 0;
+    for (int x = 0; x < coverage.alpha.width(); ++x)
+      top += coverage.alpha.constScanLine(0)[x];
+    for (int y = 0; y < coverage.alpha.height(); ++y)
+      left += coverage.alpha.constScanLine(y)[0];
+    QVERIFY(top > 0 && left > 0);
+
+    DesignRenderer renderer;
+    renderer.render(design);
+    QCOMPARE(rawPixel(renderer.textStrip(), 1000 * 8, 0), QRgb(0));
+    QCOMPARE(renderer.characterMask(8).size(), QSize(1000, 1500));
+    QCOMPARE(maskGrey(renderer.characterMask(8), coverage.origin.x() + 5, 0), 0);
   }
 };
 
