@@ -123,6 +123,8 @@ void CounterCheckPanel::showSample() {
 void CounterCheckPanel::showReport() {
   if (!document_)
     return;
+  // A failed fit's message holds until the design changes.
+  Label_FitMessage->clear();
   const QList<tallymint::CharacterFit> fits = tallymint::clippedCharacters(document_->design());
   Text_FitReport->setPlainText(tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
   QList<int> indexes;

@@ -348,6 +348,20 @@ private slots:
     QVERIFY(stack->canRedo());
   }
 
+  void fittingWhenNoSizeFitsLeavesTheDesignAndSaysWhy() {
+    // An offset past the cell edge: no base size brings the digit 0 back inside.
+    Design design = resetDesign();
+    design.characters[0].offsetX = 16;
+    start(design);
+    const int steps = document->undoStack()->count();
+    check()->Button_FitFontSize->click();
+    QCOMPARE(document->design(), design);
+    QCOMPARE(document->undoStack()->count(), steps);
+    QCOMPARE(check()->Label_FitMessage->text(), CounterCheckTexts::NoFittingSize);
+    document->setCharacterOffset(0, 0, 0, QStringLiteral("back"));
+    QCOMPARE(check()->Label_FitMessage->text(), QString());
+  }
+
   void theCentreButtonFitsBesideTheExistingControls() {
     start(resetDesign());
     CharacterPanel *panel = window->IndividualPanel(0);
