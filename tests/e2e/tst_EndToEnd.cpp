@@ -310,6 +310,14 @@ private slots:
     options.scale = 2;
     QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
     screenshot(QStringLiteral("counter-check-undone-zoomed"));
+
+    // 4. 透過: the sample over a checkerboard instead of a page.
+    QTest::mouseClick(check->Switch_PageTransparent, Qt::LeftButton);
+    options.page.reset();
+    QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
+    QVERIFY(check->Image_Sample->overChecker());
+    QCOMPARE(stack->count(), steps + 1);
+    screenshot(QStringLiteral("counter-check-transparent"));
   }
 };
 
