@@ -1,8 +1,10 @@
 #include "CharacterPanel.h"
 
+#include "CounterCheckTexts.h"
 #include "DesignBindings.h"
 #include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
+#include "inspect/FitCommands.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +20,7 @@ CharacterPanel::CharacterPanel(QWidget *parent) : QFrame(parent) {
   GroupBox_FontSize->setTitle(QString::fromUtf8(T::FontSize));
   CheckBox_IndividualFontSizeEnabled->setText(QString::fromUtf8(T::Enabled));
   Label3->setText(QString::fromUtf8(T::Size));
+  Button_CentreCharacter->setText(CounterCheckTexts::CentreCharacter);
 }
 
 void CharacterPanel::setDocument(tallymint::DesignDocument *document, int index) {
@@ -52,4 +55,7 @@ void CharacterPanel::setDocument(tallymint::DesignDocument *document, int index)
   bindNumberBox(
       NumberBox_IndividualFontSize, document,
       [ch](const Design &d) { return double(ch(d).ownSize); }, writeOwnSize(T::Size));
+  // One undoable step; a character without ink (the space) has nothing to centre.
+  connect(Button_CentreCharacter, &QPushButton::clicked, document,
+          [document, index] { tallymint::centreCharacterInCell(*document, index); });
 }

@@ -63,7 +63,9 @@ void ColorChooser::showFor(QObject *TargetObject) {
   if (auto *button = qobject_cast<ColorButton *>(TargetObject)) {
     tempCallingObject = button;
     tempBackupColor = button->color();
-    if (document_) {
+    // Only a button bound to the design (it has a step name) makes a session of the
+    // document; a view setting such as the sample's page colour leaves the undo stack alone.
+    if (document_ && button->property("stepName").isValid()) {
       document_->beginInteractiveEdit(button->property("stepName").toString());
       sessionOpen_ = true;
     }

@@ -114,6 +114,7 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, QWidget *parent)
   FPImageFontSetting1->setDocument(document_);
   for (int i = 0; i < tallymint::CharacterCount; ++i)
     IndividualPanel(i)->setDocument(document_, i);
+  connectCounterCheck();
 
   // One change of the document, one render: the renderer redraws what differs and says
   // which strips it redrew.
@@ -277,6 +278,7 @@ void MainWindow::createSettingTabs() {
   TabControl_Setting->addCaptionTab(TabItem_Setting_2_Number, MainWindowTexts::SettingTabNumber,
                                     148);
   createCharacterTabs();
+  createCounterCheckTab();
 }
 
 void MainWindow::createCharacterTabs() {

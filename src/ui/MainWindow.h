@@ -6,6 +6,7 @@
 /// reaches the renderer once, which redraws only the strips the change touches.
 /// Widgets carry their component names as objectNames.
 
+#include <QList>
 #include <QMainWindow>
 
 #include <array>
@@ -24,6 +25,8 @@ class FixedTabWidget;
 class BaseSettingsPanel;
 class FontSettingsPanel;
 class CharacterPanel;
+class CounterCheckPanel;
+class CellFrameOverlay;
 class StripImage;
 
 namespace tallymint {
@@ -92,6 +95,10 @@ public:
   BaseSettingsPanel *FPImageBaseSetting1 = nullptr;
   FontSettingsPanel *FPImageFontSetting1 = nullptr;
   FixedTabWidget *TabControl_Number = nullptr;
+  QWidget *TabItem_Setting_3_Check = nullptr;
+  CounterCheckPanel *FPCounterCheck1 = nullptr;
+  /// Red frames over the preview's clipped cells, above both strips.
+  CellFrameOverlay *Image_ClippedCells = nullptr;
 
   QWidget *TabItem_Number_Number0 = nullptr;
   QWidget *TabItem_Number_Number1 = nullptr;
@@ -137,6 +144,11 @@ private:
   void createPreview();
   void createSettingTabs();
   void createCharacterTabs();
+  // The counter check tab (MainWindowCounterCheck.cpp).
+  void createCounterCheckTab();
+  void connectCounterCheck();
+  /// Frames the clipped cells in the preview and marks their per-character tabs.
+  void markClippedCharacters(const QList<int> &indexes);
   void setPreviewScale(int scale);
   /// Sizes the checkerboard and the scroll box's content to the strips and the scale; the
   /// view starts in the middle whenever that size changes.

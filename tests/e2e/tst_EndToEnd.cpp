@@ -4,8 +4,11 @@
 // for the saved settings file.
 
 #include "BaseSettingsPanel.h"
+#include "CellFrameOverlay.h"
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
+#include "CounterCheckPanel.h"
+#include "CounterCheckTexts.h"
 #include "DesignText.h"
 #include "ErrorReport.h"
 #include "FileBytes.h"
@@ -19,6 +22,8 @@
 #include "controls/NumberBox.h"
 #include "controls/Switch.h"
 #include "document/DesignDocument.h"
+#include "inspect/CellFit.h"
+#include "inspect/CounterSample.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 
@@ -28,6 +33,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
@@ -246,6 +252,72 @@ private slots:
       for (int y = 0; y < exported.height() && !blue; ++y)
         blue = exported.pixel(x, y) == 0xFF3366CCu;
     QVERIFY(blue);
+  }
+
+  void theCounterCheckTabShowsASampleAndFitsTheFontSize() {
+    CounterCheckPanel *check = window->FPCounterCheck1;
+    QUndoStack *stack = document->undoStack();
+
+    // A base size too large for the cells, typed on the font panel: the check finds it.
+    clickTab(window->TabControl_Setting, 0);
+    typeAndCommit(window->FPImageFontSetting1->NumberBox_FontSize->findChild<QLineEdit *>(),
+                  QStringLiteral("40"));
+    const tallymint::Design overflowing = document->design();
+    QVERIFY(!tallymint::clippedCharacters(overflowing).isEmpty());
+
+    // 1. The tab, a sample typed with one refused keystroke, a dark page.
+    clickTab(window->TabControl_Setting, 2);
+    QCOMPARE(window->TabControl_Setting->tabText(2), CounterCheckTexts::Tab);
+    typeAndCommit(check->Edit_SampleText, QStringLiteral("00427x"));
+    QCOMPARE(check->Edit_SampleText->text(), QStringLiteral("00427"));
+    QCOMPARE(check->Label_SampleMessage->text(), CounterCheckTexts::InvalidSampleText);
+    const int steps = stack->count();
+    QTest::mouseClick(check->ColorButton_PageColor, Qt::LeftButton);
+    QTRY_VERIFY(chooser->isVisible());
+    typeAndCommit(chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue")),
+                  QStringLiteral("FF203040"));
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Button_OK")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!chooser->isVisible());
+    QCOMPARE(check->ColorButton_PageColor->color(), 0xFF203040u);
+    QCOMPARE(stack->count(), steps); // the page colour is not part of the design
+    tallymint::SampleOptions options;
+    options.text = QStringLiteral("00427");
+    options.page = 0xFF203040u;
+    QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
+    QVERIFY(!window->Image_ClippedCells->framedCells().isEmpty());
+    QVERIFY(check->Text_FitReport->toPlainText() !=
+            QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
+    screenshot(QStringLiteral("counter-check-clipped"));
+
+    // 2. フォントサイズを合わせる: one step, nothing clipped, the marks gone.
+    QTest::mouseClick(check->Button_FitFontSize, Qt::LeftButton);
+    QCOMPARE(stack->count(), steps + 1);
+    QCOMPARE(stack->undoText(), CounterCheckTexts::FitFontSize);
+    QVERIFY(document->design().font.size() < 40);
+    QCOMPARE(check->Text_FitReport->toPlainText(),
+             QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
+    QVERIFY(window->Image_ClippedCells->framedCells().isEmpty());
+    QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
+    screenshot(QStringLiteral("counter-check-fitted"));
+
+    // 3. Undone from the menu: the overflowing design and its marks are back.
+    window->Action_Edit_Undo->trigger();
+    QCOMPARE(document->design(), overflowing);
+    QVERIFY(!window->Image_ClippedCells->framedCells().isEmpty());
+    QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
+    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    options.scale = 2;
+    QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
+    screenshot(QStringLiteral("counter-check-undone-zoomed"));
+
+    // 4. 透過: the sample over a checkerboard instead of a page.
+    QTest::mouseClick(check->Switch_PageTransparent, Qt::LeftButton);
+    options.page.reset();
+    QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
+    QVERIFY(check->Image_Sample->overChecker());
+    QCOMPARE(stack->count(), steps + 1);
+    screenshot(QStringLiteral("counter-check-transparent"));
   }
 };
 

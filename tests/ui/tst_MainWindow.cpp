@@ -4,6 +4,7 @@
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
+#include "CounterCheckTexts.h"
 #include "DesignText.h"
 #include "ErrorReport.h"
 #include "FixedTabWidget.h"
@@ -13,6 +14,7 @@
 #include "StripRenders.h"
 #include "controls/ColorButton.h"
 #include "document/DesignDocument.h"
+#include "inspect/CellFit.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 #include "settings/TallymintError.h"
@@ -62,6 +64,15 @@ Program makeShownWindow() {
   if (!QTest::qWaitForWindowExposed(program.get()))
     qWarning("the main window was not exposed");
   return program;
+}
+
+/// The caption of character `index`'s tab for `design`: marked when the cell cuts it off.
+QString characterTabCaption(int index, const tallymint::Design &design) {
+  bool clipped = false;
+  for (const tallymint::CharacterFit &fit : tallymint::clippedCharacters(design))
+    clipped = clipped || fit.index == index;
+  return MainWindowTexts::CharacterTabs[size_t(index)] +
+         (clipped ? CounterCheckTexts::ClippedTabMark : QString());
 }
 
 QStringList visibleTabCaptions(QTabWidget *tabs) {
@@ -132,9 +143,10 @@ private slots:
 
     QCOMPARE(window->TabControl_Setting->currentWidget(), window->TabItem_Setting_1_Base);
     QCOMPARE(window->TabControl_Number->currentWidget(), window->TabItem_Number_Number0);
-    QStringList expectedTabs(MainWindowTexts::CharacterTabs.begin(),
-                             MainWindowTexts::CharacterTabs.end());
-    expectedTabs.removeAt(tallymint::SpaceIndex);
+    QStringList expectedTabs;
+    for (int i = 0; i < tallymint::CharacterCount; ++i)
+      if (i != tallymint::SpaceIndex)
+        expectedTabs << characterTabCaption(i, window->document()->design());
     QCOMPARE(visibleTabCaptions(window->TabControl_Number), expectedTabs);
     QVERIFY(!window->TabControl_Number->isTabVisible(
         window->TabControl_Number->indexOf(window->TabItem_Symbol_Space)));
@@ -183,7 +195,8 @@ private slots:
       window->TabControl_Number->setCurrentIndex(i);
       QWidget *panel = window->IndividualPanel(i);
       QCOMPARE(panel->parentWidget(), window->IndividualTabItem(i));
-      QCOMPARE(window->TabControl_Number->tabText(i), MainWindowTexts::CharacterTabs[i]);
+      QCOMPARE(window->TabControl_Number->tabText(i),
+               characterTabCaption(i, window->document()->design()));
       // 26-high settings tabs, then 30-high character tabs.
       QCOMPARE(QRect(panel->mapTo(window.get(), QPoint(0, 0)), panel->size()),
                QRect(0, 285, 318, 276));

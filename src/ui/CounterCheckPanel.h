@@ -1,0 +1,58 @@
+#pragma once
+/// The カウンタ確認 page: a count composed from the exported cells as a visitor's page shows
+/// it, over a page colour or a see-through page, at the preview's scale; the report of the
+/// characters whose ink the cell cuts off; and フォントサイズを合わせる. Handed the document
+/// and the renderer, it follows every edit. The sample text, padding and page colour are the
+/// page's own view settings, not part of the design: they never become an edit or an undo step.
+
+#include "inspect/CounterSample.h"
+#include "ui_CounterCheckPanel.h"
+
+#include <QFrame>
+#include <QList>
+
+class ColorChooser;
+namespace tallymint {
+class DesignDocument;
+class DesignRenderer;
+} // namespace tallymint
+
+class CounterCheckPanel : public QFrame, public Ui::CounterCheckPanelForm {
+  Q_OBJECT
+public:
+  static constexpr QRgb DefaultPageColor = 0xFFFFFFFF;
+
+  explicit CounterCheckPanel(QWidget *parent = nullptr);
+
+  void setColorChooser(ColorChooser *chooser);
+  /// Reports on `document`'s design now and after every change.
+  void setDocument(tallymint::DesignDocument *document);
+  /// Composes the sample from `renderer`'s strips now and whenever it redraws one.
+  void setRenderer(const tallymint::DesignRenderer *renderer);
+  /// The preview's display scale, 1 or 2; the sample is composed at it.
+  void setScale(int scale);
+
+  /// What the sample is composed from: the last accepted text, padding, page and scale.
+  tallymint::SampleOptions sampleOptions() const;
+  /// The characters the cell cuts off in the document's design, in table order.
+  const QList<int> &clippedIndexes() const { return clipped_; }
+
+  /// フォントサイズを合わせる: one undoable step, or a message when no size fits.
+  void fitFontSize();
+
+signals:
+  /// The set of clipped characters changed (also to empty).
+  void clippedCharactersChanged(const QList<int> &indexes);
+
+private:
+  void onSampleTextEdited(const QString &text);
+  void showSample();
+  void showReport();
+
+  tallymint::DesignDocument *document_ = nullptr;
+  const tallymint::DesignRenderer *renderer_ = nullptr;
+  ColorChooser *chooser_ = nullptr;
+  QString sampleText_;
+  int scale_ = 1;
+  QList<int> clipped_;
+};
