@@ -473,6 +473,7 @@ private slots:
     ExportOptions options = makeOptions(ExportLayout::Digits, ExportImageType::Gif);
     options.matte = 0xFFFFF4D8;
     options.namePattern = QStringLiteral("ac{c}.gif");
+    makeBackgroundSeeThrough();
     auto dialog = newDialog();
     dialog->setOptions(options);
     dialog->setTarget(QDir::homePath() + QStringLiteral("/counter"));
