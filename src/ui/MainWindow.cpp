@@ -181,6 +181,9 @@ void MainWindow::createMenus() {
                                          "ImageExport", "MenuItem1", [this] { exportZelkoN(); });
   Action_ImageExport_Zelko2 = makeAction("Action_ImageExport_Zelko2", MainWindowTexts::ExportZelko2,
                                          "ImageExport", "MenuItem2", [this] { exportZelko2(); });
+  Action_ImageExport_OtherForm =
+      makeAction("Action_ImageExport_OtherForm", MainWindowTexts::ExportOtherForm, "ImageExport",
+                 "MenuItem_ImageExport_OtherForm", [this] { exportOtherForm(); });
   Action_Reset_Reset = makeAction("Action_Reset_Reset", MainWindowTexts::Reset, "Reset",
                                   "MenuItem_Reset_Reset", [this] { resetDesign(); });
   Action_About = makeAction("Action_About", MainWindowTexts::About, "About", "MenuItem_About",
@@ -205,6 +208,7 @@ void MainWindow::createMenus() {
   MenuItem_ImageExport = makeMenu("MenuItem_ImageExport", MainWindowTexts::MenuImageExport);
   MenuItem_ImageExport->addAction(Action_ImageExport_ZelkoN);
   MenuItem_ImageExport->addAction(Action_ImageExport_Zelko2);
+  MenuItem_ImageExport->addAction(Action_ImageExport_OtherForm);
 
   MenuItem_Reset = makeMenu("MenuItem_Reset", MainWindowTexts::MenuReset);
   MenuItem_Reset->addAction(Action_Reset_Reset);

@@ -54,6 +54,8 @@ public:
   void saveDesign();
   void exportZelkoN();
   void exportZelko2();
+  /// Opens the modal dialog of the other layouts and image types (ExportDialog).
+  void exportOtherForm();
 
   /// The per-character panel of character `index` (0..14), or null outside that range.
   CharacterPanel *IndividualPanel(int index) const;
@@ -76,6 +78,7 @@ public:
   QAction *Action_Edit_Redo = nullptr;
   QAction *Action_ImageExport_ZelkoN = nullptr;
   QAction *Action_ImageExport_Zelko2 = nullptr;
+  QAction *Action_ImageExport_OtherForm = nullptr;
   QAction *Action_Reset_Reset = nullptr;
   QAction *Action_About = nullptr;
 

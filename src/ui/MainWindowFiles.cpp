@@ -2,6 +2,7 @@
 
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
+#include "ExportDialog.h"
 #include "FontSettingsPanel.h"
 #include "MainWindowFileTexts.h"
 #include "document/DesignDocument.h"
@@ -97,4 +98,12 @@ void MainWindow::exportZelko2() {
   if (!path)
     return;
   tallymint::ExportCounterImage(*renderer_, tallymint::TCounterFormat::Zelko2, *path);
+}
+
+void MainWindow::exportOtherForm() {
+  ExportDialog dialog(renderer_, chooser_.get(), this);
+  // Modal to this window only: the colour chooser, a window of its own, must stay usable
+  // for the matte button while the dialog runs.
+  dialog.setWindowModality(Qt::WindowModal);
+  dialog.exec();
 }

@@ -22,6 +22,7 @@ inline const QString FileSave = QStringLiteral("設定の保存");
 inline const QString FileExit = QStringLiteral("終了");
 inline const QString ExportZelkoN = QStringLiteral("ZelkoN用カウンタ画像形式で書き出し");
 inline const QString ExportZelko2 = QStringLiteral("Zelko2用カウンタ画像形式で書き出し");
+inline const QString ExportOtherForm = QStringLiteral("その他の形式で書き出し…");
 inline const QString Reset = QStringLiteral("設定の初期化");
 inline const QString Undo = QStringLiteral("元に戻す");
 inline const QString Redo = QStringLiteral("やり直し");

@@ -253,6 +253,10 @@ private slots:
                             << "ImageExport"
                             << "MenuItem_ImageExport"
                             << "MenuItem2" << 1;
+    QTest::newRow("other forms after the two")
+        << "Action_ImageExport_OtherForm" << MainWindowTexts::ExportOtherForm << "ImageExport"
+        << "MenuItem_ImageExport"
+        << "MenuItem_ImageExport_OtherForm" << 2;
     QTest::newRow("reset") << "Action_Reset_Reset" << MainWindowTexts::Reset << "Reset"
                            << "MenuItem_Reset"
                            << "MenuItem_Reset_Reset" << 0;
@@ -296,7 +300,7 @@ private slots:
     QVERIFY(file[2]->isSeparator());
     QCOMPARE(file[2], window->MenuItem_File_separator);
     QCOMPARE(window->MenuItem_Edit->actions().size(), 2);
-    QCOMPARE(window->MenuItem_ImageExport->actions().size(), 2);
+    QCOMPARE(window->MenuItem_ImageExport->actions().size(), 3);
   }
 
   void undoAndRedoItems_data() {

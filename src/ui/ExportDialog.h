@@ -1,0 +1,86 @@
+#pragma once
+/// "Export in another form": a modal dialog that picks the layout, image type, palette size,
+/// page (matte) colour, scale, file names and target of an export, previews exactly what
+/// would be written (the files built in memory, joined over the matte colour) and writes it.
+/// It reads the design only through the window's renderer and never edits it, so exporting
+/// leaves the undo stack alone; the matte colour is the dialog's own, not the design's. The
+/// last successful choices are kept in the user's settings and come back at the next opening.
+/// Widgets carry their names from the form (ExportDialog.ui) as objectNames.
+
+#include "export/ExportOptions.h"
+#include "ui_ExportDialog.h"
+
+#include <QDialog>
+#include <QImage>
+
+class ColorChooser;
+class QFileDialog;
+namespace tallymint {
+class DesignRenderer;
+}
+
+class ExportDialog : public QDialog, public Ui::ExportDialogForm {
+  Q_OBJECT
+public:
+  /// The organisation and application name of the QSettings that keep the last choices.
+  static constexpr char SettingsOwner[] = "tallymint";
+
+  /// `renderer` (whose design is exported) and `chooser` (opened by the matte button) outlive
+  /// the dialog. The dialog opens with the choices of the last successful export.
+  ExportDialog(const tallymint::DesignRenderer *renderer, ColorChooser *chooser,
+               QWidget *parent = nullptr);
+  ~ExportDialog() override;
+
+  /// The choices the controls show.
+  tallymint::ExportOptions options() const;
+  /// Shows `options`; a type the layout cannot take becomes the layout's default.
+  void setOptions(const tallymint::ExportOptions &options);
+
+  /// The file or folder (by the layout) the user chose, as typed or browsed.
+  QString target() const;
+  void setTarget(const QString &target);
+
+  /// What the preview shows: exportPreview() of the files the choices build; null when they
+  /// cannot be built, and then problem() says why.
+  const QImage &previewImage() const { return preview_; }
+  QString problem() const;
+  /// The paths the last export wrote.
+  const QStringList &writtenPaths() const { return written_; }
+  /// The file or folder dialog of 参照….
+  QFileDialog *targetDialog() const { return targetDialog_; }
+
+  /// Writes the export to the target; on success remembers the choices and closes the
+  /// dialog, on failure shows the error as the window shows errors and stays open.
+  void exportFiles();
+
+  void done(int result) override;
+
+private:
+  /// Brings the type list, the enabled controls, the target and the preview in line with
+  /// the controls after the user changed one of them.
+  void onChoiceChanged();
+  void fillImageTypes(tallymint::ExportLayout layout, tallymint::ExportImageType wanted);
+  void updateEnabledControls();
+  void showTargetKind();
+  /// Builds the files in memory: the preview, the names, or why they cannot be built.
+  void updatePreview();
+  void showFileNames();
+  void browseTarget();
+  void loadChoices();
+  void storeChoices() const;
+
+  const tallymint::DesignRenderer *renderer_;
+  ColorChooser *chooser_;
+  QFileDialog *targetDialog_;
+  QImage preview_;
+  /// The names of the files the last build made, as buildExport() names them.
+  QStringList builtNames_;
+  QStringList written_;
+  /// The last folder and the last file chosen: switching between a folder layout and a
+  /// one-file layout brings back the target of that kind instead of reusing the other.
+  QString folderTarget_;
+  QString fileTarget_;
+  bool showingFolder_ = false;
+  /// Set while the controls are filled from options: no preview per control.
+  bool filling_ = false;
+};

@@ -1,0 +1,489 @@
+// The "export in another form" dialog: the type list follows the layout, the preview is the
+// export itself over the matte, writing produces the files and closes the dialog, refusals
+// show the core's message and write nothing, the choices come back at the next opening, and
+// neither exporting nor the matte's chooser session touches the design or its undo stack.
+// QSettings run in QStandardPaths' test mode, so the user's own settings are never touched.
+
+#include "ColorChooser.h"
+#include "ErrorReport.h"
+#include "ExportDialog.h"
+#include "ExportDialogTexts.h"
+#include "FileDialogAnswer.h"
+#include "MainWindow.h"
+#include "MainWindowTexts.h"
+#include "ThrownMessage.h"
+#include "controls/HexColorEdit.h"
+#include "document/DesignDocument.h"
+#include "export/ExportFileNames.h"
+#include "export/ExportOptionsStore.h"
+#include "export/GameKit.h"
+#include "export/LayoutExport.h"
+#include "export/WebKit.h"
+#include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <memory>
+
+using tallymint::Design;
+using tallymint::DesignDocument;
+using tallymint::ExportImageType;
+using tallymint::ExportLayout;
+using tallymint::ExportOptions;
+
+Q_DECLARE_METATYPE(ExportOptions)
+Q_DECLARE_METATYPE(ExportLayout)
+Q_DECLARE_METATYPE(ExportImageType)
+
+namespace {
+
+const QString SettingsOwner = QString::fromLatin1(ExportDialog::SettingsOwner);
+
+ExportOptions makeOptions(ExportLayout layout, ExportImageType type) {
+  ExportOptions options;
+  options.layout = layout;
+  options.imageType = type;
+  return options;
+}
+
+QStringList sortedFilesIn(const QString &folder) {
+  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  names.sort();
+  return names;
+}
+
+} // namespace
+
+class TestExportDialog : public QObject {
+  Q_OBJECT
+  QStringList reported_;
+  std::unique_ptr<DesignDocument> document_;
+  std::unique_ptr<MainWindow> window_;
+
+  std::unique_ptr<ExportDialog> newDialog() {
+    return std::make_unique<ExportDialog>(window_->renderer(), window_->colorChooser(),
+                                          window_.get());
+  }
+
+  /// A background the page shows through, so the matte shows around the characters.
+  void makeBackgroundSeeThrough() {
+    document_->setBackgroundBaseColor(0x00000000, QStringLiteral("base"));
+    document_->setBackgroundAddedColor(0x00000000, QStringLiteral("added"));
+  }
+
+  /// The state of the undo stack that exporting must leave as it is.
+  QStringList undoState() const {
+    const QUndoStack *stack = document_->undoStack();
+    return {QString::number(stack->count()), QString::number(stack->index()), stack->undoText(),
+            stack->redoText()};
+  }
+
+  QList<ExportImageType> listedTypes(const ExportDialog &dialog) const {
+    QList<ExportImageType> types;
+    for (int i = 0; i < dialog.PopupBox_ImageType->count(); ++i)
+      types << ExportImageType(dialog.PopupBox_ImageType->itemData(i).toInt());
+    return types;
+  }
+
+private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    // Test mode sends QSettings under ~/.qttest; a path elsewhere would be the user's own.
+    QVERIFY2(QSettings(SettingsOwner, SettingsOwner).fileName().contains(QLatin1String(".qttest")),
+             qPrintable(QSettings(SettingsOwner, SettingsOwner).fileName()));
+  }
+
+  void init() {
+    QSettings(SettingsOwner, SettingsOwner).clear();
+    reported_.clear();
+    setErrorReportHook([this](const QString &message) { reported_ << message; });
+    document_ =
+        std::make_unique<DesignDocument>(tallymint::resetDesign(tallymint::defaultInterfaceFace()));
+    window_ = std::make_unique<MainWindow>(document_.get());
+    // A step of the user's own, which exporting must neither take back nor bury.
+    document_->setCellSize(20, 30, QStringLiteral("width"));
+  }
+
+  void cleanup() {
+    window_.reset();
+    document_.reset();
+    setErrorReportHook({});
+    QSettings(SettingsOwner, SettingsOwner).clear();
+  }
+
+  void menuEntryOpensTheModalDialog() {
+    const QList<QAction *> entries = window_->MenuItem_ImageExport->actions();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.at(0)->text(), MainWindowTexts::ExportZelkoN);
+    QCOMPARE(entries.at(1)->text(), MainWindowTexts::ExportZelko2);
+    QCOMPARE(entries.at(2)->text(), MainWindowTexts::ExportOtherForm);
+
+    QString title;
+    bool modal = false;
+    auto *poll = new QTimer(window_.get());
+    poll->setInterval(5);
+    connect(poll, &QTimer::timeout, this, [&] {
+      auto *dialog = window_->findChild<ExportDialog *>();
+      if (!dialog || !dialog->isVisible())
+        return;
+      poll->stop();
+      title = dialog->windowTitle();
+      modal = dialog->isModal() || dialog->windowModality() != Qt::NonModal;
+      dialog->reject();
+    });
+    poll->start();
+    const QStringList undo = undoState();
+    entries.at(2)->trigger();
+    delete poll;
+    QCOMPARE(title, ExportDialogTexts::Title);
+    QVERIFY(modal);
+    QCOMPARE(undoState(), undo);
+    QVERIFY(reported_.isEmpty());
+  }
+
+  void typeListFollowsTheLayout_data() {
+    QTest::addColumn<ExportLayout>("from");
+    QTest::addColumn<ExportImageType>("chosen");
+    QTest::addColumn<ExportLayout>("to");
+    QTest::addColumn<QList<ExportImageType>>("listed");
+    QTest::addColumn<ExportImageType>("kept");
+    QTest::addColumn<bool>("folder");
+    using L = ExportLayout;
+    using T = ExportImageType;
+    const QList<T> all{T::Png, T::Png8, T::Gif, T::Bmp};
+    QTest::newRow("GIF strip to digit files keeps GIF")
+        << L::Strip15 << T::Gif << L::Digits << all << T::Gif << true;
+    QTest::newRow("GIF digits to web kit keeps GIF")
+        << L::Digits << T::Gif << L::WebKit << QList<T>{T::Png, T::Png8, T::Gif} << T::Gif << true;
+    QTest::newRow("GIF web kit to game kit falls back to PNG")
+        << L::WebKit << T::Gif << L::GameKit << QList<T>{T::Png, T::Png8} << T::Png << true;
+    QTest::newRow("BMP Zelko2 to web kit falls back to PNG")
+        << L::Zelko2 << T::Bmp << L::WebKit << QList<T>{T::Png, T::Png8, T::Gif} << T::Png << true;
+    QTest::newRow("palette PNG game kit to 10-cell strip keeps it")
+        << L::GameKit << T::Png8 << L::Strip10 << all << T::Png8 << false;
+    QTest::newRow("BMP strip to Zelko2 keeps BMP")
+        << L::Strip15 << T::Bmp << L::Zelko2 << all << T::Bmp << false;
+  }
+  void typeListFollowsTheLayout() {
+    QFETCH(ExportLayout, from);
+    QFETCH(ExportImageType, chosen);
+    QFETCH(ExportLayout, to);
+    QFETCH(QList<ExportImageType>, listed);
+    QFETCH(ExportImageType, kept);
+    QFETCH(bool, folder);
+    auto dialog = newDialog();
+    dialog->setOptions(makeOptions(from, chosen));
+    QCOMPARE(tallymint::effectiveImageType(dialog->options()), chosen);
+
+    // As the user picks it: the layout list's entries are in the order of the enumeration.
+    dialog->PopupBox_Layout->setItemIndex(int(to));
+    QCOMPARE(dialog->PopupBox_Layout->currentText(), ExportDialogTexts::layoutText(to));
+    QCOMPARE(listedTypes(*dialog), listed);
+    QCOMPARE(dialog->options().layout, to);
+    QCOMPARE(tallymint::effectiveImageType(dialog->options()), kept);
+    QCOMPARE(dialog->PopupBox_ImageType->currentText(), ExportDialogTexts::imageTypeText(kept));
+    QCOMPARE(dialog->Label_Target->text(),
+             folder ? ExportDialogTexts::TargetFolder : ExportDialogTexts::TargetFile);
+    // Names and the character switch belong to the digit files; colours to palette types.
+    QCOMPARE(dialog->Edit_NamePattern->isEnabled(), to == ExportLayout::Digits);
+    QCOMPARE(dialog->Switch_AllCharacters->isEnabled(), to == ExportLayout::Digits);
+    QCOMPARE(dialog->CheckBox_Colours->isEnabled(), kept != ExportImageType::Png);
+    QVERIFY(dialog->problem().isEmpty());
+  }
+
+  void previewIsTheExportOverTheMatte_data() {
+    QTest::addColumn<ExportOptions>("options");
+    ExportOptions digits = makeOptions(ExportLayout::Digits, ExportImageType::Gif);
+    digits.scale = 2;
+    digits.matte = 0xFF203040;
+    digits.namePattern = QStringLiteral("ac{c}");
+    digits.allCharacters = true;
+    QTest::newRow("all 15 digit GIFs at 2x on a dark page") << digits;
+    QTest::newRow("15-cell PNG with its alpha")
+        << makeOptions(ExportLayout::Strip15, ExportImageType::Png);
+    ExportOptions web = makeOptions(ExportLayout::WebKit, ExportImageType::Png8);
+    web.colours = 16;
+    QTest::newRow("web kit, 16-colour palette") << web;
+    ExportOptions zelko2 = makeOptions(ExportLayout::Zelko2, ExportImageType::Bmp);
+    zelko2.matte = 0xFFFFC0C0;
+    zelko2.scale = 3;
+    QTest::newRow("Zelko2 BMP at 3x on pink") << zelko2;
+  }
+  void previewIsTheExportOverTheMatte() {
+    QFETCH(ExportOptions, options);
+    makeBackgroundSeeThrough();
+    const tallymint::DesignRenderer &renderer = *window_->renderer();
+    auto dialog = newDialog();
+    dialog->setOptions(options);
+    QCOMPARE(dialog->options(), options);
+    QVERIFY(dialog->problem().isEmpty());
+    const QImage expected =
+        tallymint::exportPreview(tallymint::buildExport(renderer, options), options.matte);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(dialog->previewImage(), expected);
+    QCOMPARE(dialog->Image_Preview->pixmap().toImage().convertToFormat(expected.format()),
+             expected);
+
+    // A new matte through the button redraws the preview at once.
+    dialog->ColorButton_Matte->setColor(0xFF00A000);
+    options.matte = 0xFF00A000;
+    QCOMPARE(dialog->options(), options);
+    QCOMPARE(dialog->previewImage(),
+             tallymint::exportPreview(tallymint::buildExport(renderer, options), options.matte));
+    QVERIFY(dialog->previewImage() != expected);
+  }
+
+  void writingProducesTheFilesAndCloses_data() {
+    QTest::addColumn<ExportOptions>("options");
+    QTest::addColumn<QString>("chosen"); // inside the temporary folder
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QSize>("imageSize"); // of the first file, read back
+    ExportOptions digits = makeOptions(ExportLayout::Digits, ExportImageType::Gif);
+    QStringList digitFiles;
+    for (int i = 0; i < 10; ++i)
+      digitFiles << QStringLiteral("%1.gif").arg(i);
+    QTest::newRow("ten digit GIFs by the default pattern")
+        << digits << "out" << digitFiles << QSize(20, 30);
+    digits.namePattern = QStringLiteral("ac{c}");
+    digits.allCharacters = true;
+    digits.scale = 2;
+    QStringList allFiles;
+    for (int i = 0; i < tallymint::CharacterCount; ++i)
+      allFiles << QStringLiteral("ac%1@2x.gif").arg(tallymint::characterName(i));
+    allFiles.sort();
+    QTest::newRow("all 15 at 2x as ac{c}") << digits << "out" << allFiles << QSize(40, 60);
+    QTest::newRow("10-cell GIF strip gains its extension")
+        << makeOptions(ExportLayout::Strip10, ExportImageType::Gif) << "counter"
+        << QStringList{"counter.gif"} << QSize(200, 30);
+    ExportOptions zelko2 = makeOptions(ExportLayout::Zelko2, ExportImageType::Bmp);
+    zelko2.scale = 2;
+    QTest::newRow("Zelko2 BMP at 2x gains the suffix")
+        << zelko2 << "z.bmp" << QStringList{"z@2x.bmp"} << QSize(12 * 40, 60);
+    QTest::newRow("web kit") << makeOptions(ExportLayout::WebKit, ExportImageType::Png) << "site"
+                             << QStringList{"counter.html", "counter.png"} << QSize(15 * 20, 30);
+    QStringList game{QString::fromLatin1(tallymint::GameFontFile),
+                     QString::fromLatin1(tallymint::GameReadmeFile), "counter.png"};
+    game.sort();
+    QTest::newRow("game kit") << makeOptions(ExportLayout::GameKit, ExportImageType::Png8) << "game"
+                              << game << QSize(15 * 20, 30);
+  }
+  void writingProducesTheFilesAndCloses() {
+    QFETCH(ExportOptions, options);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, files);
+    QFETCH(QSize, imageSize);
+    QTemporaryDir dir;
+    const Design design = document_->design();
+    const QStringList undo = undoState();
+    auto dialog = newDialog();
+    dialog->setOptions(options);
+    dialog->setTarget(dir.filePath(chosen));
+    dialog->show();
+    QTest::mouseClick(dialog->Button_Export, Qt::LeftButton);
+
+    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!dialog->isVisible());
+    const bool folder = tallymint::writesFolder(options.layout);
+    const QString written = folder ? dir.filePath(chosen) : dir.path();
+    QCOMPARE(sortedFilesIn(written), files);
+    QCOMPARE(dialog->writtenPaths().size(), files.size());
+    // Every image reads back at the size of its cells at the chosen scale.
+    for (const QString &name : files) {
+      if (name.endsWith(QLatin1String(".html")) || !name.contains(u'.'))
+        continue;
+      if (name.endsWith(QLatin1String(".fnt")))
+        continue;
+      const QImage image(QDir(written).filePath(name));
+      QVERIFY2(!image.isNull(), qPrintable(name));
+      QCOMPARE(image.size(), imageSize);
+    }
+    // The design and its steps are as they were.
+    QCOMPARE(document_->design(), design);
+    QCOMPARE(undoState(), undo);
+  }
+
+  void refusedExportShowsTheCoresMessageAndWritesNothing_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("targetUnderAFile");
+    QTest::addColumn<bool>("knownBeforehand"); // shown under the preview before 書き出し
+    QTest::newRow("pattern climbing out") << "../{c}" << false << true;
+    QTest::newRow("pattern with a folder") << "sub/{c}" << false << true;
+    QTest::newRow("pattern without {c}") << "digit" << false << true;
+    QTest::newRow("folder inside a file") << "{c}" << true << false;
+  }
+  void refusedExportShowsTheCoresMessageAndWritesNothing() {
+    QFETCH(QString, pattern);
+    QFETCH(bool, targetUnderAFile);
+    QFETCH(bool, knownBeforehand);
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString target =
+        dir.filePath(targetUnderAFile ? QStringLiteral("file/out") : QStringLiteral("out"));
+    ExportOptions options = makeOptions(ExportLayout::Digits, ExportImageType::Gif);
+    options.namePattern = pattern;
+    const QString message =
+        thrownMessage([&] { tallymint::writeExport(*window_->renderer(), options, target); });
+    QVERIFY(message != QLatin1String("no error"));
+    QVERIFY(!message.isEmpty());
+    if (knownBeforehand)
+      QCOMPARE(message, tallymint::namePatternProblem(pattern));
+
+    const QStringList undo = undoState();
+    auto dialog = newDialog();
+    dialog->setOptions(options);
+    dialog->setTarget(target);
+    dialog->show();
+    QCOMPARE(dialog->problem(), knownBeforehand ? message : QString());
+    QCOMPARE(dialog->previewImage().isNull(), knownBeforehand);
+    QTest::mouseClick(dialog->Button_Export, Qt::LeftButton);
+
+    QCOMPARE(reported_, QStringList{message});
+    QVERIFY(dialog->isVisible()); // the user can correct the choice
+    QVERIFY(dialog->writtenPaths().isEmpty());
+    // Nothing at all beside the blocking file: no folder, no temporary folder, no file.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("file")});
+    QCOMPARE(undoState(), undo);
+    // A refused export is not remembered.
+    QSettings settings(SettingsOwner, SettingsOwner);
+    QCOMPARE(tallymint::loadExportOptions(settings), ExportOptions{});
+  }
+
+  void choicesComeBackAtTheNextOpening() {
+    QTemporaryDir dir;
+    ExportOptions options = makeOptions(ExportLayout::Digits, ExportImageType::Png8);
+    options.colours = 64;
+    options.matte = 0xFF336699;
+    options.scale = 3;
+    options.namePattern = QStringLiteral("n{c}.png");
+    options.allCharacters = true;
+    const QString folder = dir.filePath(QStringLiteral("digits"));
+    const QString file = dir.filePath(QStringLiteral("strip.gif"));
+    {
+      auto first = newDialog();
+      // A file chosen for a strip, then the folder layout: each kind keeps its own target.
+      first->setOptions(makeOptions(ExportLayout::Strip10, ExportImageType::Gif));
+      first->setTarget(file);
+      first->setOptions(options);
+      QCOMPARE(first->target(), QString());
+      first->setTarget(folder);
+      first->exportFiles();
+      QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+      QCOMPARE(first->result(), int(QDialog::Accepted));
+    }
+    QSettings settings(SettingsOwner, SettingsOwner);
+    QCOMPARE(tallymint::loadExportOptions(settings), options);
+
+    auto second = newDialog();
+    QCOMPARE(second->options(), options);
+    QCOMPARE(second->target(), folder);
+    QVERIFY(second->CheckBox_Colours->isChecked());
+    QCOMPARE(second->NumberBox_Colours->value(), 64);
+    QCOMPARE(second->ColorButton_Matte->color(), QRgb(0xFF336699));
+    // The remembered file target returns with a one-file layout.
+    second->PopupBox_Layout->setItemIndex(int(ExportLayout::Strip10));
+    QCOMPARE(second->target(), file);
+
+    // A cancelled dialog leaves the remembered choices as they were.
+    second->ColorButton_Matte->setColor(0xFF000000);
+    second->reject();
+    QSettings again(SettingsOwner, SettingsOwner);
+    QCOMPARE(tallymint::loadExportOptions(again), options);
+  }
+
+  void matteChooserSessionLeavesNoStep_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("決定") << "ok";
+    QTest::newRow("dialog closed with the chooser open") << "close dialog";
+  }
+  void matteChooserSessionLeavesNoStep() {
+    QFETCH(QString, ending);
+    makeBackgroundSeeThrough();
+    const Design design = document_->design();
+    const QStringList undo = undoState();
+    ColorChooser *chooser = window_->colorChooser();
+    auto dialog = newDialog();
+    dialog->setOptions(makeOptions(ExportLayout::Strip15, ExportImageType::Gif));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    QTest::mouseClick(dialog->ColorButton_Matte, Qt::LeftButton);
+    QVERIFY(chooser->isVisible());
+    auto *hex = chooser->findChild<HexColorEdit *>(QStringLiteral("Edit_ColorValue"));
+    QVERIFY(hex);
+    hex->setFocus(Qt::MouseFocusReason);
+    hex->selectAll();
+    QTest::keyClick(hex, Qt::Key_Delete);
+    QTest::keyClicks(hex, QStringLiteral("FF336699"));
+    QTest::keyClick(hex, Qt::Key_Return);
+    // The chooser writes into the button live; the preview follows, the design does not.
+    QCOMPARE(dialog->ColorButton_Matte->color(), QRgb(0xFF336699));
+    QCOMPARE(dialog->options().matte, 0xFF336699u);
+    QCOMPARE(dialog->previewImage().pixelColor(0, 0).rgb(), QRgb(0xFF336699));
+    QCOMPARE(document_->design(), design);
+
+    if (ending == QLatin1String("ok")) {
+      chooser->findChild<QPushButton *>(QStringLiteral("Button_OK"))->click();
+      QTRY_VERIFY(chooser->isHidden());
+      QCOMPARE(dialog->ColorButton_Matte->color(), QRgb(0xFF336699));
+    } else {
+      dialog->reject();
+      QVERIFY(chooser->isHidden());
+    }
+    QVERIFY(!document_->inInteractiveEdit());
+    QCOMPARE(document_->design(), design);
+    QCOMPARE(undoState(), undo);
+  }
+
+  void browsingChoosesTheFileWithTheTypesExtension() {
+    QTemporaryDir dir;
+    auto dialog = newDialog();
+    dialog->setOptions(makeOptions(ExportLayout::Strip10, ExportImageType::Gif));
+    QString title;
+    QStringList filters;
+    AnswerNextFileDialog(dialog->targetDialog(), dir.filePath(QStringLiteral("strip")),
+                         [&](QFileDialog *shown) {
+                           title = shown->windowTitle();
+                           filters = shown->nameFilters();
+                         });
+    QTest::mouseClick(dialog->Button_Browse, Qt::LeftButton);
+    QCOMPARE(title, ExportDialogTexts::ChooseFileTitle);
+    QCOMPARE(filters, QStringList{ExportDialogTexts::ImageFilter.arg("GIF", ".gif")});
+    QCOMPARE(QDir::fromNativeSeparators(dialog->target()), dir.filePath("strip.gif"));
+    QVERIFY(dialog->Button_Export->isEnabled());
+  }
+
+  void screenshot() {
+    // The dialog as the user meets it, for a look by eye: build/tests/ExportDialog.png.
+    ExportOptions options = makeOptions(ExportLayout::Digits, ExportImageType::Gif);
+    options.matte = 0xFFFFF4D8;
+    options.namePattern = QStringLiteral("ac{c}.gif");
+    makeBackgroundSeeThrough();
+    auto dialog = newDialog();
+    dialog->setOptions(options);
+    dialog->setTarget(QDir::homePath() + QStringLiteral("/counter"));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/ExportDialog.png");
+    QVERIFY(dialog->grab().save(path));
+  }
+};
+
+QTEST_MAIN(TestExportDialog)
+#include "tst_ExportDialog.moc"
