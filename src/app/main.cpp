@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QUndoStack>
 
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,8 @@ int main(int argc, char **argv) {
   Application::setApplicationDisplayName(QStringLiteral("Tallymint"));
   Application::setApplicationVersion(QStringLiteral(TALLYMINT_VERSION));
   Application::setDesktopFileName(QStringLiteral("tallymint"));
+  // QSettings (the dialogs' last folder) in ~/.config/tallymint/.
+  Application::setOrganizationName(QStringLiteral("tallymint"));
 
   // The interface is Japanese, so are the texts Qt draws itself (file dialogs, message box
   // buttons, context menus), whatever the session's language.
@@ -66,6 +69,14 @@ int main(int argc, char **argv) {
   }
 
   window->show();
+  // A settings file named on the command line (a file manager passes it) opens as the load
+  // command opens one; an error shows the usual message over the window and the default
+  // design stays. Not a step to undo: the design starts from the file.
+  const QStringList files = Application::arguments().mid(1);
+  if (!files.isEmpty()) {
+    runCommand([&] { window->openDesignFile(files.first()); });
+    document->undoStack()->clear();
+  }
   const int status = Application::exec();
   window.reset();
   document.reset();
