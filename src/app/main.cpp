@@ -11,7 +11,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QUndoStack>
 
 #include <cstdio>
 #include <cstring>
@@ -71,12 +70,10 @@ int main(int argc, char **argv) {
   window->show();
   // A settings file named on the command line (a file manager passes it) opens as the load
   // command opens one; an error shows the usual message over the window and the default
-  // design stays. Not a step to undo: the design starts from the file.
+  // design stays.
   const QStringList files = Application::arguments().mid(1);
-  if (!files.isEmpty()) {
-    runCommand([&] { window->openDesignFile(files.first()); });
-    document->undoStack()->clear();
-  }
+  if (!files.isEmpty())
+    window->openAtStartup(files.first());
   const int status = Application::exec();
   window.reset();
   document.reset();

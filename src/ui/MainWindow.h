@@ -52,6 +52,9 @@ public:
   /// cannot be read throws TTallymintError and leaves the design as it was. For a file named
   /// on the command line or dropped on the window.
   void openDesignFile(const QString &path);
+  /// `tallymint FILE`: openDesignFile() with its error shown in the usual message, and no
+  /// step to undo, since the design starts from the file.
+  void openAtStartup(const QString &path);
   void saveDesign();
   void exportZelkoN();
   void exportZelko2();

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QUndoStack>
 
 // The settings-file and export commands. Each sets every property of its dialog before
 // showing it, so nothing carries over from the command that used the dialog last. Errors
@@ -112,6 +113,11 @@ void MainWindow::openDesignFile(const QString &path) {
   // Opened by name (the command line, a drop), a file that cannot be read is an error:
   // the user named that file, not the defaults.
   loadDesignFrom(path, true);
+}
+
+void MainWindow::openAtStartup(const QString &path) {
+  runCommand([this, &path] { openDesignFile(path); });
+  document_->undoStack()->clear();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event) {

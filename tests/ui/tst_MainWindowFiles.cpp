@@ -260,6 +260,24 @@ private slots:
     QCOMPARE(document_->design(), before);
   }
 
+  void startUpFileLeavesNothingToUndo_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("a settings file") << true;
+    QTest::newRow("a missing file") << false;
+  }
+  void startUpFileLeavesNothingToUndo() {
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("start.TLM_Setting"));
+    if (exists)
+      writeAll(path, "[BaseSetting]\nDigitWidth=27\n");
+    window_->openAtStartup(path);
+    QCOMPARE(document_->design().cellWidth, exists ? 27 : resetDesign().cellWidth);
+    QCOMPARE(document_->undoStack()->count(), 0);
+    QCOMPARE(reported_.size(), exists ? 0 : 1);
+    QVERIFY(!window_->Action_Edit_Undo->isEnabled());
+  }
+
   void droppedSettingsFilesOpen_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<bool>("accepted");
