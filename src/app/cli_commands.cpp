@@ -4,10 +4,14 @@
 #include "export/LayoutExport.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
+#include "settings/FontFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
 #include <utility>
+#include <QFileInfo>
+
+#include <cstdio>
 
 namespace cli {
 
@@ -28,6 +32,14 @@ tallymint::Design LoadCommandDesign(const TCliOptions &options) {
   if (!options.settingsFile.isEmpty() &&
       LoadDesignFile(design, options.settingsFile, face) != TSettingsFileRead::Read)
     throw TTallymintError(cannotReadMessage(options.settingsFile));
+  if (!options.fontFile.isEmpty()) {
+    // Asked for by name: a font file that cannot be used fails the run.
+    design.font.family = ensureFontFileLoaded(options.fontFile).first();
+    design.font.file = QFileInfo(options.fontFile).absoluteFilePath();
+  } else if (const std::optional<QString> warning = applyDesignFontFile(design)) {
+    // The program draws such a design with its face name after a message; so does the tool.
+    std::fputs(qUtf8Printable(QStringLiteral("tallymint-cli: %1\n").arg(*warning)), stderr);
+  }
   return design;
 }
 

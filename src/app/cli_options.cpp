@@ -1,7 +1,7 @@
 #include "cli_options.h"
 
-#include "cli_layout_options.h"
 #include "cli_inspect_options.h"
+#include "cli_layout_options.h"
 
 #include <QCommandLineParser>
 
@@ -18,6 +18,12 @@ QString UsageText() {
          QStringLiteral(
              "  tallymint-cli --help | --version\n"
              "\n"
+             "--font-file PATH  (every command but --help and --version) draws the design with\n"
+             "        the first face of the font file PATH (.ttf .otf .ttc .otc), as the\n"
+             "        program's ファイルから… does; save writes it as DigitBaseFont_File.\n"
+             "        Without it, a design whose DigitBaseFont_File cannot be used is drawn\n"
+             "        with its face name, after a warning on stderr.\n"
+             "\n"
              "export  writes the counter image of the design in FILE (or of the reset design):\n"
              "        ZelkoN, a PNG of 15 cells with alpha; Zelko2, a BMP of 12 cells on white.\n"
              "        \".png\" or \".bmp\" is appended to PATH unless it already ends so.\n"
@@ -32,6 +38,8 @@ QString UsageText() {
 
 namespace {
 
+TCliOptions parseCommand(const QStringList &arguments, QString *usageError);
+
 std::optional<tallymint::TCounterFormat> parseFormat(const QString &text) {
   if (text.compare(QLatin1String("ZelkoN"), Qt::CaseInsensitive) == 0)
     return tallymint::TCounterFormat::ZelkoN;
@@ -40,9 +48,54 @@ std::optional<tallymint::TCounterFormat> parseFormat(const QString &text) {
   return std::nullopt;
 }
 
+/// Takes "--font-file PATH" (or "--font-file=PATH") out of `arguments`: it belongs to every
+/// command, so neither command parser needs to know it. Empty text, or the usage error.
+QString takeFontFile(QStringList &arguments, QString *fontFile) {
+  const QString name = QStringLiteral("--font-file");
+  int found = 0;
+  for (qsizetype i = 1; i < arguments.size();) {
+    // The single-dash form too, as the command parsers take every long option.
+    const QString word = arguments[i].startsWith(QLatin1String("-font-file"))
+                             ? QLatin1Char('-') + arguments[i]
+                             : arguments[i];
+    if (word == QLatin1String("--")) // the end of the options
+      break;
+    if (word == name) {
+      if (i + 1 >= arguments.size())
+        return QStringLiteral("--font-file needs a file name");
+      *fontFile = arguments[i + 1];
+      arguments.remove(i, 2);
+    } else if (word.startsWith(name + QLatin1Char('='))) {
+      *fontFile = word.mid(name.size() + 1);
+      arguments.remove(i);
+    } else {
+      ++i;
+      continue;
+    }
+    if (++found > 1)
+      return QStringLiteral("--font-file given more than once");
+    if (fontFile->isEmpty())
+      return QStringLiteral("--font-file needs a file name");
+  }
+  return QString();
+}
+
 } // namespace
 
-TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) {
+TCliOptions ParseCommandLine(const QStringList &givenArguments, QString *usageError) {
+  QStringList arguments = givenArguments;
+  QString fontFile;
+  *usageError = takeFontFile(arguments, &fontFile);
+  if (!usageError->isEmpty())
+    return TCliOptions();
+  TCliOptions options = parseCommand(arguments, usageError);
+  options.fontFile = fontFile;
+  return options;
+}
+
+namespace {
+
+TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
   if (std::optional<TCliOptions> inspect = ParseInspectCommandLine(arguments, usageError))
     return *inspect;
   TCliOptions options;
@@ -136,5 +189,7 @@ TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError) 
     *usageError = QStringLiteral("--settings needs a file name");
   return options;
 }
+
+} // namespace
 
 } // namespace cli

@@ -4,6 +4,7 @@
 ///   tallymint-cli export --layout LAYOUT [...] [--settings FILE] --output PATH
 ///   tallymint-cli save [--settings FILE] --output PATH
 ///   tallymint-cli check | preview ... (cli_inspect_options.h)
+///   --font-file PATH with any command that draws or saves a design
 ///   tallymint-cli --help | --version
 
 #include "export/CounterExport.h"
@@ -24,6 +25,7 @@ struct TCliOptions {
   tallymint::TCounterFormat format = tallymint::TCounterFormat::ZelkoN;
   std::optional<tallymint::ExportOptions> layoutExport; // export --layout in place of --format
   QString settingsFile;                                 // empty: the reset design
+  QString fontFile; // --font-file: the face from this font file; empty: as the design says
   QString output;
   tallymint::SampleOptions sample; // preview
 };

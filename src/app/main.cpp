@@ -44,6 +44,8 @@ int main(int argc, char **argv) {
   Application::setApplicationDisplayName(QStringLiteral("Tallymint"));
   Application::setApplicationVersion(QStringLiteral(TALLYMINT_VERSION));
   Application::setDesktopFileName(QStringLiteral("tallymint"));
+  // QSettings (the dialogs' last folder) in ~/.config/tallymint/.
+  Application::setOrganizationName(QStringLiteral("tallymint"));
 
   // The interface is Japanese, so are the texts Qt draws itself (file dialogs, message box
   // buttons, context menus), whatever the session's language.
@@ -66,6 +68,12 @@ int main(int argc, char **argv) {
   }
 
   window->show();
+  // A settings file named on the command line (a file manager passes it) opens as the load
+  // command opens one; an error shows the usual message over the window and the default
+  // design stays.
+  const QStringList files = Application::arguments().mid(1);
+  if (!files.isEmpty())
+    window->openAtStartup(files.first());
   const int status = Application::exec();
   window.reset();
   document.reset();

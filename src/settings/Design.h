@@ -29,6 +29,9 @@ public:
   static constexpr double MaxSize = 512;
 
   QString family;
+  /// The outline font file the face was added from, as an absolute path; empty for an
+  /// installed face. Part of the design so that undo and comparisons cover it.
+  QString file;
   bool bold = false;
   bool italic = false;
   bool underline = false;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace tallymint {
 
@@ -20,5 +21,18 @@ QString DialogFolderFor(const QString &programFolder) {
 }
 
 QString DefaultDialogFolder() { return DialogFolderFor(QCoreApplication::applicationDirPath()); }
+
+QString InitialDialogFolder() {
+  // A remembered folder that has gone (an unplugged drive, a deleted project) would leave
+  // the dialog somewhere arbitrary; the default rule takes over instead.
+  const QString remembered = QSettings().value(QLatin1String(LastDialogFolderKey)).toString();
+  if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+    return withTrailingSeparator(remembered);
+  return DefaultDialogFolder();
+}
+
+void RememberDialogFolder(const QString &chosenFile) {
+  QSettings().setValue(QLatin1String(LastDialogFolderKey), QFileInfo(chosenFile).absolutePath());
+}
 
 } // namespace tallymint

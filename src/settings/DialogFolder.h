@@ -13,4 +13,13 @@ QString DefaultDialogFolder();
 /// The rule itself, for a given program folder.
 QString DialogFolderFor(const QString &programFolder);
 
+/// The QSettings key of the folder the file dialogs used last.
+inline constexpr char LastDialogFolderKey[] = "dialogs/lastFolder";
+
+/// Where the next file dialog opens: the folder of the file last chosen in one, with a
+/// trailing separator, while it still exists; else DefaultDialogFolder().
+QString InitialDialogFolder();
+/// Remembers the folder of `chosenFile` for InitialDialogFolder(), this run and the next.
+void RememberDialogFolder(const QString &chosenFile);
+
 } // namespace tallymint

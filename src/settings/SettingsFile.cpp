@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
 #include "settings/FileErrorCause.h"
+#include "settings/FontFile.h"
 #include "settings/TallymintError.h"
 #include "settings/WriteTarget.h"
 
@@ -28,6 +29,10 @@ void WriteDesignToIni(const Design &design, TIniFile &ini) {
       break;
     }
   }
+  // Not one of the keys every file has: a design with an installed face leaves no trace.
+  if (!design.font.file.isEmpty())
+    ini.WriteString(QString::fromLatin1(BaseSettingSection), QString::fromLatin1(FontFileKey),
+                    design.font.file);
 }
 
 void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defaultFace) {
@@ -47,6 +52,8 @@ void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defau
       break;
     }
   }
+  design.font.file = ini.ReadString(QString::fromLatin1(BaseSettingSection),
+                                    QString::fromLatin1(FontFileKey), QString());
 }
 
 void SaveDesignFile(const Design &design, const QString &path) {
@@ -60,6 +67,13 @@ void SaveDesignFile(const Design &design, const QString &path) {
     throw TTallymintError(
         cannotWriteMessage(path, errnoCause(QFileInfo(target).isDir() ? EISDIR : EACCES)));
   WriteDesignToIni(design, ini);
+  // The font file relative to the settings file when it sits beside or below it, so that a
+  // folder of both moves as one. A file that named a font file and is saved with an installed
+  // face keeps the key, emptied: the in-place save changes values, never removes lines.
+  const QString section = QString::fromLatin1(BaseSettingSection);
+  const QString fontKey = QString::fromLatin1(FontFileKey);
+  if (!design.font.file.isEmpty() || !ini.ReadString(section, fontKey, QString()).isEmpty())
+    ini.WriteString(section, fontKey, storedFontFilePath(design.font.file, path));
   ini.Save(path);
 }
 
@@ -67,6 +81,7 @@ TSettingsFileRead LoadDesignFile(Design &design, const QString &path, const QStr
   bool readable = false;
   const TIniFile ini = TIniFile::Open(path, &readable);
   LoadDesignFromIni(design, ini, defaultFace);
+  design.font.file = resolvedFontFilePath(design.font.file, path);
   return readable ? TSettingsFileRead::Read : TSettingsFileRead::Unreadable;
 }
 

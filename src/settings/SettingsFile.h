@@ -14,16 +14,19 @@ namespace tallymint {
 /// The extension the save and open dialogs add, without the point.
 inline constexpr char SettingsFileSuffix[] = "TLM_Setting";
 
-/// Writes the 73 keys of `design` into `ini`.
+/// Writes the 73 keys of `design` into `ini`, and DigitBaseFont_File (FontFile.h) as the
+/// design holds it when the face comes from a file.
 void WriteDesignToIni(const Design &design, TIniFile &ini);
 /// Stores every key of `ini` (or its default) in `design`, values as read: nothing is
 /// clamped but the font size. The style is cleared before its bits are applied.
-/// `defaultFace` stands in for a missing face name. Renders nothing.
+/// `defaultFace` stands in for a missing face name. The font file is stored as written;
+/// nothing is loaded (applyDesignFontFile() does). Renders nothing.
 void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defaultFace);
 
 /// Saves `design` to `path` through the INI service: existing values are replaced
 /// in place and every other byte of the file stays. Atomic: on failure the old file is as
-/// it was and TTallymintError "<path> に書き込めません（<cause>）" is thrown; see
+/// it was and TTallymintError "<path> に書き込めません（<cause>）" is thrown. A font file is
+/// written relative to `path` when it sits beside or below it, else absolute; see
 /// TIniFile::Save for links and the size limits.
 void SaveDesignFile(const Design &design, const QString &path);
 
@@ -31,7 +34,8 @@ enum class TSettingsFileRead { Read, Unreadable };
 /// Loads `path` into `design`. A missing or unreadable file gives every key its
 /// default (and Unreadable, which the command-line tool treats as an error). A file over
 /// MaxIniFileBytes throws TTallymintError before anything changes. Does not refresh panels
-/// or render: the caller does.
+/// or render, and does not load a font file (applyDesignFontFile()): the caller does. A
+/// relative font file path is made absolute from the folder of `path`.
 TSettingsFileRead LoadDesignFile(Design &design, const QString &path, const QString &defaultFace);
 
 } // namespace tallymint

@@ -2,6 +2,7 @@
 
 #include "ColorChooser.h"
 #include "DesignBindings.h"
+#include "ErrorReport.h"
 #include "FillModeNames.h"
 #include "FontEnumeration.h"
 #include "controls/ColorButton.h"
@@ -10,9 +11,15 @@
 #include "controls/PopupBox.h"
 #include "controls/Switch.h"
 #include "document/DesignDocument.h"
+#include "settings/DialogFolder.h"
+#include "settings/FontFile.h"
 
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -70,6 +77,21 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
     caption->move(caption->x(), switchTop + (SwitchSize.height() - caption->height()) / 2);
   }
 
+  // ファイルから… sits at the right end of the current-face row, which is free; the list's
+  // context menu offers it too. Neither moves a control of the form.
+  Action_FontFile = new QAction(QString::fromUtf8(T::FromFile), this);
+  Action_FontFile->setObjectName(QStringLiteral("Action_FontFile"));
+  ListBox_FontList->setContextMenuPolicy(Qt::ActionsContextMenu);
+  ListBox_FontList->addAction(Action_FontFile);
+  Button_FontFile = new QPushButton(QString::fromUtf8(T::FromFile), GroupBox1);
+  Button_FontFile->setObjectName(QStringLiteral("Button_FontFile"));
+  Button_FontFile->setGeometry(480, 18, 105, 25);
+  connect(Button_FontFile, &QPushButton::clicked, Action_FontFile, &QAction::trigger);
+  connect(Action_FontFile, &QAction::triggered, this,
+          [this] { runCommand([this] { chooseFontFile(); }); });
+  FontFileDialog = new QFileDialog(this);
+  FontFileDialog->setObjectName(QStringLiteral("FontFileDialog"));
+
   connect(PopupBox_FontCharSet, &PopupBox::valueChanged, this,
           &FontSettingsPanel::onCharacterSetChanged);
   connect(ListBox_FontList, &FontListBox::faceClicked, this, &FontSettingsPanel::onFaceClicked);
@@ -94,10 +116,9 @@ void FontSettingsPanel::setDocument(tallymint::DesignDocument *document) {
                 : QString::fromUtf8(group);
   };
 
-  QObject::connect(
-      document, &tallymint::DesignDocument::changed, Label_NowUseFontName,
-      [this, document] { Label_NowUseFontName->setText(document->design().font.family); });
-  Label_NowUseFontName->setText(document->design().font.family);
+  QObject::connect(document, &tallymint::DesignDocument::changed, Label_NowUseFontName,
+                   [this] { showCurrentFace(); });
+  showCurrentFace();
 
   bindNumberBox(
       NumberBox_FontSize, document, [](const Design &d) { return d.font.size(); },
@@ -189,6 +210,60 @@ void FontSettingsPanel::onFaceClicked() {
     return;
   const QString face = ListBox_FontList->selectedFaceName();
   Label_NowUseFontName->setText(face);
-  if (document_)
-    document_->setFontFamily(face, QString::fromUtf8(ImageFontSettingTexts::FontSelect));
+  if (!document_)
+    return;
+  const QString stepName = QString::fromUtf8(ImageFontSettingTexts::FontSelect);
+  // Another face of the list is an installed one (or one added by name): the design no
+  // longer takes its face from the file.
+  tallymint::Design design = document_->design();
+  if (design.font.file.isEmpty() || design.font.family == face) {
+    document_->setFontFamily(face, stepName);
+    return;
+  }
+  design.font.family = face;
+  design.font.file.clear();
+  document_->replaceDesign(design, stepName);
+}
+
+void FontSettingsPanel::showCurrentFace() {
+  if (!document_)
+    return;
+  const tallymint::DesignFont &font = document_->design().font;
+  Label_NowUseFontName->setText(font.file.isEmpty()
+                                    ? font.family
+                                    : QString::fromUtf8(ImageFontSettingTexts::FaceFromFile)
+                                          .arg(font.family, QFileInfo(font.file).fileName()));
+}
+
+void FontSettingsPanel::loadFontFile(const QString &path) {
+  const QStringList families = tallymint::ensureFontFileLoaded(path);
+  makeFontList();
+  const QList<QListWidgetItem *> shown =
+      ListBox_FontList->findItems(families.first(), Qt::MatchExactly);
+  if (!shown.isEmpty())
+    ListBox_FontList->setCurrentItem(shown.first());
+  if (!document_)
+    return;
+  tallymint::Design design = document_->design();
+  design.font.family = families.first();
+  design.font.file = QFileInfo(path).absoluteFilePath();
+  document_->replaceDesign(design, QString::fromUtf8(ImageFontSettingTexts::FontSelect));
+  showCurrentFace();
+}
+
+void FontSettingsPanel::chooseFontFile() {
+  namespace T = ImageFontSettingTexts;
+  FontFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
+  FontFileDialog->setFileMode(QFileDialog::ExistingFile);
+  FontFileDialog->setDirectory(tallymint::InitialDialogFolder());
+  FontFileDialog->setWindowTitle(QString::fromUtf8(T::FontFileTitle));
+  FontFileDialog->setNameFilter(QString::fromUtf8(T::FontFileFilter));
+  FontFileDialog->setDefaultSuffix(QString());
+  if (FontFileDialog->exec() != QDialog::Accepted)
+    return;
+  const QStringList chosen = FontFileDialog->selectedFiles();
+  if (chosen.isEmpty() || chosen.first().isEmpty())
+    return;
+  tallymint::RememberDialogFolder(chosen.first());
+  loadFontFile(chosen.first());
 }

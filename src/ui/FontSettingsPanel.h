@@ -9,7 +9,9 @@
 
 #include <QFrame>
 
+class QFileDialog;
 class QGroupBox;
+class QPushButton;
 class QLabel;
 class ColorButton;
 class ColorChooser;
@@ -26,6 +28,11 @@ namespace ImageFontSettingTexts {
 inline const char *const FontSetting = "フォント設定";
 inline const char *const FontName = "現在のフォント：";
 inline const char *const FontSelect = "フォント選択";
+inline const char *const FromFile = "ファイルから…";
+inline const char *const FontFileTitle = "フォントファイルを開く";
+inline const char *const FontFileFilter = "フォントファイル (*.ttf *.otf *.ttc *.otc)";
+/// The current-face label of a face added from a font file; %1 the face, %2 the file's name.
+inline const char *const FaceFromFile = "%1（ファイル %2）";
 inline const char *const ShiftJisCharSet = "SHIFTJIS_CHARSET";
 inline const char *const AnsiCharSet = "ANSI_CHARSET";
 inline const char *const FontStyle = "フォントスタイル";
@@ -61,7 +68,23 @@ public:
   /// selected. When there are none, the list keeps its items and selection.
   void makeFontList();
 
+  /// Adds the faces of the font file `path` for this run and makes its first face the
+  /// design's face, from that file, as one undoable step; the list is refilled so that the
+  /// face shows among the installed ones. Throws TTallymintError (nothing changes) when the
+  /// file cannot be used.
+  void loadFontFile(const QString &path);
+  /// ファイルから…: asks for a font file with FontFileDialog, then loadFontFile().
+  void chooseFontFile();
+
+  /// The button ファイルから… beside the current face; the font list's context menu has the
+  /// same command.
+  QPushButton *Button_FontFile = nullptr;
+  QAction *Action_FontFile = nullptr;
+  /// Non-visual: the dialog of ファイルから….
+  QFileDialog *FontFileDialog = nullptr;
+
 private:
+  void showCurrentFace();
   void onCharacterSetChanged();
   void onFaceClicked();
 

@@ -86,6 +86,7 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, QWidget *parent)
 
   setObjectName(QStringLiteral("Form_Main"));
   setWindowTitle(MainWindowTexts::Caption);
+  setAcceptDrops(true); // a settings file dropped on the window opens
   setWindowIcon(QIcon(WindowIcon));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -51,6 +51,13 @@ public:
   /// character set. Leaves the active tabs, the hidden space tab and the zoom as they are.
   void resetDesign();
   void loadDesign();
+  /// Loads the settings file `path` as 設定の読み込み does, as one undoable step; a file that
+  /// cannot be read throws TTallymintError and leaves the design as it was. For a file named
+  /// on the command line or dropped on the window.
+  void openDesignFile(const QString &path);
+  /// `tallymint FILE`: openDesignFile() with its error shown in the usual message, and no
+  /// step to undo, since the design starts from the file.
+  void openAtStartup(const QString &path);
   void saveDesign();
   void exportZelkoN();
   void exportZelko2();
@@ -141,9 +148,14 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  /// A dropped .TLM_Setting file (any case) is opened as openDesignFile() does.
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
 private:
   void createMenus();
+  /// The load shared by the menu, the command line and drops; see openDesignFile().
+  void loadDesignFrom(const QString &path, bool refuseUnreadable);
   void createPreview();
   void createSettingTabs();
   void createCharacterTabs();

@@ -10,6 +10,8 @@ inline const QString SaveSettingTitle = QStringLiteral("設定の保存");
 inline const QString LoadSettingTitle = QStringLiteral("設定の読み込み");
 inline const QString SettingFilter = QStringLiteral("設定ファイル (*.TLM_Setting)");
 inline const QString SettingSuffix = QStringLiteral("TLM_Setting");
+/// A settings file opened by name (command line, drop) that cannot be read; %1 its path.
+inline const char *const CannotReadSetting = "%1 を読み込めません";
 
 inline const QString ExportZelkoNTitle = QStringLiteral("ZelkoN用カウンター画像の保存");
 inline const QString ExportZelkoNFilter = QStringLiteral("PNGファイル (*.png)");

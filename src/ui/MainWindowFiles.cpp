@@ -3,6 +3,7 @@
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
 #include "ExportDialog.h"
+#include "ErrorReport.h"
 #include "FontSettingsPanel.h"
 #include "MainWindowFileTexts.h"
 #include "document/DesignDocument.h"
@@ -10,10 +11,15 @@
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
+#include "settings/FontFile.h"
 #include "settings/SettingsFile.h"
+#include "settings/TallymintError.h"
 
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUndoStack>
 
 // The settings-file and export commands. Each sets every property of its dialog before
 // showing it, so nothing carries over from the command that used the dialog last. Errors
@@ -43,7 +49,7 @@ std::optional<QString> chooseFile(QFileDialog *dialog, QFileDialog::AcceptMode m
   dialog->setAcceptMode(mode);
   dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
-  dialog->setDirectory(tallymint::DefaultDialogFolder());
+  dialog->setDirectory(tallymint::InitialDialogFolder());
   dialog->setWindowTitle(setup.title);
   dialog->setNameFilter(setup.filter);
   dialog->setDefaultSuffix(setup.suffix);
@@ -53,7 +59,20 @@ std::optional<QString> chooseFile(QFileDialog *dialog, QFileDialog::AcceptMode m
   const QStringList chosen = dialog->selectedFiles();
   if (chosen.isEmpty() || chosen.first().isEmpty())
     return std::nullopt;
+  tallymint::RememberDialogFolder(chosen.first());
   return chosen.first();
+}
+
+/// The settings file among dropped URLs: exactly one local file ending in .TLM_Setting,
+/// in any case.
+std::optional<QString> droppedSettingsFile(const QMimeData *data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1)
+    return std::nullopt;
+  const QUrl url = data->urls().first();
+  const QString suffix = QLatin1Char('.') + QLatin1String(tallymint::SettingsFileSuffix);
+  if (!url.isLocalFile() || !url.toLocalFile().endsWith(suffix, Qt::CaseInsensitive))
+    return std::nullopt;
+  return url.toLocalFile();
 }
 
 } // namespace
@@ -73,11 +92,46 @@ void MainWindow::loadDesign() {
                                                  {LoadSettingTitle, SettingFilter, SettingSuffix});
   if (!path)
     return;
-  // A file that cannot be read gives the defaults of every key, as older versions did; one
-  // that is too large is refused before anything changes.
+  // A file that cannot be read gives the defaults of every key, as older versions did.
+  loadDesignFrom(*path, false);
+}
+
+void MainWindow::loadDesignFrom(const QString &path, bool refuseUnreadable) {
+  // One that is too large is refused before anything changes.
   tallymint::Design loaded = document_->design();
-  tallymint::LoadDesignFile(loaded, *path, tallymint::defaultInterfaceFace());
+  if (tallymint::LoadDesignFile(loaded, path, tallymint::defaultInterfaceFace()) !=
+          tallymint::TSettingsFileRead::Read &&
+      refuseUnreadable)
+    throw tallymint::TTallymintError(
+        QString::fromUtf8(MainWindowFileTexts::CannotReadSetting).arg(path));
+  // A font file that has gone leaves the face name, and a word about it.
+  if (const std::optional<QString> warning = tallymint::applyDesignFontFile(loaded))
+    showErrorReport(*warning);
   document_->replaceDesign(loaded, MainWindowFileTexts::LoadSettingTitle);
+}
+
+void MainWindow::openDesignFile(const QString &path) {
+  // Opened by name (the command line, a drop), a file that cannot be read is an error:
+  // the user named that file, not the defaults.
+  loadDesignFrom(path, true);
+}
+
+void MainWindow::openAtStartup(const QString &path) {
+  runCommand([this, &path] { openDesignFile(path); });
+  document_->undoStack()->clear();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
+  if (droppedSettingsFile(event->mimeData()))
+    event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event) {
+  const std::optional<QString> path = droppedSettingsFile(event->mimeData());
+  if (!path)
+    return;
+  event->acceptProposedAction();
+  runCommand([this, &path] { openDesignFile(*path); });
 }
 
 void MainWindow::exportZelkoN() {

@@ -8,6 +8,7 @@
 #include "export/CounterExport.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
+#include "settings/FontFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
@@ -33,6 +34,9 @@ int main(int argc, char **argv) {
   try {
     Design loaded = document.design();
     LoadDesignFile(loaded, args[2], face);
+    // As the window does: a face from a font file is added before it is drawn.
+    if (const std::optional<QString> warning = applyDesignFontFile(loaded))
+      std::fputs(qUtf8Printable(*warning + QLatin1Char('\n')), stderr);
     document.replaceDesign(loaded, QStringLiteral("設定の読み込み"));
     std::puts(qUtf8Printable(ExportCounterImage(renderer, format, args[3])));
   } catch (const TTallymintError &error) {

@@ -4,11 +4,13 @@
 
 #include "ColorChooser.h"
 #include "DesignText.h"
+#include "ErrorReport.h"
 #include "FileDialogAnswer.h"
 #include "FillModeNames.h"
 #include "FontEnumeration.h"
 #include "FontSettingsPanel.h"
 #include "MainWindow.h"
+#include "RenamedFont.h"
 #include "controls/ColorButton.h"
 #include "controls/FontListBox.h"
 #include "controls/HexColorEdit.h"
@@ -18,15 +20,20 @@
 #include "document/DesignDocument.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
+#include "settings/DialogFolder.h"
 #include "settings/SettingsFile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -166,7 +173,9 @@ private:
   }
 
 private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
   void init() {
+    QSettings().remove(QLatin1String(tallymint::LastDialogFolderKey));
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
     window = std::make_unique<MainWindow>(document.get());
@@ -213,6 +222,7 @@ private slots:
     row("Label_OuterLineTickness", "GroupBox_OuterLine", {16, 64, 49, 17},
         text(T::OuterLineTickness));
     row("NumberBox_OuterLineTickness", "GroupBox_OuterLine", {72, 64, 57, 22});
+    row("Button_FontFile", "GroupBox1", {480, 18, 105, 25});
   }
   void layoutHasEveryControlInPlace() {
     QFETCH(QString, name);
@@ -669,6 +679,76 @@ private slots:
     QVERIFY2(content.contains("DigitBaseFont_Name=" + face.toUtf8()), content.constData());
     QVERIFY(content.contains("DigitBaseFont_Size=200"));
     QVERIFY(content.contains("DigitOuterLineTickness=5"));
+  }
+
+  void fromFileButtonFitsBesideTheCurrentFace() {
+    QPushButton *button = panel->Button_FontFile;
+    QCOMPARE(button->text(), text(T::FromFile));
+    QVERIFY(button->sizeHint().width() <= button->width());
+    QVERIFY(!button->geometry().intersects(panel->Label_NowUseFontName->geometry()));
+    for (QWidget *group : {static_cast<QWidget *>(panel->GroupBox_FontName),
+                           static_cast<QWidget *>(panel->GroupBox_FontColor)})
+      QVERIFY(!button->geometry().intersects(group->geometry()));
+    QVERIFY(panel->ListBox_FontList->actions().contains(panel->Action_FontFile));
+  }
+
+  void aFaceFromAFileIsOneStepListedAndLabelled() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("counter face.ttf"));
+    if (!writeRenamedFont(path))
+      QSKIP("DejaVu Sans (fonts-dejavu-core) is not installed");
+    panel->PopupBox_FontCharSet->setItemIndex(1); // the Latin faces
+    const Design before = document->design();
+    const int stepsBefore = steps();
+    AnswerNextFileDialog(panel->FontFileDialog, path);
+    QTest::mouseClick(panel->Button_FontFile, Qt::LeftButton);
+
+    QCOMPARE(document->design().font.family, RenamedFamily);
+    QCOMPARE(document->design().font.file, path);
+    QCOMPARE(steps(), stepsBefore + 1);
+    // Listed like an installed face, selected, and the label names the file.
+    const QStringList listed = itemTexts(panel->ListBox_FontList);
+    QVERIFY(listed.contains(RenamedFamily));
+    QCOMPARE(panel->ListBox_FontList->selectedFaceName(), RenamedFamily);
+    QCOMPARE(panel->Label_NowUseFontName->text(),
+             text(T::FaceFromFile).arg(RenamedFamily, QStringLiteral("counter face.ttf")));
+    // The dialog's folder is remembered.
+    QCOMPARE(tallymint::InitialDialogFolder(), dir.path() + QLatin1Char('/'));
+
+    // Another face of the list is not from the file.
+    const int other = listed.indexOf(RenamedFamily) == 0 ? 1 : 0;
+    panel->ListBox_FontList->scrollToItem(panel->ListBox_FontList->item(other));
+    clickList(centreOfItem(other));
+    QCOMPARE(document->design().font.family, listed.at(other));
+    QCOMPARE(document->design().font.file, QString());
+    QCOMPARE(panel->Label_NowUseFontName->text(), listed.at(other));
+
+    document->undo();
+    QCOMPARE(document->design().font.file, path);
+    QCOMPARE(panel->Label_NowUseFontName->text(),
+             text(T::FaceFromFile).arg(RenamedFamily, QStringLiteral("counter face.ttf")));
+    document->undo();
+    QCOMPARE(document->design(), before);
+  }
+
+  void aFileThatIsNotAFontIsReportedAndChangesNothing() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fake.otf"));
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("OTTO not really a font");
+    }
+    QStringList reported;
+    setErrorReportHook([&](const QString &message) { reported << message; });
+    const Design before = document->design();
+    AnswerNextFileDialog(panel->FontFileDialog, path);
+    panel->Action_FontFile->trigger();
+    setErrorReportHook({});
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains(path), qPrintable(reported.first()));
+    QCOMPARE(document->design(), before);
+    QCOMPARE(steps(), 0);
   }
 
   void theChooserEditsTheDesignLive_data() {

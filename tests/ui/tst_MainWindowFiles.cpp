@@ -22,10 +22,14 @@
 #include "settings/SettingsFile.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -88,7 +92,12 @@ class TestMainWindowFiles : public QObject {
   }
 
 private slots:
+  void initTestCase() {
+    // The remembered dialog folder goes to a test location, never the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
+  }
   void init() {
+    QSettings().remove(QLatin1String(tallymint::LastDialogFolderKey));
     reported_.clear();
     setErrorReportHook([this](const QString &message) { reported_ << message; });
     document_ = std::make_unique<DesignDocument>(resetDesign());
@@ -214,6 +223,108 @@ private slots:
     QCOMPARE(undoState(), undo);
     QCOMPARE(renders.background.count(), 0);
     QCOMPARE(renders.text.count(), 0);
+  }
+
+  void openedByNameIsOneStepAndRefusesWhatItCannotRead_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: no file
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("settings file")
+        << "d.TLM_Setting" << QByteArray("[BaseSetting]\nDigitWidth=31\n") << true;
+    QTest::newRow("missing") << "gone.TLM_Setting" << QByteArray() << false;
+    QTest::newRow("a folder") << "folder.TLM_Setting" << QByteArray() << false;
+  }
+  void openedByNameIsOneStepAndRefusesWhatItCannotRead() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (name.startsWith(QLatin1String("folder")))
+      QVERIFY(QDir().mkpath(path));
+    else if (!bytes.isNull())
+      writeAll(path, bytes);
+    const Design before = document_->design();
+    runCommand([&] { window_->openDesignFile(path); });
+    if (!loads) {
+      QCOMPARE(reported_.size(), 1);
+      QVERIFY2(reported_.first().contains(path), qPrintable(reported_.first()));
+      QCOMPARE(document_->design(), before);
+      QCOMPARE(document_->undoStack()->count(), 0);
+      return;
+    }
+    QVERIFY(reported_.isEmpty());
+    QCOMPARE(document_->design().cellWidth, 31);
+    QCOMPARE(document_->undoStack()->count(), 1);
+    document_->undo();
+    QCOMPARE(document_->design(), before);
+  }
+
+  void startUpFileLeavesNothingToUndo_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("a settings file") << true;
+    QTest::newRow("a missing file") << false;
+  }
+  void startUpFileLeavesNothingToUndo() {
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("start.TLM_Setting"));
+    if (exists)
+      writeAll(path, "[BaseSetting]\nDigitWidth=27\n");
+    window_->openAtStartup(path);
+    QCOMPARE(document_->design().cellWidth, exists ? 27 : resetDesign().cellWidth);
+    QCOMPARE(document_->undoStack()->count(), 0);
+    QCOMPARE(reported_.size(), exists ? 0 : 1);
+    QVERIFY(!window_->Action_Edit_Undo->isEnabled());
+  }
+
+  void droppedSettingsFilesOpen_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("settings file") << QStringList{"a.TLM_Setting"} << true;
+    QTest::newRow("suffix in another case") << QStringList{"b.tlm_setting"} << true;
+    QTest::newRow("another file") << QStringList{"c.txt"} << false;
+    QTest::newRow("two files") << QStringList{"d.TLM_Setting", "e.TLM_Setting"} << false;
+  }
+  void droppedSettingsFilesOpen() {
+    QFETCH(QStringList, names);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    QList<QUrl> urls;
+    for (const QString &name : names) {
+      writeAll(dir.filePath(name), "[BaseSetting]\nDigitWidth=29\n");
+      urls << QUrl::fromLocalFile(dir.filePath(name));
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = window_->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &drop);
+    QCOMPARE(document_->design().cellWidth, accepted ? 29 : resetDesign().cellWidth);
+    QCOMPARE(document_->undoStack()->count(), accepted ? 1 : 0);
+    QVERIFY(reported_.isEmpty());
+  }
+
+  void dialogsOpenWhereTheLastOneWasUsed() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("designs"));
+    QVERIFY(QDir().mkpath(folder));
+    TShownDialog shown;
+    answerNextDialog(window_->SaveDialog1, &shown, folder + QStringLiteral("/x"));
+    window_->Action_File_Save->trigger();
+    QVERIFY(reported_.isEmpty());
+    // The next dialog, of another command, opens there.
+    answerNextDialog(window_->OpenDialog1, &shown, QString());
+    window_->Action_File_Load->trigger();
+    QCOMPARE(shown.folder, folder + QLatin1Char('/'));
+    // A remembered folder that has gone gives way to the default rule.
+    QVERIFY(QDir(folder).removeRecursively());
+    answerNextDialog(window_->OpenDialog1, &shown, QString());
+    window_->Action_File_Load->trigger();
+    QCOMPARE(shown.folder, tallymint::DefaultDialogFolder());
   }
 
   void exportWritesWhatTheCoreWrites_data() {

@@ -1,0 +1,81 @@
+#include "settings/FontFile.h"
+
+#include "settings/TallymintError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+namespace tallymint {
+
+namespace {
+QString cannotUseMessage(const QString &path, const QString &why) {
+  return QStringLiteral("フォントファイル %1 を使えません（%2）").arg(path, why);
+}
+} // namespace
+
+QStringList ensureFontFileLoaded(const QString &path) {
+  const QFileInfo info(path);
+  if (!info.exists())
+    throw TTallymintError(cannotUseMessage(path, QStringLiteral("ファイルがありません")));
+  if (!info.isFile())
+    throw TTallymintError(cannotUseMessage(path, QStringLiteral("ファイルではありません")));
+  if (info.size() > MaxFontFileBytes)
+    throw TTallymintError(cannotUseMessage(
+        path, QStringLiteral("%1 MB を超えています").arg(MaxFontFileBytes / (1024 * 1024))));
+  // Read here rather than by Qt, so that an unreadable file is told apart from one that is
+  // not a font.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw TTallymintError(cannotUseMessage(path, QStringLiteral("読み込めません")));
+  const QByteArray bytes = file.readAll();
+  if (bytes.size() != info.size())
+    throw TTallymintError(cannotUseMessage(path, QStringLiteral("読み込めません")));
+  // Qt checks the data with FreeType and keeps one entry per call; a face added twice is
+  // still one family in the font lists.
+  const int id = QFontDatabase::addApplicationFontFromData(bytes);
+  const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+  if (families.isEmpty()) {
+    if (id >= 0)
+      QFontDatabase::removeApplicationFont(id);
+    throw TTallymintError(
+        cannotUseMessage(path, QStringLiteral("アウトラインフォントとして読めません")));
+  }
+  return families;
+}
+
+std::optional<QString> applyDesignFontFile(Design &design) {
+  if (design.font.file.isEmpty())
+    return std::nullopt;
+  try {
+    const QStringList families = ensureFontFileLoaded(design.font.file);
+    if (!families.contains(design.font.family))
+      design.font.family = families.first();
+    return std::nullopt;
+  } catch (const TTallymintError &error) {
+    design.font.file.clear();
+    return QStringLiteral("%1。フォント名 %2 で描きます。")
+        .arg(error.Message(), design.font.family);
+  }
+}
+
+QString storedFontFilePath(const QString &fontFile, const QString &settingsPath) {
+  if (fontFile.isEmpty())
+    return fontFile;
+  const QDir folder = QFileInfo(settingsPath).absoluteDir();
+  const QString absolute = QFileInfo(fontFile).absoluteFilePath();
+  const QString relative = folder.relativeFilePath(absolute);
+  if (relative.startsWith(QLatin1String("../")) || QFileInfo(relative).isAbsolute())
+    return absolute;
+  return relative;
+}
+
+QString resolvedFontFilePath(const QString &stored, const QString &settingsPath) {
+  if (stored.isEmpty())
+    return stored;
+  const QDir folder = QFileInfo(settingsPath).absoluteDir();
+  return QDir::cleanPath(folder.absoluteFilePath(stored));
+}
+
+} // namespace tallymint
