@@ -359,7 +359,8 @@ class CliTest(unittest.TestCase):
                 self.skipTest("AddressSanitizer reserves more address space than the limit")
         settings = self.write("big.TLM_Setting",
                               b"[BaseSetting]\r\nDigitWidth=1092\r\nDigitHeight=4096\r\n")
-        limit = 1000000 * 1024  # ulimit -v 1000000
+        # Enough to start and read the design, too little for its two strips of 268 MB each.
+        limit = 400000 * 1024  # ulimit -v 400000
 
         def limited():
             resource.setrlimit(resource.RLIMIT_AS, (limit, limit))

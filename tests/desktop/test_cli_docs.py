@@ -172,19 +172,21 @@ class Completion(unittest.TestCase):
             # words typed, the last one being completed | offered | as file names
             (("",), ["--help", "--version", "check", "export", "preview", "save"], False),
             (("sa",), ["save"], False),
-            (("export", "--"), ["--all-characters", "--colors", "--format", "--help", "--layout",
+            (("export", "--"), ["--all-characters", "--colors", "--font-file", "--format", "--help",
+                                "--layout",
                                 "--matte", "--name-pattern", "--output", "--scale", "--settings",
                                 "--type", "--version"], False),
-            (("check", "--"), ["--help", "--settings", "--version"], False),
+            (("check", "--"), ["--font-file", "--help", "--settings", "--version"], False),
             (("export", "--layout", "s"), ["strip10", "strip15"], False),
             (("preview", "--page", ""), ["transparent"], False),
             (("preview", "--text", ""), [], False),  # the user writes the sample
-            (("save", "--f"), [], False),  # save takes no --format
+            (("save", "--fo"), ["--font-file"], False),  # save takes no --format
             (("export", "--format", ""), ["Zelko2", "ZelkoN"], False),
             (("export", "--format", "zelkon"), ["ZelkoN"], False),  # the tool takes any case
             (("export", "--format", "=", "Zelko"), ["Zelko2", "ZelkoN"], False),
             # options already given are not offered again; a value is no command
-            (("save", "--output", "out", ""), ["--help", "--settings", "--version"], False),
+            (("save", "--output", "out", ""), ["--font-file", "--help", "--settings", "--version"],
+             False),
             (("--settings", "a.TLM_Setting", "e"), ["export"], False),
             # designs in any case, and folders to go into
             (("save", "--settings", ""), ["B.tlm_setting", "a.TLM_Setting", "my design.TLM_Setting", "sub"], True),
