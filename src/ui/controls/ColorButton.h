@@ -1,8 +1,8 @@
 #pragma once
 /// A button that shows one ARGB colour as a swatch over a checkerboard. Every assignment
-/// of its colour raises Change, also when the colour equals the one it holds: the panels
+/// of its colour raises valueChanged, also when the colour equals the one it holds: the panels
 /// rely on it to store and render the colour the chooser writes, even when it is unchanged.
-/// A click raises Click. The button knows nothing about what the colour is for.
+/// A click raises clicked(). The button knows nothing about what the colour is for.
 
 #include <QAbstractButton>
 #include <QColor>
@@ -21,7 +21,7 @@ public:
   explicit ColorButton(QWidget *parent = nullptr);
 
   QRgb color() const { return color_; }
-  /// Stores the colour and raises Change, whether or not it differs.
+  /// Stores the colour and raises valueChanged, whether or not it differs.
   void setColor(QRgb color);
 
   QSize sizeHint() const override { return FaceSize; }

@@ -1,7 +1,7 @@
 #pragma once
 /// A colour panel: a saturation and lightness field for the current hue, a hue bar and an
-/// alpha bar, all editing one ARGB colour. Every user edit raises Change. An assigned
-/// colour raises Change only when it differs from the panel's colour, and the panel then
+/// alpha bar, all editing one ARGB colour. Every user edit raises valueChanged. An assigned
+/// colour raises valueChanged only when it differs from the panel's colour, and the panel then
 /// reports exactly that colour (it is kept as given, not rebuilt from hue, saturation and
 /// lightness, which would round it).
 

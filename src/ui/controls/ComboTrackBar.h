@@ -1,6 +1,6 @@
 #pragma once
 /// A whole-number field with a drop-down slider. A value typed or assigned outside the range
-/// is clamped to it (300 in 0..255 gives 255). Change is raised whenever the value really
+/// is clamped to it (300 in 0..255 gives 255). valueChanged is raised whenever the value really
 /// changes, by typing (committed with Enter or by leaving the field), by the slider or by
 /// the program; never for the value it already holds.
 
@@ -17,7 +17,7 @@ public:
   explicit ComboTrackBar(QWidget *parent = nullptr);
 
   int value() const { return value_; }
-  /// Clamped to the range; Change only when the value differs.
+  /// Clamped to the range; valueChanged only when the value differs.
   void setValue(qint64 value);
   void setRange(int minimum, int maximum);
   int minimum() const { return minimum_; }

@@ -1,7 +1,7 @@
 #pragma once
-/// A list of font face names, each item shown in its own face. Click is raised on every
+/// A list of font face names, each item shown in its own face. faceClicked is raised on every
 /// click inside the list, also where no item lies; a click on an item selects it first,
-/// a click elsewhere keeps the selection as it is. Space or Enter raises Click as well, so
+/// a click elsewhere keeps the selection as it is. Space or Enter raises faceClicked as well, so
 /// the list can be used from the keyboard. Clearing the list leaves no item selected.
 
 #include <QListWidget>

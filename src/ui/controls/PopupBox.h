@@ -1,6 +1,6 @@
 #pragma once
 /// A pop-up list of fixed entries whose index is the value. Set to an index outside its
-/// entries it shows no selection and reports -1. Change is raised only when the index
+/// entries it shows no selection and reports -1. valueChanged is raised only when the index
 /// really changes, by the user or by the program.
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #pragma once
-/// An on/off switch drawn as a sliding knob in a track. Switch is raised whenever its state
+/// An on/off switch drawn as a sliding knob in a track. valueChanged is raised whenever its state
 /// changes, by a click or by the program, and not when set to the state it already has.
 
 #include <QAbstractButton>
