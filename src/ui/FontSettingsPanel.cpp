@@ -85,7 +85,7 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
   ListBox_FontList->addAction(Action_FontFile);
   Button_FontFile = new QPushButton(QString::fromUtf8(T::FromFile), GroupBox1);
   Button_FontFile->setObjectName(QStringLiteral("Button_FontFile"));
-  Button_FontFile->setGeometry(480, 18, 105, 25);
+  Button_FontFile->setGeometry(480, 20, 105, 22);
   connect(Button_FontFile, &QPushButton::clicked, Action_FontFile, &QAction::trigger);
   connect(Action_FontFile, &QAction::triggered, this,
           [this] { runCommand([this] { chooseFontFile(); }); });

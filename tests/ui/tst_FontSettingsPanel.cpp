@@ -222,7 +222,7 @@ private slots:
     row("Label_OuterLineTickness", "GroupBox_OuterLine", {16, 64, 49, 17},
         text(T::OuterLineTickness));
     row("NumberBox_OuterLineTickness", "GroupBox_OuterLine", {72, 64, 57, 22});
-    row("Button_FontFile", "GroupBox1", {480, 18, 105, 25});
+    row("Button_FontFile", "GroupBox1", {480, 20, 105, 22});
   }
   void layoutHasEveryControlInPlace() {
     QFETCH(QString, name);
