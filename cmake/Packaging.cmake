@@ -1,8 +1,8 @@
 # A Debian package of the desktop program and the command-line tool:
 #   cmake --build build && cpack --config build/CPackConfig.cmake -B build/package
 # The test suite builds it again and runs lintian on it (tests/packaging).
-set(TALLYMINT_MAINTAINER "Tallymint developers <tallymint@example.org>"
-    CACHE STRING "The package's Maintainer field: a name and a mail address of your own")
+# TALLYMINT_MAINTAINER, the Maintainer field, is set at the top of the project, where the
+# package test reads it too.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallymint)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
