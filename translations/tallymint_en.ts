@@ -56,11 +56,11 @@
     </message>
     <message>
       <source>ページの色</source>
-      <translation>Page colour</translation>
+      <translation>Page</translation>
     </message>
     <message>
       <source>透過</source>
-      <translation>Transparent</translation>
+      <translation>Clear</translation>
     </message>
     <message>
       <source>はみ出し</source>
@@ -214,7 +214,7 @@
     <name>FillMode</name>
     <message>
       <source>基本色単色</source>
-      <translation>Base colour only</translation>
+      <translation>Solid</translation>
     </message>
     <message>
       <source>グラデーション１</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
       <source>基本色</source>
-      <translation>Base colour</translation>
+      <translation>Base</translation>
     </message>
     <message>
       <source>追加色</source>
-      <translation>Extra colour</translation>
+      <translation>Extra</translation>
     </message>
   </context>
   <context>
@@ -324,11 +324,11 @@
     </message>
     <message>
       <source>基本色</source>
-      <translation>Base colour</translation>
+      <translation>Base</translation>
     </message>
     <message>
       <source>追加色</source>
-      <translation>Extra colour</translation>
+      <translation>Extra</translation>
     </message>
     <message>
       <source>輪郭線</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
       <source>輪郭色</source>
-      <translation>Outline colour</translation>
+      <translation>Colour</translation>
     </message>
     <message>
       <source>太さ</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
       <source>標準</source>
-      <translation>Normal</translation>
+      <translation>Std</translation>
     </message>
     <message>
       <source>拡大</source>
