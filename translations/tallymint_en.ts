@@ -211,6 +211,105 @@
     </message>
   </context>
   <context>
+    <name>FileMessages</name>
+    <message>
+      <source>%1 に書き込めません</source>
+      <translation>Cannot write to %1</translation>
+    </message>
+    <message>
+      <source>%1 に書き込めません（%2）</source>
+      <translation>Cannot write to %1 (%2)</translation>
+    </message>
+    <message>
+      <source>ビットマップの保存に失敗しました。</source>
+      <translation>Saving the bitmap failed.</translation>
+    </message>
+    <message>
+      <source>ビットマップの保存に失敗しました。（%1）</source>
+      <translation>Saving the bitmap failed. (%1)</translation>
+    </message>
+    <message>
+      <source>メモリが足りないため画像を作れません（%1 × %2 ピクセル）</source>
+      <translation>Not enough memory to make the image (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+      <source>ディスクがいっぱいです</source>
+      <translation>the disk is full</translation>
+    </message>
+    <message>
+      <source>ディスク使用量の上限に達しています</source>
+      <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+      <source>書き込む権限がありません</source>
+      <translation>no permission to write</translation>
+    </message>
+    <message>
+      <source>フォルダーがありません</source>
+      <translation>the folder does not exist</translation>
+    </message>
+    <message>
+      <source>途中にフォルダーでないファイルがあります</source>
+      <translation>a part of the path is a file, not a folder</translation>
+    </message>
+    <message>
+      <source>同じ名前のフォルダーがあります</source>
+      <translation>a folder has the same name</translation>
+    </message>
+    <message>
+      <source>読み取り専用の場所です</source>
+      <translation>the place is read-only</translation>
+    </message>
+    <message>
+      <source>ファイル名が長すぎます</source>
+      <translation>the file name is too long</translation>
+    </message>
+    <message>
+      <source>シンボリックリンクが多すぎるか、循環しています</source>
+      <translation>too many symbolic links, or a loop of them</translation>
+    </message>
+    <message>
+      <source>ファイルが大きすぎます</source>
+      <translation>the file is too large</translation>
+    </message>
+    <message>
+      <source>入出力エラーが起きました</source>
+      <translation>an input/output error occurred</translation>
+    </message>
+    <message>
+      <source>開いているファイルが多すぎます</source>
+      <translation>too many files are open</translation>
+    </message>
+    <message>
+      <source>メモリが足りません</source>
+      <translation>not enough memory</translation>
+    </message>
+    <message>
+      <source>ファイルが使用中です</source>
+      <translation>the file is in use</translation>
+    </message>
+    <message>
+      <source>共有フォルダーにある他のユーザーのシンボリックリンクなので、たどりません</source>
+      <translation>it is another user's symbolic link in a shared folder, which is not followed</translation>
+    </message>
+    <message>
+      <source>保存すると設定ファイルとして大きすぎます。%1 MB、%2 行まで</source>
+      <translation>saved, it would be too large for a settings file; at most %1 MB and %2 lines</translation>
+    </message>
+    <message>
+      <source>ファイルを作れません：%1</source>
+      <translation>cannot create the file: %1</translation>
+    </message>
+    <message>
+      <source>書き込みに失敗しました：%1</source>
+      <translation>writing failed: %1</translation>
+    </message>
+    <message>
+      <source>ファイルを置き換えられません：%1</source>
+      <translation>cannot replace the file: %1</translation>
+    </message>
+  </context>
+  <context>
     <name>FillMode</name>
     <message>
       <source>基本色単色</source>
@@ -542,6 +641,17 @@
     <message>
       <source>スラッシュ</source>
       <translation>Slash</translation>
+    </message>
+  </context>
+  <context>
+    <name>RenderMessages</name>
+    <message>
+      <source>セルの幅または高さが 0 以下なので画像を作れません（幅 %1、高さ %2）。</source>
+      <translation>The cell width or height is 0 or less, so no image can be made (width %1, height %2).</translation>
+    </message>
+    <message>
+      <source>画像が大きすぎます（%1 × %2 ピクセル）。一辺 %3 ピクセル、全体で %4 ピクセルまでにしてください。</source>
+      <translation>The image is too large (%1 × %2 pixels). Keep each side to %3 pixels and the whole to %4 pixels.</translation>
     </message>
   </context>
 </TS>

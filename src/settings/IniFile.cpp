@@ -15,7 +15,7 @@
 namespace tallymint {
 
 QString IniCannotWriteMessage(const QString &fileName) {
-  return QString::fromUtf8(FileMessages::CannotWrite).arg(fileName);
+  return FileMessages::text(FileMessages::CannotWrite).arg(fileName);
 }
 
 QString IniTooLargeMessage(const QString &fileName) {
@@ -345,7 +345,7 @@ void TIniFile::Save(const QString &path) const {
   // re-encode the whole file, so a file near the limits could grow past them.
   if (!withinLimits(bytes))
     throw TTallymintError(
-        cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::SettingsTooLarge)
+        cannotWriteMessage(path, FileMessages::text(FileMessages::Cause::SettingsTooLarge)
                                      .arg(MaxIniFileBytes / (1024 * 1024))
                                      .arg(MaxIniFileLines)));
   writeFileAtomically(path, bytes);

@@ -10,11 +10,16 @@
 #include "MainWindowTexts.h"
 #include "controls/FontListBox.h"
 #include "document/DesignDocument.h"
+#include "inspect/CellFit.h"
+#include "inspect/CounterSample.h"
+#include "render/StripGeometry.h"
 #include "settings/DesignKeys.h"
+#include "settings/FileErrorCause.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDevice>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -28,6 +33,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -246,6 +252,33 @@ private slots:
     }
     QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QLatin1Char('\n'))));
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1Char('\n'))));
+  }
+
+  // The messages the core composes (shown in the window's message boxes and report) are
+  // English too once the English translator is installed; the command-line tool installs
+  // none and keeps them Japanese.
+  void englishCoreMessages_data() {
+    QVERIFY(InterfaceLanguage::install(InterfaceLanguage::English));
+    QTest::addColumn<QString>("message");
+    tallymint::Design empty = tallymint::resetDesign(tallymint::defaultInterfaceFace());
+    empty.cellWidth = 0;
+    tallymint::Design huge = empty;
+    huge.cellWidth = 1 << 20;
+    huge.cellHeight = 1 << 20;
+    QTest::newRow("empty design") << tallymint::designRenderProblem(empty);
+    QTest::newRow("design too large") << tallymint::designRenderProblem(huge);
+    QTest::newRow("out of memory") << tallymint::outOfMemoryMessage(4000, 3000);
+    QTest::newRow("disk full") << tallymint::cannotWriteMessage(QStringLiteral("a.png"),
+                                                                tallymint::errnoCause(ENOSPC));
+    QTest::newRow("fit report, nothing clipped") << tallymint::fitReportLines({}).join('\n');
+    QTest::newRow("fit report, clipped")
+        << tallymint::fitReportLines({tallymint::CharacterFit{3, 1, 2, 0, 4}}).join('\n');
+    QTest::newRow("sample text") << tallymint::invalidSampleTextMessage();
+  }
+  void englishCoreMessages() {
+    QFETCH(QString, message);
+    QVERIFY(!message.isEmpty());
+    QVERIFY2(!hasJapanese(message), qPrintable(message));
   }
 };
 
