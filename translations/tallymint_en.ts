@@ -211,6 +211,49 @@
     </message>
   </context>
   <context>
+    <name>ExportMessages</name>
+    <message>
+      <source>カウンター画像の元になる画像がまだ描画されていません。</source>
+      <translation>The images the counter image is made from have not been drawn yet.</translation>
+    </message>
+    <message>
+      <source>ファイル名のパターンに {c} がありません: %1</source>
+      <translation>The file name pattern has no {c}: %1</translation>
+    </message>
+    <message>
+      <source>ファイル名のパターンに / や .. は使えません: %1</source>
+      <translation>The file name pattern cannot contain / or ..: %1</translation>
+    </message>
+    <message>
+      <source>%1 は %2 の形式では書き出せません</source>
+      <translation>%1 cannot be exported as %2</translation>
+    </message>
+    <message>
+      <source>倍率は %1 から %2 までです: %3</source>
+      <translation>The scale goes from %1 to %2: %3</translation>
+    </message>
+    <message>
+      <source>色数は %1 から %2 までです: %3</source>
+      <translation>The number of colours goes from %1 to %2: %3</translation>
+    </message>
+    <message>
+      <source>このファイル名は使えません</source>
+      <translation>this file name cannot be used</translation>
+    </message>
+    <message>
+      <source>同じ名前のファイルが二つあります</source>
+      <translation>two files have the same name</translation>
+    </message>
+    <message>
+      <source>GIF 画像を作れませんでした（%1）</source>
+      <translation>Could not make the GIF image (%1)</translation>
+    </message>
+    <message>
+      <source>画像の色を減らせませんでした（libimagequant エラー %1）</source>
+      <translation>Could not reduce the colours of the image (libimagequant error %1)</translation>
+    </message>
+  </context>
+  <context>
     <name>FileMessages</name>
     <message>
       <source>%1 に書き込めません</source>
@@ -308,6 +351,10 @@
       <source>ファイルを置き換えられません：%1</source>
       <translation>cannot replace the file: %1</translation>
     </message>
+    <message>
+      <source>%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）</source>
+      <translation>%1 is too large for a settings file (at most %2 MB and %3 lines)</translation>
+    </message>
   </context>
   <context>
     <name>FillMode</name>
@@ -330,6 +377,37 @@
     <message>
       <source>グラデーション４</source>
       <translation>Gradient 4</translation>
+    </message>
+  </context>
+  <context>
+    <name>FontFileMessages</name>
+    <message>
+      <source>フォントファイル %1 を使えません（%2）</source>
+      <translation>Cannot use the font file %1 (%2)</translation>
+    </message>
+    <message>
+      <source>ファイルがありません</source>
+      <translation>the file does not exist</translation>
+    </message>
+    <message>
+      <source>ファイルではありません</source>
+      <translation>it is not a file</translation>
+    </message>
+    <message>
+      <source>%1 MB を超えています</source>
+      <translation>it is larger than %1 MB</translation>
+    </message>
+    <message>
+      <source>読み込めません</source>
+      <translation>it cannot be read</translation>
+    </message>
+    <message>
+      <source>アウトラインフォントとして読めません</source>
+      <translation>it cannot be read as an outline font</translation>
+    </message>
+    <message>
+      <source>%1。フォント名 %2 で描きます。</source>
+      <translation>%1. Drawing with the font name %2.</translation>
     </message>
   </context>
   <context>

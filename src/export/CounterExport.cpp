@@ -8,6 +8,7 @@
 #include "settings/TallymintError.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 
 #include <algorithm>
@@ -21,7 +22,8 @@ QString OutOfMemoryMessage(QSize size) {
 }
 
 QString StripsNotRenderedMessage() {
-  return QStringLiteral("カウンター画像の元になる画像がまだ描画されていません。");
+  return QCoreApplication::translate("ExportMessages",
+                                     "カウンター画像の元になる画像がまだ描画されていません。");
 }
 
 QString CounterFileExtension(TCounterFormat format) {

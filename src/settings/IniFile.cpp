@@ -6,6 +6,7 @@
 #include "settings/IniValue.h"
 #include "settings/TallymintError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,7 +20,8 @@ QString IniCannotWriteMessage(const QString &fileName) {
 }
 
 QString IniTooLargeMessage(const QString &fileName) {
-  return QStringLiteral("%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）")
+  return QCoreApplication::translate("FileMessages",
+                                     "%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）")
       .arg(fileName)
       .arg(MaxIniFileBytes / (1024 * 1024))
       .arg(MaxIniFileLines);

@@ -10,11 +10,14 @@
 #include "MainWindowTexts.h"
 #include "controls/FontListBox.h"
 #include "document/DesignDocument.h"
+#include "export/ExportFileNames.h"
 #include "inspect/CellFit.h"
 #include "inspect/CounterSample.h"
 #include "render/StripGeometry.h"
 #include "settings/DesignKeys.h"
 #include "settings/FileErrorCause.h"
+#include "settings/FontFile.h"
+#include "settings/TallymintError.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -274,6 +277,14 @@ private slots:
     QTest::newRow("fit report, clipped")
         << tallymint::fitReportLines({tallymint::CharacterFit{3, 1, 2, 0, 4}}).join('\n');
     QTest::newRow("sample text") << tallymint::invalidSampleTextMessage();
+    QTest::newRow("name pattern") << tallymint::namePatternProblem(QStringLiteral("x.png"));
+    QString fontMessage;
+    try {
+      tallymint::ensureFontFileLoaded(QStringLiteral("/nonexistent/face.ttf"));
+    } catch (const tallymint::TTallymintError &error) {
+      fontMessage = error.Message();
+    }
+    QTest::newRow("missing font file") << fontMessage;
   }
   void englishCoreMessages() {
     QFETCH(QString, message);
