@@ -28,12 +28,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cerrno>
@@ -227,6 +230,27 @@ private slots:
     QLocale::setDefault(QLocale::c());
   }
 
+  // The menu remembers the choice for the next start and says so; the window stays as it is.
+  void menuRemembersTheLanguage() {
+    Program program;
+    QCOMPARE(InterfaceLanguage::remembered(), QString());
+    QString note;
+    QTimer::singleShot(0, [&] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        note = box->text();
+        box->accept();
+      }
+    });
+    program.window->Action_Language_English->trigger();
+    QCOMPARE(note, QString(MainWindowTexts::LanguageNextStart));
+    QCOMPARE(InterfaceLanguage::remembered(), InterfaceLanguage::English);
+    QCOMPARE(program.window->MenuItem_File->title(), QStringLiteral("ファイル"));
+    QStringList arguments;
+    QCOMPARE(InterfaceLanguage::choose(arguments, QString(), InterfaceLanguage::remembered()),
+             InterfaceLanguage::English);
+    InterfaceLanguage::remember(InterfaceLanguage::Japanese);
+  }
+
   void englishLeavesNoJapaneseAndEveryCaptionFits() {
     QVERIFY(InterfaceLanguage::install(InterfaceLanguage::English));
     Program program;
@@ -294,6 +318,9 @@ private slots:
 };
 
 int main(int argc, char **argv) {
+  // The remembered language goes to a private configuration folder, not the user's.
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   Application app(argc, argv);
   Application::setQuitOnLastWindowClosed(false);
   TestTranslation test;
