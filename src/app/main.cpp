@@ -2,15 +2,14 @@
 // event loop until the main window has closed.
 
 #include "ErrorReport.h"
+#include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "Version.h"
 #include "document/DesignDocument.h"
 #include "settings/DesignKeys.h"
 
 #include <QByteArray>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstring>
@@ -48,11 +47,12 @@ int main(int argc, char **argv) {
   Application::setOrganizationName(QStringLiteral("tallymint"));
 
   // The interface is Japanese, so are the texts Qt draws itself (file dialogs, message box
-  // buttons, context menus), whatever the session's language.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    Application::installTranslator(&qtTexts);
+  // buttons, context menus), whatever the session's language; English only when asked for.
+  QStringList files = Application::arguments().mid(1);
+  const QString language = InterfaceLanguage::choose(files, qEnvironmentVariable("TALLYMINT_LANG"),
+                                                     InterfaceLanguage::remembered());
+  if (!InterfaceLanguage::install(language))
+    std::fprintf(stderr, "tallymint: the English translation is missing; showing Japanese\n");
 
   std::unique_ptr<tallymint::DesignDocument> document;
   std::unique_ptr<MainWindow> window;
@@ -71,7 +71,6 @@ int main(int argc, char **argv) {
   // A settings file named on the command line (a file manager passes it) opens as the load
   // command opens one; an error shows the usual message over the window and the default
   // design stays.
-  const QStringList files = Application::arguments().mid(1);
   if (!files.isEmpty())
     window->openAtStartup(files.first());
   const int status = Application::exec();

@@ -8,20 +8,22 @@
 #include "settings/TallymintError.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 
 #include <algorithm>
 
 namespace tallymint {
 
-QString BitmapSaveFailedMessage() { return QString::fromUtf8(FileMessages::BitmapSaveFailed); }
+QString BitmapSaveFailedMessage() { return FileMessages::text(FileMessages::BitmapSaveFailed); }
 
 QString OutOfMemoryMessage(QSize size) {
-  return QString::fromUtf8(FileMessages::OutOfMemory).arg(size.width()).arg(size.height());
+  return FileMessages::text(FileMessages::OutOfMemory).arg(size.width()).arg(size.height());
 }
 
 QString StripsNotRenderedMessage() {
-  return QStringLiteral("カウンター画像の元になる画像がまだ描画されていません。");
+  return QCoreApplication::translate("ExportMessages",
+                                     "カウンター画像の元になる画像がまだ描画されていません。");
 }
 
 QString CounterFileExtension(TCounterFormat format) {
@@ -140,8 +142,8 @@ void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat 
   if (!writer.write(image)) {
     // Writing into memory fails on the device only when the buffer cannot grow.
     if (writer.error() == QImageWriter::DeviceError)
-      throw TTallymintError(QString::fromUtf8(FileMessages::BitmapSaveFailedBecause)
-                                .arg(QString::fromUtf8(FileMessages::Cause::NoMemory)));
+      throw TTallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
+                                .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
     throw TTallymintError(BitmapSaveFailedMessage());
   }
   buffer.close();

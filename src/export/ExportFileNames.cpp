@@ -3,6 +3,7 @@
 #include "export/ExportOptions.h"
 #include "settings/Design.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace tallymint {
@@ -38,9 +39,13 @@ QString characterName(int index) {
 
 QString namePatternProblem(const QString &pattern) {
   if (!pattern.contains(QLatin1String(CharacterPlaceholder)))
-    return QStringLiteral("ファイル名のパターンに {c} がありません: %1").arg(pattern);
+    return QCoreApplication::translate("ExportMessages",
+                                       "ファイル名のパターンに {c} がありません: %1")
+        .arg(pattern);
   if (pattern.contains(u'/') || pattern.contains(QLatin1String("..")) || pattern.contains(QChar()))
-    return QStringLiteral("ファイル名のパターンに / や .. は使えません: %1").arg(pattern);
+    return QCoreApplication::translate("ExportMessages",
+                                       "ファイル名のパターンに / や .. は使えません: %1")
+        .arg(pattern);
   return {};
 }
 

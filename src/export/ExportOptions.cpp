@@ -2,6 +2,7 @@
 
 #include "export/ExportFileNames.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
@@ -95,16 +96,16 @@ std::optional<ExportImageType> imageTypeFromName(const QString &name) {
 QString exportOptionsProblem(const ExportOptions &options) {
   const ExportImageType type = effectiveImageType(options);
   if (!allowedImageTypes(options.layout).contains(type))
-    return QStringLiteral("%1 は %2 の形式では書き出せません")
+    return QCoreApplication::translate("ExportMessages", "%1 は %2 の形式では書き出せません")
         .arg(layoutName(options.layout), imageTypeName(type));
   if (options.scale < MinExportScale || options.scale > MaxExportScale)
-    return QStringLiteral("倍率は %1 から %2 までです: %3")
+    return QCoreApplication::translate("ExportMessages", "倍率は %1 から %2 までです: %3")
         .arg(MinExportScale)
         .arg(MaxExportScale)
         .arg(options.scale);
   if (options.colours &&
       (*options.colours < MinPaletteColours || *options.colours > MaxPaletteColours))
-    return QStringLiteral("色数は %1 から %2 までです: %3")
+    return QCoreApplication::translate("ExportMessages", "色数は %1 から %2 までです: %3")
         .arg(MinPaletteColours)
         .arg(MaxPaletteColours)
         .arg(*options.colours);

@@ -4,6 +4,7 @@
 
 #include "settings/TallymintError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -43,9 +44,11 @@ void checkNames(const QString &folder, const QList<NamedFile> &files) {
   for (const NamedFile &file : files) {
     if (file.name.isEmpty() || file.name == QLatin1String(".") ||
         file.name == QLatin1String("..") || file.name.contains(u'/') || file.name.contains(QChar()))
-      fail(folder + u'/' + file.name, QStringLiteral("このファイル名は使えません"));
+      fail(folder + u'/' + file.name,
+           QCoreApplication::translate("ExportMessages", "このファイル名は使えません"));
     if (seen.contains(file.name))
-      fail(folder + u'/' + file.name, QStringLiteral("同じ名前のファイルが二つあります"));
+      fail(folder + u'/' + file.name,
+           QCoreApplication::translate("ExportMessages", "同じ名前のファイルが二つあります"));
     seen.insert(file.name);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "settings/TallymintError.h"
 
+#include <QCoreApplication>
 #include <gif_lib.h>
 
 #include <memory>
@@ -18,8 +19,9 @@ int appendToBuffer(GifFileType *gif, const GifByteType *bytes, int length) {
 
 [[noreturn]] void fail(int error) {
   const char *text = GifErrorString(error);
-  throw TTallymintError(QStringLiteral("GIF 画像を作れませんでした（%1）")
-                            .arg(QString::fromLatin1(text ? text : "giflib")));
+  throw TTallymintError(
+      QCoreApplication::translate("ExportMessages", "GIF 画像を作れませんでした（%1）")
+          .arg(QString::fromLatin1(text ? text : "giflib")));
 }
 
 struct ColorMapDeleter {

@@ -2,6 +2,7 @@
 
 #include "settings/TallymintError.h"
 
+#include <QCoreApplication>
 #include <libimagequant.h>
 #include <omp.h>
 
@@ -20,7 +21,9 @@ struct LiqDeleter {
 
 [[noreturn]] void fail(liq_error error) {
   throw TTallymintError(
-      QStringLiteral("画像の色を減らせませんでした（libimagequant エラー %1）").arg(int(error)));
+      QCoreApplication::translate("ExportMessages",
+                                  "画像の色を減らせませんでした（libimagequant エラー %1）")
+          .arg(int(error)));
 }
 
 void check(liq_error error) {

@@ -40,22 +40,23 @@ QString fitReportLine(const CharacterFit &fit) {
   QStringList sides;
   const auto side = [&](const char *name, qint64 pixels) {
     if (pixels > 0)
-      sides
-          << QString::fromUtf8(InspectTexts::ClippedSide).arg(QString::fromUtf8(name)).arg(pixels);
+      sides << InspectTexts::text(InspectTexts::ClippedSide)
+                   .arg(InspectTexts::text(name))
+                   .arg(pixels);
   };
   side(InspectTexts::LeftSide, fit.left);
   side(InspectTexts::RightSide, fit.right);
   side(InspectTexts::TopSide, fit.top);
   side(InspectTexts::BottomSide, fit.bottom);
   // One arg() for both: the character may be "%", which a second arg() would read again.
-  return QString::fromUtf8(InspectTexts::ClippedCharacter)
+  return InspectTexts::text(InspectTexts::ClippedCharacter)
       .arg(QString(QLatin1Char(CounterCharacters[fit.index])),
-           sides.join(QString::fromUtf8(InspectTexts::SideSeparator)));
+           sides.join(InspectTexts::text(InspectTexts::SideSeparator)));
 }
 
 QStringList fitReportLines(const QList<CharacterFit> &clipped) {
   if (clipped.isEmpty())
-    return {QString::fromUtf8(InspectTexts::NothingClipped)};
+    return {InspectTexts::text(InspectTexts::NothingClipped)};
   QStringList lines;
   for (const CharacterFit &fit : clipped)
     lines << fitReportLine(fit);

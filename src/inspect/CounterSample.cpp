@@ -27,7 +27,7 @@ bool isSampleText(const QString &text) {
   return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return characterIndex(c) >= 0; });
 }
 
-QString invalidSampleTextMessage() { return QString::fromUtf8(InspectTexts::InvalidSampleText); }
+QString invalidSampleTextMessage() { return InspectTexts::text(InspectTexts::InvalidSampleText); }
 
 QString paddedSampleText(const QString &text, int padding) {
   return text.size() >= padding ? text : QString(padding - text.size(), u'0') + text;

@@ -8,7 +8,7 @@ namespace tallymint {
 std::optional<int> fitFontSizeToCells(DesignDocument &document) {
   const std::optional<int> size = largestFittingFontSize(document.design());
   if (size) // an equal size leaves no step (the document's rule)
-    document.setFontSize(*size, QString::fromUtf8(InspectTexts::FitFontSizeStep));
+    document.setFontSize(*size, InspectTexts::text(InspectTexts::FitFontSizeStep));
   return size;
 }
 
@@ -16,7 +16,7 @@ std::optional<QPoint> centreCharacterInCell(DesignDocument &document, int index)
   const std::optional<QPoint> offset = centringOffset(document.design(), index);
   if (offset)
     document.setCharacterOffset(index, offset->x(), offset->y(),
-                                QString::fromUtf8(InspectTexts::CentreCharacterStep));
+                                InspectTexts::text(InspectTexts::CentreCharacterStep));
   return offset;
 }
 

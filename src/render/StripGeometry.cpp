@@ -20,11 +20,11 @@ StripGeometry stripGeometryOf(const Design &design) {
 QString designRenderProblem(const Design &design) {
   const StripGeometry geometry = stripGeometryOf(design);
   if (geometry.empty)
-    return QString::fromUtf8(RenderMessages::EmptyDesign)
+    return RenderMessages::text(RenderMessages::EmptyDesign)
         .arg(geometry.cellWidth)
         .arg(geometry.cellHeight);
   if (geometry.tooLarge)
-    return QString::fromUtf8(RenderMessages::DesignTooLarge)
+    return RenderMessages::text(RenderMessages::DesignTooLarge)
         .arg(geometry.stripWidth)
         .arg(geometry.cellHeight)
         .arg(MaxStripSide)
@@ -33,7 +33,7 @@ QString designRenderProblem(const Design &design) {
 }
 
 QString outOfMemoryMessage(qint64 width, qint64 height) {
-  return QString::fromUtf8(FileMessages::OutOfMemory).arg(width).arg(height);
+  return FileMessages::text(FileMessages::OutOfMemory).arg(width).arg(height);
 }
 
 } // namespace tallymint

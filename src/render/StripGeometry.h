@@ -4,6 +4,7 @@
 
 #include "settings/Design.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tallymint {
@@ -34,11 +35,16 @@ QString outOfMemoryMessage(qint64 width, qint64 height);
 /// The user's messages; %1 and %2 take the sizes.
 namespace RenderMessages {
 /// Cell width or height 0 or less: %1 width, %2 height of a cell.
-inline constexpr char EmptyDesign[] =
-    "セルの幅または高さが 0 以下なので画像を作れません（幅 %1、高さ %2）。";
+inline constexpr char EmptyDesign[] = QT_TRANSLATE_NOOP(
+    "RenderMessages", "セルの幅または高さが 0 以下なので画像を作れません（幅 %1、高さ %2）。");
 /// Strip too large: %1 width, %2 height of the strip; %3 largest side, %4 largest area.
-inline constexpr char DesignTooLarge[] = "画像が大きすぎます（%1 × %2 ピクセル）。一辺 %3 "
-                                         "ピクセル、全体で %4 ピクセルまでにしてください。";
+inline constexpr char DesignTooLarge[] =
+    QT_TRANSLATE_NOOP("RenderMessages", "画像が大きすぎます（%1 × %2 ピクセル）。一辺 %3 "
+                                        "ピクセル、全体で %4 ピクセルまでにしてください。");
+/// A message in the interface's language (see FileMessages::text).
+inline QString text(const char *source) {
+  return QCoreApplication::translate("RenderMessages", source);
+}
 } // namespace RenderMessages
 
 } // namespace tallymint

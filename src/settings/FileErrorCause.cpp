@@ -41,7 +41,7 @@ constexpr ErrnoText KnownErrors[] = {
 QString errnoCause(int errorNumber) {
   for (const ErrnoText &known : KnownErrors)
     if (known.number == errorNumber)
-      return QString::fromUtf8(known.cause);
+      return FileMessages::text(known.cause);
   return {};
 }
 
@@ -61,20 +61,20 @@ QString fileErrorCause(const QFileDevice &file, int errorNumber) {
     }
   }
   if (best)
-    return QString::fromUtf8(best->cause);
+    return FileMessages::text(best->cause);
   switch (file.error()) {
   case QFileDevice::OpenError:
-    return QString::fromUtf8(Cause::CannotCreate).arg(systemText);
+    return FileMessages::text(Cause::CannotCreate).arg(systemText);
   case QFileDevice::RenameError:
   case QFileDevice::RemoveError:
-    return QString::fromUtf8(Cause::ReplaceFailed).arg(systemText);
+    return FileMessages::text(Cause::ReplaceFailed).arg(systemText);
   default:
-    return QString::fromUtf8(Cause::WriteFailed).arg(systemText);
+    return FileMessages::text(Cause::WriteFailed).arg(systemText);
   }
 }
 
 QString cannotWriteMessage(const QString &path, const QString &cause) {
-  return QString::fromUtf8(FileMessages::CannotWriteBecause).arg(path, cause);
+  return FileMessages::text(FileMessages::CannotWriteBecause).arg(path, cause);
 }
 
 } // namespace tallymint

@@ -4,45 +4,67 @@
 /// A message keeps its first sentence and adds why in full-width brackets, so a user learns
 /// what to change ("… に書き込めません（ディスクがいっぱいです）").
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace tallymint::FileMessages {
+/// A message in the interface's language: the desktop program installs an English translator
+/// on request; tallymint-cli installs none and keeps the Japanese.
+inline QString text(const char *source) {
+  return QCoreApplication::translate("FileMessages", source);
+}
 
 /// %1 the file's name.
-inline constexpr char CannotWrite[] = "%1 に書き込めません";
+inline constexpr char CannotWrite[] = QT_TRANSLATE_NOOP("FileMessages", "%1 に書き込めません");
 /// %1 the file's name, %2 one of the causes below.
-inline constexpr char CannotWriteBecause[] = "%1 に書き込めません（%2）";
+inline constexpr char CannotWriteBecause[] =
+    QT_TRANSLATE_NOOP("FileMessages", "%1 に書き込めません（%2）");
 /// The image encoder failed; %1 a cause below.
-inline constexpr char BitmapSaveFailed[] = "ビットマップの保存に失敗しました。";
-inline constexpr char BitmapSaveFailedBecause[] = "ビットマップの保存に失敗しました。（%1）";
+inline constexpr char BitmapSaveFailed[] =
+    QT_TRANSLATE_NOOP("FileMessages", "ビットマップの保存に失敗しました。");
+inline constexpr char BitmapSaveFailedBecause[] =
+    QT_TRANSLATE_NOOP("FileMessages", "ビットマップの保存に失敗しました。（%1）");
 /// An image of a size Tallymint renders could not be allocated: %1 width, %2 height in pixels.
-inline constexpr char OutOfMemory[] = "メモリが足りないため画像を作れません（%1 × %2 ピクセル）";
+inline constexpr char OutOfMemory[] =
+    QT_TRANSLATE_NOOP("FileMessages", "メモリが足りないため画像を作れません（%1 × %2 ピクセル）");
 
 /// Causes, for the %2 of CannotWriteBecause.
 namespace Cause {
-inline constexpr char DiskFull[] = "ディスクがいっぱいです";
-inline constexpr char QuotaExceeded[] = "ディスク使用量の上限に達しています";
-inline constexpr char AccessDenied[] = "書き込む権限がありません";
-inline constexpr char FolderMissing[] = "フォルダーがありません";
-inline constexpr char NotAFolder[] = "途中にフォルダーでないファイルがあります";
-inline constexpr char IsAFolder[] = "同じ名前のフォルダーがあります";
-inline constexpr char ReadOnlyFileSystem[] = "読み取り専用の場所です";
-inline constexpr char NameTooLong[] = "ファイル名が長すぎます";
-inline constexpr char TooManyLinks[] = "シンボリックリンクが多すぎるか、循環しています";
-inline constexpr char FileTooLarge[] = "ファイルが大きすぎます";
-inline constexpr char InputOutput[] = "入出力エラーが起きました";
-inline constexpr char TooManyOpenFiles[] = "開いているファイルが多すぎます";
-inline constexpr char NoMemory[] = "メモリが足りません";
-inline constexpr char Busy[] = "ファイルが使用中です";
+inline constexpr char DiskFull[] = QT_TRANSLATE_NOOP("FileMessages", "ディスクがいっぱいです");
+inline constexpr char QuotaExceeded[] =
+    QT_TRANSLATE_NOOP("FileMessages", "ディスク使用量の上限に達しています");
+inline constexpr char AccessDenied[] =
+    QT_TRANSLATE_NOOP("FileMessages", "書き込む権限がありません");
+inline constexpr char FolderMissing[] = QT_TRANSLATE_NOOP("FileMessages", "フォルダーがありません");
+inline constexpr char NotAFolder[] =
+    QT_TRANSLATE_NOOP("FileMessages", "途中にフォルダーでないファイルがあります");
+inline constexpr char IsAFolder[] =
+    QT_TRANSLATE_NOOP("FileMessages", "同じ名前のフォルダーがあります");
+inline constexpr char ReadOnlyFileSystem[] =
+    QT_TRANSLATE_NOOP("FileMessages", "読み取り専用の場所です");
+inline constexpr char NameTooLong[] = QT_TRANSLATE_NOOP("FileMessages", "ファイル名が長すぎます");
+inline constexpr char TooManyLinks[] =
+    QT_TRANSLATE_NOOP("FileMessages", "シンボリックリンクが多すぎるか、循環しています");
+inline constexpr char FileTooLarge[] = QT_TRANSLATE_NOOP("FileMessages", "ファイルが大きすぎます");
+inline constexpr char InputOutput[] = QT_TRANSLATE_NOOP("FileMessages", "入出力エラーが起きました");
+inline constexpr char TooManyOpenFiles[] =
+    QT_TRANSLATE_NOOP("FileMessages", "開いているファイルが多すぎます");
+inline constexpr char NoMemory[] = QT_TRANSLATE_NOOP("FileMessages", "メモリが足りません");
+inline constexpr char Busy[] = QT_TRANSLATE_NOOP("FileMessages", "ファイルが使用中です");
 /// A link another user planted in a shared folder such as /tmp: following it would let that
 /// user choose which of our files gets replaced.
-inline constexpr char PlantedLink[] =
-    "共有フォルダーにある他のユーザーのシンボリックリンクなので、たどりません";
+inline constexpr char PlantedLink[] = QT_TRANSLATE_NOOP(
+    "FileMessages", "共有フォルダーにある他のユーザーのシンボリックリンクなので、たどりません");
 /// The settings file would grow past what Tallymint reads: %1 MB, %2 lines.
 inline constexpr char SettingsTooLarge[] =
-    "保存すると設定ファイルとして大きすぎます。%1 MB、%2 行まで";
+    QT_TRANSLATE_NOOP("FileMessages", "保存すると設定ファイルとして大きすぎます。%1 MB、%2 行まで");
 /// No cause the system named; %1 the system's own text.
-inline constexpr char CannotCreate[] = "ファイルを作れません：%1";
-inline constexpr char WriteFailed[] = "書き込みに失敗しました：%1";
-inline constexpr char ReplaceFailed[] = "ファイルを置き換えられません：%1";
+inline constexpr char CannotCreate[] =
+    QT_TRANSLATE_NOOP("FileMessages", "ファイルを作れません：%1");
+inline constexpr char WriteFailed[] =
+    QT_TRANSLATE_NOOP("FileMessages", "書き込みに失敗しました：%1");
+inline constexpr char ReplaceFailed[] =
+    QT_TRANSLATE_NOOP("FileMessages", "ファイルを置き換えられません：%1");
 } // namespace Cause
 
 } // namespace tallymint::FileMessages

@@ -2,6 +2,7 @@
 
 #include "settings/TallymintError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,27 +12,33 @@ namespace tallymint {
 
 namespace {
 QString cannotUseMessage(const QString &path, const QString &why) {
-  return QStringLiteral("フォントファイル %1 を使えません（%2）").arg(path, why);
+  return QCoreApplication::translate("FontFileMessages", "フォントファイル %1 を使えません（%2）")
+      .arg(path, why);
 }
 } // namespace
 
 QStringList ensureFontFileLoaded(const QString &path) {
   const QFileInfo info(path);
   if (!info.exists())
-    throw TTallymintError(cannotUseMessage(path, QStringLiteral("ファイルがありません")));
+    throw TTallymintError(cannotUseMessage(
+        path, QCoreApplication::translate("FontFileMessages", "ファイルがありません")));
   if (!info.isFile())
-    throw TTallymintError(cannotUseMessage(path, QStringLiteral("ファイルではありません")));
+    throw TTallymintError(cannotUseMessage(
+        path, QCoreApplication::translate("FontFileMessages", "ファイルではありません")));
   if (info.size() > MaxFontFileBytes)
     throw TTallymintError(cannotUseMessage(
-        path, QStringLiteral("%1 MB を超えています").arg(MaxFontFileBytes / (1024 * 1024))));
+        path, QCoreApplication::translate("FontFileMessages", "%1 MB を超えています")
+                  .arg(MaxFontFileBytes / (1024 * 1024))));
   // Read here rather than by Qt, so that an unreadable file is told apart from one that is
   // not a font.
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    throw TTallymintError(cannotUseMessage(path, QStringLiteral("読み込めません")));
+    throw TTallymintError(
+        cannotUseMessage(path, QCoreApplication::translate("FontFileMessages", "読み込めません")));
   const QByteArray bytes = file.readAll();
   if (bytes.size() != info.size())
-    throw TTallymintError(cannotUseMessage(path, QStringLiteral("読み込めません")));
+    throw TTallymintError(
+        cannotUseMessage(path, QCoreApplication::translate("FontFileMessages", "読み込めません")));
   // Qt checks the data with FreeType and keeps one entry per call; a face added twice is
   // still one family in the font lists.
   const int id = QFontDatabase::addApplicationFontFromData(bytes);
@@ -39,8 +46,9 @@ QStringList ensureFontFileLoaded(const QString &path) {
   if (families.isEmpty()) {
     if (id >= 0)
       QFontDatabase::removeApplicationFont(id);
-    throw TTallymintError(
-        cannotUseMessage(path, QStringLiteral("アウトラインフォントとして読めません")));
+    throw TTallymintError(cannotUseMessage(
+        path,
+        QCoreApplication::translate("FontFileMessages", "アウトラインフォントとして読めません")));
   }
   return families;
 }
@@ -55,7 +63,7 @@ std::optional<QString> applyDesignFontFile(Design &design) {
     return std::nullopt;
   } catch (const TTallymintError &error) {
     design.font.file.clear();
-    return QStringLiteral("%1。フォント名 %2 で描きます。")
+    return QCoreApplication::translate("FontFileMessages", "%1。フォント名 %2 で描きます。")
         .arg(error.Message(), design.font.family);
   }
 }

@@ -6,6 +6,7 @@
 #include "settings/IniValue.h"
 #include "settings/TallymintError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,11 +16,12 @@
 namespace tallymint {
 
 QString IniCannotWriteMessage(const QString &fileName) {
-  return QString::fromUtf8(FileMessages::CannotWrite).arg(fileName);
+  return FileMessages::text(FileMessages::CannotWrite).arg(fileName);
 }
 
 QString IniTooLargeMessage(const QString &fileName) {
-  return QStringLiteral("%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）")
+  return QCoreApplication::translate("FileMessages",
+                                     "%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）")
       .arg(fileName)
       .arg(MaxIniFileBytes / (1024 * 1024))
       .arg(MaxIniFileLines);
@@ -345,7 +347,7 @@ void TIniFile::Save(const QString &path) const {
   // re-encode the whole file, so a file near the limits could grow past them.
   if (!withinLimits(bytes))
     throw TTallymintError(
-        cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::SettingsTooLarge)
+        cannotWriteMessage(path, FileMessages::text(FileMessages::Cause::SettingsTooLarge)
                                      .arg(MaxIniFileBytes / (1024 * 1024))
                                      .arg(MaxIniFileLines)));
   writeFileAtomically(path, bytes);

@@ -57,7 +57,7 @@ QString resolveWriteTarget(const QString &path) {
       return current; // a file, a folder or nothing: the write reports what it finds
     if (!mayFollow(current, status))
       throw TTallymintError(
-          cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::PlantedLink)));
+          cannotWriteMessage(path, FileMessages::text(FileMessages::Cause::PlantedLink)));
     const std::optional<QString> target = linkText(current);
     if (!target)
       throw TTallymintError(cannotWriteMessage(path, errnoCause(EACCES)));

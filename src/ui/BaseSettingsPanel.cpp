@@ -24,7 +24,7 @@ BaseSettingsPanel::BaseSettingsPanel(QWidget *parent) : QFrame(parent) {
       {Label_GradientColor_AddColor, T::AddColor}};
   for (const auto &[widget, caption] : captions)
     widget->setProperty(qobject_cast<QGroupBox *>(widget) ? "title" : "text",
-                        QString::fromUtf8(caption));
+                        ImageBaseSettingTexts::text(caption));
   PopupBox_GradientType->addItems(fillModeNames());
 
   for (ColorButton *button : {ColorButton_GradientBaseColor, ColorButton_GradientAddColor})
@@ -44,7 +44,7 @@ void BaseSettingsPanel::setDocument(tallymint::DesignDocument *document) {
   auto writeCellSize = [this, document](const char *stepName) {
     return [this, document, stepName](int) {
       document->setCellSize(NumberBox_DigitWidth->value(), NumberBox_DigitHeight->value(),
-                            QString::fromUtf8(stepName));
+                            ImageBaseSettingTexts::text(stepName));
     };
   };
   bindNumberBox(
@@ -56,17 +56,17 @@ void BaseSettingsPanel::setDocument(tallymint::DesignDocument *document) {
   bindPopupBox(
       PopupBox_GradientType, document, [](const Design &d) { return d.backgroundFillMode; },
       [document](int mode) {
-        document->setBackgroundFillMode(mode, QString::fromUtf8(T::BGColor));
+        document->setBackgroundFillMode(mode, ImageBaseSettingTexts::text(T::BGColor));
       });
-  const QString baseName =
-      QStringLiteral("%1 %2").arg(QString::fromUtf8(T::BGColor), QString::fromUtf8(T::BaseColor));
+  const QString baseName = QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::text(T::BGColor),
+                                                       ImageBaseSettingTexts::text(T::BaseColor));
   bindColorButton(
       ColorButton_GradientBaseColor, document,
       [](const Design &d) { return QRgb(d.backgroundBaseColor); },
       [document, baseName](QRgb color) { document->setBackgroundBaseColor(color, baseName); },
       baseName);
-  const QString addedName =
-      QStringLiteral("%1 %2").arg(QString::fromUtf8(T::BGColor), QString::fromUtf8(T::AddColor));
+  const QString addedName = QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::text(T::BGColor),
+                                                        ImageBaseSettingTexts::text(T::AddColor));
   bindColorButton(
       ColorButton_GradientAddColor, document,
       [](const Design &d) { return QRgb(d.backgroundAddedColor); },

@@ -4,6 +4,7 @@
 /// buttons open the colour chooser. Widgets carry their component names as objectNames.
 
 #include "ui_BaseSettingsPanel.h"
+#include <QCoreApplication>
 
 #include <QFrame>
 
@@ -19,13 +20,18 @@ class PopupBox;
 
 /// The panel's own texts, one place for the code and its tests.
 namespace ImageBaseSettingTexts {
-inline const char *const BGSetting = "画像基本設定";
-inline const char *const DigitSize = "1桁分の画像サイズ";
-inline const char *const DigitWidth = "1桁の幅";
-inline const char *const DigitHeight = "1桁の高さ";
-inline const char *const BGColor = "画像背景色";
-inline const char *const BaseColor = "基本色";
-inline const char *const AddColor = "追加色";
+/// An entry in the interface's language.
+inline QString text(const char *source) {
+  return QCoreApplication::translate("ImageBaseSettingTexts", source);
+}
+inline const char *const BGSetting = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "画像基本設定");
+inline const char *const DigitSize =
+    QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "1桁分の画像サイズ");
+inline const char *const DigitWidth = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "1桁の幅");
+inline const char *const DigitHeight = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "1桁の高さ");
+inline const char *const BGColor = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "画像背景色");
+inline const char *const BaseColor = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "基本色");
+inline const char *const AddColor = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "追加色");
 } // namespace ImageBaseSettingTexts
 
 /// The form (BaseSettingsPanel.ui) gives the widgets, named by their component names.

@@ -14,12 +14,12 @@ CharacterPanel::CharacterPanel(QWidget *parent) : QFrame(parent) {
   setupUi(this);
   setFixedSize(318, 276);
   namespace T = IndividualSettingTexts;
-  GroupBox_Position->setTitle(QString::fromUtf8(T::Position));
-  Label1->setText(QString::fromUtf8(T::PosX));
-  Label2->setText(QString::fromUtf8(T::PosY));
-  GroupBox_FontSize->setTitle(QString::fromUtf8(T::FontSize));
-  CheckBox_IndividualFontSizeEnabled->setText(QString::fromUtf8(T::Enabled));
-  Label3->setText(QString::fromUtf8(T::Size));
+  GroupBox_Position->setTitle(IndividualSettingTexts::text(T::Position));
+  Label1->setText(IndividualSettingTexts::text(T::PosX));
+  Label2->setText(IndividualSettingTexts::text(T::PosY));
+  GroupBox_FontSize->setTitle(IndividualSettingTexts::text(T::FontSize));
+  CheckBox_IndividualFontSizeEnabled->setText(IndividualSettingTexts::text(T::Enabled));
+  Label3->setText(IndividualSettingTexts::text(T::Size));
   Button_CentreCharacter->setText(CounterCheckTexts::CentreCharacter);
 }
 
@@ -33,7 +33,7 @@ void CharacterPanel::setDocument(tallymint::DesignDocument *document, int index)
   auto writeOffset = [this, document, index](const char *caption) {
     return [this, document, index, caption](int) {
       document->setCharacterOffset(index, NumberBox_PosX->value(), NumberBox_PosY->value(),
-                                   QString::fromUtf8(caption));
+                                   IndividualSettingTexts::text(caption));
     };
   };
   bindNumberBox(
@@ -46,7 +46,7 @@ void CharacterPanel::setDocument(tallymint::DesignDocument *document, int index)
     return [this, document, index, caption](auto) {
       document->setCharacterOwnSize(index, CheckBox_IndividualFontSizeEnabled->isChecked(),
                                     NumberBox_IndividualFontSize->value(),
-                                    QString::fromUtf8(caption));
+                                    IndividualSettingTexts::text(caption));
     };
   };
   bindCheckBox(

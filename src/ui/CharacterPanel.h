@@ -4,6 +4,7 @@
 /// user edit becomes one named edit of the document.
 
 #include "ui_CharacterPanel.h"
+#include <QCoreApplication>
 
 #include <QFrame>
 
@@ -18,12 +19,16 @@ class NumberBox;
 
 /// The panel's own texts, one place for the code and its tests.
 namespace IndividualSettingTexts {
-inline const char *const Position = "位置調整";
-inline const char *const PosX = "X位置";
-inline const char *const PosY = "Y位置";
-inline const char *const FontSize = "フォントサイズ";
-inline const char *const Enabled = "個別に設定する";
-inline const char *const Size = "サイズ";
+/// An entry in the interface's language.
+inline QString text(const char *source) {
+  return QCoreApplication::translate("IndividualSettingTexts", source);
+}
+inline const char *const Position = QT_TRANSLATE_NOOP("IndividualSettingTexts", "位置調整");
+inline const char *const PosX = QT_TRANSLATE_NOOP("IndividualSettingTexts", "X位置");
+inline const char *const PosY = QT_TRANSLATE_NOOP("IndividualSettingTexts", "Y位置");
+inline const char *const FontSize = QT_TRANSLATE_NOOP("IndividualSettingTexts", "フォントサイズ");
+inline const char *const Enabled = QT_TRANSLATE_NOOP("IndividualSettingTexts", "個別に設定する");
+inline const char *const Size = QT_TRANSLATE_NOOP("IndividualSettingTexts", "サイズ");
 } // namespace IndividualSettingTexts
 
 /// The form (CharacterPanel.ui) gives the widgets, named by their component names.

@@ -5,28 +5,31 @@
 
 #include "inspect/InspectTexts.h"
 
+#include "UiText.h"
+
 #include <QString>
 
 namespace CounterCheckTexts {
 
-inline const QString Tab = QStringLiteral("カウンタ確認");
-inline const QString SampleGroup = QStringLiteral("表示例");
-inline const QString SampleText = QStringLiteral("数字");
-inline const QString Padding = QStringLiteral("桁揃え");
-inline const QString PageColor = QStringLiteral("ページの色");
-inline const QString Transparent = QStringLiteral("透過");
-inline const QString ReportGroup = QStringLiteral("はみ出し");
-inline const QString FitFontSize = QString::fromUtf8(tallymint::InspectTexts::FitFontSizeStep);
-inline const QString CentreCharacter =
-    QString::fromUtf8(tallymint::InspectTexts::CentreCharacterStep);
-inline const QString InvalidSampleText =
-    QString::fromUtf8(tallymint::InspectTexts::InvalidSampleText);
+inline const UiText Tab{"CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "カウンタ確認")};
+inline const UiText SampleGroup{"CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "表示例")};
+inline const UiText SampleText{"CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "数字")};
+inline const UiText Padding{"CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "桁揃え")};
+inline const UiText PageColor{"CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "ページの色")};
+inline const UiText Transparent{"CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "透過")};
+inline const UiText ReportGroup{"CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "はみ出し")};
+inline const UiText FitFontSize{"InspectTexts", tallymint::InspectTexts::FitFontSizeStep};
+inline const UiText CentreCharacter{"InspectTexts", tallymint::InspectTexts::CentreCharacterStep};
+inline const UiText InvalidSampleText{"InspectTexts", tallymint::InspectTexts::InvalidSampleText};
 /// Shown when フォントサイズを合わせる finds no size: the outline or an offset is too large.
-inline const QString NoFittingSize =
-    QStringLiteral("8～128 のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）");
+inline const UiText NoFittingSize{
+    "CounterCheck",
+    QT_TRANSLATE_NOOP("CounterCheck",
+                      "8～128 のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）")};
 /// Shown in place of the sample when it cannot be composed (wider than the render limits).
-inline const QString SampleTooLarge = QStringLiteral("表示例が大きすぎて表示できません");
+inline const UiText SampleTooLarge{
+    "CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "表示例が大きすぎて表示できません")};
 /// Added to the 微調整 tab caption of a character whose ink the cell cuts off.
-inline const QString ClippedTabMark = QStringLiteral("※");
+inline const UiText ClippedTabMark{"CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "※")};
 
 } // namespace CounterCheckTexts

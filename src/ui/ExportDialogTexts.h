@@ -4,54 +4,65 @@
 
 #include "export/ExportOptions.h"
 
+#include "UiText.h"
+
 #include <QString>
 
 namespace ExportDialogTexts {
 
-inline const QString Title = QStringLiteral("その他の形式で書き出し");
+inline const UiText Title{"ExportDialog",
+                          QT_TRANSLATE_NOOP("ExportDialog", "その他の形式で書き出し")};
 
-inline const QString Layout = QStringLiteral("書き出す形");
-inline const QString ImageType = QStringLiteral("画像の種類");
-inline const QString Colours = QStringLiteral("色数");
-inline const QString LimitColours = QStringLiteral("指定する");
-inline const QString Matte = QStringLiteral("ページの色");
-inline const QString Scale = QStringLiteral("倍率");
-inline const QString ScaleUnit = QStringLiteral("倍");
-inline const QString NamePattern = QStringLiteral("ファイル名");
+inline const UiText Layout{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "書き出す形")};
+inline const UiText ImageType{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "画像の種類")};
+inline const UiText Colours{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "色数")};
+inline const UiText LimitColours{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "指定する")};
+inline const UiText Matte{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "ページの色")};
+inline const UiText Scale{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "倍率")};
+inline const UiText ScaleUnit{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "倍")};
+inline const UiText NamePattern{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "ファイル名")};
 /// Shown in the empty name-pattern field: what an empty pattern writes.
-inline const QString NamePatternHint = QStringLiteral("{c} と画像の拡張子 ({c} は文字の名前)");
-inline const QString AllCharacters = QStringLiteral("15文字すべて");
-inline const QString TargetFile = QStringLiteral("保存先ファイル");
-inline const QString TargetFolder = QStringLiteral("保存先フォルダ");
-inline const QString Browse = QStringLiteral("参照…");
-inline const QString Preview = QStringLiteral("プレビュー (ページの色の上)");
+inline const UiText NamePatternHint{
+    "ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "{c} と画像の拡張子 ({c} は文字の名前)")};
+inline const UiText AllCharacters{"ExportDialog",
+                                  QT_TRANSLATE_NOOP("ExportDialog", "15文字すべて")};
+inline const UiText TargetFile{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "保存先ファイル")};
+inline const UiText TargetFolder{"ExportDialog",
+                                 QT_TRANSLATE_NOOP("ExportDialog", "保存先フォルダ")};
+inline const UiText Browse{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "参照…")};
+inline const UiText Preview{"ExportDialog",
+                            QT_TRANSLATE_NOOP("ExportDialog", "プレビュー (ページの色の上)")};
 /// Before the names of the files an export writes.
-inline const QString Files = QStringLiteral("書き出すファイル: %1");
-inline const QString FileSeparator = QStringLiteral("、");
-inline const QString Export = QStringLiteral("書き出し");
-inline const QString Cancel = QStringLiteral("キャンセル");
+inline const UiText Files{"ExportDialog",
+                          QT_TRANSLATE_NOOP("ExportDialog", "書き出すファイル: %1")};
+inline const UiText FileSeparator{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "、")};
+inline const UiText Export{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "書き出し")};
+inline const UiText Cancel{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "キャンセル")};
 
-inline const QString ChooseFileTitle = QStringLiteral("書き出すファイルの保存");
-inline const QString ChooseFolderTitle = QStringLiteral("書き出すフォルダの選択");
+inline const UiText ChooseFileTitle{"ExportDialog",
+                                    QT_TRANSLATE_NOOP("ExportDialog", "書き出すファイルの保存")};
+inline const UiText ChooseFolderTitle{"ExportDialog",
+                                      QT_TRANSLATE_NOOP("ExportDialog", "書き出すフォルダの選択")};
 /// A save-dialog filter of one image type: %1 the type's upper-case name, %2 its extension.
-inline const QString ImageFilter = QStringLiteral("%1ファイル (*%2)");
+inline const UiText ImageFilter{"ExportDialog",
+                                QT_TRANSLATE_NOOP("ExportDialog", "%1ファイル (*%2)")};
 
 /// The layouts, by the order of tallymint::ExportLayout.
-inline const QString LayoutNames[] = {
-    QStringLiteral("文字ごとのファイル (フォルダ)"),
-    QStringLiteral("10文字の帯 0123456789"),
-    QStringLiteral("15文字の帯 (ZelkoN)"),
-    QStringLiteral("12文字の帯 (Zelko2)"),
-    QStringLiteral("ウェブページ一式 (フォルダ)"),
-    QStringLiteral("ゲームエンジン用一式 (フォルダ)"),
+inline const UiText LayoutNames[] = {
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "文字ごとのファイル (フォルダ)")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "10文字の帯 0123456789")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "15文字の帯 (ZelkoN)")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "12文字の帯 (Zelko2)")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "ウェブページ一式 (フォルダ)")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "ゲームエンジン用一式 (フォルダ)")},
 };
 
 /// The image types, by the order of tallymint::ExportImageType.
-inline const QString ImageTypeNames[] = {
-    QStringLiteral("PNG (フルカラー・透明度あり)"),
-    QStringLiteral("PNG (256色以下のパレット)"),
-    QStringLiteral("GIF (透明色1色)"),
-    QStringLiteral("BMP (ページの色の上)"),
+inline const UiText ImageTypeNames[] = {
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "PNG (フルカラー・透明度あり)")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "PNG (256色以下のパレット)")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "GIF (透明色1色)")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "BMP (ページの色の上)")},
 };
 
 inline QString layoutText(tallymint::ExportLayout layout) { return LayoutNames[int(layout)]; }

@@ -38,7 +38,7 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
       {GroupBox_FontStyle, T::FontStyle}, {GroupBox_FontSize, T::FontSize},
       {GroupBox_FontColor, T::FontColor}, {GroupBox_OuterLine, T::OuterLine}};
   for (const auto &[group, title] : groups)
-    group->setTitle(QString::fromUtf8(title));
+    group->setTitle(ImageFontSettingTexts::text(title));
   const std::pair<QLabel *, const char *> labels[] = {
       {Label_FontName, T::FontName},
       {Label_GradientColor_BaseColor, T::BaseColor},
@@ -46,9 +46,9 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
       {Label_OuterLineColor, T::OuterLineColor},
       {Label_OuterLineTickness, T::OuterLineTickness}};
   for (const auto &[label, text] : labels)
-    label->setText(QString::fromUtf8(text));
-  PopupBox_FontCharSet->addItems(
-      {QString::fromUtf8(T::ShiftJisCharSet), QString::fromUtf8(T::AnsiCharSet)});
+    label->setText(ImageFontSettingTexts::text(text));
+  PopupBox_FontCharSet->addItems({ImageFontSettingTexts::text(T::ShiftJisCharSet),
+                                  ImageFontSettingTexts::text(T::AnsiCharSet)});
   PopupBox_GradientType->addItems(fillModeNames());
 
   // The caption keeps its designed width unless the window's font would cut it off; then it
@@ -67,7 +67,7 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
       {Label5, T::UnderLine, &QFont::setUnderline},
       {Label6, T::StrikeOut, &QFont::setStrikeOut}};
   for (const auto &[caption, text, setFlag] : styleCaptions) {
-    caption->setText(QString::fromUtf8(text));
+    caption->setText(ImageFontSettingTexts::text(text));
     caption->setWordWrap(false);
     QFont font = caption->font();
     (font.*setFlag)(true);
@@ -79,11 +79,11 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
 
   // ファイルから… sits at the right end of the current-face row, which is free; the list's
   // context menu offers it too. Neither moves a control of the form.
-  Action_FontFile = new QAction(QString::fromUtf8(T::FromFile), this);
+  Action_FontFile = new QAction(ImageFontSettingTexts::text(T::FromFile), this);
   Action_FontFile->setObjectName(QStringLiteral("Action_FontFile"));
   ListBox_FontList->setContextMenuPolicy(Qt::ActionsContextMenu);
   ListBox_FontList->addAction(Action_FontFile);
-  Button_FontFile = new QPushButton(QString::fromUtf8(T::FromFile), GroupBox1);
+  Button_FontFile = new QPushButton(ImageFontSettingTexts::text(T::FromFile), GroupBox1);
   Button_FontFile->setObjectName(QStringLiteral("Button_FontFile"));
   Button_FontFile->setGeometry(480, 20, 105, 22);
   connect(Button_FontFile, &QPushButton::clicked, Action_FontFile, &QAction::trigger);
@@ -112,8 +112,9 @@ void FontSettingsPanel::setDocument(tallymint::DesignDocument *document) {
   using tallymint::Design;
   document_ = document;
   auto name = [](const char *group, const char *item = nullptr) {
-    return item ? QStringLiteral("%1 %2").arg(QString::fromUtf8(group), QString::fromUtf8(item))
-                : QString::fromUtf8(group);
+    return item ? QStringLiteral("%1 %2").arg(ImageFontSettingTexts::text(group),
+                                              ImageFontSettingTexts::text(item))
+                : ImageFontSettingTexts::text(group);
   };
 
   QObject::connect(document, &tallymint::DesignDocument::changed, Label_NowUseFontName,
@@ -212,7 +213,7 @@ void FontSettingsPanel::onFaceClicked() {
   Label_NowUseFontName->setText(face);
   if (!document_)
     return;
-  const QString stepName = QString::fromUtf8(ImageFontSettingTexts::FontSelect);
+  const QString stepName = ImageFontSettingTexts::text(ImageFontSettingTexts::FontSelect);
   // Another face of the list is an installed one (or one added by name): the design no
   // longer takes its face from the file.
   tallymint::Design design = document_->design();
@@ -229,10 +230,10 @@ void FontSettingsPanel::showCurrentFace() {
   if (!document_)
     return;
   const tallymint::DesignFont &font = document_->design().font;
-  Label_NowUseFontName->setText(font.file.isEmpty()
-                                    ? font.family
-                                    : QString::fromUtf8(ImageFontSettingTexts::FaceFromFile)
-                                          .arg(font.family, QFileInfo(font.file).fileName()));
+  Label_NowUseFontName->setText(
+      font.file.isEmpty() ? font.family
+                          : ImageFontSettingTexts::text(ImageFontSettingTexts::FaceFromFile)
+                                .arg(font.family, QFileInfo(font.file).fileName()));
 }
 
 void FontSettingsPanel::loadFontFile(const QString &path) {
@@ -247,7 +248,7 @@ void FontSettingsPanel::loadFontFile(const QString &path) {
   tallymint::Design design = document_->design();
   design.font.family = families.first();
   design.font.file = QFileInfo(path).absoluteFilePath();
-  document_->replaceDesign(design, QString::fromUtf8(ImageFontSettingTexts::FontSelect));
+  document_->replaceDesign(design, ImageFontSettingTexts::text(ImageFontSettingTexts::FontSelect));
   showCurrentFace();
 }
 
@@ -256,8 +257,8 @@ void FontSettingsPanel::chooseFontFile() {
   FontFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
   FontFileDialog->setFileMode(QFileDialog::ExistingFile);
   FontFileDialog->setDirectory(tallymint::InitialDialogFolder());
-  FontFileDialog->setWindowTitle(QString::fromUtf8(T::FontFileTitle));
-  FontFileDialog->setNameFilter(QString::fromUtf8(T::FontFileFilter));
+  FontFileDialog->setWindowTitle(ImageFontSettingTexts::text(T::FontFileTitle));
+  FontFileDialog->setNameFilter(ImageFontSettingTexts::text(T::FontFileFilter));
   FontFileDialog->setDefaultSuffix(QString());
   if (FontFileDialog->exec() != QDialog::Accepted)
     return;

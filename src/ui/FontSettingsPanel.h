@@ -6,6 +6,7 @@
 /// The three colour buttons open the colour chooser.
 
 #include "ui_FontSettingsPanel.h"
+#include <QCoreApplication>
 
 #include <QFrame>
 
@@ -25,28 +26,35 @@ class Switch;
 
 /// The panel's own texts, one place for the code and its tests.
 namespace ImageFontSettingTexts {
-inline const char *const FontSetting = "フォント設定";
-inline const char *const FontName = "現在のフォント：";
-inline const char *const FontSelect = "フォント選択";
-inline const char *const FromFile = "ファイルから…";
-inline const char *const FontFileTitle = "フォントファイルを開く";
-inline const char *const FontFileFilter = "フォントファイル (*.ttf *.otf *.ttc *.otc)";
+/// An entry in the interface's language.
+inline QString text(const char *source) {
+  return QCoreApplication::translate("ImageFontSettingTexts", source);
+}
+inline const char *const FontSetting = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォント設定");
+inline const char *const FontName = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "現在のフォント：");
+inline const char *const FontSelect = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォント選択");
+inline const char *const FromFile = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "ファイルから…");
+inline const char *const FontFileTitle =
+    QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントファイルを開く");
+inline const char *const FontFileFilter =
+    QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントファイル (*.ttf *.otf *.ttc *.otc)");
 /// The current-face label of a face added from a font file; %1 the face, %2 the file's name.
-inline const char *const FaceFromFile = "%1（ファイル %2）";
+inline const char *const FaceFromFile =
+    QT_TRANSLATE_NOOP("ImageFontSettingTexts", "%1（ファイル %2）");
 inline const char *const ShiftJisCharSet = "SHIFTJIS_CHARSET";
 inline const char *const AnsiCharSet = "ANSI_CHARSET";
-inline const char *const FontStyle = "フォントスタイル";
-inline const char *const Bold = "太字";
-inline const char *const Italic = "斜体";
-inline const char *const UnderLine = "下線";
-inline const char *const StrikeOut = "取り消し線";
-inline const char *const FontSize = "フォントサイズ";
-inline const char *const FontColor = "フォント色";
-inline const char *const BaseColor = "基本色";
-inline const char *const AddColor = "追加色";
-inline const char *const OuterLine = "輪郭線";
-inline const char *const OuterLineColor = "輪郭色";
-inline const char *const OuterLineTickness = "太さ";
+inline const char *const FontStyle = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントスタイル");
+inline const char *const Bold = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "太字");
+inline const char *const Italic = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "斜体");
+inline const char *const UnderLine = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "下線");
+inline const char *const StrikeOut = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "取り消し線");
+inline const char *const FontSize = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントサイズ");
+inline const char *const FontColor = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォント色");
+inline const char *const BaseColor = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "基本色");
+inline const char *const AddColor = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "追加色");
+inline const char *const OuterLine = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "輪郭線");
+inline const char *const OuterLineColor = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "輪郭色");
+inline const char *const OuterLineTickness = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "太さ");
 } // namespace ImageFontSettingTexts
 
 /// The form (FontSettingsPanel.ui) gives the widgets, named by their component names.

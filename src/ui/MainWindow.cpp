@@ -6,6 +6,7 @@
 #include "ErrorReport.h"
 #include "FixedTabWidget.h"
 #include "FontSettingsPanel.h"
+#include "InterfaceLanguage.h"
 #include "MainWindowTexts.h"
 #include "PreviewImage.h"
 #include "document/DesignDocument.h"
@@ -13,6 +14,7 @@
 #include "settings/DesignKeys.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -216,6 +218,40 @@ void MainWindow::createMenus() {
 
   MenuItem3 = makeMenu("MenuItem3", MainWindowTexts::MenuAbout);
   MenuItem3->addAction(Action_About);
+  createLanguageMenu();
+}
+
+void MainWindow::createLanguageMenu() {
+  MenuItem_Language = MenuItem3->addMenu(MainWindowTexts::Language);
+  MenuItem_Language->setObjectName(QStringLiteral("MenuItem_Language"));
+  auto *group = new QActionGroup(MenuItem_Language);
+  // The check shows the language the window runs in; a change applies from the next start,
+  // since the window's texts are set once when it is built.
+  const bool english = MainWindowTexts::LanguageJapanese.text() !=
+                       QString::fromUtf8(MainWindowTexts::LanguageJapanese.source);
+  auto add = [&](const char *name, const QString &caption, const QString &language, bool current) {
+    auto *action = new QAction(caption, group);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    action->setChecked(current);
+    action->setMenuRole(QAction::NoRole);
+    MenuItem_Language->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, language] { runCommand([this, language] { chooseLanguage(language); }); });
+    return action;
+  };
+  Action_Language_Japanese = add("Action_Language_Japanese", MainWindowTexts::LanguageJapanese,
+                                 InterfaceLanguage::Japanese, !english);
+  Action_Language_English = add("Action_Language_English", MainWindowTexts::LanguageEnglish,
+                                InterfaceLanguage::English, english);
+}
+
+void MainWindow::chooseLanguage(const QString &language) {
+  InterfaceLanguage::remember(language);
+  QMessageBox box(QMessageBox::Information, MainWindowTexts::Caption,
+                  MainWindowTexts::LanguageNextStart, QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("LanguageMessage"));
+  box.exec();
 }
 
 void MainWindow::createPreview() {

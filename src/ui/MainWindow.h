@@ -88,6 +88,9 @@ public:
   QAction *Action_ImageExport_OtherForm = nullptr;
   QAction *Action_Reset_Reset = nullptr;
   QAction *Action_About = nullptr;
+  QMenu *MenuItem_Language = nullptr;
+  QAction *Action_Language_Japanese = nullptr;
+  QAction *Action_Language_English = nullptr;
 
   QWidget *Panel1 = nullptr;
   QGroupBox *GroupBox_ExportImage = nullptr;
@@ -173,6 +176,8 @@ private:
   /// The undo and redo items name the step they take back or make again.
   void updateUndoActions();
   void showAbout();
+  void createLanguageMenu();
+  void chooseLanguage(const QString &language);
 
   tallymint::DesignDocument *document_;
   tallymint::DesignRenderer *renderer_;

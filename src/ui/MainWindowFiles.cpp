@@ -2,8 +2,8 @@
 
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
-#include "ExportDialog.h"
 #include "ErrorReport.h"
+#include "ExportDialog.h"
 #include "FontSettingsPanel.h"
 #include "MainWindowFileTexts.h"
 #include "document/DesignDocument.h"
@@ -102,8 +102,7 @@ void MainWindow::loadDesignFrom(const QString &path, bool refuseUnreadable) {
   if (tallymint::LoadDesignFile(loaded, path, tallymint::defaultInterfaceFace()) !=
           tallymint::TSettingsFileRead::Read &&
       refuseUnreadable)
-    throw tallymint::TTallymintError(
-        QString::fromUtf8(MainWindowFileTexts::CannotReadSetting).arg(path));
+    throw tallymint::TTallymintError(MainWindowFileTexts::CannotReadSetting.arg(path));
   // A font file that has gone leaves the face name, and a word about it.
   if (const std::optional<QString> warning = tallymint::applyDesignFontFile(loaded))
     showErrorReport(*warning);

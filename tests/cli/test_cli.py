@@ -22,12 +22,15 @@ CANNOT_WRITE = "に書き込めません"
 
 def file_messages():
     """The user's messages as the program has them (src/settings/FileMessages.h), so the
-    tests compare against the same texts instead of typing them again."""
+    tests compare against the same texts instead of typing them again. tallymint-cli installs
+    no translator, so it prints them as written there."""
     header = os.path.join(FIXTURES, "..", "..", "src", "settings", "FileMessages.h")
     with open(header, encoding="utf-8") as f:
         text = f.read()
     found = {}
-    for name, parts in re.findall(r'constexpr char (\w+)\[\] =\s*((?:"[^"]*"\s*)+);', text):
+    # Each entry is marked for translation: QT_TRANSLATE_NOOP("FileMessages", "text").
+    for name, parts in re.findall(
+            r'constexpr char (\w+)\[\] =\s*QT_TRANSLATE_NOOP\(\s*"\w+",\s*((?:"[^"]*"\s*)+)\);', text):
         found[name] = "".join(re.findall(r'"([^"]*)"', parts)).replace("%1", "{0}").replace(
             "%2", "{1}")
     return found

@@ -235,32 +235,33 @@ private slots:
     QTest::addColumn<QString>("menuName");
     QTest::addColumn<QString>("menuItemName");
     QTest::addColumn<int>("position");
-    QTest::newRow("load") << "Action_File_Load" << MainWindowTexts::FileLoad << "File"
+    QTest::newRow("load") << "Action_File_Load" << QString(MainWindowTexts::FileLoad) << "File"
                           << "MenuItem_File"
                           << "MenuItem_File_Load" << 0;
-    QTest::newRow("save") << "Action_File_Save" << MainWindowTexts::FileSave << "File"
+    QTest::newRow("save") << "Action_File_Save" << QString(MainWindowTexts::FileSave) << "File"
                           << "MenuItem_File"
                           << "MenuItem_File_Save" << 1;
     QTest::newRow("exit after the separator")
-        << "Action_File_Exit" << MainWindowTexts::FileExit << "File"
+        << "Action_File_Exit" << QString(MainWindowTexts::FileExit) << "File"
         << "MenuItem_File"
         << "MenuItem_File_Exit" << 3;
-    QTest::newRow("ZelkoN") << "Action_ImageExport_ZelkoN" << MainWindowTexts::ExportZelkoN
+    QTest::newRow("ZelkoN") << "Action_ImageExport_ZelkoN" << QString(MainWindowTexts::ExportZelkoN)
                             << "ImageExport"
                             << "MenuItem_ImageExport"
                             << "MenuItem1" << 0;
-    QTest::newRow("Zelko2") << "Action_ImageExport_Zelko2" << MainWindowTexts::ExportZelko2
+    QTest::newRow("Zelko2") << "Action_ImageExport_Zelko2" << QString(MainWindowTexts::ExportZelko2)
                             << "ImageExport"
                             << "MenuItem_ImageExport"
                             << "MenuItem2" << 1;
     QTest::newRow("other forms after the two")
-        << "Action_ImageExport_OtherForm" << MainWindowTexts::ExportOtherForm << "ImageExport"
+        << "Action_ImageExport_OtherForm" << QString(MainWindowTexts::ExportOtherForm)
+        << "ImageExport"
         << "MenuItem_ImageExport"
         << "MenuItem_ImageExport_OtherForm" << 2;
-    QTest::newRow("reset") << "Action_Reset_Reset" << MainWindowTexts::Reset << "Reset"
+    QTest::newRow("reset") << "Action_Reset_Reset" << QString(MainWindowTexts::Reset) << "Reset"
                            << "MenuItem_Reset"
                            << "MenuItem_Reset_Reset" << 0;
-    QTest::newRow("about") << "Action_About" << MainWindowTexts::About << "About"
+    QTest::newRow("about") << "Action_About" << QString(MainWindowTexts::About) << "About"
                            << "MenuItem3"
                            << "MenuItem_About" << 0;
   }
@@ -309,10 +310,11 @@ private slots:
     QTest::addColumn<QString>("menuItemName");
     QTest::addColumn<int>("position");
     QTest::addColumn<QList<QKeySequence>>("shortcuts");
-    QTest::newRow("undo") << "Action_Edit_Undo" << MainWindowTexts::Undo << "MenuItem_Edit_Undo"
-                          << 0 << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)};
-    QTest::newRow("redo") << "Action_Edit_Redo" << MainWindowTexts::Redo << "MenuItem_Edit_Redo"
-                          << 1
+    QTest::newRow("undo") << "Action_Edit_Undo" << QString(MainWindowTexts::Undo)
+                          << "MenuItem_Edit_Undo" << 0
+                          << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)};
+    QTest::newRow("redo") << "Action_Edit_Redo" << QString(MainWindowTexts::Redo)
+                          << "MenuItem_Edit_Redo" << 1
                           << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                  QKeySequence(Qt::CTRL | Qt::Key_Y)};
   }

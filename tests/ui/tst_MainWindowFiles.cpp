@@ -115,14 +115,14 @@ private slots:
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("save settings")
-        << "Action_File_Save" << SaveSettingTitle << SettingFilter << SettingSuffix << false;
-    QTest::newRow("load settings")
-        << "Action_File_Load" << LoadSettingTitle << SettingFilter << SettingSuffix << true;
-    QTest::newRow("export ZelkoN") << "Action_ImageExport_ZelkoN" << ExportZelkoNTitle
-                                   << ExportZelkoNFilter << ExportZelkoNSuffix << false;
-    QTest::newRow("export Zelko2") << "Action_ImageExport_Zelko2" << ExportZelko2Title
-                                   << ExportZelko2Filter << ExportZelko2Suffix << false;
+    QTest::newRow("save settings") << "Action_File_Save" << QString(SaveSettingTitle)
+                                   << QString(SettingFilter) << SettingSuffix << false;
+    QTest::newRow("load settings") << "Action_File_Load" << QString(LoadSettingTitle)
+                                   << QString(SettingFilter) << SettingSuffix << true;
+    QTest::newRow("export ZelkoN") << "Action_ImageExport_ZelkoN" << QString(ExportZelkoNTitle)
+                                   << QString(ExportZelkoNFilter) << ExportZelkoNSuffix << false;
+    QTest::newRow("export Zelko2") << "Action_ImageExport_Zelko2" << QString(ExportZelko2Title)
+                                   << QString(ExportZelko2Filter) << ExportZelko2Suffix << false;
   }
   void commandsSetUpTheirDialog() {
     QFETCH(QString, action);

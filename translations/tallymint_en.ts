@@ -1,0 +1,735 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+  <context>
+    <name>ColorChooser</name>
+    <message>
+      <source>ColorChooser</source>
+      <translation>ColorChooser</translation>
+    </message>
+    <message>
+      <source>Alpha</source>
+      <translation>Alpha</translation>
+    </message>
+    <message>
+      <source>Red</source>
+      <translation>Red</translation>
+    </message>
+    <message>
+      <source>Green</source>
+      <translation>Green</translation>
+    </message>
+    <message>
+      <source>Blue</source>
+      <translation>Blue</translation>
+    </message>
+    <message>
+      <source>切替</source>
+      <translation>Switch</translation>
+    </message>
+    <message>
+      <source>キャンセル</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>決定</source>
+      <translation>OK</translation>
+    </message>
+  </context>
+  <context>
+    <name>CounterCheck</name>
+    <message>
+      <source>カウンタ確認</source>
+      <translation>Counter check</translation>
+    </message>
+    <message>
+      <source>表示例</source>
+      <translation>Sample</translation>
+    </message>
+    <message>
+      <source>数字</source>
+      <translation>Number</translation>
+    </message>
+    <message>
+      <source>桁揃え</source>
+      <translation>Pad</translation>
+    </message>
+    <message>
+      <source>ページの色</source>
+      <translation>Page</translation>
+    </message>
+    <message>
+      <source>透過</source>
+      <translation>Clear</translation>
+    </message>
+    <message>
+      <source>はみ出し</source>
+      <translation>Clipping</translation>
+    </message>
+    <message>
+      <source>8～128 のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）</source>
+      <translation>Clipped at every size from 8 to 128 (the outline or an offset is too large)</translation>
+    </message>
+    <message>
+      <source>表示例が大きすぎて表示できません</source>
+      <translation>The sample is too large to show</translation>
+    </message>
+    <message>
+      <source>※</source>
+      <translation>*</translation>
+    </message>
+  </context>
+  <context>
+    <name>ExportDialog</name>
+    <message>
+      <source>その他の形式で書き出し</source>
+      <translation>Export in another form</translation>
+    </message>
+    <message>
+      <source>書き出す形</source>
+      <translation>Layout</translation>
+    </message>
+    <message>
+      <source>画像の種類</source>
+      <translation>Image type</translation>
+    </message>
+    <message>
+      <source>色数</source>
+      <translation>Colours</translation>
+    </message>
+    <message>
+      <source>指定する</source>
+      <translation>Limit</translation>
+    </message>
+    <message>
+      <source>ページの色</source>
+      <translation>Page colour</translation>
+    </message>
+    <message>
+      <source>倍率</source>
+      <translation>Scale</translation>
+    </message>
+    <message>
+      <source>倍</source>
+      <translation>x</translation>
+    </message>
+    <message>
+      <source>ファイル名</source>
+      <translation>File names</translation>
+    </message>
+    <message>
+      <source>{c} と画像の拡張子 ({c} は文字の名前)</source>
+      <translation>{c} and the image extension ({c} is the character name)</translation>
+    </message>
+    <message>
+      <source>15文字すべて</source>
+      <translation>All 15 characters</translation>
+    </message>
+    <message>
+      <source>保存先ファイル</source>
+      <translation>Save to file</translation>
+    </message>
+    <message>
+      <source>保存先フォルダ</source>
+      <translation>Save to folder</translation>
+    </message>
+    <message>
+      <source>参照…</source>
+      <translation>Browse…</translation>
+    </message>
+    <message>
+      <source>プレビュー (ページの色の上)</source>
+      <translation>Preview (on the page colour)</translation>
+    </message>
+    <message>
+      <source>書き出すファイル: %1</source>
+      <translation>Files written: %1</translation>
+    </message>
+    <message>
+      <source>、</source>
+      <translation>, </translation>
+    </message>
+    <message>
+      <source>書き出し</source>
+      <translation>Export</translation>
+    </message>
+    <message>
+      <source>キャンセル</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>書き出すファイルの保存</source>
+      <translation>Save the exported file</translation>
+    </message>
+    <message>
+      <source>書き出すフォルダの選択</source>
+      <translation>Choose the export folder</translation>
+    </message>
+    <message>
+      <source>%1ファイル (*%2)</source>
+      <translation>%1 files (*%2)</translation>
+    </message>
+    <message>
+      <source>文字ごとのファイル (フォルダ)</source>
+      <translation>A file per character (folder)</translation>
+    </message>
+    <message>
+      <source>10文字の帯 0123456789</source>
+      <translation>10-character strip 0123456789</translation>
+    </message>
+    <message>
+      <source>15文字の帯 (ZelkoN)</source>
+      <translation>15-character strip (ZelkoN)</translation>
+    </message>
+    <message>
+      <source>12文字の帯 (Zelko2)</source>
+      <translation>12-character strip (Zelko2)</translation>
+    </message>
+    <message>
+      <source>ウェブページ一式 (フォルダ)</source>
+      <translation>Web page kit (folder)</translation>
+    </message>
+    <message>
+      <source>ゲームエンジン用一式 (フォルダ)</source>
+      <translation>Game engine kit (folder)</translation>
+    </message>
+    <message>
+      <source>PNG (フルカラー・透明度あり)</source>
+      <translation>PNG (full colour with alpha)</translation>
+    </message>
+    <message>
+      <source>PNG (256色以下のパレット)</source>
+      <translation>PNG (palette, 256 colours or fewer)</translation>
+    </message>
+    <message>
+      <source>GIF (透明色1色)</source>
+      <translation>GIF (one transparent colour)</translation>
+    </message>
+    <message>
+      <source>BMP (ページの色の上)</source>
+      <translation>BMP (on the page colour)</translation>
+    </message>
+  </context>
+  <context>
+    <name>ExportMessages</name>
+    <message>
+      <source>カウンター画像の元になる画像がまだ描画されていません。</source>
+      <translation>The images the counter image is made from have not been drawn yet.</translation>
+    </message>
+    <message>
+      <source>ファイル名のパターンに {c} がありません: %1</source>
+      <translation>The file name pattern has no {c}: %1</translation>
+    </message>
+    <message>
+      <source>ファイル名のパターンに / や .. は使えません: %1</source>
+      <translation>The file name pattern cannot contain / or ..: %1</translation>
+    </message>
+    <message>
+      <source>%1 は %2 の形式では書き出せません</source>
+      <translation>%1 cannot be exported as %2</translation>
+    </message>
+    <message>
+      <source>倍率は %1 から %2 までです: %3</source>
+      <translation>The scale goes from %1 to %2: %3</translation>
+    </message>
+    <message>
+      <source>色数は %1 から %2 までです: %3</source>
+      <translation>The number of colours goes from %1 to %2: %3</translation>
+    </message>
+    <message>
+      <source>このファイル名は使えません</source>
+      <translation>this file name cannot be used</translation>
+    </message>
+    <message>
+      <source>同じ名前のファイルが二つあります</source>
+      <translation>two files have the same name</translation>
+    </message>
+    <message>
+      <source>GIF 画像を作れませんでした（%1）</source>
+      <translation>Could not make the GIF image (%1)</translation>
+    </message>
+    <message>
+      <source>画像の色を減らせませんでした（libimagequant エラー %1）</source>
+      <translation>Could not reduce the colours of the image (libimagequant error %1)</translation>
+    </message>
+  </context>
+  <context>
+    <name>FileMessages</name>
+    <message>
+      <source>%1 に書き込めません</source>
+      <translation>Cannot write to %1</translation>
+    </message>
+    <message>
+      <source>%1 に書き込めません（%2）</source>
+      <translation>Cannot write to %1 (%2)</translation>
+    </message>
+    <message>
+      <source>ビットマップの保存に失敗しました。</source>
+      <translation>Saving the bitmap failed.</translation>
+    </message>
+    <message>
+      <source>ビットマップの保存に失敗しました。（%1）</source>
+      <translation>Saving the bitmap failed. (%1)</translation>
+    </message>
+    <message>
+      <source>メモリが足りないため画像を作れません（%1 × %2 ピクセル）</source>
+      <translation>Not enough memory to make the image (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+      <source>ディスクがいっぱいです</source>
+      <translation>the disk is full</translation>
+    </message>
+    <message>
+      <source>ディスク使用量の上限に達しています</source>
+      <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+      <source>書き込む権限がありません</source>
+      <translation>no permission to write</translation>
+    </message>
+    <message>
+      <source>フォルダーがありません</source>
+      <translation>the folder does not exist</translation>
+    </message>
+    <message>
+      <source>途中にフォルダーでないファイルがあります</source>
+      <translation>a part of the path is a file, not a folder</translation>
+    </message>
+    <message>
+      <source>同じ名前のフォルダーがあります</source>
+      <translation>a folder has the same name</translation>
+    </message>
+    <message>
+      <source>読み取り専用の場所です</source>
+      <translation>the place is read-only</translation>
+    </message>
+    <message>
+      <source>ファイル名が長すぎます</source>
+      <translation>the file name is too long</translation>
+    </message>
+    <message>
+      <source>シンボリックリンクが多すぎるか、循環しています</source>
+      <translation>too many symbolic links, or a loop of them</translation>
+    </message>
+    <message>
+      <source>ファイルが大きすぎます</source>
+      <translation>the file is too large</translation>
+    </message>
+    <message>
+      <source>入出力エラーが起きました</source>
+      <translation>an input/output error occurred</translation>
+    </message>
+    <message>
+      <source>開いているファイルが多すぎます</source>
+      <translation>too many files are open</translation>
+    </message>
+    <message>
+      <source>メモリが足りません</source>
+      <translation>not enough memory</translation>
+    </message>
+    <message>
+      <source>ファイルが使用中です</source>
+      <translation>the file is in use</translation>
+    </message>
+    <message>
+      <source>共有フォルダーにある他のユーザーのシンボリックリンクなので、たどりません</source>
+      <translation>it is another user's symbolic link in a shared folder, which is not followed</translation>
+    </message>
+    <message>
+      <source>保存すると設定ファイルとして大きすぎます。%1 MB、%2 行まで</source>
+      <translation>saved, it would be too large for a settings file; at most %1 MB and %2 lines</translation>
+    </message>
+    <message>
+      <source>ファイルを作れません：%1</source>
+      <translation>cannot create the file: %1</translation>
+    </message>
+    <message>
+      <source>書き込みに失敗しました：%1</source>
+      <translation>writing failed: %1</translation>
+    </message>
+    <message>
+      <source>ファイルを置き換えられません：%1</source>
+      <translation>cannot replace the file: %1</translation>
+    </message>
+    <message>
+      <source>%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）</source>
+      <translation>%1 is too large for a settings file (at most %2 MB and %3 lines)</translation>
+    </message>
+  </context>
+  <context>
+    <name>FillMode</name>
+    <message>
+      <source>基本色単色</source>
+      <translation>Solid</translation>
+    </message>
+    <message>
+      <source>グラデーション１</source>
+      <translation>Gradient 1</translation>
+    </message>
+    <message>
+      <source>グラデーション２</source>
+      <translation>Gradient 2</translation>
+    </message>
+    <message>
+      <source>グラデーション３</source>
+      <translation>Gradient 3</translation>
+    </message>
+    <message>
+      <source>グラデーション４</source>
+      <translation>Gradient 4</translation>
+    </message>
+  </context>
+  <context>
+    <name>FontFileMessages</name>
+    <message>
+      <source>フォントファイル %1 を使えません（%2）</source>
+      <translation>Cannot use the font file %1 (%2)</translation>
+    </message>
+    <message>
+      <source>ファイルがありません</source>
+      <translation>the file does not exist</translation>
+    </message>
+    <message>
+      <source>ファイルではありません</source>
+      <translation>it is not a file</translation>
+    </message>
+    <message>
+      <source>%1 MB を超えています</source>
+      <translation>it is larger than %1 MB</translation>
+    </message>
+    <message>
+      <source>読み込めません</source>
+      <translation>it cannot be read</translation>
+    </message>
+    <message>
+      <source>アウトラインフォントとして読めません</source>
+      <translation>it cannot be read as an outline font</translation>
+    </message>
+    <message>
+      <source>%1。フォント名 %2 で描きます。</source>
+      <translation>%1. Drawing with the font name %2.</translation>
+    </message>
+  </context>
+  <context>
+    <name>ImageBaseSettingTexts</name>
+    <message>
+      <source>画像基本設定</source>
+      <translation>Image basics</translation>
+    </message>
+    <message>
+      <source>1桁分の画像サイズ</source>
+      <translation>Image size of one digit</translation>
+    </message>
+    <message>
+      <source>1桁の幅</source>
+      <translation>Width</translation>
+    </message>
+    <message>
+      <source>1桁の高さ</source>
+      <translation>Height</translation>
+    </message>
+    <message>
+      <source>画像背景色</source>
+      <translation>Background</translation>
+    </message>
+    <message>
+      <source>基本色</source>
+      <translation>Base</translation>
+    </message>
+    <message>
+      <source>追加色</source>
+      <translation>Extra</translation>
+    </message>
+  </context>
+  <context>
+    <name>ImageFontSettingTexts</name>
+    <message>
+      <source>フォント設定</source>
+      <translation>Font</translation>
+    </message>
+    <message>
+      <source>現在のフォント：</source>
+      <translation>Current font: </translation>
+    </message>
+    <message>
+      <source>フォント選択</source>
+      <translation>Font choice</translation>
+    </message>
+    <message>
+      <source>ファイルから…</source>
+      <translation>From file…</translation>
+    </message>
+    <message>
+      <source>フォントファイルを開く</source>
+      <translation>Open a font file</translation>
+    </message>
+    <message>
+      <source>フォントファイル (*.ttf *.otf *.ttc *.otc)</source>
+      <translation>Font files (*.ttf *.otf *.ttc *.otc)</translation>
+    </message>
+    <message>
+      <source>%1（ファイル %2）</source>
+      <translation>%1 (file %2)</translation>
+    </message>
+    <message>
+      <source>フォントスタイル</source>
+      <translation>Font style</translation>
+    </message>
+    <message>
+      <source>太字</source>
+      <translation>Bold</translation>
+    </message>
+    <message>
+      <source>斜体</source>
+      <translation>Italic</translation>
+    </message>
+    <message>
+      <source>下線</source>
+      <translation>Underline</translation>
+    </message>
+    <message>
+      <source>取り消し線</source>
+      <translation>Strike out</translation>
+    </message>
+    <message>
+      <source>フォントサイズ</source>
+      <translation>Font size</translation>
+    </message>
+    <message>
+      <source>フォント色</source>
+      <translation>Font colour</translation>
+    </message>
+    <message>
+      <source>基本色</source>
+      <translation>Base</translation>
+    </message>
+    <message>
+      <source>追加色</source>
+      <translation>Extra</translation>
+    </message>
+    <message>
+      <source>輪郭線</source>
+      <translation>Outline</translation>
+    </message>
+    <message>
+      <source>輪郭色</source>
+      <translation>Colour</translation>
+    </message>
+    <message>
+      <source>太さ</source>
+      <translation>Width</translation>
+    </message>
+  </context>
+  <context>
+    <name>IndividualSettingTexts</name>
+    <message>
+      <source>位置調整</source>
+      <translation>Position</translation>
+    </message>
+    <message>
+      <source>X位置</source>
+      <translation>X</translation>
+    </message>
+    <message>
+      <source>Y位置</source>
+      <translation>Y</translation>
+    </message>
+    <message>
+      <source>フォントサイズ</source>
+      <translation>Font size</translation>
+    </message>
+    <message>
+      <source>個別に設定する</source>
+      <translation>Own size</translation>
+    </message>
+    <message>
+      <source>サイズ</source>
+      <translation>Size</translation>
+    </message>
+  </context>
+  <context>
+    <name>InspectTexts</name>
+    <message>
+      <source>はみ出しはありません</source>
+      <translation>Nothing is clipped</translation>
+    </message>
+    <message>
+      <source>、</source>
+      <translation>, </translation>
+    </message>
+    <message>
+      <source>左</source>
+      <translation>left</translation>
+    </message>
+    <message>
+      <source>右</source>
+      <translation>right</translation>
+    </message>
+    <message>
+      <source>上</source>
+      <translation>top</translation>
+    </message>
+    <message>
+      <source>下</source>
+      <translation>bottom</translation>
+    </message>
+    <message>
+      <source>使える文字は 0123456789- .%/ だけです</source>
+      <translation>Only 0123456789- .%/ can be used</translation>
+    </message>
+    <message>
+      <source>フォントサイズを合わせる</source>
+      <translation>Fit font size</translation>
+    </message>
+    <message>
+      <source>中央に揃える</source>
+      <translation>Centre</translation>
+    </message>
+  </context>
+  <context>
+    <name>MainWindow</name>
+    <message>
+      <source>設定の保存</source>
+      <translation>Save settings</translation>
+    </message>
+    <message>
+      <source>設定の読み込み</source>
+      <translation>Load settings</translation>
+    </message>
+    <message>
+      <source>設定ファイル (*.TLM_Setting)</source>
+      <translation>Settings files (*.TLM_Setting)</translation>
+    </message>
+    <message>
+      <source>%1 を読み込めません</source>
+      <translation>Cannot read %1</translation>
+    </message>
+    <message>
+      <source>ZelkoN用カウンター画像の保存</source>
+      <translation>Save a ZelkoN counter image</translation>
+    </message>
+    <message>
+      <source>PNGファイル (*.png)</source>
+      <translation>PNG files (*.png)</translation>
+    </message>
+    <message>
+      <source>Zelko2用カウンター画像の保存</source>
+      <translation>Save a Zelko2 counter image</translation>
+    </message>
+    <message>
+      <source>BMPファイル (*.bmp)</source>
+      <translation>BMP files (*.bmp)</translation>
+    </message>
+    <message>
+      <source>ファイル</source>
+      <translation>File</translation>
+    </message>
+    <message>
+      <source>編集</source>
+      <translation>Edit</translation>
+    </message>
+    <message>
+      <source>画像書き出し</source>
+      <translation>Export</translation>
+    </message>
+    <message>
+      <source>初期化</source>
+      <translation>Reset</translation>
+    </message>
+    <message>
+      <source>終了</source>
+      <translation>Quit</translation>
+    </message>
+    <message>
+      <source>ZelkoN用カウンタ画像形式で書き出し</source>
+      <translation>Export as a ZelkoN counter image</translation>
+    </message>
+    <message>
+      <source>Zelko2用カウンタ画像形式で書き出し</source>
+      <translation>Export as a Zelko2 counter image</translation>
+    </message>
+    <message>
+      <source>その他の形式で書き出し…</source>
+      <translation>Export in another form…</translation>
+    </message>
+    <message>
+      <source>設定の初期化</source>
+      <translation>Reset settings</translation>
+    </message>
+    <message>
+      <source>元に戻す</source>
+      <translation>Undo</translation>
+    </message>
+    <message>
+      <source>やり直し</source>
+      <translation>Redo</translation>
+    </message>
+    <message>
+      <source>このプログラムについて</source>
+      <translation>About this program</translation>
+    </message>
+    <message>
+      <source>表示言語 / Language</source>
+      <translation>Language</translation>
+    </message>
+    <message>
+      <source>日本語</source>
+      <translation>Japanese</translation>
+    </message>
+    <message>
+      <source>表示言語は次回の起動から切り替わります。</source>
+      <translation>The language changes the next time Tallymint starts.</translation>
+    </message>
+    <message>
+      <source>カウンタ画像</source>
+      <translation>Counter image</translation>
+    </message>
+    <message>
+      <source>標準</source>
+      <translation>Std</translation>
+    </message>
+    <message>
+      <source>拡大</source>
+      <translation>Zoom</translation>
+    </message>
+    <message>
+      <source>基本設定</source>
+      <translation>Basics</translation>
+    </message>
+    <message>
+      <source>微調整(数字０～９記号)</source>
+      <translation>Fine-tune (0-9, signs)</translation>
+    </message>
+    <message>
+      <source>マイナス</source>
+      <translation>Minus</translation>
+    </message>
+    <message>
+      <source>スペース</source>
+      <translation>Space</translation>
+    </message>
+    <message>
+      <source>小数点</source>
+      <translation>Point</translation>
+    </message>
+    <message>
+      <source>パーセント</source>
+      <translation>Percent</translation>
+    </message>
+    <message>
+      <source>スラッシュ</source>
+      <translation>Slash</translation>
+    </message>
+  </context>
+  <context>
+    <name>RenderMessages</name>
+    <message>
+      <source>セルの幅または高さが 0 以下なので画像を作れません（幅 %1、高さ %2）。</source>
+      <translation>The cell width or height is 0 or less, so no image can be made (width %1, height %2).</translation>
+    </message>
+    <message>
+      <source>画像が大きすぎます（%1 × %2 ピクセル）。一辺 %3 ピクセル、全体で %4 ピクセルまでにしてください。</source>
+      <translation>The image is too large (%1 × %2 pixels). Keep each side to %3 pixels and the whole to %4 pixels.</translation>
+    </message>
+  </context>
+</TS>
