@@ -17,10 +17,6 @@ namespace tallymint {
 
 QString BitmapSaveFailedMessage() { return FileMessages::text(FileMessages::BitmapSaveFailed); }
 
-QString OutOfMemoryMessage(QSize size) {
-  return FileMessages::text(FileMessages::OutOfMemory).arg(size.width()).arg(size.height());
-}
-
 QString StripsNotRenderedMessage() {
   return QCoreApplication::translate("ExportMessages",
                                      "カウンター画像の元になる画像がまだ描画されていません。");

@@ -57,8 +57,6 @@ QString ExportCounterImage(DesignRenderer &&renderer, TCounterFormat format,
 
 /// "ビットマップの保存に失敗しました。"
 QString BitmapSaveFailedMessage();
-/// "メモリが足りないため画像を作れません（W × H ピクセル）" for an image of `size`.
-QString OutOfMemoryMessage(QSize size);
 /// The strips are missing or do not match the design: nothing rendered yet.
 QString StripsNotRenderedMessage();
 

@@ -15,10 +15,6 @@
 
 namespace tallymint {
 
-QString IniCannotWriteMessage(const QString &fileName) {
-  return FileMessages::text(FileMessages::CannotWrite).arg(fileName);
-}
-
 QString IniTooLargeMessage(const QString &fileName) {
   return QCoreApplication::translate("FileMessages",
                                      "%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）")

@@ -32,8 +32,6 @@ inline constexpr qint64 MaxIniFileBytes = 16 * 1024 * 1024;
 /// counted as they are read: CRLF, LF and a lone CR each end one.
 inline constexpr qint64 MaxIniFileLines = 100000;
 
-/// "<file name> に書き込めません": a settings file that cannot be written.
-QString IniCannotWriteMessage(const QString &fileName);
 /// A settings file refused for its size.
 QString IniTooLargeMessage(const QString &fileName);
 
