@@ -9,6 +9,7 @@
 
 #include "render/DesignRenderer.h"
 #include "render/GlyphCoverage.h"
+#include "render/VectorState.h"
 #include "settings/DesignKeys.h"
 
 #include <QPainter>
@@ -102,8 +103,9 @@ StampReference stamp512, stamp1000;
 
 /// The floor of a render of the largest panel design: each glyph's coverage straight from the
 /// font engine, laid into an 8-bit strip, and one separable max of radius 2 over that strip.
-/// QRawFont keeps the coverages it has made in its font engine's glyph cache and offers no way
-/// around it, so after the warm-up run they cost a look-up: the floor is a low one.
+/// The pixel size swaps between two values as in "generate_max_new_glyphs": a QRawFont at a
+/// new size has a font engine of its own with an empty glyph cache, so every coverage is
+/// rendered anew.
 struct FloorReference {
   QRawFont font;
   std::vector<quint32> glyphs;
@@ -118,6 +120,7 @@ struct FloorReference {
     glyphs.assign(indexes.begin(), indexes.end());
   }
   void run() {
+    font.setPixelSize(font.pixelSize() == 128 ? 127 : 128);
     const int width = CellWidth * tallymint::CharacterCount;
     strip.assign(size_t(width) * CellHeight, 0);
     for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -126,6 +129,7 @@ struct FloorReference {
       for (int y = 0; y < h; ++y)
         std::copy_n(map.constScanLine(y), w, strip.data() + size_t(y) * width + i * CellWidth);
     }
+    tallymint::clearUpperVectorState(); // as the renderer does after Qt's drawing
     // Columns first: each row is the element-wise max of the 2r + 1 rows around it.
     rows.assign(strip.size(), 0);
     for (int y = 0; y < CellHeight; ++y) {

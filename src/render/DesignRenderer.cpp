@@ -5,6 +5,7 @@
 #include "render/ImageMemory.h"
 #include "render/StripGeometry.h"
 #include "render/TextStrip.h"
+#include "render/VectorState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -178,6 +179,7 @@ bool DesignRenderer::renderText(const Design &design) {
 }
 
 void DesignRenderer::composeText(const Design &design) {
+  clearUpperVectorState();
   const QSize cellSize(design.cellWidth, design.cellHeight);
   const bool withOutline = outlineThicknessOf(design) > 0;
   const OutlinePalette palette = outlinePalette(design.outlineColor);

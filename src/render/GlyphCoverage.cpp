@@ -1,5 +1,7 @@
 #include "render/GlyphCoverage.h"
 
+#include "render/VectorState.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -115,6 +117,7 @@ QImage drawPart(const QString &text, const QFont &font, const QSize &cellSize, c
                        Qt::AlignCenter | Qt::TextSingleLine, text);
     }
   }
+  clearUpperVectorState();
   const int width = canvas.width(), height = canvas.height();
   for (int y = 0; y < height; ++y) {
     const auto *from = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));

@@ -44,11 +44,23 @@ private:
 
   /// Writes 1 - alpha * coverage for every stored coverage pixel into uncovered_.
   void measureUncovered(const QImage &coverage, int colourAlpha);
+  /// The products over the squares, written as 8-bit outline alphas: outline pixel (x, y)
+  /// takes the product over coverage rows y + rowShift - radius .. y + rowShift + radius and
+  /// columns x + columnShift - radius .. x + columnShift + radius. Multiplied out for a short
+  /// window, as sliding products over transposed rows for a window of any length.
+  void multiplyShortWindows(const QImage &coverage, int colourAlpha, qint64 rowShift,
+                            qint64 columnShift, int width, int height, int radius, uchar *bits,
+                            qsizetype bytesPerLine);
+  void multiplyLongWindows(int canvasWidth, qint64 rowShift, qint64 columnShift, int width,
+                           int height, qint64 radius, uchar *bits, qsizetype bytesPerLine);
 
   FactorMatrix uncovered_;    // coverage rows x coverage columns
   FactorMatrix byColumn_;     // outline rows x coverage columns
   FactorMatrix columnsFirst_; // coverage columns x outline rows
   FactorMatrix bySquare_;     // outline columns x outline rows
+  std::vector<float> ring_;   // factors of the coverage rows in view (short windows)
+  std::vector<float> padded_; // one row of column products between ones (short windows)
+  std::vector<uchar> levels_; // one outline row's alphas
   SlidingWindowProduct window_;
 };
 

@@ -37,7 +37,8 @@ inline void MultiplyInto(float *__restrict into, const float *__restrict by, int
 void SlidingWindowProduct::run(const float *rows, int count, int lanes, qint64 firstCentre,
                                int outCount, qint64 radius, float *out) {
   Q_ASSERT(lanes % WindowLaneBlock == 0);
-  suffix_.resize(size_t(count) * lanes);
+  if (suffix_.size() < size_t(count) * lanes) // grown only, as refilling it would cost a pass
+    suffix_.resize(size_t(count) * lanes);
   back_.assign(lanes, 1.0f);
   std::vector<float> &suffix = suffix_;
   std::vector<float> &back = back_;
