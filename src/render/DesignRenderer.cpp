@@ -7,6 +7,8 @@
 #include "render/TextStrip.h"
 #include "render/VectorState.h"
 
+#include <QRegion>
+
 #include <algorithm>
 #include <cstring>
 
@@ -190,8 +192,11 @@ void DesignRenderer::composeText(const Design &design) {
     Cell &cell = cells_[size_t(i)];
     const CharacterSettings &ch = design.characters[size_t(i)];
     const int left = i * design.cellWidth;
-    // Only what the last composition wrote needs clearing: the rest is still transparent.
-    clearStripRect(textStrip_, cell.drawn);
+    // Only what the last composition wrote needs clearing, the rest is still transparent; and
+    // of that, not what the outline is about to overwrite.
+    const QRect outlineRect = withOutline ? cell.outline.rect().translated(left, 0) : QRect();
+    for (const QRect &stale : QRegion(cell.drawn).subtracted(QRegion(outlineRect)))
+      clearStripRect(textStrip_, stale);
     QRect drawn = placedRect(cell.coverage, ch.offsetX, ch.offsetY, cellSize);
     if (withOutline) {
       layOutline(textStrip_, left, cell.outline, palette);
