@@ -10,7 +10,9 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <map>
 
 namespace tallymint {
 
@@ -127,25 +129,49 @@ bool DesignRenderer::renderBackground(const Design &design) {
   return true;
 }
 
-bool DesignRenderer::updateCell(const Design &design, int index) {
-  Cell &cell = cells_[size_t(index)];
+bool DesignRenderer::updateCoverages(const Design &design) {
   const QSize cellSize(design.cellWidth, design.cellHeight);
-  // The space is drawn as nothing at all, so that no underline or strike-out marks its cell.
-  const QString text =
-      index == SpaceIndex ? QString() : QString(QLatin1Char(CounterCharacters[index]));
-  const QFont font = characterFont(design.font, characterPixelSize(design, index));
-  const GlyphKey glyphKey{text, font.toString(), cellSize};
-  bool outOfMemory = false;
-  if (cell.glyphKey != glyphKey) {
+  // The characters to draw anew, by font: those that share one are drawn together.
+  std::map<QString, std::pair<QFont, std::vector<int>>> stale;
+  std::array<GlyphKey, CharacterCount> keys;
+  for (int i = 0; i < CharacterCount; ++i) {
+    Cell &cell = cells_[size_t(i)];
+    // The space is drawn as nothing at all, so that no underline or strike-out marks its cell.
+    const QString text = i == SpaceIndex ? QString() : QString(QLatin1Char(CounterCharacters[i]));
+    const QFont font = characterFont(design.font, characterPixelSize(design, i));
+    keys[size_t(i)] = GlyphKey{text, font.toString(), cellSize};
+    if (cell.glyphKey == keys[size_t(i)])
+      continue;
     cell.glyphKey.reset();
     cell.outlineKey.reset();
     cell.outline = {};
-    cell.coverage = drawGlyphCoverage(text, font, cellSize, &outOfMemory);
+    cell.coverage = {};
+    auto &[groupFont, indexes] = stale[keys[size_t(i)].fontKey];
+    groupFont = font;
+    indexes.push_back(i);
+  }
+  for (const auto &[fontKey, group] : stale) {
+    const auto &[font, indexes] = group;
+    QStringList texts;
+    for (int i : indexes)
+      texts.append(keys[size_t(i)].text);
+    bool outOfMemory = false;
+    std::vector<CoverageImage> coverages = drawGlyphCoverages(texts, font, cellSize, &outOfMemory);
     if (outOfMemory)
       return false;
-    cell.glyphKey = glyphKey;
+    for (size_t k = 0; k < indexes.size(); ++k) {
+      Cell &cell = cells_[size_t(indexes[k])];
+      cell.coverage = std::move(coverages[k]);
+      cell.glyphKey = keys[size_t(indexes[k])];
+    }
   }
+  return true;
+}
 
+bool DesignRenderer::updateOutline(const Design &design, int index) {
+  Cell &cell = cells_[size_t(index)];
+  const QSize cellSize(design.cellWidth, design.cellHeight);
+  bool outOfMemory = false;
   const CharacterSettings &ch = design.characters[size_t(index)];
   const qint64 thickness = outlineThicknessOf(design);
   // At t <= 0 no outline shows, so none is built; a transparent colour builds none either.
@@ -173,8 +199,10 @@ bool DesignRenderer::renderText(const Design &design) {
     if (textStrip_.isNull())
       return false;
   }
+  if (!updateCoverages(design))
+    return false;
   for (int i = 0; i < CharacterCount; ++i)
-    if (!updateCell(design, i))
+    if (!updateOutline(design, i))
       return false;
   composeText(design);
   return true;

@@ -93,8 +93,11 @@ private:
 
   bool renderBackground(const Design &design);
   bool renderText(const Design &design);
-  /// Brings the coverage and outline of character `index` up to date; false if out of memory.
-  bool updateCell(const Design &design, int index);
+  /// Brings every character's coverage up to date, drawing those that share a font together;
+  /// false if out of memory.
+  bool updateCoverages(const Design &design);
+  /// Brings the outline of character `index` up to date; false if out of memory.
+  bool updateOutline(const Design &design, int index);
   void composeText(const Design &design);
 
   std::optional<Design> rendered_;

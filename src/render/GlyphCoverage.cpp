@@ -1,5 +1,6 @@
 #include "render/GlyphCoverage.h"
 
+#include "render/GlyphOutlines.h"
 #include "render/VectorState.h"
 
 #include <QFontMetricsF>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <optional>
 
 namespace tallymint {
@@ -30,6 +32,8 @@ struct PlacedGlyph {
   quint32 glyph = 0;
   QPointF position;
   QRectF ink;
+  /// The path QPainter fills for it there, when made beforehand with other glyphs'.
+  QPainterPath outline;
 };
 
 /// Where drawText() would fill `text` as one outlined glyph, worked out from the font
@@ -90,10 +94,23 @@ QRect inkEstimate(const QString &text, const QFont &font, const QSize &cellSize)
 /// premultiplied ARGB, whose alpha is the coverage: QPainter fills it several times faster
 /// than an 8-bit canvas. A glyph that drawText() fills as an outline is drawn as a glyph run
 /// at drawText()'s position, the same pixels without the text layout, which costs more than
-/// the filling.
+/// the filling; or, when its outline was made beforehand, that outline is filled. The canvas
+/// lives in `scratch`, when given, which characters drawn one after another share: a fresh
+/// canvas a character costs the system's page faults on every redraw.
 QImage drawPart(const QString &text, const QFont &font, const QSize &cellSize, const QRect &part,
-                const std::optional<PlacedGlyph> &placed) {
-  QImage canvas(part.size(), QImage::Format_ARGB32_Premultiplied);
+                const std::optional<PlacedGlyph> &placed, std::vector<uchar> *scratch = nullptr) {
+  const size_t canvasBytes = size_t(part.width()) * size_t(part.height()) * sizeof(QRgb);
+  if (scratch && scratch->size() < canvasBytes) {
+    try {
+      scratch->resize(canvasBytes);
+    } catch (const std::bad_alloc &) {
+      return {};
+    }
+  }
+  QImage canvas = scratch ? QImage(scratch->data(), part.width(), part.height(),
+                                   qsizetype(part.width()) * qsizetype(sizeof(QRgb)),
+                                   QImage::Format_ARGB32_Premultiplied)
+                          : QImage(part.size(), QImage::Format_ARGB32_Premultiplied);
   QImage coverage(part.size(), QImage::Format_Alpha8);
   if (canvas.isNull() || coverage.isNull())
     return {};
@@ -104,7 +121,11 @@ QImage drawPart(const QString &text, const QFont &font, const QSize &cellSize, c
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.translate(-part.x(), -part.y());
-    if (placed) {
+    if (placed && !placed->outline.isEmpty()) {
+      // What drawGlyphRun() does with the outline: fill it with the pen's brush, antialiased.
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.fillPath(placed->outline, painter.pen().brush());
+    } else if (placed) {
       QGlyphRun run;
       run.setRawFont(placed->font);
       run.setGlyphIndexes({placed->glyph});
@@ -200,21 +221,25 @@ QFont characterFont(const DesignFont &baseFont, int pixelSize) {
   return font;
 }
 
-CoverageImage drawGlyphCoverage(const QString &text, const QFont &font, const QSize &cellSize,
-                                bool *outOfMemory) {
+namespace {
+
+/// drawGlyphCoverage() for a glyph placed beforehand (nullopt: drawn by drawText()), on a
+/// canvas in `scratch` when given.
+CoverageImage coverageOf(const QString &text, const QFont &font, const QSize &cellSize,
+                         const std::optional<PlacedGlyph> &placed, bool *outOfMemory,
+                         std::vector<uchar> *scratch = nullptr) {
   if (outOfMemory)
     *outOfMemory = false;
   const QRect cell(QPoint(0, 0), cellSize);
   if (text.isEmpty() || cell.isEmpty())
     return {};
-  const std::optional<PlacedGlyph> placed = pathFilledGlyph(text, font, cellSize);
   QRect part = placed ? inkPart(placed->ink, cellSize) : inkEstimate(text, font, cellSize);
-  QImage canvas = part.isEmpty() ? QImage() : drawPart(text, font, cellSize, part, placed);
+  QImage canvas = part.isEmpty() ? QImage() : drawPart(text, font, cellSize, part, placed, scratch);
   // Metrics that understate the ink (a face without them, a decoration far off): draw the
   // whole rectangle rather than lose a pixel.
   if (part.isEmpty() || (!canvas.isNull() && inkReachesAnInnerSide(canvas, part, cellSize))) {
     part = cell;
-    canvas = drawPart(text, font, cellSize, part, placed);
+    canvas = drawPart(text, font, cellSize, part, placed, scratch);
   }
   if (canvas.isNull()) {
     if (outOfMemory)
@@ -230,6 +255,56 @@ CoverageImage drawGlyphCoverage(const QString &text, const QFont &font, const QS
   if (coverage.alpha.isNull() && outOfMemory)
     *outOfMemory = true;
   return coverage;
+}
+
+} // namespace
+
+CoverageImage drawGlyphCoverage(const QString &text, const QFont &font, const QSize &cellSize,
+                                bool *outOfMemory) {
+  const bool drawable = !text.isEmpty() && !cellSize.isEmpty();
+  return coverageOf(text, font, cellSize,
+                    drawable ? pathFilledGlyph(text, font, cellSize) : std::nullopt, outOfMemory);
+}
+
+std::vector<CoverageImage> drawGlyphCoverages(const QStringList &texts, const QFont &font,
+                                              const QSize &cellSize, bool *outOfMemory) {
+  if (outOfMemory)
+    *outOfMemory = false;
+  std::vector<std::optional<PlacedGlyph>> placed(size_t(texts.size()));
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  QList<qsizetype> outlined; // the texts whose outlines are made together
+  if (!cellSize.isEmpty())
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      if (texts[i].isEmpty())
+        continue;
+      placed[size_t(i)] = pathFilledGlyph(texts[i], font, cellSize);
+      if (!placed[size_t(i)])
+        continue;
+      glyphs.append(placed[size_t(i)]->glyph);
+      positions.append(placed[size_t(i)]->position);
+      outlined.append(i);
+    }
+  if (outlined.size() > 1) {
+    const QList<QPainterPath> outlines =
+        glyphOutlines(placed[size_t(outlined.front())]->font, glyphs, positions);
+    if (outlines.size() == outlined.size()) // else each glyph is drawn as a run of its own
+      for (qsizetype k = 0; k < outlined.size(); ++k)
+        placed[size_t(outlined[k])]->outline = outlines[k];
+  }
+  std::vector<CoverageImage> coverages(size_t(texts.size()));
+  std::vector<uchar> scratch; // one canvas for all
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    bool noMemory = false;
+    coverages[size_t(i)] =
+        coverageOf(texts[i], font, cellSize, placed[size_t(i)], &noMemory, &scratch);
+    if (noMemory) {
+      if (outOfMemory)
+        *outOfMemory = true;
+      return {};
+    }
+  }
+  return coverages;
 }
 
 } // namespace tallymint

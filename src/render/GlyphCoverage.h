@@ -8,6 +8,9 @@
 #include "settings/Design.h"
 
 #include <QFont>
+#include <QStringList>
+
+#include <vector>
 
 namespace tallymint {
 
@@ -29,5 +32,11 @@ QFont characterFont(const DesignFont &baseFont, int pixelSize);
 /// `outOfMemory` is set when an image could not be allocated.
 CoverageImage drawGlyphCoverage(const QString &text, const QFont &font, const QSize &cellSize,
                                 bool *outOfMemory = nullptr);
+
+/// drawGlyphCoverage() for each of `texts`, all in `font` and a rectangle of `cellSize`: the
+/// same coverages, with the outlines of single glyphs that QPainter fills as paths made in
+/// one go (GlyphOutlines.h). Empty and `outOfMemory` set if an image could not be allocated.
+std::vector<CoverageImage> drawGlyphCoverages(const QStringList &texts, const QFont &font,
+                                              const QSize &cellSize, bool *outOfMemory = nullptr);
 
 } // namespace tallymint

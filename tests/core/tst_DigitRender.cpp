@@ -573,6 +573,40 @@ private slots:
       QCOMPARE(countPixels(strip, [](QRgb p) { return p != 0; }), 0);
   }
 
+  // Characters drawn together (their outlines made in one go) are the characters drawn one by
+  // one, to the bit: every size filled as a path, synthetic styles, glyphs cut by the cell,
+  // and texts that cannot join (blank, two glyphs) among them.
+  void coveragesDrawnTogetherEqualThoseDrawnAlone_data() {
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("styleBits");
+    QTest::addColumn<QSize>("cell");
+    for (int size : {65, 100, 128, 300})
+      for (int style : {0, int(StyleBold), int(StyleItalic), int(StyleBold | StyleItalic)})
+        QTest::addRow("size %d style %d in 64x96", size, style) << size << style << QSize(64, 96);
+    QTest::newRow("size 512 in 512x768") << 512 << 0 << QSize(512, 768);
+  }
+  void coveragesDrawnTogetherEqualThoseDrawnAlone() {
+    QFETCH(int, fontSize);
+    QFETCH(int, styleBits);
+    QFETCH(QSize, cell);
+    Design design = testDesign();
+    design.font.setStyleBits(styleBits);
+    const QFont font = characterFont(design.font, fontSize);
+    QStringList texts;
+    for (int i = 0; i < CharacterCount; ++i)
+      texts.append(i == SpaceIndex ? QString() : QString(QLatin1Char(CounterCharacters[i])));
+    texts.append(QStringLiteral("10"));
+    bool outOfMemory = true;
+    const std::vector<CoverageImage> together = drawGlyphCoverages(texts, font, cell, &outOfMemory);
+    QVERIFY(!outOfMemory);
+    QCOMPARE(together.size(), size_t(texts.size()));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      const CoverageImage alone = drawGlyphCoverage(texts[i], font, cell);
+      QCOMPARE(together[size_t(i)].origin, alone.origin);
+      QCOMPARE(together[size_t(i)].alpha, alone.alpha);
+    }
+  }
+
   // A large cell holds a small glyph: the coverage is kept for the glyph's ink only, and the
   // strip far from the glyphs stays transparent.
   void coverageSpansTheInkNotTheCell() {
