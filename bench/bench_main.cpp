@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "render/ImageMemory.h"
 
 #include <QElapsedTimer>
 
@@ -24,6 +25,7 @@ int main(int argc, char **argv) {
   // Benchmarks need no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  tallymint::reuseFreedImageMemory(); // as the programs do
   BenchApplication app(argc, argv);
   const QStringList wanted = app.arguments().mid(1);
 

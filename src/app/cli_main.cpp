@@ -8,6 +8,7 @@
 #include "settings/TallymintError.h"
 
 #include "Version.h"
+#include "render/ImageMemory.h"
 
 #include <QGuiApplication>
 
@@ -51,6 +52,7 @@ int main(int argc, char **argv) {
   // even when the environment names another one: a batch run (cron, ssh, CI) that inherits
   // QT_QPA_PLATFORM=xcb or wayland without a display would otherwise abort.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  tallymint::reuseFreedImageMemory();
   qInstallMessageHandler(quietSessionWarnings);
   // Qt would take its own options (-platform, -display, -reverse, ...) out of the command
   // line and act on them; the tool has none of those, so Qt sees only the program name and

@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "Version.h"
 #include "document/DesignDocument.h"
+#include "render/ImageMemory.h"
 #include "settings/DesignKeys.h"
 
 #include <QByteArray>
@@ -38,6 +39,7 @@ int main(int argc, char **argv) {
     return 1;
   }
 
+  tallymint::reuseFreedImageMemory();
   Application app(argc, argv);
   Application::setApplicationName(QStringLiteral("tallymint"));
   Application::setApplicationDisplayName(QStringLiteral("Tallymint"));

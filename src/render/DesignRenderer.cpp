@@ -156,7 +156,8 @@ bool DesignRenderer::updateCoverages(const Design &design) {
     for (int i : indexes)
       texts.append(keys[size_t(i)].text);
     bool outOfMemory = false;
-    std::vector<CoverageImage> coverages = drawGlyphCoverages(texts, font, cellSize, &outOfMemory);
+    std::vector<CoverageImage> coverages =
+        drawGlyphCoverages(texts, font, cellSize, canvasMemory_, &outOfMemory);
     if (outOfMemory)
       return false;
     for (size_t k = 0; k < indexes.size(); ++k) {

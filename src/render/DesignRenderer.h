@@ -106,6 +106,7 @@ private:
   QImage textStrip_;
   std::array<Cell, CharacterCount> cells_;
   OutlineBuilder outlines_;
+  std::vector<uchar> canvasMemory_; // the canvas characters are drawn on, kept between renders
 };
 
 } // namespace tallymint

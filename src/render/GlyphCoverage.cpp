@@ -267,7 +267,8 @@ CoverageImage drawGlyphCoverage(const QString &text, const QFont &font, const QS
 }
 
 std::vector<CoverageImage> drawGlyphCoverages(const QStringList &texts, const QFont &font,
-                                              const QSize &cellSize, bool *outOfMemory) {
+                                              const QSize &cellSize,
+                                              std::vector<uchar> &canvasMemory, bool *outOfMemory) {
   if (outOfMemory)
     *outOfMemory = false;
   std::vector<std::optional<PlacedGlyph>> placed(size_t(texts.size()));
@@ -293,11 +294,10 @@ std::vector<CoverageImage> drawGlyphCoverages(const QStringList &texts, const QF
         placed[size_t(outlined[k])]->outline = outlines[k];
   }
   std::vector<CoverageImage> coverages(size_t(texts.size()));
-  std::vector<uchar> scratch; // one canvas for all
   for (qsizetype i = 0; i < texts.size(); ++i) {
     bool noMemory = false;
     coverages[size_t(i)] =
-        coverageOf(texts[i], font, cellSize, placed[size_t(i)], &noMemory, &scratch);
+        coverageOf(texts[i], font, cellSize, placed[size_t(i)], &noMemory, &canvasMemory);
     if (noMemory) {
       if (outOfMemory)
         *outOfMemory = true;

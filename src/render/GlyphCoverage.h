@@ -35,8 +35,12 @@ CoverageImage drawGlyphCoverage(const QString &text, const QFont &font, const QS
 
 /// drawGlyphCoverage() for each of `texts`, all in `font` and a rectangle of `cellSize`: the
 /// same coverages, with the outlines of single glyphs that QPainter fills as paths made in
-/// one go (GlyphOutlines.h). Empty and `outOfMemory` set if an image could not be allocated.
+/// one go (GlyphOutlines.h). The characters are drawn one after another on one canvas kept in
+/// `canvasMemory` (grown as needed; a caller that draws again keeps it, and the system need
+/// not hand out fresh pages each time). Empty and `outOfMemory` set if memory ran out.
 std::vector<CoverageImage> drawGlyphCoverages(const QStringList &texts, const QFont &font,
-                                              const QSize &cellSize, bool *outOfMemory = nullptr);
+                                              const QSize &cellSize,
+                                              std::vector<uchar> &canvasMemory,
+                                              bool *outOfMemory = nullptr);
 
 } // namespace tallymint

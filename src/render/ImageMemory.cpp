@@ -5,6 +5,9 @@
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tallymint {
 
@@ -48,6 +51,13 @@ QImage zeroedImage(const QSize &size, QImage::Format format) {
   if (!image.isNull())
     std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
   return image;
+}
+
+void reuseFreedImageMemory() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
 }
 
 } // namespace tallymint

@@ -12,4 +12,12 @@ namespace tallymint {
 /// allocated. Small images come from QImage itself.
 QImage zeroedImage(const QSize &size, QImage::Format format);
 
+/// Asks the C library to serve blocks of up to 32 MiB from its heap and to keep up to 64 MiB
+/// of freed heap: a character's images (a few hundred KiB at large sizes) come and go with
+/// every render, and served as fresh mappings each time they cost a page fault and a zero
+/// fill per 4 KiB page, which at large cells doubled a render. Strips, far larger, still get
+/// pages of their own (zeroedImage). Called once at start-up by each program; a no-op where
+/// the C library has no such settings.
+void reuseFreedImageMemory();
+
 } // namespace tallymint

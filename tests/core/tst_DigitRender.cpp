@@ -597,7 +597,9 @@ private slots:
       texts.append(i == SpaceIndex ? QString() : QString(QLatin1Char(CounterCharacters[i])));
     texts.append(QStringLiteral("10"));
     bool outOfMemory = true;
-    const std::vector<CoverageImage> together = drawGlyphCoverages(texts, font, cell, &outOfMemory);
+    std::vector<uchar> canvasMemory;
+    const std::vector<CoverageImage> together =
+        drawGlyphCoverages(texts, font, cell, canvasMemory, &outOfMemory);
     QVERIFY(!outOfMemory);
     QCOMPARE(together.size(), size_t(texts.size()));
     for (qsizetype i = 0; i < texts.size(); ++i) {
