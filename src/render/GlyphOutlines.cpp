@@ -5,14 +5,15 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <climits>
 #include <cmath>
 
 namespace tallymint {
 
 namespace {
 
-/// Glyphs are laid this far apart for the run, so that each outline can be told from the
-/// others by where it lies; a power of two, so moving them back is exact.
+/// In the run that shows where each glyph's contours are, the glyphs lie this far apart:
+/// farther than any glyph reaches from its pen.
 constexpr qreal GlyphSpacing = 16384;
 
 /// A paint engine that draws nothing and keeps the last path it was handed. QPainter hands an
@@ -35,27 +36,32 @@ class PathKeeperDevice final : public QPaintDevice {
 public:
   QPaintEngine *paintEngine() const override { return &engine; }
   int metric(PaintDeviceMetric metric) const override {
+    // A 1 x 1 device at 72 dots per inch and a pixel ratio of 1: a glyph run's positions and
+    // outlines are in pixels and do not depend on it.
     switch (metric) {
     case PdmWidth:
     case PdmHeight:
     case PdmWidthMM:
     case PdmHeightMM:
+    case PdmDevicePixelRatio:
       return 1;
-    case PdmDepth:
-      return 32;
     case PdmDevicePixelRatioScaled:
       return int(QPaintDevice::devicePixelRatioFScale());
-    default:
-      return 72; // dots per inch, and a device pixel ratio of 1
+    case PdmDepth:
+      return 32;
+    case PdmNumColors:
+      return INT_MAX;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+      return 72;
     }
+    return 0;
   }
 
   mutable PathKeeper engine;
 };
-
-} // namespace
-
-namespace {
 
 /// The path QPainter fills for `glyphs` of `font` drawn as one run at `positions`.
 QPainterPath runOutline(const QRawFont &font, const QList<quint32> &glyphs,
