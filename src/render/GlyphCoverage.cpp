@@ -36,17 +36,24 @@ struct PlacedGlyph {
   QPainterPath outline;
 };
 
-/// Where drawText() would fill `text` as one outlined glyph, worked out from the font
-/// engine's metrics without laying the text out; nullopt where it would do more (a glyph from
-/// its cache, decorations, a glyph from a fallback face or several glyphs).
-std::optional<PlacedGlyph> pathFilledGlyph(const QString &text, const QFont &font,
-                                           const QSize &cellSize) {
+/// The face of `font` for glyphs that drawText() fills as outlines; invalid where it draws them
+/// otherwise (from its glyph cache, or with decorations).
+QRawFont outlineFontOf(const QFont &font) {
   if (font.pixelSize() <= MaxCachedGlyphPixelSize || font.underline() || font.strikeOut())
+    return {};
+  return QRawFont::fromFont(font);
+}
+
+/// Where drawText() would fill `text` as one outlined glyph of `outlineFont`
+/// (outlineFontOf()), worked out from the font engine's metrics without laying the text out;
+/// nullopt where it would do more (an invalid face, a glyph from a fallback face or several
+/// glyphs).
+std::optional<PlacedGlyph> pathFilledGlyph(const QString &text, const QRawFont &outlineFont,
+                                           const QSize &cellSize) {
+  if (!outlineFont.isValid())
     return std::nullopt;
   PlacedGlyph placed;
-  placed.font = QRawFont::fromFont(font);
-  if (!placed.font.isValid())
-    return std::nullopt;
+  placed.font = outlineFont;
   const QList<quint32> glyphs = placed.font.glyphIndexesForString(text);
   if (glyphs.size() != 1 || glyphs.front() == 0)
     return std::nullopt;
@@ -263,7 +270,8 @@ CoverageImage drawGlyphCoverage(const QString &text, const QFont &font, const QS
                                 bool *outOfMemory) {
   const bool drawable = !text.isEmpty() && !cellSize.isEmpty();
   return coverageOf(text, font, cellSize,
-                    drawable ? pathFilledGlyph(text, font, cellSize) : std::nullopt, outOfMemory);
+                    drawable ? pathFilledGlyph(text, outlineFontOf(font), cellSize) : std::nullopt,
+                    outOfMemory);
 }
 
 std::vector<CoverageImage> drawGlyphCoverages(const QStringList &texts, const QFont &font,
@@ -275,11 +283,12 @@ std::vector<CoverageImage> drawGlyphCoverages(const QStringList &texts, const QF
   QList<quint32> glyphs;
   QList<QPointF> positions;
   QList<qsizetype> outlined; // the texts whose outlines are made together
-  if (!cellSize.isEmpty())
+  const QRawFont outlineFont = cellSize.isEmpty() ? QRawFont() : outlineFontOf(font);
+  if (outlineFont.isValid())
     for (qsizetype i = 0; i < texts.size(); ++i) {
       if (texts[i].isEmpty())
         continue;
-      placed[size_t(i)] = pathFilledGlyph(texts[i], font, cellSize);
+      placed[size_t(i)] = pathFilledGlyph(texts[i], outlineFont, cellSize);
       if (!placed[size_t(i)])
         continue;
       glyphs.append(placed[size_t(i)]->glyph);
@@ -287,8 +296,7 @@ std::vector<CoverageImage> drawGlyphCoverages(const QStringList &texts, const QF
       outlined.append(i);
     }
   if (outlined.size() > 1) {
-    const QList<QPainterPath> outlines =
-        glyphOutlines(placed[size_t(outlined.front())]->font, glyphs, positions);
+    const QList<QPainterPath> outlines = glyphOutlines(outlineFont, glyphs, positions);
     if (outlines.size() == outlined.size()) // else each glyph is drawn as a run of its own
       for (qsizetype k = 0; k < outlined.size(); ++k)
         placed[size_t(outlined[k])]->outline = outlines[k];

@@ -14,10 +14,6 @@ namespace tallymint {
 /// lane loops run in whole blocks the compiler turns into vector instructions.
 inline constexpr int WindowLaneBlock = 8;
 
-/// Products this small no longer change an 8-bit result; they are flushed to 0, which keeps
-/// long windows out of the slow denormal range.
-inline constexpr float NegligibleWindowProduct = 1e-15f;
-
 /// `lanes` rounded up to whole blocks.
 inline int PaddedLaneCount(int lanes) {
   return (lanes + WindowLaneBlock - 1) / WindowLaneBlock * WindowLaneBlock;
