@@ -41,6 +41,8 @@ DesignDocument::Parts DesignDocument::differences(const Design &a, const Design 
     parts |= GlyphColors;
   if (a.outlineColor != b.outlineColor || a.outlineThickness != b.outlineThickness)
     parts |= Outline;
+  if (a.effects != b.effects)
+    parts |= Effects;
   return parts;
 }
 
@@ -167,6 +169,22 @@ void DesignDocument::setCharacterOwnSize(int index, bool enabled, qint32 size,
     d.characters[size_t(index)].ownSizeEnabled = enabled;
     d.characters[size_t(index)].ownSize = size;
   });
+}
+
+void DesignDocument::setDropShadow(const DropShadowEffect &shadow, const QString &stepName) {
+  apply(stepName, [&](Design &d) { d.effects.shadow = shadow; });
+}
+
+void DesignDocument::setOuterGlow(const OuterGlowEffect &glow, const QString &stepName) {
+  apply(stepName, [&](Design &d) { d.effects.glow = glow; });
+}
+
+void DesignDocument::setSecondOutline(const SecondOutlineEffect &outline, const QString &stepName) {
+  apply(stepName, [&](Design &d) { d.effects.secondOutline = outline; });
+}
+
+void DesignDocument::setInnerShadow(const InnerShadowEffect &shadow, const QString &stepName) {
+  apply(stepName, [&](Design &d) { d.effects.innerShadow = shadow; });
 }
 
 void DesignDocument::replaceDesign(const Design &design, const QString &stepName) {

@@ -25,10 +25,12 @@ public:
     GlyphShapes = 0x04, // face, size, style, per-character offsets and sizes
     GlyphColors = 0x08, // character fill mode and colours
     Outline = 0x10,     // outline colour and thickness
+    Effects = 0x20,     // shadow, glow, second outline, inner shadow
   };
   Q_DECLARE_FLAGS(Parts, Part)
   Q_FLAG(Parts)
-  static constexpr Parts AllParts{CellSize | Background | GlyphShapes | GlyphColors | Outline};
+  static constexpr Parts AllParts{CellSize | Background | GlyphShapes | GlyphColors | Outline |
+                                  Effects};
 
   /// The parts in which two designs differ.
   static Parts differences(const Design &a, const Design &b);
@@ -54,6 +56,10 @@ public:
   void setOutlineThickness(quint32 thickness, const QString &stepName);
   void setCharacterOffset(int index, qint32 x, qint32 y, const QString &stepName);
   void setCharacterOwnSize(int index, bool enabled, qint32 size, const QString &stepName);
+  void setDropShadow(const DropShadowEffect &shadow, const QString &stepName);
+  void setOuterGlow(const OuterGlowEffect &glow, const QString &stepName);
+  void setSecondOutline(const SecondOutlineEffect &outline, const QString &stepName);
+  void setInnerShadow(const InnerShadowEffect &shadow, const QString &stepName);
   /// The whole design at once: a reset, a loaded file, a fitted size.
   void replaceDesign(const Design &design, const QString &stepName);
 

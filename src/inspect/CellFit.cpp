@@ -1,5 +1,6 @@
 #include "inspect/CellFit.h"
 
+#include "inspect/EffectsInk.h"
 #include "inspect/InspectTexts.h"
 #include "render/GlyphCoverage.h"
 
@@ -7,7 +8,8 @@
 
 namespace tallymint {
 
-CharacterFit characterFit(const Design &design, int index, const InkBox &glyphAtOrigin) {
+CharacterFit characterFit(const Design &design, int index, const InkBox &glyphAtOrigin,
+                          const InkBox &effectsAtOrigin) {
   CharacterFit fit;
   fit.index = index;
   if (glyphAtOrigin.isEmpty())
@@ -17,7 +19,13 @@ CharacterFit characterFit(const Design &design, int index, const InkBox &glyphAt
   // Past the cell's edges, outline included; past the text rectangle's edges, which is where
   // the glyph at offset (0, 0) passes the cell's, whatever the offset (and the outline's
   // copies lose the same as the glyph, each past its own shifted rectangle).
-  const InkBox &ink = placed.ink;
+  InkBox ink = placed.ink;
+  if (!effectsAtOrigin.isEmpty()) {
+    const CharacterSettings &ch = design.characters[size_t(index)];
+    const InkBox effects = effectsAtOrigin.translated(ch.offsetX, ch.offsetY);
+    ink = {std::min(ink.left, effects.left), std::min(ink.top, effects.top),
+           std::max(ink.right, effects.right), std::max(ink.bottom, effects.bottom)};
+  }
   const InkBox &own = glyphAtOrigin;
   fit.left = std::max<qint64>({0, -ink.left, -own.left});
   fit.top = std::max<qint64>({0, -ink.top, -own.top});
@@ -29,8 +37,10 @@ CharacterFit characterFit(const Design &design, int index, const InkBox &glyphAt
 QList<CharacterFit> clippedCharacters(const Design &design) {
   QList<CharacterFit> clipped;
   for (int i = 0; i < CharacterCount; ++i) {
-    const InkBox glyph = measureGlyphInk(design, i, characterPixelSize(design, i));
-    if (const CharacterFit fit = characterFit(design, i, glyph); fit.clipped())
+    const int size = characterPixelSize(design, i);
+    const InkBox glyph = measureGlyphInk(design, i, size);
+    const InkBox effects = measureEffectsInk(design, i, size);
+    if (const CharacterFit fit = characterFit(design, i, glyph, effects); fit.clipped())
       clipped.append(fit);
   }
   return clipped;

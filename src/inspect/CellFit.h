@@ -26,8 +26,10 @@ struct CharacterFit {
 };
 
 /// The loss of a character whose glyph (at offset (0, 0)) is `glyphAtOrigin`, placed as the
-/// design places character `index`: its offset and outline.
-CharacterFit characterFit(const Design &design, int index, const InkBox &glyphAtOrigin);
+/// design places character `index`: its offset and outline; with the effects' ink
+/// (EffectsInk.h, at offset (0, 0)) where they show.
+CharacterFit characterFit(const Design &design, int index, const InkBox &glyphAtOrigin,
+                          const InkBox &effectsAtOrigin = {});
 
 /// The clipped characters of the design, in table order; empty when everything fits or the
 /// cell is not 1 pixel or more each way.

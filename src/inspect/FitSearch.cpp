@@ -1,6 +1,7 @@
 #include "inspect/FitSearch.h"
 
 #include "inspect/CellFit.h"
+#include "inspect/EffectsInk.h"
 #include "inspect/InkBox.h"
 #include "render/GlyphCoverage.h"
 
@@ -19,7 +20,9 @@ int clippedAtBaseSize(const Design &design, int size, int first) {
     const int i = (first + k) % CharacterCount;
     if (design.characters[size_t(i)].ownSizeEnabled)
       continue;
-    if (characterFit(design, i, measureGlyphInk(design, i, size)).clipped())
+    if (characterFit(design, i, measureGlyphInk(design, i, size),
+                     measureEffectsInk(design, i, size))
+            .clipped())
       return i;
   }
   return -1;

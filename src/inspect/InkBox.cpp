@@ -57,7 +57,7 @@ qint64 visibleOutlineThickness(const Design &design) {
   return thickness > 0 && qAlpha(design.outlineColor) > 0 ? thickness : 0;
 }
 
-InkBox measureGlyphInk(const Design &design, int index, int pixelSize) {
+CoverageImage drawWholeGlyph(const Design &design, int index, int pixelSize, QPoint *canvasToCell) {
   // The renderer draws the space as nothing, so that no underline marks its cell.
   if (index < 0 || index >= CharacterCount || index == SpaceIndex || design.cellWidth <= 0 ||
       design.cellHeight <= 0)
@@ -73,7 +73,7 @@ InkBox measureGlyphInk(const Design &design, int index, int pixelSize) {
   for (;;) {
     const QSize size(2 * reach.width() + oddX, 2 * reach.height() + oddY);
     bool outOfMemory = false;
-    const CoverageImage coverage = drawGlyphCoverage(text, font, size, &outOfMemory);
+    CoverageImage coverage = drawGlyphCoverage(text, font, size, &outOfMemory);
     if (outOfMemory)
       return {};
     const InkBox box = coveredBox(coverage);
@@ -86,10 +86,17 @@ InkBox measureGlyphInk(const Design &design, int index, int pixelSize) {
       continue;
     }
     // Canvas to cell: the centres lie (size - cell) / 2 apart, a whole number (see above).
-    const qint64 shiftX = (qint64(size.width()) - design.cellWidth) / 2;
-    const qint64 shiftY = (qint64(size.height()) - design.cellHeight) / 2;
-    return box.translated(-shiftX, -shiftY);
+    *canvasToCell = QPoint(-int((qint64(size.width()) - design.cellWidth) / 2),
+                           -int((qint64(size.height()) - design.cellHeight) / 2));
+    return coverage;
   }
+}
+
+InkBox measureGlyphInk(const Design &design, int index, int pixelSize) {
+  QPoint canvasToCell;
+  const CoverageImage coverage = drawWholeGlyph(design, index, pixelSize, &canvasToCell);
+  const InkBox box = coveredBox(coverage);
+  return box.isEmpty() ? box : box.translated(canvasToCell.x(), canvasToCell.y());
 }
 
 CharacterInk placeCharacterInk(const Design &design, int index, const InkBox &glyphAtOrigin) {

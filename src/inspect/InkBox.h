@@ -5,6 +5,7 @@
 /// One measurement serves the fit report, the fit search, centring and the CLI, so they can
 /// never disagree about a pixel. Ink is any pixel of non-zero coverage. Core only (QtGui).
 
+#include "render/CoverageImage.h"
 #include "settings/Design.h"
 
 namespace tallymint {
@@ -40,6 +41,11 @@ struct CharacterInk {
 /// centred in the cell, so an odd width moves it by half a pixel). A character that draws
 /// nothing, and a design whose cell is not 1 pixel or more each way, give an empty box.
 InkBox measureGlyphInk(const Design &design, int index, int pixelSize);
+
+/// The glyph of character `index` at `pixelSize` drawn whole, on a canvas large enough to hold
+/// all of it, as measureGlyphInk() draws it; `canvasToCell` is what moves canvas coordinates
+/// to cell coordinates at offset (0, 0). Empty where measureGlyphInk() is.
+CoverageImage drawWholeGlyph(const Design &design, int index, int pixelSize, QPoint *canvasToCell);
 
 /// Whether the outline adds to the ink: t > 0 (the 32 bits read as signed, as the renderer
 /// reads them) and an outline colour with some alpha.

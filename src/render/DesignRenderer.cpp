@@ -203,15 +203,62 @@ bool DesignRenderer::renderText(const Design &design) {
   if (!updateCoverages(design))
     return false;
   for (int i = 0; i < CharacterCount; ++i)
-    if (!updateOutline(design, i))
+    if (!updateOutline(design, i) || !updateEffects(design, i))
       return false;
   composeText(design);
   return true;
 }
 
+bool DesignRenderer::updateEffects(const Design &design, int index) {
+  const EffectSizes sizes(design.effects);
+  if (!sizes.any())
+    return true; // what was made stays for when the effects come back
+  Cell &cell = cells_[size_t(index)];
+  const CharacterSettings &ch = design.characters[size_t(index)];
+  const QSize cellSize(design.cellWidth, design.cellHeight);
+  const EffectsKey key{cell.coverage.alpha.cacheKey(),
+                       cell.outline.alpha.cacheKey(),
+                       ch.offsetX,
+                       ch.offsetY,
+                       cellSize,
+                       sizes};
+  if (cell.effectsKey == key)
+    return true;
+  cell.effectsKey.reset();
+  cell.effects = {};
+  bool outOfMemory = false;
+  cell.effects = effects_.make(cell.coverage, ch.offsetX, ch.offsetY, cell.outline, sizes,
+                               QRect(QPoint(0, 0), cellSize), &outOfMemory);
+  if (outOfMemory)
+    return false;
+  cell.effectsKey = key;
+  return true;
+}
+
+QRect DesignRenderer::composeWithEffects(const Design &design, int index, int left,
+                                         const std::vector<QRgb> &rowColours,
+                                         const OutlinePalette &palette) {
+  Cell &cell = cells_[size_t(index)];
+  const CharacterSettings &ch = design.characters[size_t(index)];
+  const QSize cellSize(design.cellWidth, design.cellHeight);
+  const CoverageImage &outline = outlineThicknessOf(design) > 0 ? cell.outline : CoverageImage();
+  const QRect glyph = placedRect(cell.coverage, ch.offsetX, ch.offsetY, cellSize);
+  const QRect below = cell.effects.shadow.rect() | cell.effects.glow.rect() |
+                      cell.effects.secondOutline.rect() | outline.rect();
+  const QRect drawn = below | glyph;
+  for (const QRect &stale : QRegion(cell.drawn).subtracted(QRegion(drawn.translated(left, 0))))
+    clearStripRect(textStrip_, stale);
+  // The layers below the fill replace the whole drawn area, so no older pixel survives there.
+  layEffectsBelowFill(textStrip_, left, drawn, cell.effects, design.effects, outline, palette);
+  layMaskedFill(textStrip_, left, cellSize, cell.coverage, ch.offsetX, ch.offsetY, rowColours);
+  layInnerShadow(textStrip_, left, cell.effects.innerShadow, design.effects.innerShadow.color);
+  return drawn;
+}
+
 void DesignRenderer::composeText(const Design &design) {
   clearUpperVectorState();
   const QSize cellSize(design.cellWidth, design.cellHeight);
+  const bool withEffects = EffectSizes(design.effects).any();
   const bool withOutline = outlineThicknessOf(design) > 0;
   const OutlinePalette palette = outlinePalette(design.outlineColor);
   // The gradient spans the whole strip, so glyphs at the same height share a band of it.
@@ -221,6 +268,10 @@ void DesignRenderer::composeText(const Design &design) {
     Cell &cell = cells_[size_t(i)];
     const CharacterSettings &ch = design.characters[size_t(i)];
     const int left = i * design.cellWidth;
+    if (withEffects) {
+      cell.drawn = composeWithEffects(design, i, left, rowColours, palette).translated(left, 0);
+      continue;
+    }
     // Only what the last composition wrote needs clearing, the rest is still transparent; and
     // of that, not what the outline is about to overwrite.
     const QRect outlineRect = withOutline ? cell.outline.rect().translated(left, 0) : QRect();

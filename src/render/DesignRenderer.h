@@ -10,6 +10,7 @@
 /// Strips are QImage::Format_ARGB32_Premultiplied. Core only (QtGui).
 
 #include "render/CoverageImage.h"
+#include "render/EffectLayers.h"
 #include "render/OutlineLayer.h"
 #include "settings/Design.h"
 
@@ -83,11 +84,22 @@ private:
     int colourAlpha = 0;
     bool operator==(const OutlineKey &) const = default;
   };
+  /// What a character's effect alphas were made from: the very coverages (by cacheKey()),
+  /// the offset, the cell and the effects' sizes.
+  struct EffectsKey {
+    qint64 coverage = 0, outline = 0;
+    qint64 offsetX = 0, offsetY = 0;
+    QSize cellSize;
+    EffectSizes sizes{DesignEffects{}};
+    bool operator==(const EffectsKey &) const = default;
+  };
   struct Cell {
     CoverageImage coverage; // text-rectangle coordinates
     std::optional<GlyphKey> glyphKey;
     CoverageImage outline; // cell coordinates
     std::optional<OutlineKey> outlineKey;
+    EffectAlphas effects; // cell coordinates
+    std::optional<EffectsKey> effectsKey;
     QRect drawn; // what the last composition wrote into the text strip, strip coordinates
   };
 
@@ -98,7 +110,13 @@ private:
   bool updateCoverages(const Design &design);
   /// Brings the outline of character `index` up to date; false if out of memory.
   bool updateOutline(const Design &design, int index);
+  /// Brings the effect alphas of character `index` up to date; false if out of memory.
+  bool updateEffects(const Design &design, int index);
   void composeText(const Design &design);
+  /// Lays character `index` with its effects into the text strip at `left`; returns the part
+  /// of the cell it wrote (cell coordinates).
+  QRect composeWithEffects(const Design &design, int index, int left,
+                           const std::vector<QRgb> &rowColours, const OutlinePalette &palette);
 
   std::optional<Design> rendered_;
   QString problem_;
@@ -106,6 +124,7 @@ private:
   QImage textStrip_;
   std::array<Cell, CharacterCount> cells_;
   OutlineBuilder outlines_;
+  EffectBuilder effects_;
   std::vector<uchar> canvasMemory_; // the canvas characters are drawn on, kept between renders
 };
 

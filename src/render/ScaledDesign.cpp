@@ -24,6 +24,12 @@ Design scaledDesign(const Design &design, int k) {
   const qint32 thickness = qint32(design.outlineThickness);
   if (thickness > 0)
     scaled.outlineThickness = quint32(times(thickness, k));
+  // Effect sizes scale like the outline; colours stay.
+  DesignEffects &e = scaled.effects;
+  for (qint32 *size : {&e.shadow.offsetX, &e.shadow.offsetY, &e.shadow.blur, &e.shadow.spread,
+                       &e.glow.radius, &e.glow.spread, &e.secondOutline.thickness,
+                       &e.innerShadow.offsetX, &e.innerShadow.offsetY, &e.innerShadow.blur})
+    *size = times(*size, k);
   for (CharacterSettings &ch : scaled.characters) {
     ch.offsetX = times(ch.offsetX, k);
     ch.offsetY = times(ch.offsetY, k);

@@ -4,6 +4,8 @@
 /// say "equals the design before". Nothing here clamps or checks values except the font size,
 /// which is held to 1..512 as the renderer's fonts are.
 
+#include "settings/DesignEffects.h"
+
 #include <QString>
 
 #include <array>
@@ -81,6 +83,9 @@ struct Design {
   quint32 outlineThickness = 0;
 
   std::array<CharacterSettings, CharacterCount> characters{};
+
+  /// Shadow, glow, second outline and inner shadow; all off in a design that never set them.
+  DesignEffects effects;
 
   bool operator==(const Design &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/EffectsSection.h"
 #include "settings/FileErrorCause.h"
 #include "settings/FontFile.h"
 #include "settings/TallymintError.h"
@@ -33,6 +34,7 @@ void WriteDesignToIni(const Design &design, TIniFile &ini) {
   if (!design.font.file.isEmpty())
     ini.WriteString(QString::fromLatin1(BaseSettingSection), QString::fromLatin1(FontFileKey),
                     design.font.file);
+  writeEffectsSection(design.effects, ini);
 }
 
 void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defaultFace) {
@@ -54,6 +56,7 @@ void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defau
   }
   design.font.file = ini.ReadString(QString::fromLatin1(BaseSettingSection),
                                     QString::fromLatin1(FontFileKey), QString());
+  design.effects = readEffectsSection(ini);
 }
 
 void SaveDesignFile(const Design &design, const QString &path) {

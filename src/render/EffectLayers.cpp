@@ -1,0 +1,295 @@
+#include "render/EffectLayers.h"
+
+#include "render/VectorState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tallymint {
+
+namespace {
+
+int held(qint64 value, int low, int high) { return int(std::clamp<qint64>(value, low, high)); }
+
+/// Plane values 0..1 as 8-bit levels, within `clip`; empty when nothing is covered.
+CoverageImage toCoverage(const FloatPlane &plane, const QRect &clip, int dx, int dy,
+                         bool *outOfMemory) {
+  const QRect placed = plane.rect.translated(dx, dy) & clip;
+  if (placed.isEmpty())
+    return {};
+  CoverageImage coverage;
+  coverage.alpha = QImage(placed.size(), QImage::Format_Alpha8);
+  if (coverage.alpha.isNull()) {
+    *outOfMemory = true;
+    return {};
+  }
+  coverage.origin = placed.topLeft();
+  bool any = false;
+  for (int y = placed.top(); y <= placed.bottom(); ++y) {
+    const float *from = plane.row(y - dy) + (placed.left() - dx - plane.rect.left());
+    uchar *to = coverage.alpha.scanLine(y - placed.top());
+    for (int x = 0; x < placed.width(); ++x) {
+      const float v = std::clamp(from[x], 0.0f, 1.0f);
+      to[x] = uchar(int(v * 255.0f + 0.5f));
+      any |= to[x] != 0;
+    }
+  }
+  return any ? coverage : CoverageImage();
+}
+
+/// The plane of an 8-bit coverage lying at `shift`, within `clip`.
+void toPlane(const CoverageImage &coverage, const QPoint &shift, const QRect &clip,
+             FloatPlane &plane) {
+  const QRect rect = coverage.isEmpty() ? QRect() : coverage.rect().translated(shift) & clip;
+  plane.reset(rect);
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    const uchar *from = coverage.alpha.constScanLine(y - shift.y() - coverage.origin.y()) +
+                        (rect.left() - shift.x() - coverage.origin.x());
+    float *to = plane.row(y);
+    for (int x = 0; x < rect.width(); ++x)
+      to[x] = from[x] * (1.0f / 255.0f);
+  }
+}
+
+/// Rows of one 8-bit layer, read as 0 outside the layer.
+struct LayerRows {
+  const CoverageImage &layer;
+  const uchar *row(int y, int left) const {
+    if (layer.isEmpty() || y < layer.origin.y() || y >= layer.origin.y() + layer.alpha.height())
+      return nullptr;
+    return layer.alpha.constScanLine(y - layer.origin.y()) + (left - layer.origin.x());
+  }
+};
+
+} // namespace
+
+EffectSizes::EffectSizes(const DesignEffects &e) {
+  using namespace EffectRange;
+  shadowOffsetX = held(e.shadow.offsetX, -MaxShadowOffset, MaxShadowOffset);
+  shadowOffsetY = held(e.shadow.offsetY, -MaxShadowOffset, MaxShadowOffset);
+  shadowBlur = held(e.shadow.blur, 0, MaxShadowBlur);
+  shadowSpread = held(e.shadow.spread, 0, MaxSpread);
+  glowRadius = held(e.glow.radius, 0, MaxGlowRadius);
+  glowSpread = held(e.glow.spread, 0, MaxSpread);
+  secondOutline = held(e.secondOutline.thickness, 0, MaxSecondOutline);
+  innerOffsetX = held(e.innerShadow.offsetX, -MaxInnerOffset, MaxInnerOffset);
+  innerOffsetY = held(e.innerShadow.offsetY, -MaxInnerOffset, MaxInnerOffset);
+  innerBlur = held(e.innerShadow.blur, 0, MaxInnerBlur);
+  shadow = e.shadow.enabled && qAlpha(e.shadow.color) > 0;
+  glow = e.glow.enabled && qAlpha(e.glow.color) > 0;
+  outline = e.secondOutline.enabled && qAlpha(e.secondOutline.color) > 0 && secondOutline > 0;
+  inner = e.innerShadow.enabled && qAlpha(e.innerShadow.color) > 0;
+}
+
+QRect EffectAlphas::rect() const {
+  return shadow.rect() | glow.rect() | secondOutline.rect() | innerShadow.rect();
+}
+
+void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
+  d = std::max(d, 0);
+  out.reset(in.rect.adjusted(-d, -d, d, d));
+  if (in.rect.isEmpty())
+    return;
+  clearUpperVectorState();
+  const int inWidth = in.rect.width(), width = out.rect.width();
+  // Whole weight within d, a fading rim out to d + 1. The whole part of each row of the disc
+  // is a span of half-width h(dy): a sliding maximum over the source row, widened step by step
+  // as |dy| falls from d to 0. The rim's few pixels are weighted one by one.
+  struct Rim {
+    int dx, dy;
+    float weight;
+  };
+  std::vector<Rim> rim;
+  std::vector<int> halfWidth(size_t(d + 1));
+  for (int dy = 0; dy <= d; ++dy) {
+    halfWidth[size_t(dy)] = int(std::floor(std::sqrt(double(d) * d - double(dy) * dy) + 1e-9));
+  }
+  for (int dy = -d; dy <= d; ++dy)
+    for (int dx = -d; dx <= d; ++dx) {
+      const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
+      if (r > d && r < d + 1)
+        rim.push_back({dx, dy, float(d + 1 - r)});
+    }
+  std::vector<float> padded(size_t(width), 0.0f), widest(size_t(width), 0.0f);
+  for (int y = in.rect.top(); y <= in.rect.bottom(); ++y) {
+    const float *source = in.row(y);
+    std::copy_n(source, inWidth, padded.data() + d);
+    std::copy(padded.begin(), padded.end(), widest.begin());
+    int h = 0;
+    for (int ady = d; ady >= 0; --ady) {
+      for (; h < halfWidth[size_t(ady)]; ++h) {
+        const int step = h + 1;
+        // widest[x] = max over padded[x - h .. x + h]; widen by one on each side.
+        for (int x = width - 1; x >= step; --x)
+          widest[size_t(x)] = std::max(widest[size_t(x)], padded[size_t(x - step)]);
+        for (int x = 0; x + step < width; ++x)
+          widest[size_t(x)] = std::max(widest[size_t(x)], padded[size_t(x + step)]);
+      }
+      for (int sign : {-1, 1}) {
+        float *to = out.row(y + sign * ady);
+        for (int x = 0; x < width; ++x)
+          to[x] = std::max(to[x], widest[size_t(x)]);
+        if (ady == 0)
+          break;
+      }
+    }
+    for (const Rim &r : rim) {
+      float *to = out.row(y + r.dy) + d + r.dx;
+      for (int x = 0; x < inWidth; ++x)
+        to[x] = std::max(to[x], source[x] * r.weight);
+    }
+  }
+}
+
+CoverageImage EffectBuilder::blurredShape(const FloatPlane &source, int spread, int radius, int dx,
+                                          int dy, const QRect &clip, bool *outOfMemory) {
+  const FloatPlane *grown = &source;
+  if (spread > 0) {
+    growPlane(source, spread, grown_);
+    grown = &grown_;
+  }
+  blur_.setRadius(radius);
+  const QRect reach =
+      grown->rect.adjusted(-blur_.reach(), -blur_.reach(), blur_.reach(), blur_.reach());
+  blur_.blur(*grown, reach & clip.translated(-dx, -dy), blurred_);
+  return toCoverage(blurred_, clip, dx, dy, outOfMemory);
+}
+
+EffectAlphas EffectBuilder::make(const CoverageImage &glyph, qint64 offsetX, qint64 offsetY,
+                                 const CoverageImage &outline, const EffectSizes &sizes,
+                                 const QRect &clip, bool *outOfMemory) {
+  bool failed = false;
+  EffectAlphas alphas;
+  if (!sizes.any())
+    return alphas;
+  // The glyph as it lies in the clip (clipped to it as the fill is), and the silhouette.
+  const QPoint shift(int(std::clamp<qint64>(offsetX, -(1 << 29), 1 << 29)),
+                     int(std::clamp<qint64>(offsetY, -(1 << 29), 1 << 29)));
+  toPlane(glyph, shift, clip, glyph_);
+  silhouette_.reset(glyph_.rect | (outline.rect() & clip));
+  for (int y = silhouette_.rect.top(); y <= silhouette_.rect.bottom(); ++y) {
+    float *to = silhouette_.row(y);
+    for (int x = silhouette_.rect.left(); x <= silhouette_.rect.right(); ++x) {
+      const float g = glyph_.at(x, y), o = outline.at(x, y) * (1.0f / 255.0f);
+      to[x - silhouette_.rect.left()] = g + o * (1.0f - g);
+    }
+  }
+  if (sizes.shadow)
+    alphas.shadow = blurredShape(silhouette_, sizes.shadowSpread, sizes.shadowBlur,
+                                 sizes.shadowOffsetX, sizes.shadowOffsetY, clip, &failed);
+  if (sizes.glow)
+    alphas.glow =
+        blurredShape(silhouette_, sizes.glowSpread, sizes.glowRadius, 0, 0, clip, &failed);
+  if (sizes.outline) {
+    growPlane(silhouette_, sizes.secondOutline, grown_);
+    alphas.secondOutline = toCoverage(grown_, clip, 0, 0, &failed);
+  }
+  if (sizes.inner && !glyph_.rect.isEmpty()) {
+    // g (1 - blurred g moved by the offset), over the glyph.
+    const int dx = sizes.innerOffsetX, dy = sizes.innerOffsetY;
+    blur_.setRadius(sizes.innerBlur);
+    blur_.blur(glyph_, glyph_.rect.translated(-dx, -dy), blurred_);
+    FloatPlane &inner = grown_;
+    inner.reset(glyph_.rect);
+    for (int y = inner.rect.top(); y <= inner.rect.bottom(); ++y) {
+      const float *g = glyph_.row(y);
+      const float *b = blurred_.row(y - dy);
+      float *to = inner.row(y);
+      for (int x = 0; x < inner.rect.width(); ++x)
+        to[x] = g[x] * (1.0f - std::min(b[x], 1.0f));
+    }
+    alphas.innerShadow = toCoverage(inner, clip, 0, 0, &failed);
+  }
+  if (outOfMemory)
+    *outOfMemory = failed;
+  return failed ? EffectAlphas() : alphas;
+}
+
+void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area, const EffectAlphas &alphas,
+                         const DesignEffects &effects, const CoverageImage &outline,
+                         const OutlinePalette &palette) {
+  if (area.isEmpty())
+    return;
+  clearUpperVectorState();
+  struct Layer {
+    LayerRows rows;
+    float red, green, blue, alpha; // straight colour, 0..1
+  };
+  const auto layer = [](const CoverageImage &alpha, ArgbColor colour) {
+    return Layer{LayerRows{alpha}, qRed(colour) / 255.0f, qGreen(colour) / 255.0f,
+                 qBlue(colour) / 255.0f, qAlpha(colour) / 255.0f};
+  };
+  const Layer layers[] = {layer(alphas.shadow, effects.shadow.color),
+                          layer(alphas.glow, effects.glow.color),
+                          layer(alphas.secondOutline, effects.secondOutline.color)};
+  const LayerRows outlineRows{outline};
+  const int width = area.width();
+  const size_t lanes = size_t(width);
+  std::vector<float> red(lanes), green(lanes), blue(lanes), alpha(lanes);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    std::fill(red.begin(), red.end(), 0.0f);
+    std::fill(green.begin(), green.end(), 0.0f);
+    std::fill(blue.begin(), blue.end(), 0.0f);
+    std::fill(alpha.begin(), alpha.end(), 0.0f);
+    for (const Layer &l : layers) {
+      // The part of the row the layer covers.
+      if (l.rows.layer.isEmpty())
+        continue;
+      const QRect r = l.rows.layer.rect() & QRect(area.left(), y, width, 1);
+      if (r.isEmpty())
+        continue;
+      const uchar *levels = l.rows.row(y, r.left());
+      const int from = r.left() - area.left();
+      for (int x = 0; x < r.width(); ++x) {
+        const float a = l.alpha * levels[x] * (1.0f / 255.0f);
+        const float keep = 1.0f - a;
+        const size_t i = size_t(from + x);
+        red[i] = l.red * a + red[i] * keep;
+        green[i] = l.green * a + green[i] * keep;
+        blue[i] = l.blue * a + blue[i] * keep;
+        alpha[i] = a + alpha[i] * keep;
+      }
+    }
+    auto *to = reinterpret_cast<QRgb *>(strip.scanLine(y)) + cellLeft + area.left();
+    const QRect o = outline.isEmpty() ? QRect() : outline.rect() & QRect(area.left(), y, width, 1);
+    const uchar *outlineLevels = o.isEmpty() ? nullptr : outlineRows.row(y, o.left());
+    for (int x = 0; x < width; ++x) {
+      float r = red[size_t(x)], g = green[size_t(x)], b = blue[size_t(x)], a = alpha[size_t(x)];
+      const int ox = x + area.left() - o.left();
+      if (outlineLevels && ox >= 0 && ox < o.width()) {
+        const QRgb p = palette[outlineLevels[ox]]; // premultiplied
+        const float pa = qAlpha(p) / 255.0f, keep = 1.0f - pa;
+        r = qRed(p) / 255.0f + r * keep;
+        g = qGreen(p) / 255.0f + g * keep;
+        b = qBlue(p) / 255.0f + b * keep;
+        a = pa + a * keep;
+      }
+      to[x] = qRgba(int(r * 255.0f + 0.5f), int(g * 255.0f + 0.5f), int(b * 255.0f + 0.5f),
+                    int(a * 255.0f + 0.5f));
+    }
+  }
+}
+
+void layInnerShadow(QImage &strip, int cellLeft, const CoverageImage &inner, ArgbColor colour) {
+  if (inner.isEmpty() || qAlpha(colour) == 0)
+    return;
+  const float red = qRed(colour), green = qGreen(colour), blue = qBlue(colour);
+  const float opacity = qAlpha(colour) / 255.0f;
+  for (int y = 0; y < inner.alpha.height(); ++y) {
+    const uchar *levels = inner.alpha.constScanLine(y);
+    auto *to = reinterpret_cast<QRgb *>(strip.scanLine(inner.origin.y() + y)) + cellLeft +
+               inner.origin.x();
+    for (int x = 0; x < inner.alpha.width(); ++x) {
+      if (levels[x] == 0)
+        continue;
+      const float a = opacity * levels[x] * (1.0f / 255.0f), keep = 1.0f - a;
+      const QRgb below = to[x];
+      to[x] = qRgba(int(red * a + qRed(below) * keep + 0.5f),
+                    int(green * a + qGreen(below) * keep + 0.5f),
+                    int(blue * a + qBlue(below) * keep + 0.5f),
+                    int(255.0f * a + qAlpha(below) * keep + 0.5f));
+    }
+  }
+}
+
+} // namespace tallymint

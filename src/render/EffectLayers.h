@@ -1,0 +1,84 @@
+#pragma once
+/// The effects of one character as 8-bit alphas in cell coordinates, made from the coverages
+/// the renderer keeps (the glyph's and the outline's), and the steps that lay them into the
+/// text strip. An alpha here is the effect's shape only: its colour, opacity included, is
+/// applied when the strip is composed, so a colour change draws nothing anew.
+///
+/// The silhouette is what the outline and the fill cover together, g + o (1 - g).
+/// - drop shadow: the silhouette grown by its spread, blurred, moved by its offset;
+/// - outer glow: the silhouette grown by its spread, blurred;
+/// - second outline: the silhouette grown by its thickness d, round: a pixel whose centre
+///   lies within d of a covered pixel's centre is covered as much, fading to nothing at d + 1;
+/// - inner shadow: the glyph's outside (1 - g) blurred and moved by its offset, seen through
+///   the glyph coverage g.
+/// Sizes below 0 count as 0 and sizes past the ranges of DesignEffects.h as their limits.
+
+#include "render/CoverageImage.h"
+#include "render/GaussianBlur.h"
+#include "render/TextStrip.h"
+#include "settings/Design.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace tallymint {
+
+/// `in` grown by `distance` (see above), over in.rect grown by `distance` on every side.
+void growPlane(const FloatPlane &in, int distance, FloatPlane &out);
+
+/// The effects' sizes as the renderer draws them, held to their ranges.
+struct EffectSizes {
+  int shadowOffsetX = 0, shadowOffsetY = 0, shadowBlur = 0, shadowSpread = 0;
+  int glowRadius = 0, glowSpread = 0;
+  int secondOutline = 0;
+  int innerOffsetX = 0, innerOffsetY = 0, innerBlur = 0;
+  /// Which layers show: enabled, with some opacity (and a thickness for the second outline).
+  bool shadow = false, glow = false, outline = false, inner = false;
+
+  explicit EffectSizes(const DesignEffects &effects);
+  bool any() const { return shadow || glow || outline || inner; }
+  bool operator==(const EffectSizes &) const = default;
+};
+
+struct EffectAlphas {
+  CoverageImage shadow;
+  CoverageImage glow;
+  CoverageImage secondOutline;
+  CoverageImage innerShadow;
+
+  /// Where any of them lies.
+  QRect rect() const;
+};
+
+/// Makes the effect alphas of one character after another, keeping its working memory.
+class EffectBuilder {
+public:
+  /// The effects of a glyph whose coverage (text-rectangle coordinates, GlyphCoverage.h) lies
+  /// at (offsetX, offsetY) with `outline` around it (cell coordinates, OutlineLayer.h; empty
+  /// when no outline shows), kept within `clip` (the cell). `outOfMemory` is set when an
+  /// image could not be allocated.
+  EffectAlphas make(const CoverageImage &glyph, qint64 offsetX, qint64 offsetY,
+                    const CoverageImage &outline, const EffectSizes &sizes, const QRect &clip,
+                    bool *outOfMemory = nullptr);
+
+private:
+  /// `source` grown by `spread`, blurred with `radius`, moved by (dx, dy), within `clip`.
+  CoverageImage blurredShape(const FloatPlane &source, int spread, int radius, int dx, int dy,
+                             const QRect &clip, bool *outOfMemory);
+
+  FloatPlane glyph_, silhouette_, grown_, blurred_;
+  GaussianBlur blur_;
+};
+
+/// Lays the shadow, glow and second outline of `alphas` and then `outline` (in the outline
+/// colour, `palette`) into the cell whose left edge is at `cellLeft`, over `area` (cell
+/// coordinates), replacing what the strip holds there. The fill goes over this.
+void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area, const EffectAlphas &alphas,
+                         const DesignEffects &effects, const CoverageImage &outline,
+                         const OutlinePalette &palette);
+
+/// Composes the inner shadow source-over onto the cell whose left edge is at `cellLeft`.
+void layInnerShadow(QImage &strip, int cellLeft, const CoverageImage &innerShadow,
+                    ArgbColor colour);
+
+} // namespace tallymint

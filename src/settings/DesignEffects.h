@@ -1,0 +1,76 @@
+#pragma once
+/// The four effects a design may lay around and into its characters, each off by default:
+/// a drop shadow and an outer glow below the outline, a second, round outline around the
+/// outline, and an inner shadow over the fill. Plain values like the rest of the design:
+/// a colour is only a colour here, so a design that differs in an effect's colour alone (an
+/// animation frame, a chooser drag) renders without drawing any shape anew. Nothing clamps;
+/// the renderer reads what is stored (sizes below 0 as 0, above the ranges as the limits).
+
+#include <QtGlobal>
+
+namespace tallymint {
+
+/// Ranges the effects tab offers and the renderer holds sizes to.
+namespace EffectRange {
+inline constexpr int MaxShadowOffset = 32;
+inline constexpr int MaxShadowBlur = 32;
+inline constexpr int MaxSpread = 16;
+inline constexpr int MaxGlowRadius = 32;
+inline constexpr int MaxSecondOutline = 16;
+inline constexpr int MaxInnerOffset = 16;
+inline constexpr int MaxInnerBlur = 16;
+} // namespace EffectRange
+
+/// The character's silhouette (glyph with its outline), grown by `spread`, blurred with
+/// `blur`, moved by (offsetX, offsetY); under everything else.
+struct DropShadowEffect {
+  bool enabled = false;
+  quint32 color = 0x99000000u; // ARGB
+  qint32 offsetX = 2;
+  qint32 offsetY = 2;
+  qint32 blur = 3;
+  qint32 spread = 0;
+  bool operator==(const DropShadowEffect &) const = default;
+};
+
+/// The silhouette grown by `spread` and blurred with `radius`, centred; above the shadow.
+struct OuterGlowEffect {
+  bool enabled = false;
+  quint32 color = 0xCCFFE066u;
+  qint32 radius = 6;
+  qint32 spread = 1;
+  bool operator==(const OuterGlowEffect &) const = default;
+};
+
+/// Every pixel within `thickness` of the silhouette (round, anti-aliased), below the outline.
+struct SecondOutlineEffect {
+  bool enabled = false;
+  quint32 color = 0xFFFFFFFFu;
+  qint32 thickness = 2;
+  bool operator==(const SecondOutlineEffect &) const = default;
+};
+
+/// The glyph's outside, blurred with `blur` and moved by (offsetX, offsetY), seen only inside
+/// the glyph fill; above the fill.
+struct InnerShadowEffect {
+  bool enabled = false;
+  quint32 color = 0x80000000u;
+  qint32 offsetX = 1;
+  qint32 offsetY = 1;
+  qint32 blur = 2;
+  bool operator==(const InnerShadowEffect &) const = default;
+};
+
+struct DesignEffects {
+  DropShadowEffect shadow;
+  OuterGlowEffect glow;
+  SecondOutlineEffect secondOutline;
+  InnerShadowEffect innerShadow;
+
+  bool anyEnabled() const {
+    return shadow.enabled || glow.enabled || secondOutline.enabled || innerShadow.enabled;
+  }
+  bool operator==(const DesignEffects &) const = default;
+};
+
+} // namespace tallymint

@@ -1,0 +1,98 @@
+#include "settings/EffectsSection.h"
+
+namespace tallymint {
+
+namespace {
+
+enum class Encoding { Integer, Boolean };
+
+/// One key: its name, how it is written, and where it lives in the effects. Colours are
+/// written as the signed reading of their 32 bits, as the other sections write them.
+struct EffectsKey {
+  const char *name;
+  Encoding encoding;
+  qint32 (*read)(const DesignEffects &effects);
+  void (*store)(DesignEffects &effects, qint32 value);
+};
+
+template <auto Effect, auto Field> constexpr EffectsKey key(const char *name, Encoding encoding) {
+  return {name, encoding,
+          [](const DesignEffects &e) { return static_cast<qint32>((e.*Effect).*Field); },
+          [](DesignEffects &e, qint32 value) {
+            auto &field = (e.*Effect).*Field;
+            field = static_cast<std::remove_cvref_t<decltype(field)>>(value);
+          }};
+}
+
+using E = DesignEffects;
+constexpr Encoding Int = Encoding::Integer;
+constexpr Encoding Bool = Encoding::Boolean;
+
+// clang-format off
+constexpr EffectsKey EffectsKeys[] = {
+  key<&E::shadow,        &DropShadowEffect::enabled>    ("Shadow_Enabled",             Bool),
+  key<&E::shadow,        &DropShadowEffect::color>      ("Shadow_Color",               Int),
+  key<&E::shadow,        &DropShadowEffect::offsetX>    ("Shadow_OffsetX",             Int),
+  key<&E::shadow,        &DropShadowEffect::offsetY>    ("Shadow_OffsetY",             Int),
+  key<&E::shadow,        &DropShadowEffect::blur>       ("Shadow_Blur",                Int),
+  key<&E::shadow,        &DropShadowEffect::spread>     ("Shadow_Spread",              Int),
+  key<&E::glow,          &OuterGlowEffect::enabled>     ("Glow_Enabled",               Bool),
+  key<&E::glow,          &OuterGlowEffect::color>       ("Glow_Color",                 Int),
+  key<&E::glow,          &OuterGlowEffect::radius>      ("Glow_Radius",                Int),
+  key<&E::glow,          &OuterGlowEffect::spread>      ("Glow_Spread",                Int),
+  key<&E::secondOutline, &SecondOutlineEffect::enabled> ("SecondOutline_Enabled",      Bool),
+  key<&E::secondOutline, &SecondOutlineEffect::color>   ("SecondOutline_Color",        Int),
+  key<&E::secondOutline, &SecondOutlineEffect::thickness>("SecondOutline_Thickness",   Int),
+  key<&E::innerShadow,   &InnerShadowEffect::enabled>   ("InnerShadow_Enabled",        Bool),
+  key<&E::innerShadow,   &InnerShadowEffect::color>     ("InnerShadow_Color",          Int),
+  key<&E::innerShadow,   &InnerShadowEffect::offsetX>   ("InnerShadow_OffsetX",        Int),
+  key<&E::innerShadow,   &InnerShadowEffect::offsetY>   ("InnerShadow_OffsetY",        Int),
+  key<&E::innerShadow,   &InnerShadowEffect::blur>      ("InnerShadow_Blur",           Int),
+};
+// clang-format on
+
+QString section() { return QString::fromLatin1(EffectsSection); }
+
+bool hasSection(const TIniFile &ini) {
+  for (const EffectsKey &k : EffectsKeys)
+    if (ini.ReadString(section(), QString::fromLatin1(k.name), QString()) != QString() ||
+        ini.ReadString(section(), QString::fromLatin1(k.name), QStringLiteral("-")) !=
+            QStringLiteral("-"))
+      return true;
+  return false;
+}
+
+} // namespace
+
+QStringList effectsKeyNames() {
+  QStringList names;
+  for (const EffectsKey &k : EffectsKeys)
+    names << QString::fromLatin1(k.name);
+  return names;
+}
+
+void writeEffectsSection(const DesignEffects &effects, TIniFile &ini) {
+  if (effects == DesignEffects{} && !hasSection(ini))
+    return;
+  for (const EffectsKey &k : EffectsKeys) {
+    if (k.encoding == Encoding::Boolean)
+      ini.WriteBool(section(), QString::fromLatin1(k.name), k.read(effects) != 0);
+    else
+      ini.WriteInteger(section(), QString::fromLatin1(k.name), k.read(effects));
+  }
+}
+
+DesignEffects readEffectsSection(const TIniFile &ini) {
+  const DesignEffects defaults;
+  DesignEffects effects;
+  for (const EffectsKey &k : EffectsKeys) {
+    const QString name = QString::fromLatin1(k.name);
+    if (k.encoding == Encoding::Boolean)
+      k.store(effects, ini.ReadBool(section(), name, k.read(defaults) != 0));
+    else
+      k.store(effects, ini.ReadInteger(section(), name, k.read(defaults)));
+  }
+  return effects;
+}
+
+} // namespace tallymint
