@@ -4,6 +4,8 @@
 /// say "equals the design before". Nothing here clamps or checks values except the font size,
 /// which is held to 1..512 as the renderer's fonts are.
 
+#include "settings/DesignFills.h"
+
 #include <QString>
 
 #include <array>
@@ -81,6 +83,9 @@ struct Design {
   quint32 outlineThickness = 0;
 
   std::array<CharacterSettings, CharacterCount> characters{};
+
+  /// Gradient and image fills; a Classic layer uses the fill mode and colours above.
+  DesignFills fills;
 
   bool operator==(const Design &) const = default;
 };
