@@ -3,13 +3,14 @@
 #include "export/CounterExport.h"
 #include "export/LayoutExport.h"
 #include "render/DesignRenderer.h"
+#include "render/ImageFill.h"
 #include "settings/DesignKeys.h"
 #include "settings/FontFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
-#include <utility>
 #include <QFileInfo>
+#include <utility>
 
 #include <cstdio>
 
@@ -40,6 +41,9 @@ tallymint::Design LoadCommandDesign(const TCliOptions &options) {
     // The program draws such a design with its face name after a message; so does the tool.
     std::fputs(qUtf8Printable(QStringLiteral("tallymint-cli: %1\n").arg(*warning)), stderr);
   }
+  // An image fill that cannot be read is painted in its base colour, as the program does.
+  for (const QString &problem : fillImageProblems(design))
+    std::fputs(qUtf8Printable(QStringLiteral("tallymint-cli: %1\n").arg(problem)), stderr);
   return design;
 }
 

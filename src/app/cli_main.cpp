@@ -5,6 +5,7 @@
 #include "cli_inspect_commands.h"
 #include "cli_options.h"
 
+#include "settings/Gallery.h"
 #include "settings/TallymintError.h"
 
 #include "Version.h"
@@ -77,6 +78,10 @@ int main(int argc, char **argv) {
   case cli::TCommand::Version:
     printLine(stdout,
               QStringLiteral("tallymint-cli %1").arg(QGuiApplication::applicationVersion()));
+    return ExitDone;
+  case cli::TCommand::Gallery:
+    for (const tallymint::GalleryEntry &entry : tallymint::builtInDesigns())
+      printLine(stdout, entry.name + QLatin1Char('\t') + entry.title);
     return ExitDone;
   case cli::TCommand::Export:
   case cli::TCommand::Save:

@@ -1,5 +1,7 @@
 #include "cli_options.h"
 
+#include "settings/Gallery.h"
+
 #include "cli_inspect_options.h"
 #include "cli_layout_options.h"
 
@@ -16,8 +18,12 @@ QString UsageText() {
              "  tallymint-cli save [--settings FILE] --output PATH\n") +
          InspectUsageLines() +
          QStringLiteral(
+             "  tallymint-cli gallery\n"
              "  tallymint-cli --help | --version\n"
              "\n"
+             "--preset NAME  (every command that takes --settings) stands for --settings with\n"
+             "        the gallery design NAME: a built-in one or one of the user's own.\n"
+             "gallery lists the built-in designs: their names and titles, one a line.\n"
              "--font-file PATH  (every command but --help and --version) draws the design with\n"
              "        the first face of the font file PATH (.ttf .otf .ttc .otc), as the\n"
              "        program's ファイルから… does; save writes it as DigitBaseFont_File.\n"
@@ -48,35 +54,50 @@ std::optional<tallymint::TCounterFormat> parseFormat(const QString &text) {
   return std::nullopt;
 }
 
-/// Takes "--font-file PATH" (or "--font-file=PATH") out of `arguments`: it belongs to every
-/// command, so neither command parser needs to know it. Empty text, or the usage error.
-QString takeFontFile(QStringList &arguments, QString *fontFile) {
-  const QString name = QStringLiteral("--font-file");
+/// Takes "--NAME VALUE" (or "--NAME=VALUE") out of `arguments`: --font-file and --preset
+/// belong to every command, so neither command parser needs to know them. Empty text, or the
+/// usage error.
+QString takeValueOption(QStringList &arguments, const QString &option, const QString &valueName,
+                        QString *value) {
+  const QString name = QStringLiteral("--") + option;
   int found = 0;
   for (qsizetype i = 1; i < arguments.size();) {
     // The single-dash form too, as the command parsers take every long option.
-    const QString word = arguments[i].startsWith(QLatin1String("-font-file"))
+    const QString word = arguments[i].startsWith(QLatin1Char('-') + option)
                              ? QLatin1Char('-') + arguments[i]
                              : arguments[i];
     if (word == QLatin1String("--")) // the end of the options
       break;
     if (word == name) {
       if (i + 1 >= arguments.size())
-        return QStringLiteral("--font-file needs a file name");
-      *fontFile = arguments[i + 1];
+        return QStringLiteral("%1 needs %2").arg(name, valueName);
+      *value = arguments[i + 1];
       arguments.remove(i, 2);
     } else if (word.startsWith(name + QLatin1Char('='))) {
-      *fontFile = word.mid(name.size() + 1);
+      *value = word.mid(name.size() + 1);
       arguments.remove(i);
     } else {
       ++i;
       continue;
     }
     if (++found > 1)
-      return QStringLiteral("--font-file given more than once");
-    if (fontFile->isEmpty())
-      return QStringLiteral("--font-file needs a file name");
+      return QStringLiteral("%1 given more than once").arg(name);
+    if (value->isEmpty())
+      return QStringLiteral("%1 needs %2").arg(name, valueName);
   }
+  return QString();
+}
+
+/// Puts the settings file of the gallery design `preset` in place of --settings.
+QString applyPreset(const QString &preset, TCliOptions &options) {
+  if (preset.isEmpty())
+    return QString();
+  if (!options.settingsFile.isEmpty())
+    return QStringLiteral("--preset and --settings cannot be used together");
+  const std::optional<tallymint::GalleryEntry> entry = tallymint::findGalleryDesign(preset);
+  if (!entry)
+    return QStringLiteral("unknown preset '%1' (tallymint-cli gallery lists them)").arg(preset);
+  options.settingsFile = entry->path;
   return QString();
 }
 
@@ -84,12 +105,26 @@ QString takeFontFile(QStringList &arguments, QString *fontFile) {
 
 TCliOptions ParseCommandLine(const QStringList &givenArguments, QString *usageError) {
   QStringList arguments = givenArguments;
-  QString fontFile;
-  *usageError = takeFontFile(arguments, &fontFile);
+  QString fontFile, preset;
+  *usageError = takeValueOption(arguments, QStringLiteral("font-file"),
+                                QStringLiteral("a file name"), &fontFile);
+  if (usageError->isEmpty())
+    *usageError =
+        takeValueOption(arguments, QStringLiteral("preset"), QStringLiteral("a name"), &preset);
   if (!usageError->isEmpty())
     return TCliOptions();
+  if (arguments.size() >= 2 && arguments[1] == QLatin1String("gallery")) {
+    TCliOptions options;
+    options.command = TCommand::Gallery;
+    if (arguments.size() > 2 || !fontFile.isEmpty() || !preset.isEmpty())
+      *usageError = QStringLiteral("gallery takes no options");
+    return options;
+  }
   TCliOptions options = parseCommand(arguments, usageError);
   options.fontFile = fontFile;
+  if (usageError->isEmpty() && options.command != TCommand::Help &&
+      options.command != TCommand::Version)
+    *usageError = applyPreset(preset, options);
   return options;
 }
 
@@ -123,7 +158,7 @@ TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
 
   const QStringList positional = parser.positionalArguments();
   if (positional.isEmpty()) {
-    *usageError = QStringLiteral("no command given (export, save, check or preview)");
+    *usageError = QStringLiteral("no command given (export, save, check, preview or gallery)");
     return options;
   }
   if (positional.size() > 1) {
@@ -166,8 +201,8 @@ TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
       return options;
     }
   } else {
-    *usageError =
-        QStringLiteral("unknown command '%1' (export, save, check or preview)").arg(command);
+    *usageError = QStringLiteral("unknown command '%1' (export, save, check, preview or gallery)")
+                      .arg(command);
     return options;
   }
 

@@ -4,7 +4,9 @@
 ///   tallymint-cli export --layout LAYOUT [...] [--settings FILE] --output PATH
 ///   tallymint-cli save [--settings FILE] --output PATH
 ///   tallymint-cli check | preview ... (cli_inspect_options.h)
+///   tallymint-cli gallery
 ///   --font-file PATH with any command that draws or saves a design
+///   --preset NAME in place of --settings FILE
 ///   tallymint-cli --help | --version
 
 #include "export/CounterExport.h"
@@ -18,7 +20,7 @@
 
 namespace cli {
 
-enum class TCommand { Help, Version, Export, Save, Check, Preview };
+enum class TCommand { Help, Version, Export, Save, Check, Preview, Gallery };
 
 struct TCliOptions {
   TCommand command = TCommand::Help;

@@ -32,12 +32,12 @@ DesignDocument::Parts DesignDocument::differences(const Design &a, const Design 
     parts |= CellSize;
   if (a.backgroundFillMode != b.backgroundFillMode ||
       a.backgroundBaseColor != b.backgroundBaseColor ||
-      a.backgroundAddedColor != b.backgroundAddedColor)
+      a.backgroundAddedColor != b.backgroundAddedColor || a.fills.background != b.fills.background)
     parts |= Background;
   if (a.font != b.font || a.characters != b.characters)
     parts |= GlyphShapes;
   if (a.textFillMode != b.textFillMode || a.textBaseColor != b.textBaseColor ||
-      a.textAddedColor != b.textAddedColor)
+      a.textAddedColor != b.textAddedColor || a.fills.text != b.fills.text)
     parts |= GlyphColors;
   if (a.outlineColor != b.outlineColor || a.outlineThickness != b.outlineThickness)
     parts |= Outline;
@@ -130,6 +130,14 @@ void DesignDocument::setFontSize(double size, const QString &stepName) {
 
 void DesignDocument::setFontStyleBits(int bits, const QString &stepName) {
   apply(stepName, [&](Design &d) { d.font.setStyleBits(bits); });
+}
+
+void DesignDocument::setBackgroundRichFill(const RichFill &fill, const QString &stepName) {
+  apply(stepName, [&](Design &d) { d.fills.background = fill; });
+}
+
+void DesignDocument::setTextRichFill(const RichFill &fill, const QString &stepName) {
+  apply(stepName, [&](Design &d) { d.fills.text = fill; });
 }
 
 void DesignDocument::setTextFillMode(qint32 mode, const QString &stepName) {

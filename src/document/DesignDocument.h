@@ -21,9 +21,9 @@ public:
   /// What an edit touched; the renderer and the panels redraw only those parts.
   enum Part {
     CellSize = 0x01,    // cell width and height
-    Background = 0x02,  // background fill mode and colours
+    Background = 0x02,  // background fill mode and colours, its gradient or image fill
     GlyphShapes = 0x04, // face, size, style, per-character offsets and sizes
-    GlyphColors = 0x08, // character fill mode and colours
+    GlyphColors = 0x08, // character fill mode and colours, their gradient or image fill
     Outline = 0x10,     // outline colour and thickness
     Effects = 0x20,     // shadow, glow, second outline, inner shadow
   };
@@ -50,6 +50,9 @@ public:
   void setFontSize(double size, const QString &stepName);
   void setFontStyleBits(int bits, const QString &stepName);
   void setTextFillMode(qint32 mode, const QString &stepName);
+  /// The gradient or image fill of the background or the characters (Classic: the mode).
+  void setBackgroundRichFill(const RichFill &fill, const QString &stepName);
+  void setTextRichFill(const RichFill &fill, const QString &stepName);
   void setTextBaseColor(ArgbColor color, const QString &stepName);
   void setTextAddedColor(ArgbColor color, const QString &stepName);
   void setOutlineColor(ArgbColor color, const QString &stepName);

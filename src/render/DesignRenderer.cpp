@@ -3,6 +3,7 @@
 #include "render/GlyphCoverage.h"
 #include "render/GradientFill.h"
 #include "render/ImageMemory.h"
+#include "render/RichFillLayer.h"
 #include "render/StripGeometry.h"
 #include "render/TextStrip.h"
 #include "render/VectorState.h"
@@ -22,7 +23,8 @@ bool sameBackground(const Design &a, const Design &b) {
   return a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight &&
          a.backgroundFillMode == b.backgroundFillMode &&
          a.backgroundBaseColor == b.backgroundBaseColor &&
-         a.backgroundAddedColor == b.backgroundAddedColor;
+         a.backgroundAddedColor == b.backgroundAddedColor &&
+         a.fills.background == b.fills.background;
 }
 
 /// Everything but the background's own values shapes the text strip.
@@ -31,6 +33,7 @@ bool sameText(Design a, Design b) {
     d->backgroundFillMode = 0;
     d->backgroundBaseColor = 0;
     d->backgroundAddedColor = 0;
+    d->fills.background = {};
   }
   return a == b;
 }
@@ -124,6 +127,16 @@ bool DesignRenderer::renderBackground(const Design &design) {
   const QSize size(design.cellWidth * CharacterCount, design.cellHeight);
   if (!ensureImage(backgroundStrip_, size))
     return false;
+  backgroundFillProblem_.clear();
+  if (design.fills.background.kind != FillKind::Classic) {
+    const QImage cell = richFillCell(design.fills.background, design.backgroundBaseColor,
+                                     QSize(design.cellWidth, design.cellHeight), fillImages_,
+                                     &backgroundFillProblem_);
+    if (cell.isNull())
+      return false;
+    layBackgroundCells(backgroundStrip_, cell);
+    return true;
+  }
   makeGradientFill(backgroundStrip_, design.backgroundFillMode, design.backgroundBaseColor,
                    design.backgroundAddedColor);
   return true;
@@ -264,6 +277,12 @@ void DesignRenderer::composeText(const Design &design) {
   // The gradient spans the whole strip, so glyphs at the same height share a band of it.
   const std::vector<QRgb> rowColours = gradientRowColours(design.textFillMode, design.textBaseColor,
                                                           design.textAddedColor, design.cellHeight);
+  // A gradient or image fill: one cell of it, laid under every character alike.
+  textFillProblem_.clear();
+  const QImage cellFill = design.fills.text.kind == FillKind::Classic
+                              ? QImage()
+                              : richFillCell(design.fills.text, design.textBaseColor, cellSize,
+                                             fillImages_, &textFillProblem_);
   for (int i = 0; i < CharacterCount; ++i) {
     Cell &cell = cells_[size_t(i)];
     const CharacterSettings &ch = design.characters[size_t(i)];
@@ -282,9 +301,20 @@ void DesignRenderer::composeText(const Design &design) {
       layOutline(textStrip_, left, cell.outline, palette);
       drawn |= cell.outline.rect();
     }
-    layMaskedFill(textStrip_, left, cellSize, cell.coverage, ch.offsetX, ch.offsetY, rowColours);
+    if (cellFill.isNull())
+      layMaskedFill(textStrip_, left, cellSize, cell.coverage, ch.offsetX, ch.offsetY, rowColours);
+    else
+      layMaskedCellFill(textStrip_, left, cellFill, cell.coverage, ch.offsetX, ch.offsetY);
     cell.drawn = drawn.translated(left, 0);
   }
+}
+
+QStringList DesignRenderer::fillProblems() const {
+  QStringList problems;
+  for (const QString &problem : {backgroundFillProblem_, textFillProblem_})
+    if (!problem.isEmpty() && !problems.contains(problem))
+      problems.append(problem);
+  return problems;
 }
 
 QList<QRect> DesignRenderer::textStripInk() const {

@@ -11,6 +11,7 @@
 
 #include "render/CoverageImage.h"
 #include "render/EffectLayers.h"
+#include "render/ImageFill.h"
 #include "render/OutlineLayer.h"
 #include "settings/Design.h"
 
@@ -62,6 +63,9 @@ public:
   const std::optional<Design> &renderedDesign() const { return rendered_; }
   /// Why the strips of the last render are null, or empty when they are not.
   const QString &problem() const { return problem_; }
+  /// Why an image fill of the last render shows its base colour instead (the strips are
+  /// drawn all the same); empty when every image could be read.
+  QStringList fillProblems() const;
 
 signals:
   /// The background strip was redrawn.
@@ -126,6 +130,8 @@ private:
   OutlineBuilder outlines_;
   EffectBuilder effects_;
   std::vector<uchar> canvasMemory_; // the canvas characters are drawn on, kept between renders
+  FillImages fillImages_;           // decoded images of image fills
+  QString backgroundFillProblem_, textFillProblem_;
 };
 
 } // namespace tallymint

@@ -5,6 +5,7 @@
 /// which is held to 1..512 as the renderer's fonts are.
 
 #include "settings/DesignEffects.h"
+#include "settings/DesignFills.h"
 
 #include <QString>
 
@@ -86,6 +87,8 @@ struct Design {
 
   /// Shadow, glow, second outline and inner shadow; all off in a design that never set them.
   DesignEffects effects;
+  /// Gradient and image fills; a Classic layer uses the fill mode and colours above.
+  DesignFills fills;
 
   bool operator==(const Design &) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "settings/EffectsSection.h"
 #include "settings/FileErrorCause.h"
+#include "settings/FillsSection.h"
 #include "settings/FontFile.h"
 #include "settings/TallymintError.h"
 #include "settings/WriteTarget.h"
@@ -77,6 +78,7 @@ void SaveDesignFile(const Design &design, const QString &path) {
   const QString fontKey = QString::fromLatin1(FontFileKey);
   if (!design.font.file.isEmpty() || !ini.ReadString(section, fontKey, QString()).isEmpty())
     ini.WriteString(section, fontKey, storedFontFilePath(design.font.file, path));
+  writeFillsSection(design.fills, ini, path);
   ini.Save(path);
 }
 
@@ -85,6 +87,7 @@ TSettingsFileRead LoadDesignFile(Design &design, const QString &path, const QStr
   const TIniFile ini = TIniFile::Open(path, &readable);
   LoadDesignFromIni(design, ini, defaultFace);
   design.font.file = resolvedFontFilePath(design.font.file, path);
+  design.fills = readFillsSection(ini, path);
   return readable ? TSettingsFileRead::Read : TSettingsFileRead::Unreadable;
 }
 

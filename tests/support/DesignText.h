@@ -5,7 +5,9 @@
 #include "settings/Design.h"
 
 #include <QStringList>
+
 #include <QTest>
+#include <utility>
 
 namespace tallymint {
 
@@ -34,6 +36,20 @@ inline QString designText(const Design &d) {
                   .arg(ch.ownSizeEnabled)
                   .arg(ch.ownSize);
   }
+  for (const auto &[layer, fill] :
+       {std::pair{"back", &d.fills.background}, {"text", &d.fills.text}})
+    if (fill->kind != FillKind::Classic)
+      values << QStringLiteral("%1fill=%2,%3,%4,angle %5,centre %6/%7,radius %8,\"%9\",%10")
+                    .arg(QLatin1String(layer))
+                    .arg(int(fill->kind))
+                    .arg(formatStops(fill->stops))
+                    .arg(int(fill->shape))
+                    .arg(fill->angle)
+                    .arg(fill->centerX)
+                    .arg(fill->centerY)
+                    .arg(fill->radius)
+                    .arg(fill->image)
+                    .arg(int(fill->placement));
   return values.join(QLatin1Char(' '));
 }
 
