@@ -33,7 +33,7 @@ QString UsageText() {
              "export, save and preview print the name of the written file. Exit status: 0 done,\n"
              "1 a file could not be read or written or the design cannot be exported, 2 wrong\n"
              "usage, 3 check found a character cut off.\n") +
-         LayoutExportUsage();
+         LayoutExportUsage() + AnimationUsage();
 }
 
 namespace {
@@ -88,8 +88,18 @@ TCliOptions ParseCommandLine(const QStringList &givenArguments, QString *usageEr
   *usageError = takeFontFile(arguments, &fontFile);
   if (!usageError->isEmpty())
     return TCliOptions();
+  std::optional<TAnimationRequest> animation;
+  *usageError = TakeAnimationOptions(arguments, &animation);
+  if (!usageError->isEmpty())
+    return TCliOptions();
   TCliOptions options = parseCommand(arguments, usageError);
   options.fontFile = fontFile;
+  if (usageError->isEmpty() && animation) {
+    *usageError =
+        AnimationUsageProblem(options.command == TCommand::Export,
+                              options.layoutExport ? &options.layoutExport->layout : nullptr);
+    options.animation = animation;
+  }
   return options;
 }
 

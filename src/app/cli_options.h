@@ -7,6 +7,8 @@
 ///   --font-file PATH with any command that draws or saves a design
 ///   tallymint-cli --help | --version
 
+#include "cli_animate_options.h"
+
 #include "export/CounterExport.h"
 #include "export/ExportOptions.h"
 #include "inspect/CounterSample.h"
@@ -27,7 +29,8 @@ struct TCliOptions {
   QString settingsFile;                                 // empty: the reset design
   QString fontFile; // --font-file: the face from this font file; empty: as the design says
   QString output;
-  tallymint::SampleOptions sample; // preview
+  tallymint::SampleOptions sample;            // preview
+  std::optional<TAnimationRequest> animation; // export --layout ... --animate
 };
 
 /// The parsed command line, or the reason it is wrong (`*usageError` not empty).

@@ -41,6 +41,8 @@ DesignDocument::Parts DesignDocument::differences(const Design &a, const Design 
     parts |= GlyphColors;
   if (a.outlineColor != b.outlineColor || a.outlineThickness != b.outlineThickness)
     parts |= Outline;
+  if (a.motion != b.motion)
+    parts |= Motion;
   return parts;
 }
 
@@ -167,6 +169,10 @@ void DesignDocument::setCharacterOwnSize(int index, bool enabled, qint32 size,
     d.characters[size_t(index)].ownSizeEnabled = enabled;
     d.characters[size_t(index)].ownSize = size;
   });
+}
+
+void DesignDocument::setMotion(const DesignMotion &motion, const QString &stepName) {
+  apply(stepName, [&](Design &d) { d.motion = motion; });
 }
 
 void DesignDocument::replaceDesign(const Design &design, const QString &stepName) {

@@ -25,10 +25,12 @@ public:
     GlyphShapes = 0x04, // face, size, style, per-character offsets and sizes
     GlyphColors = 0x08, // character fill mode and colours
     Outline = 0x10,     // outline colour and thickness
+    Motion = 0x40,      // the motion of an animated export (DesignMotion.h)
   };
   Q_DECLARE_FLAGS(Parts, Part)
   Q_FLAG(Parts)
-  static constexpr Parts AllParts{CellSize | Background | GlyphShapes | GlyphColors | Outline};
+  static constexpr Parts AllParts{CellSize | Background | GlyphShapes | GlyphColors | Outline |
+                                   Motion};
 
   /// The parts in which two designs differ.
   static Parts differences(const Design &a, const Design &b);
@@ -54,6 +56,8 @@ public:
   void setOutlineThickness(quint32 thickness, const QString &stepName);
   void setCharacterOffset(int index, qint32 x, qint32 y, const QString &stepName);
   void setCharacterOwnSize(int index, bool enabled, qint32 size, const QString &stepName);
+  /// The whole motion at once: its kind, frames, delay, loop and values (DesignMotion.h).
+  void setMotion(const DesignMotion &motion, const QString &stepName);
   /// The whole design at once: a reset, a loaded file, a fitted size.
   void replaceDesign(const Design &design, const QString &stepName);
 

@@ -4,6 +4,8 @@
 /// say "equals the design before". Nothing here clamps or checks values except the font size,
 /// which is held to 1..512 as the renderer's fonts are.
 
+#include "settings/DesignMotion.h"
+
 #include <QString>
 
 #include <array>
@@ -81,6 +83,9 @@ struct Design {
   quint32 outlineThickness = 0;
 
   std::array<CharacterSettings, CharacterCount> characters{};
+
+  /// How the design moves in an animated export; none by default (DesignMotion.h).
+  DesignMotion motion;
 
   bool operator==(const Design &) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "settings/FileErrorCause.h"
 #include "settings/FontFile.h"
+#include "settings/MotionSection.h"
 #include "settings/TallymintError.h"
 #include "settings/WriteTarget.h"
 
@@ -33,6 +34,7 @@ void WriteDesignToIni(const Design &design, TIniFile &ini) {
   if (!design.font.file.isEmpty())
     ini.WriteString(QString::fromLatin1(BaseSettingSection), QString::fromLatin1(FontFileKey),
                     design.font.file);
+  writeMotionToIni(design.motion, ini);
 }
 
 void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defaultFace) {
@@ -54,6 +56,7 @@ void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defau
   }
   design.font.file = ini.ReadString(QString::fromLatin1(BaseSettingSection),
                                     QString::fromLatin1(FontFileKey), QString());
+  loadMotionFromIni(design.motion, ini);
 }
 
 void SaveDesignFile(const Design &design, const QString &path) {
