@@ -29,8 +29,8 @@ public:
   };
   Q_DECLARE_FLAGS(Parts, Part)
   Q_FLAG(Parts)
-  static constexpr Parts AllParts{CellSize | Background | GlyphShapes | GlyphColors | Outline |
-                                   Motion};
+  /// Every part the still image shows; Motion only reaches an animation.
+  static constexpr Parts AllParts{CellSize | Background | GlyphShapes | GlyphColors | Outline};
 
   /// The parts in which two designs differ.
   static Parts differences(const Design &a, const Design &b);
