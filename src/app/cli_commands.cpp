@@ -1,5 +1,6 @@
 #include "cli_commands.h"
 
+#include "export/AnimatedExport.h"
 #include "export/CounterExport.h"
 #include "export/LayoutExport.h"
 #include "render/DesignRenderer.h"
@@ -54,6 +55,13 @@ QString RunCommand(const TCliOptions &options) {
   if (options.command == TCommand::Save) {
     SaveDesignFile(design, options.output);
     return options.output;
+  }
+  if (options.animation) { // export --layout ... --animate: one line per written file
+    Design moving = design;
+    moving.motion = options.animation->appliedTo(design.motion);
+    return writeAnimatedExport(moving, *options.layoutExport, options.animation->type,
+                               options.output)
+        .join(QLatin1Char('\n'));
   }
   DesignRenderer renderer;
   renderer.render(design);

@@ -39,7 +39,7 @@ QString UsageText() {
              "export, save and preview print the name of the written file. Exit status: 0 done,\n"
              "1 a file could not be read or written or the design cannot be exported, 2 wrong\n"
              "usage, 3 check found a character cut off.\n") +
-         LayoutExportUsage();
+         LayoutExportUsage() + AnimationUsage();
 }
 
 namespace {
@@ -113,10 +113,14 @@ TCliOptions ParseCommandLine(const QStringList &givenArguments, QString *usageEr
         takeValueOption(arguments, QStringLiteral("preset"), QStringLiteral("a name"), &preset);
   if (!usageError->isEmpty())
     return TCliOptions();
+  std::optional<TAnimationRequest> animation;
+  *usageError = TakeAnimationOptions(arguments, &animation);
+  if (!usageError->isEmpty())
+    return TCliOptions();
   if (arguments.size() >= 2 && arguments[1] == QLatin1String("gallery")) {
     TCliOptions options;
     options.command = TCommand::Gallery;
-    if (arguments.size() > 2 || !fontFile.isEmpty() || !preset.isEmpty())
+    if (arguments.size() > 2 || !fontFile.isEmpty() || !preset.isEmpty() || animation)
       *usageError = QStringLiteral("gallery takes no options");
     return options;
   }
@@ -125,6 +129,12 @@ TCliOptions ParseCommandLine(const QStringList &givenArguments, QString *usageEr
   if (usageError->isEmpty() && options.command != TCommand::Help &&
       options.command != TCommand::Version)
     *usageError = applyPreset(preset, options);
+  if (usageError->isEmpty() && animation) {
+    *usageError =
+        AnimationUsageProblem(options.command == TCommand::Export,
+                              options.layoutExport ? &options.layoutExport->layout : nullptr);
+    options.animation = animation;
+  }
   return options;
 }
 

@@ -9,6 +9,8 @@
 ///   --preset NAME in place of --settings FILE
 ///   tallymint-cli --help | --version
 
+#include "cli_animate_options.h"
+
 #include "export/CounterExport.h"
 #include "export/ExportOptions.h"
 #include "inspect/CounterSample.h"
@@ -29,7 +31,8 @@ struct TCliOptions {
   QString settingsFile;                                 // empty: the reset design
   QString fontFile; // --font-file: the face from this font file; empty: as the design says
   QString output;
-  tallymint::SampleOptions sample; // preview
+  tallymint::SampleOptions sample;            // preview
+  std::optional<TAnimationRequest> animation; // export --layout ... --animate
 };
 
 /// The parsed command line, or the reason it is wrong (`*usageError` not empty).

@@ -43,6 +43,8 @@ DesignDocument::Parts DesignDocument::differences(const Design &a, const Design 
     parts |= Outline;
   if (a.effects != b.effects)
     parts |= Effects;
+  if (a.motion != b.motion)
+    parts |= Motion;
   return parts;
 }
 
@@ -193,6 +195,10 @@ void DesignDocument::setSecondOutline(const SecondOutlineEffect &outline, const 
 
 void DesignDocument::setInnerShadow(const InnerShadowEffect &shadow, const QString &stepName) {
   apply(stepName, [&](Design &d) { d.effects.innerShadow = shadow; });
+}
+
+void DesignDocument::setMotion(const DesignMotion &motion, const QString &stepName) {
+  apply(stepName, [&](Design &d) { d.motion = motion; });
 }
 
 void DesignDocument::replaceDesign(const Design &design, const QString &stepName) {

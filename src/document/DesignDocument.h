@@ -26,9 +26,11 @@ public:
     GlyphColors = 0x08, // character fill mode and colours, their gradient or image fill
     Outline = 0x10,     // outline colour and thickness
     Effects = 0x20,     // shadow, glow, second outline, inner shadow
+    Motion = 0x40,      // the motion of an animated export (DesignMotion.h)
   };
   Q_DECLARE_FLAGS(Parts, Part)
   Q_FLAG(Parts)
+  /// Every part the still image shows; Motion only reaches an animation.
   static constexpr Parts AllParts{CellSize | Background | GlyphShapes | GlyphColors | Outline |
                                   Effects};
 
@@ -63,6 +65,8 @@ public:
   void setOuterGlow(const OuterGlowEffect &glow, const QString &stepName);
   void setSecondOutline(const SecondOutlineEffect &outline, const QString &stepName);
   void setInnerShadow(const InnerShadowEffect &shadow, const QString &stepName);
+  /// The whole motion at once: its kind, frames, delay, loop and values (DesignMotion.h).
+  void setMotion(const DesignMotion &motion, const QString &stepName);
   /// The whole design at once: a reset, a loaded file, a fitted size.
   void replaceDesign(const Design &design, const QString &stepName);
 

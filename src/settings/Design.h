@@ -6,6 +6,7 @@
 
 #include "settings/DesignEffects.h"
 #include "settings/DesignFills.h"
+#include "settings/DesignMotion.h"
 
 #include <QString>
 
@@ -89,6 +90,8 @@ struct Design {
   DesignEffects effects;
   /// Gradient and image fills; a Classic layer uses the fill mode and colours above.
   DesignFills fills;
+  /// How the design moves in an animated export; none by default (DesignMotion.h).
+  DesignMotion motion;
 
   bool operator==(const Design &) const = default;
 };

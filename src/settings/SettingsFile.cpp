@@ -4,6 +4,7 @@
 #include "settings/FileErrorCause.h"
 #include "settings/FillsSection.h"
 #include "settings/FontFile.h"
+#include "settings/MotionSection.h"
 #include "settings/TallymintError.h"
 #include "settings/WriteTarget.h"
 
@@ -36,6 +37,7 @@ void WriteDesignToIni(const Design &design, TIniFile &ini) {
     ini.WriteString(QString::fromLatin1(BaseSettingSection), QString::fromLatin1(FontFileKey),
                     design.font.file);
   writeEffectsSection(design.effects, ini);
+  writeMotionToIni(design.motion, ini);
 }
 
 void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defaultFace) {
@@ -58,6 +60,7 @@ void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defau
   design.font.file = ini.ReadString(QString::fromLatin1(BaseSettingSection),
                                     QString::fromLatin1(FontFileKey), QString());
   design.effects = readEffectsSection(ini);
+  loadMotionFromIni(design.motion, ini);
 }
 
 void SaveDesignFile(const Design &design, const QString &path) {

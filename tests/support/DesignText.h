@@ -50,6 +50,17 @@ inline QString designText(const Design &d) {
                     .arg(fill->radius)
                     .arg(fill->image)
                     .arg(int(fill->placement));
+  const DesignMotion &m = d.motion;
+  values << QStringLiteral("motion=%1,%2 frames,%3 ms,%4 loops,shine %5/%6/%7,pulse %8,hold %9")
+                .arg(motionKindName(m.kind))
+                .arg(m.frames)
+                .arg(m.delay)
+                .arg(m.loops)
+                .arg(hex(m.shineColor))
+                .arg(m.shineWidth)
+                .arg(m.shineAngle)
+                .arg(m.pulseMinimum)
+                .arg(m.lightUpHold);
   return values.join(QLatin1Char(' '));
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+/// The frames of a moving design. Frame k of n shows the still design with the motion's
+/// parameter, its phase, set to k / n: the last frame leads back into the first, and every
+/// character (every digit file) takes the same frames and timing. A frame is the renderer's
+/// text strip of a design whose colours the motion has set, then at most two steps on that
+/// strip: the glyph fill re-coloured (the colour cycle's sliding gradient, the shine's band,
+/// inside the fill only) and the whole character layer faded (light-up). Colours only change,
+/// so after the first frame no glyph is drawn again. Core only (QtGui).
+
+#include "render/DesignRenderer.h"
+#include "settings/Design.h"
+
+#include <QImage>
+
+#include <memory>
+#include <vector>
+
+namespace tallymint {
+
+/// k / n, the phase of frame k of n (0 <= phase < 1).
+double motionPhase(int frame, int frames);
+
+/// What a motion sets at one phase.
+struct MotionFrameValues {
+  /// The still design with the colours the motion gives it at the phase: the outline's alpha
+  /// (pulse), the fill colours' hue (colour cycle of a solid fill). Its motion is the one
+  /// given, unchanged.
+  Design design;
+  /// Colour cycle of a gradient: fill row y takes the colour of row (y + fillShift) of the
+  /// gradient repeated every fillPeriod rows (0: no slide).
+  int fillShift = 0;
+  int fillPeriod = 0;
+  /// Shine: the band's centre along the sweep, in cell pixels; no band when the strength is 0.
+  double shineCentre = 0;
+  /// Light-up: how much of the character layer shows, 0..255.
+  int layerLevel = 255;
+};
+
+/// The values `design`'s motion takes at `phase`. A still design gives itself.
+MotionFrameValues motionFrameValues(const Design &design, double phase);
+
+/// Renders the frames of designs with one DesignRenderer, keeping its glyph coverages from
+/// frame to frame.
+class MotionFrameRenderer {
+public:
+  MotionFrameRenderer();
+  ~MotionFrameRenderer();
+
+  /// The text strip (Format_ARGB32_Premultiplied, 15 cells) of `design` at `phase`. Throws
+  /// TTallymintError when the design cannot be rendered.
+  QImage textFrame(const Design &design, double phase);
+  /// The counter image of the first `cells` cells at `phase`: the text frame over the
+  /// background strip, straight alpha (Format_ARGB32), as a still ZelkoN export composes it.
+  QImage composedFrame(const Design &design, double phase, int cells);
+
+  /// The renderer the frames come from (its strips show the last frame's still design).
+  const DesignRenderer &renderer() const { return *renderer_; }
+
+private:
+  std::unique_ptr<DesignRenderer> renderer_;
+  std::unique_ptr<class UnpremultiplyTable> unpremultiply_;
+};
+
+/// The frame of `design` at `phase` from a renderer of its own: what every animated path
+/// must equal (tests compare against it).
+QImage motionStillFrame(const Design &design, double phase, int cells = CharacterCount);
+
+/// Every frame of `design`'s motion, each the first `cells` cells composed as
+/// composedFrame() gives them. Throws TTallymintError for a design that cannot be rendered or
+/// a motion that motionProblem() refuses.
+std::vector<QImage> motionFrames(const Design &design, int cells);
+
+} // namespace tallymint
