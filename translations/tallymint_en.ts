@@ -37,6 +37,225 @@
     </message>
   </context>
   <context>
+    <name>ControlTips</name>
+    <message>
+      <source>プレビューを等倍（1倍）で表示します。Ctrl+0 でも戻せます</source>
+      <translation>Shows the preview at 1x. Ctrl+0 returns to it too</translation>
+    </message>
+    <message>
+      <source>プレビューを2倍で表示します。Ctrl+ホイール、Ctrl++、Ctrl+− で1～8倍</source>
+      <translation>Shows the preview at 2x. Ctrl+wheel, Ctrl++ and Ctrl+- zoom from 1x to 8x</translation>
+    </message>
+    <message>
+      <source>書き出される画像のプレビュー。Ctrl+ホイールで1～8倍に拡大します</source>
+      <translation>Preview of the exported image. Ctrl+wheel zooms from 1x to 8x</translation>
+    </message>
+    <message>
+      <source>1文字分の画像の幅（8～64ピクセル）</source>
+      <translation>Width of one character's image (8 to 64 pixels)</translation>
+    </message>
+    <message>
+      <source>1文字分の画像の高さ（8～96ピクセル）</source>
+      <translation>Height of one character's image (8 to 96 pixels)</translation>
+    </message>
+    <message>
+      <source>背景の塗り方: 単色か4種類のグラデーション</source>
+      <translation>How the background is filled: one colour or one of four gradients</translation>
+    </message>
+    <message>
+      <source>背景の基本色。クリックで色を選びます</source>
+      <translation>Base colour of the background. Click to choose it</translation>
+    </message>
+    <message>
+      <source>背景のグラデーションの追加色。クリックで色を選びます</source>
+      <translation>Added colour of the background gradient. Click to choose it</translation>
+    </message>
+    <message>
+      <source>一覧に出すフォントの文字セット</source>
+      <translation>Character set of the fonts listed</translation>
+    </message>
+    <message>
+      <source>文字を描くフォント</source>
+      <translation>Font the characters are drawn with</translation>
+    </message>
+    <message>
+      <source>インストールしていないフォントファイル（TTF/OTF）を使います</source>
+      <translation>Uses a font file (TTF/OTF) that is not installed</translation>
+    </message>
+    <message>
+      <source>太字</source>
+      <translation>Bold</translation>
+    </message>
+    <message>
+      <source>斜体</source>
+      <translation>Italic</translation>
+    </message>
+    <message>
+      <source>下線</source>
+      <translation>Underline</translation>
+    </message>
+    <message>
+      <source>取り消し線</source>
+      <translation>Strike-out</translation>
+    </message>
+    <message>
+      <source>文字の大きさ（8～128）</source>
+      <translation>Size of the characters (8 to 128)</translation>
+    </message>
+    <message>
+      <source>文字の塗り方: 単色か4種類のグラデーション</source>
+      <translation>How the characters are filled: one colour or one of four gradients</translation>
+    </message>
+    <message>
+      <source>文字の基本色。クリックで色を選びます</source>
+      <translation>Base colour of the characters. Click to choose it</translation>
+    </message>
+    <message>
+      <source>文字のグラデーションの追加色。クリックで色を選びます</source>
+      <translation>Added colour of the characters' gradient. Click to choose it</translation>
+    </message>
+    <message>
+      <source>縁取りの色。クリックで色を選びます</source>
+      <translation>Colour of the outline. Click to choose it</translation>
+    </message>
+    <message>
+      <source>縁取りの太さ（0～2ピクセル、0で縁取りなし）</source>
+      <translation>Thickness of the outline (0 to 2 pixels; 0 draws none)</translation>
+    </message>
+    <message>
+      <source>この文字を横にずらす量（-16～16ピクセル、正で右）</source>
+      <translation>Moves this character sideways (-16 to 16 pixels; positive is right)</translation>
+    </message>
+    <message>
+      <source>この文字を縦にずらす量（-16～16ピクセル、正で下）</source>
+      <translation>Moves this character up or down (-16 to 16 pixels; positive is down)</translation>
+    </message>
+    <message>
+      <source>この文字だけ別の大きさで描きます</source>
+      <translation>Draws this character at a size of its own</translation>
+    </message>
+    <message>
+      <source>この文字だけの大きさ（8～64）</source>
+      <translation>Size of this character alone (8 to 64)</translation>
+    </message>
+    <message>
+      <source>この文字をセルの中央に置くようにずらします</source>
+      <translation>Moves this character to the middle of its cell</translation>
+    </message>
+    <message>
+      <source>表示例に並べる数字と記号（0123456789- .%/）</source>
+      <translation>Digits and signs of the sample (0123456789- .%/)</translation>
+    </message>
+    <message>
+      <source>表示例の桁揃え: この桁数になるまで前に0を詰めます（0～64、0で詰めない）</source>
+      <translation>Padding of the sample: zeros in front up to this many digits (0 to 64; 0 pads nothing)</translation>
+    </message>
+    <message>
+      <source>表示例を置くページの色</source>
+      <translation>Colour of the page under the sample</translation>
+    </message>
+    <message>
+      <source>ページの色を塗らず、セルを透過のまま表示します</source>
+      <translation>Leaves the page unpainted, showing the cells' transparency</translation>
+    </message>
+    <message>
+      <source>どの文字もセルからはみ出さない最大のフォントサイズにします</source>
+      <translation>Sets the largest font size at which no character is cut off by its cell</translation>
+    </message>
+    <message>
+      <source>彩度と明度、色相、不透明度を選びます</source>
+      <translation>Chooses saturation and lightness, hue and opacity</translation>
+    </message>
+    <message>
+      <source>色の16進数 AARRGGBB（00000000～FFFFFFFF）</source>
+      <translation>The colour in hexadecimal AARRGGBB (00000000 to FFFFFFFF)</translation>
+    </message>
+    <message>
+      <source>選んでいる色</source>
+      <translation>The colour being chosen</translation>
+    </message>
+    <message>
+      <source>不透明度（0～255、0で透明）</source>
+      <translation>Opacity (0 to 255; 0 is transparent)</translation>
+    </message>
+    <message>
+      <source>赤（0～255）</source>
+      <translation>Red (0 to 255)</translation>
+    </message>
+    <message>
+      <source>緑（0～255）</source>
+      <translation>Green (0 to 255)</translation>
+    </message>
+    <message>
+      <source>青（0～255）</source>
+      <translation>Blue (0 to 255)</translation>
+    </message>
+    <message>
+      <source>名前の付いた色から選びます</source>
+      <translation>Chooses from the named colours</translation>
+    </message>
+    <message>
+      <source>色の一覧を出し入れします</source>
+      <translation>Shows or hides the list of colours</translation>
+    </message>
+    <message>
+      <source>元の色に戻して閉じます（Esc）</source>
+      <translation>Puts the old colour back and closes (Esc)</translation>
+    </message>
+    <message>
+      <source>この色に決めて閉じます</source>
+      <translation>Keeps this colour and closes</translation>
+    </message>
+    <message>
+      <source>文字の並べ方と書き出すファイルの組み</source>
+      <translation>How the characters are laid out and which files are written</translation>
+    </message>
+    <message>
+      <source>画像の形式</source>
+      <translation>Image type</translation>
+    </message>
+    <message>
+      <source>パレットの色数を制限します</source>
+      <translation>Limits the number of palette colours</translation>
+    </message>
+    <message>
+      <source>パレットの色数（2～256）</source>
+      <translation>Number of palette colours (2 to 256)</translation>
+    </message>
+    <message>
+      <source>透明な部分を合成する下地の色</source>
+      <translation>Colour that transparent parts are laid over</translation>
+    </message>
+    <message>
+      <source>書き出す画像の倍率（1～4倍）</source>
+      <translation>Scale of the exported images (1x to 4x)</translation>
+    </message>
+    <message>
+      <source>1文字ずつのファイル名。{c} が文字に置き換わります</source>
+      <translation>File name of each character; {c} becomes the character</translation>
+    </message>
+    <message>
+      <source>記号も含めた15文字すべてを書き出します</source>
+      <translation>Writes all 15 characters, signs included</translation>
+    </message>
+    <message>
+      <source>書き出し先のファイルまたはフォルダー</source>
+      <translation>File or folder to write to</translation>
+    </message>
+    <message>
+      <source>書き出し先を選びます</source>
+      <translation>Chooses where to write</translation>
+    </message>
+    <message>
+      <source>この設定で書き出します</source>
+      <translation>Exports with these choices</translation>
+    </message>
+    <message>
+      <source>書き出さずに閉じます</source>
+      <translation>Closes without exporting</translation>
+    </message>
+  </context>
+  <context>
     <name>CounterCheck</name>
     <message>
       <source>カウンタ確認</source>
@@ -719,6 +938,58 @@
     <message>
       <source>スラッシュ</source>
       <translation>Slash</translation>
+    </message>
+    <message>
+      <source>上書き保存</source>
+      <translation>Save</translation>
+    </message>
+    <message>
+      <source>最近使った設定</source>
+      <translation>Recent Designs</translation>
+    </message>
+    <message>
+      <source>（なし）</source>
+      <translation>(none)</translation>
+    </message>
+    <message>
+      <source>%1 が見つからないため、最近使った設定から外しました。</source>
+      <translation>%1 cannot be found and has been removed from Recent Designs.</translation>
+    </message>
+    <message>
+      <source>設定に保存していない変更があります。終了する前に保存しますか？</source>
+      <translation>The design has changes that are not saved. Save them before quitting?</translation>
+    </message>
+    <message>
+      <source>保存</source>
+      <translation>Save</translation>
+    </message>
+    <message>
+      <source>破棄</source>
+      <translation>Discard</translation>
+    </message>
+    <message>
+      <source>キャンセル</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>保存しました: %1</source>
+      <translation>Saved: %1</translation>
+    </message>
+    <message>
+      <source>読み込んだ設定には、画面で設定できる範囲を外れた値があります。設定はファイルの値のまま使います。
+
+%1</source>
+      <translation>The loaded design has values outside the ranges the panels offer. The design keeps the file's values.
+
+%1</translation>
+    </message>
+    <message>
+      <source>%1 = %2（範囲 %3～%4）</source>
+      <translation>%1 = %2 (range %3 to %4)</translation>
+    </message>
+    <message>
+      <source>Tallymint の開発者が作りました。</source>
+      <translation>Made by the Tallymint developers.</translation>
     </message>
   </context>
   <context>

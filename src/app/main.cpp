@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
+#include "StartupProbe.h"
 #include "Version.h"
 #include "document/DesignDocument.h"
 #include "render/ImageMemory.h"
@@ -69,6 +70,7 @@ int main(int argc, char **argv) {
     return 1;
   }
 
+  StartupProbe::armIfRequested(window.get());
   window->show();
   // A settings file named on the command line (a file manager passes it) opens as the load
   // command opens one; an error shows the usual message over the window and the default

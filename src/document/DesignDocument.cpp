@@ -49,7 +49,11 @@ DesignDocument::Parts DesignDocument::differences(const Design &a, const Design 
 }
 
 DesignDocument::DesignDocument(const Design &initial, QObject *parent)
-    : QObject(parent), design_(initial), undoStack_(new QUndoStack(this)) {}
+    : QObject(parent), design_(initial), undoStack_(new QUndoStack(this)) {
+  connect(undoStack_, &QUndoStack::indexChanged, this, &DesignDocument::updateModified);
+  connect(undoStack_, &QUndoStack::cleanChanged, this, &DesignDocument::updateModified);
+  connect(this, &DesignDocument::changed, this, &DesignDocument::updateModified);
+}
 
 DesignDocument::~DesignDocument() = default;
 
@@ -88,6 +92,23 @@ void DesignDocument::endInteractiveEdit(const QString &stepName) {
   interactiveStart_.reset();
   if (before != design_)
     undoStack_->push(new DesignEditCommand(this, before, design_, stepName));
+}
+
+bool DesignDocument::isModified() const {
+  return !undoStack_->isClean() || (interactiveStart_ && *interactiveStart_ != design_);
+}
+
+void DesignDocument::markSaved() {
+  undoStack_->setClean();
+  updateModified();
+}
+
+void DesignDocument::updateModified() {
+  const bool modified = isModified();
+  if (modified == modified_)
+    return;
+  modified_ = modified;
+  emit modifiedChanged(modified);
 }
 
 void DesignDocument::undo() {

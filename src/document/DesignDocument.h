@@ -84,9 +84,18 @@ public:
   void undo();
   void redo();
 
+  /// Whether the design differs from the one last loaded or saved (a new document: from the
+  /// start). The undo stack's clean index marks that design, so undoing back to it clears
+  /// the mark; a colour-chooser session counts while it holds a change.
+  bool isModified() const;
+  /// The current design is the one on disk now (after a load or a save).
+  void markSaved();
+
 signals:
   /// The design changed in `parts`; design() already holds the new values.
   void changed(tallymint::DesignDocument::Parts parts);
+  /// isModified() changed.
+  void modifiedChanged(bool modified);
 
 private:
   friend class DesignEditCommand;
@@ -94,12 +103,14 @@ private:
   void apply(const QString &stepName, const std::function<void(Design &)> &edit);
   /// Makes `design` current and signals the parts that differ. No step.
   void assign(const Design &design);
+  void updateModified();
 
   Design design_;
   QUndoStack *undoStack_;
   std::optional<Design> interactiveStart_;
   QString interactiveStepName_;
   int interactiveDepth_ = 0;
+  bool modified_ = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DesignDocument::Parts)

@@ -1,19 +1,12 @@
 #include "export/ExportOptionsStore.h"
 
+#include "settings/Preferences.h"
+
 #include <optional>
 
 namespace tallymint {
 
 namespace {
-
-const QString Group = QStringLiteral("ExportInOtherForm");
-const QString LayoutKey = QStringLiteral("layout");
-const QString TypeKey = QStringLiteral("type");
-const QString ColoursKey = QStringLiteral("colours");
-const QString MatteKey = QStringLiteral("matte");
-const QString ScaleKey = QStringLiteral("scale");
-const QString NamePatternKey = QStringLiteral("namePattern");
-const QString AllCharactersKey = QStringLiteral("allCharacters");
 
 /// Sets `field` of `options` to `value` unless that makes the options unexportable.
 template <typename T>
@@ -26,40 +19,37 @@ void takeIfValid(ExportOptions &options, T ExportOptions::*field, const T &value
 
 } // namespace
 
-void storeExportOptions(QSettings &settings, const ExportOptions &options) {
-  settings.beginGroup(Group);
-  settings.setValue(LayoutKey, layoutName(options.layout));
-  settings.setValue(TypeKey, options.imageType ? imageTypeName(*options.imageType) : QString());
+void storeExportOptions(Preferences &preferences, const ExportOptions &options) {
+  preferences.setValue(Pref::ExportLayout, layoutName(options.layout));
+  preferences.setValue(Pref::ExportType,
+                       options.imageType ? imageTypeName(*options.imageType) : QString());
   if (options.colours)
-    settings.setValue(ColoursKey, *options.colours);
+    preferences.setValue(Pref::ExportColours, *options.colours);
   else
-    settings.remove(ColoursKey);
-  settings.setValue(MatteKey,
-                    QStringLiteral("#%1").arg(options.matte & 0xFFFFFFu, 6, 16, QLatin1Char('0')));
-  settings.setValue(ScaleKey, options.scale);
-  settings.setValue(NamePatternKey, options.namePattern);
-  settings.setValue(AllCharactersKey, options.allCharacters);
-  settings.endGroup();
+    preferences.remove(Pref::ExportColours);
+  preferences.setValue(Pref::ExportMatte, QStringLiteral("#%1").arg(options.matte & 0xFFFFFFu, 6,
+                                                                    16, QLatin1Char('0')));
+  preferences.setValue(Pref::ExportScale, options.scale);
+  preferences.setValue(Pref::ExportNamePattern, options.namePattern);
+  preferences.setValue(Pref::ExportAllChars, options.allCharacters);
 }
 
-ExportOptions loadExportOptions(QSettings &settings) {
+ExportOptions loadExportOptions(const Preferences &preferences) {
   ExportOptions options;
-  settings.beginGroup(Group);
-  if (const auto layout = layoutFromName(settings.value(LayoutKey).toString()))
+  if (const auto layout = layoutFromName(preferences.text(Pref::ExportLayout)))
     options.layout = *layout;
-  if (const auto type = imageTypeFromName(settings.value(TypeKey).toString()))
+  if (const auto type = imageTypeFromName(preferences.text(Pref::ExportType)))
     takeIfValid(options, &ExportOptions::imageType, std::optional<ExportImageType>(type));
+  if (const QVariant colours = preferences.value(Pref::ExportColours); colours.isValid())
+    takeIfValid(options, &ExportOptions::colours, std::optional<int>(colours.toInt()));
+  const QString matte = preferences.text(Pref::ExportMatte);
   bool ok = false;
-  if (const int colours = settings.value(ColoursKey).toInt(&ok); ok)
-    takeIfValid(options, &ExportOptions::colours, std::optional<int>(colours));
-  const QString matte = settings.value(MatteKey).toString();
   if (const uint rgb = matte.mid(1).toUInt(&ok, 16); ok && matte.size() == 7 && matte[0] == u'#')
     options.matte = 0xFF000000u | rgb;
-  if (const int scale = settings.value(ScaleKey).toInt(&ok); ok)
-    takeIfValid(options, &ExportOptions::scale, scale);
-  takeIfValid(options, &ExportOptions::namePattern, settings.value(NamePatternKey).toString());
-  options.allCharacters = settings.value(AllCharactersKey).toBool();
-  settings.endGroup();
+  if (const QVariant scale = preferences.value(Pref::ExportScale); scale.isValid())
+    takeIfValid(options, &ExportOptions::scale, scale.toInt());
+  takeIfValid(options, &ExportOptions::namePattern, preferences.text(Pref::ExportNamePattern));
+  options.allCharacters = preferences.value(Pref::ExportAllChars).toBool();
   return options;
 }
 

@@ -1,25 +1,28 @@
 #pragma once
-/// Where the file dialogs open.
+/// Where the file dialogs open. Each kind of file (designs, counter images, font files, kits)
+/// has its own remembered folder, kept in the preferences and updated only after a file of
+/// that kind was read or written successfully, so a failed save never leaves a folder that
+/// does not exist behind. QtCore only.
 
 #include <QString>
 
 namespace tallymint {
 
-/// The folder that holds the program, with a trailing separator, when the user can write
-/// there; otherwise the user's home folder with a trailing separator. An installed program
-/// lives in a system folder that no user can save to.
+enum class FileKind { Design, CounterImage, FontFile, Kit };
+
+/// Where a dialog opens when nothing usable is remembered: the user's Pictures folder when
+/// it exists, else the home folder, with a trailing separator. Never the program's folder: an
+/// installed program lives where no user can write, and a name typed there would land next
+/// to the executable.
 QString DefaultDialogFolder();
 
-/// The rule itself, for a given program folder.
-QString DialogFolderFor(const QString &programFolder);
+/// Where the next dialog for `kind` opens, with a trailing separator: the folder of that kind
+/// remembered last while it still exists; else the folder any dialog used last (older
+/// versions kept only that one) while it exists; else DefaultDialogFolder().
+QString InitialDialogFolder(FileKind kind);
 
-/// The QSettings key of the folder the file dialogs used last.
-inline constexpr char LastDialogFolderKey[] = "dialogs/lastFolder";
-
-/// Where the next file dialog opens: the folder of the file last chosen in one, with a
-/// trailing separator, while it still exists; else DefaultDialogFolder().
-QString InitialDialogFolder();
-/// Remembers the folder of `chosenFile` for InitialDialogFolder(), this run and the next.
-void RememberDialogFolder(const QString &chosenFile);
+/// Remembers the folder of `file` (a file, or a folder for a kit) for `kind`. Call after the
+/// read or write succeeded.
+void RememberDialogFolder(FileKind kind, const QString &file);
 
 } // namespace tallymint

@@ -4,6 +4,7 @@
 #include "document/DesignDocument.h"
 #include "ui_ColorChooser.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QSignalBlocker>
 
@@ -22,6 +23,13 @@ ColorChooser::ColorChooser(QWidget *parent)
   connect(ui->ColorListBox1, &ColorListBox::valueChanged, this, &ColorChooser::onListChanged);
   connect(ui->Button_OK, &QPushButton::clicked, this, &ColorChooser::Button_OKClick);
   connect(ui->Button_Cancel, &QPushButton::clicked, this, &ColorChooser::Button_CancelClick);
+  // Escape is キャンセル, wherever the focus is inside the chooser.
+  auto *cancelKey = new QAction(this);
+  cancelKey->setObjectName(QStringLiteral("cancelKeyAction"));
+  cancelKey->setShortcut(QKeySequence(Qt::Key_Escape));
+  cancelKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(cancelKey);
+  connect(cancelKey, &QAction::triggered, this, &ColorChooser::Button_CancelClick);
   connect(ui->Button_PanelChange, &QPushButton::clicked, this,
           &ColorChooser::Button_PanelChangeClick);
 }

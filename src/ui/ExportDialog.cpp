@@ -1,18 +1,20 @@
 #include "ExportDialog.h"
 
 #include "ColorChooser.h"
+#include "ControlTips.h"
 #include "ErrorReport.h"
 #include "ExportDialogTexts.h"
+#include "FileDialogRun.h"
 #include "export/ExportOptionsStore.h"
 #include "export/LayoutExport.h"
 #include "render/DesignRenderer.h"
 #include "settings/DialogFolder.h"
+#include "settings/Preferences.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QSettings>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -25,15 +27,9 @@ using tallymint::ExportOptions;
 
 namespace {
 
-const QString TargetsGroup = QStringLiteral("ExportInOtherFormTargets");
-const QString FolderKey = QStringLiteral("folder");
-const QString FileKey = QStringLiteral("file");
-
 constexpr ExportLayout Layouts[] = {ExportLayout::Digits,  ExportLayout::Strip10,
                                     ExportLayout::Strip15, ExportLayout::Zelko2,
                                     ExportLayout::WebKit,  ExportLayout::GameKit};
-
-const QString SettingsOwner = QString::fromLatin1(ExportDialog::SettingsOwner);
 
 bool usesPalette(ExportImageType type) { return type != ExportImageType::Png; }
 
@@ -71,6 +67,7 @@ ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChoos
   // The preview is the exported pixels, one screen pixel each.
   Image_Preview->setScaledContents(false);
 
+  applyControlTips(this, ControlTips::exportDialog());
   loadChoices();
 
   connect(PopupBox_Layout, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
@@ -206,7 +203,12 @@ void ExportDialog::showFileNames() {
   // One file: the name it really gets, the extension rule and the scale suffix applied.
   if (!names.isEmpty() && !tallymint::writesFolder(chosen.layout) && !target().trimmed().isEmpty())
     names = QStringList{QFileInfo(tallymint::exportTarget(target(), chosen)).fileName()};
-  Label_Files->setText(names.isEmpty() ? QString() : T::Files.arg(names.join(T::FileSeparator)));
+  // One line whatever the list holds, so the rows below keep their places: the line is cut
+  // short with an ellipsis and its tooltip lists every file.
+  const QString files = names.isEmpty() ? QString() : T::Files.arg(names.join(T::FileSeparator));
+  const int width = std::max(Label_Files->contentsRect().width(), 200);
+  Label_Files->setText(Label_Files->fontMetrics().elidedText(files, Qt::ElideRight, width));
+  Label_Files->setToolTip(names.isEmpty() ? QString() : names.join(QLatin1Char('\n')));
   Button_Export->setEnabled(!target().trimmed().isEmpty());
 }
 
@@ -215,7 +217,8 @@ void ExportDialog::browseTarget() {
   const ExportOptions chosen = options();
   const bool folder = tallymint::writesFolder(chosen.layout);
   const QFileInfo current(target());
-  QString start = tallymint::DefaultDialogFolder();
+  QString start = tallymint::InitialDialogFolder(folder ? tallymint::FileKind::Kit
+                                                       : tallymint::FileKind::CounterImage);
   if (!target().trimmed().isEmpty())
     start = folder && current.isDir() ? current.absoluteFilePath() : current.absolutePath();
   QFileDialog *dialog = targetDialog_;
@@ -238,7 +241,7 @@ void ExportDialog::browseTarget() {
     if (!current.fileName().isEmpty() && !current.isDir())
       dialog->selectFile(current.fileName());
   }
-  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+  if (runFileDialog(dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
     return;
   setTarget(QDir::toNativeSeparators(dialog->selectedFiles().first()));
 }
@@ -262,22 +265,28 @@ void ExportDialog::done(int result) {
   QDialog::done(result);
 }
 
+void ExportDialog::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  showFileNames();
+}
+
 void ExportDialog::loadChoices() {
-  QSettings settings(SettingsOwner, SettingsOwner);
-  settings.beginGroup(TargetsGroup);
-  folderTarget_ = settings.value(FolderKey).toString();
-  fileTarget_ = settings.value(FileKey).toString();
-  settings.endGroup();
-  const ExportOptions remembered = tallymint::loadExportOptions(settings);
+  const tallymint::Preferences preferences;
+  folderTarget_ = preferences.text(tallymint::Pref::ExportFolder);
+  fileTarget_ = preferences.text(tallymint::Pref::ExportFile);
+  const ExportOptions remembered = tallymint::loadExportOptions(preferences);
   showingFolder_ = !tallymint::writesFolder(remembered.layout); // forces the first showing
   setOptions(remembered);
 }
 
 void ExportDialog::storeChoices() const {
-  QSettings settings(SettingsOwner, SettingsOwner);
-  tallymint::storeExportOptions(settings, options());
-  settings.beginGroup(TargetsGroup);
-  settings.setValue(FolderKey, folderTarget_);
-  settings.setValue(FileKey, fileTarget_);
-  settings.endGroup();
+  tallymint::Preferences preferences;
+  tallymint::storeExportOptions(preferences, options());
+  preferences.setValue(tallymint::Pref::ExportFolder, folderTarget_);
+  preferences.setValue(tallymint::Pref::ExportFile, fileTarget_);
+  // The browse dialog of the next export of this kind opens where this one wrote.
+  const bool folder = tallymint::writesFolder(options().layout);
+  tallymint::RememberDialogFolder(
+      folder ? tallymint::FileKind::Kit : tallymint::FileKind::CounterImage,
+      folder ? QFileInfo(target()).absoluteFilePath() : target());
 }

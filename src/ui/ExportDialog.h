@@ -22,9 +22,6 @@ class DesignRenderer;
 class ExportDialog : public QDialog, public Ui::ExportDialogForm {
   Q_OBJECT
 public:
-  /// The organisation and application name of the QSettings that keep the last choices.
-  static constexpr char SettingsOwner[] = "tallymint";
-
   /// `renderer` (whose design is exported) and `chooser` (opened by the matte button) outlive
   /// the dialog. The dialog opens with the choices of the last successful export.
   ExportDialog(const tallymint::DesignRenderer *renderer, ColorChooser *chooser,
@@ -54,6 +51,10 @@ public:
   void exportFiles();
 
   void done(int result) override;
+
+protected:
+  /// The file list is cut to the dialog's width: a new width cuts it again.
+  void resizeEvent(QResizeEvent *event) override;
 
 private:
   /// Brings the type list, the enabled controls, the target and the preview in line with

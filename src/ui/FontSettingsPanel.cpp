@@ -12,6 +12,7 @@
 #include "controls/Switch.h"
 #include "document/DesignDocument.h"
 #include "settings/DialogFolder.h"
+#include "FileDialogRun.h"
 #include "settings/FontFile.h"
 
 #include <QAction>
@@ -256,15 +257,15 @@ void FontSettingsPanel::chooseFontFile() {
   namespace T = ImageFontSettingTexts;
   FontFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
   FontFileDialog->setFileMode(QFileDialog::ExistingFile);
-  FontFileDialog->setDirectory(tallymint::InitialDialogFolder());
+  FontFileDialog->setDirectory(tallymint::InitialDialogFolder(tallymint::FileKind::FontFile));
   FontFileDialog->setWindowTitle(ImageFontSettingTexts::text(T::FontFileTitle));
   FontFileDialog->setNameFilter(ImageFontSettingTexts::text(T::FontFileFilter));
   FontFileDialog->setDefaultSuffix(QString());
-  if (FontFileDialog->exec() != QDialog::Accepted)
+  if (runFileDialog(FontFileDialog) != QDialog::Accepted)
     return;
   const QStringList chosen = FontFileDialog->selectedFiles();
   if (chosen.isEmpty() || chosen.first().isEmpty())
     return;
-  tallymint::RememberDialogFolder(chosen.first());
-  loadFontFile(chosen.first());
+  loadFontFile(chosen.first()); // throws for a file that is no font: nothing remembered then
+  tallymint::RememberDialogFolder(tallymint::FileKind::FontFile, chosen.first());
 }

@@ -1,9 +1,10 @@
 #include "InterfaceLanguage.h"
 
+#include "settings/Preferences.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
 namespace InterfaceLanguage {
@@ -12,10 +13,6 @@ namespace {
 QString normalised(const QString &language) {
   return language.trimmed().compare(English, Qt::CaseInsensitive) == 0 ? English : Japanese;
 }
-
-/// The organisation and application the program's other settings use, so the choice is read
-/// the same way in the tests (which set no application name) and in the program.
-QSettings settings() { return QSettings(QStringLiteral("tallymint"), QStringLiteral("tallymint")); }
 } // namespace
 
 QString choose(QStringList &arguments, const QString &environment, const QString &remembered) {
@@ -37,9 +34,11 @@ QString choose(QStringList &arguments, const QString &environment, const QString
   return normalised(remembered);
 }
 
-QString remembered() { return settings().value(SettingKey).toString(); }
+QString remembered() { return tallymint::Preferences().text(tallymint::Pref::Language); }
 
-void remember(const QString &language) { settings().setValue(SettingKey, normalised(language)); }
+void remember(const QString &language) {
+  tallymint::Preferences().setValue(tallymint::Pref::Language, normalised(language));
+}
 
 bool install(const QString &language) {
   // The translators live as long as the application; installing twice (tests) is harmless.

@@ -1,6 +1,6 @@
 #pragma once
 /// The language of the interface. Japanese unless the user asks for English: by --lang en,
-/// by TALLYMINT_LANG=en, or by the 表示言語 / Language menu (remembered in QSettings, read at
+/// by TALLYMINT_LANG=en, or by the 表示言語 / Language menu (remembered in the preferences, read at
 /// the next start). The system locale plays no part: the interface is Japanese by design.
 
 #include <QString>
@@ -10,9 +10,6 @@ namespace InterfaceLanguage {
 
 inline const QString Japanese = QStringLiteral("ja");
 inline const QString English = QStringLiteral("en");
-
-/// The QSettings key of the language chosen in the menu.
-inline const QString SettingKey = QStringLiteral("interface/language");
 
 /// The language to start in: --lang (as "--lang en" or "--lang=en") before TALLYMINT_LANG
 /// before the remembered choice; anything but "en" means Japanese. `arguments` without the

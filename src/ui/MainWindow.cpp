@@ -7,6 +7,7 @@
 #include "FixedTabWidget.h"
 #include "FontSettingsPanel.h"
 #include "InterfaceLanguage.h"
+#include "MainWindowDocumentTexts.h"
 #include "MainWindowTexts.h"
 #include "PreviewImage.h"
 #include "document/DesignDocument.h"
@@ -102,6 +103,7 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, QWidget *parent)
   createMenus();
   createPreview();
   createSettingTabs();
+  createZoomCommands();
 
   OpenDialog1 = new QFileDialog(this);
   OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
@@ -139,6 +141,8 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, QWidget *parent)
   TabControl_Number->setTabVisible(TabControl_Number->indexOf(TabItem_Symbol_Space), false);
   TabControl_Setting->setCurrentWidget(TabItem_Setting_1_Base);
   TabControl_Number->setCurrentWidget(TabItem_Number_Number0);
+  createDocumentCommands();
+  applyWindowTips();
 }
 
 MainWindow::~MainWindow() = default;
@@ -356,6 +360,10 @@ QWidget *MainWindow::IndividualTabItem(int index) const {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
+  if (!mayDiscardChanges()) {
+    event->ignore();
+    return;
+  }
   chooser_->close();
   event->accept();
 }
@@ -411,8 +419,9 @@ void MainWindow::fitPreview() {
 }
 
 void MainWindow::showAbout() {
-  QMessageBox box(QMessageBox::Information, MainWindowTexts::Caption, MainWindowTexts::AboutMessage,
-                  QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Information, MainWindowTexts::Caption,
+                  MainWindowTexts::AboutMessage + MainWindowDocumentTexts::AboutCredit, QMessageBox::Ok,
+                  this);
   box.setObjectName(QStringLiteral("AboutMessage"));
   box.setDefaultButton(QMessageBox::Ok);
   box.exec();

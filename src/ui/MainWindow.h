@@ -13,6 +13,8 @@
 #include <memory>
 
 class QAction;
+class QLabel;
+class QTimer;
 class ColorChooser;
 class QFileDialog;
 class QGroupBox;
@@ -68,6 +70,25 @@ public:
   CharacterPanel *IndividualPanel(int index) const;
   /// The tab page of character `index` (0..14), or null outside that range.
   QWidget *IndividualTabItem(int index) const;
+
+  // --- Keeping work (MainWindowDocument.cpp, MainWindowZoom.cpp).
+  /// The settings file the design was last loaded from or saved to; empty for a new design.
+  const QString &currentFile() const { return currentFile_; }
+  /// 上書き保存: writes currentFile() without a dialog; 設定の保存 while there is none.
+  void saveDesignInPlace();
+  /// A design of 最近使った設定; one that has gone leaves the list with a message.
+  void openRecentDesign(const QString &path);
+  /// The preview's zoom, 1..MaxPreviewScale; `steps` up or down from the current one.
+  int previewScale() const;
+  void zoomBy(int steps);
+  static constexpr int MaxPreviewScale = 8;
+  QAction *saveInPlaceAction = nullptr;
+  QMenu *recentDesignsMenu = nullptr;
+  QAction *zoomInAction = nullptr;
+  QAction *zoomOutAction = nullptr;
+  QAction *zoomResetAction = nullptr;
+  /// "保存しました: name" beside the zoom buttons, fading after a few seconds.
+  QLabel *savedNotice = nullptr;
 
   // --- Components, from the top of the window down.
   QMenuBar *MenuBar1 = nullptr;
@@ -150,7 +171,10 @@ public:
   QFileDialog *SaveDialog1 = nullptr;
 
 protected:
+  /// With unsaved changes asks 保存 / 破棄 / キャンセル first.
   void closeEvent(QCloseEvent *event) override;
+  /// Ctrl+wheel over the preview zooms.
+  bool eventFilter(QObject *watched, QEvent *event) override;
   /// A dropped .TLM_Setting file (any case) is opened as openDesignFile() does.
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
@@ -179,7 +203,23 @@ private:
   void createLanguageMenu();
   void chooseLanguage(const QString &language);
 
+  // Keeping work.
+  void createDocumentCommands();
+  void createZoomCommands();
+  void updateTitle();
+  void designLoadedFrom(const QString &path);
+  void designSavedTo(const QString &path);
+  void exportedTo(const QString &path);
+  void showSavedNotice(const QString &path);
+  void fillRecentDesignsMenu();
+  /// Asks about unsaved changes; true when the window may go on (saved or discarded).
+  bool mayDiscardChanges();
+  void showOutOfRangeNotice();
+  void applyWindowTips();
+
   tallymint::DesignDocument *document_;
   tallymint::DesignRenderer *renderer_;
+  QString currentFile_;
+  QTimer *noticeTimer_ = nullptr;
   std::unique_ptr<ColorChooser> chooser_;
 };

@@ -4,10 +4,12 @@
 #include "CharacterPanel.h"
 #include "ErrorReport.h"
 #include "ExportDialog.h"
+#include "FileDialogRun.h"
 #include "FontSettingsPanel.h"
 #include "MainWindowFileTexts.h"
 #include "document/DesignDocument.h"
 #include "export/CounterExport.h"
+#include "export/LayoutExport.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
@@ -16,6 +18,7 @@
 #include "settings/TallymintError.h"
 
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
@@ -32,6 +35,9 @@ struct FileDialogSetup {
   QString title;
   QString filter;
   QString suffix;
+  tallymint::FileKind kind;
+  /// The file the dialog opens on (設定の保存 of a loaded design); empty for none.
+  QString current = {};
 };
 
 /// Empties the dialog's file name. QFileDialog::selectFile ignores an empty name, so the
@@ -43,23 +49,28 @@ void clearFileName(QFileDialog *dialog) {
 }
 
 /// Shows `dialog` set up for one command; the chosen file as the dialog returns it, or
-/// nothing when the user cancels.
+/// nothing when the user cancels. The folder is remembered by the caller, once the file has
+/// been read or written.
 std::optional<QString> chooseFile(QFileDialog *dialog, QFileDialog::AcceptMode mode,
                                   const FileDialogSetup &setup) {
   dialog->setAcceptMode(mode);
   dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
-  dialog->setDirectory(tallymint::InitialDialogFolder());
+  const QFileInfo current(setup.current);
+  dialog->setDirectory(!setup.current.isEmpty() && current.absoluteDir().exists()
+                           ? current.absolutePath()
+                           : tallymint::InitialDialogFolder(setup.kind));
   dialog->setWindowTitle(setup.title);
   dialog->setNameFilter(setup.filter);
   dialog->setDefaultSuffix(setup.suffix);
   clearFileName(dialog);
-  if (dialog->exec() != QDialog::Accepted)
+  if (!setup.current.isEmpty())
+    dialog->selectFile(current.fileName());
+  if (runFileDialog(dialog) != QDialog::Accepted)
     return std::nullopt;
   const QStringList chosen = dialog->selectedFiles();
   if (chosen.isEmpty() || chosen.first().isEmpty())
     return std::nullopt;
-  tallymint::RememberDialogFolder(chosen.first());
   return chosen.first();
 }
 
@@ -79,17 +90,21 @@ std::optional<QString> droppedSettingsFile(const QMimeData *data) {
 
 void MainWindow::saveDesign() {
   using namespace MainWindowFileTexts;
-  const std::optional<QString> path = chooseFile(SaveDialog1, QFileDialog::AcceptSave,
-                                                 {SaveSettingTitle, SettingFilter, SettingSuffix});
+  const std::optional<QString> path =
+      chooseFile(SaveDialog1, QFileDialog::AcceptSave,
+                 {SaveSettingTitle, SettingFilter, SettingSuffix, tallymint::FileKind::Design,
+                  currentFile_});
   if (!path)
     return;
   tallymint::SaveDesignFile(document_->design(), *path);
+  designSavedTo(*path);
 }
 
 void MainWindow::loadDesign() {
   using namespace MainWindowFileTexts;
-  const std::optional<QString> path = chooseFile(OpenDialog1, QFileDialog::AcceptOpen,
-                                                 {LoadSettingTitle, SettingFilter, SettingSuffix});
+  const std::optional<QString> path =
+      chooseFile(OpenDialog1, QFileDialog::AcceptOpen,
+                 {LoadSettingTitle, SettingFilter, SettingSuffix, tallymint::FileKind::Design});
   if (!path)
     return;
   // A file that cannot be read gives the defaults of every key, as older versions did.
@@ -99,14 +114,17 @@ void MainWindow::loadDesign() {
 void MainWindow::loadDesignFrom(const QString &path, bool refuseUnreadable) {
   // One that is too large is refused before anything changes.
   tallymint::Design loaded = document_->design();
-  if (tallymint::LoadDesignFile(loaded, path, tallymint::defaultInterfaceFace()) !=
-          tallymint::TSettingsFileRead::Read &&
-      refuseUnreadable)
+  const bool read = tallymint::LoadDesignFile(loaded, path, tallymint::defaultInterfaceFace()) ==
+                    tallymint::TSettingsFileRead::Read;
+  if (!read && refuseUnreadable)
     throw tallymint::TTallymintError(MainWindowFileTexts::CannotReadSetting.arg(path));
   // A font file that has gone leaves the face name, and a word about it.
   if (const std::optional<QString> warning = tallymint::applyDesignFontFile(loaded))
     showErrorReport(*warning);
   document_->replaceDesign(loaded, MainWindowFileTexts::LoadSettingTitle);
+  // The defaults given for a file that could not be read are no file's design.
+  if (read)
+    designLoadedFrom(path);
 }
 
 void MainWindow::openDesignFile(const QString &path) {
@@ -117,7 +135,8 @@ void MainWindow::openDesignFile(const QString &path) {
 
 void MainWindow::openAtStartup(const QString &path) {
   runCommand([this, &path] { openDesignFile(path); });
-  document_->undoStack()->clear();
+  document_->undoStack()->clear(); // the design starts from the file: clean, nothing to undo
+  updateTitle();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
@@ -137,20 +156,24 @@ void MainWindow::exportZelkoN() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
       chooseFile(SaveDialog1, QFileDialog::AcceptSave,
-                 {ExportZelkoNTitle, ExportZelkoNFilter, ExportZelkoNSuffix});
+                 {ExportZelkoNTitle, ExportZelkoNFilter, ExportZelkoNSuffix,
+                  tallymint::FileKind::CounterImage});
   if (!path)
     return;
   tallymint::ExportCounterImage(*renderer_, tallymint::TCounterFormat::ZelkoN, *path);
+  exportedTo(*path);
 }
 
 void MainWindow::exportZelko2() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
       chooseFile(SaveDialog1, QFileDialog::AcceptSave,
-                 {ExportZelko2Title, ExportZelko2Filter, ExportZelko2Suffix});
+                 {ExportZelko2Title, ExportZelko2Filter, ExportZelko2Suffix,
+                  tallymint::FileKind::CounterImage});
   if (!path)
     return;
   tallymint::ExportCounterImage(*renderer_, tallymint::TCounterFormat::Zelko2, *path);
+  exportedTo(*path);
 }
 
 void MainWindow::exportOtherForm() {
@@ -158,5 +181,10 @@ void MainWindow::exportOtherForm() {
   // Modal to this window only: the colour chooser, a window of its own, must stay usable
   // for the matte button while the dialog runs.
   dialog.setWindowModality(Qt::WindowModal);
-  dialog.exec();
+  if (dialog.exec() != QDialog::Accepted || dialog.writtenPaths().isEmpty())
+    return;
+  // A kit or a set of files is named by its folder, one file by itself.
+  showSavedNotice(tallymint::writesFolder(dialog.options().layout)
+                      ? QFileInfo(dialog.target().trimmed()).absoluteFilePath()
+                      : dialog.writtenPaths().first());
 }

@@ -69,8 +69,9 @@ inline const std::array<UiText, 15> CharacterTabs = {
     UiText{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "スラッシュ")},
 };
 
-/// The About message: four lines joined by CR LF.
-inline const QString AboutMessage = QStringLiteral("Tallymint\r\nver " TALLYMINT_VERSION_MAJOR_MINOR
-                                                   "\r\n\r\nMade by the Tallymint developers.");
+/// The About message: four lines joined by CR LF; the last, the credit line, is in the
+/// interface's language (MainWindowDocumentTexts::AboutCredit) and follows this.
+inline const QString AboutMessage =
+    QStringLiteral("Tallymint\r\nver " TALLYMINT_VERSION_MAJOR_MINOR "\r\n\r\n");
 
 } // namespace MainWindowTexts

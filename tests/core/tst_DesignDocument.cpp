@@ -564,6 +564,44 @@ private slots:
     QCOMPARE(preview.textRedrawn.count() + preview.backgroundRedrawn.count(), 0);
   }
 
+  // The mark of unsaved changes follows the design last loaded or saved: undoing back to it
+  // clears the mark, a redo away from it sets it again, and a colour session counts while it
+  // holds a change. Each line: the action, then whether the design is modified afterwards.
+  void modifiedFollowsTheSavedDesign() {
+    DesignDocument document(startDesign());
+    const ArgbColor outline = document.design().outlineColor;
+    QSignalSpy marks(&document, &DesignDocument::modifiedChanged);
+    QStringList trail;
+    const auto step = [&](const char *action, const std::function<void()> &run) {
+      run();
+      trail << QStringLiteral("%1 %2").arg(QLatin1String(action), document.isModified() ? "*" : "-");
+    };
+    step("start", [] {});
+    step("edit", [&] { document.setCellSize(20, 24, QStringLiteral("w")); });
+    step("undo", [&] { document.undo(); });
+    step("redo", [&] { document.redo(); });
+    step("save", [&] { document.markSaved(); });
+    step("undo", [&] { document.undo(); });
+    step("redo", [&] { document.redo(); });
+    step("session", [&] {
+      document.beginInteractiveEdit();
+      document.setOutlineColor(0xFF123456, QStringLiteral("c"));
+    });
+    step("session put back", [&] { document.setOutlineColor(outline, QStringLiteral("c")); });
+    step("session ends", [&] { document.endInteractiveEdit(QStringLiteral("c")); });
+    step("edit", [&] { document.setCellSize(24, 24, QStringLiteral("w")); });
+    step("save", [&] { document.markSaved(); });
+    QCOMPARE(trail, (QStringList{"start -", "edit *", "undo -", "redo *", "save -", "undo *",
+                                 "redo -", "session *", "session put back -", "session ends -",
+                                 "edit *", "save -"}));
+    // One signal per change of the mark, carrying the new state.
+    QList<bool> signalled;
+    for (const QList<QVariant> &mark : marks)
+      signalled << mark.first().toBool();
+    QCOMPARE(signalled, (QList<bool>{true, false, true, false, true, false, true, false, true,
+                                     false}));
+  }
+
   // Steps far apart in the history: undoing them all and redoing them all passes through
   // every design again, and the renderer, which only ever redraws what differs from its last
   // render, ends each time with the strips of a fresh render.

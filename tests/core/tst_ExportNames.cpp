@@ -8,6 +8,8 @@
 #include "render/ScaledDesign.h"
 #include "settings/DesignKeys.h"
 
+#include "settings/Preferences.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,7 +147,7 @@ private slots:
 
   void storedChoicesComeBack() {
     QTemporaryDir dir;
-    QSettings settings(dir.filePath("tallymint.conf"), QSettings::IniFormat);
+    tallymint::Preferences settings(dir.filePath("tallymint.conf"));
     QCOMPARE(loadExportOptions(settings), ExportOptions{}); // nothing stored yet
     ExportOptions options;
     options.layout = ExportLayout::Digits;
@@ -173,10 +175,11 @@ private slots:
     settings.setValue("matte", "#12345");
     settings.setValue("scale", 2);
     settings.endGroup();
+    settings.sync();
     ExportOptions expected;
     expected.layout = ExportLayout::GameKit;
     expected.scale = 2;
-    QCOMPARE(loadExportOptions(settings), expected);
+    QCOMPARE(loadExportOptions(tallymint::Preferences(dir.filePath("tallymint.conf"))), expected);
   }
 
   void scaledDesignMultipliesEverySize() {

@@ -5,7 +5,6 @@
 #include "FileBytes.h"
 #include "ThrownMessage.h"
 #include "settings/DesignKeys.h"
-#include "settings/DialogFolder.h"
 #include "settings/FileErrorCause.h"
 #include "settings/FileMessages.h"
 #include "settings/SettingsFile.h"
@@ -425,25 +424,6 @@ private slots:
     QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(TestFace), path); }),
              cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::AccessDenied)));
     QCOMPARE(readAll(path), QByteArray("[BaseSetting]\r\nDigitWidth=20\r\n"));
-  }
-
-  void dialogsOpenInAFolderTheUserCanWrite() {
-    QTemporaryDir dir;
-    QCOMPARE(DialogFolderFor(dir.path()), dir.path() + QLatin1Char('/'));
-    QCOMPARE(DialogFolderFor(dir.path() + QLatin1Char('/')), dir.path() + QLatin1Char('/'));
-    const QString home = QDir::homePath() + QLatin1Char('/');
-    QCOMPARE(DialogFolderFor(dir.filePath(QStringLiteral("gone"))), home);
-    QCOMPARE(DialogFolderFor(QString()), home);
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    QCOMPARE(DefaultDialogFolder(),
-             QFileInfo(programFolder).isWritable() ? programFolder + QLatin1Char('/') : home);
-    if (geteuid() != 0) {
-      QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-      const QString folder = DialogFolderFor(dir.path());
-      QVERIFY(QFile::setPermissions(dir.path(),
-                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-      QCOMPARE(folder, home);
-    }
   }
 };
 

@@ -16,7 +16,10 @@
 #include "FixedTabWidget.h"
 #include "FontSettingsPanel.h"
 #include "MainWindow.h"
+#include "MainWindowDocumentTexts.h"
 #include "MainWindowTexts.h"
+#include "MessageBoxAnswer.h"
+#include "TestPreferences.h"
 #include "PreviewImage.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
@@ -33,7 +36,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
@@ -81,6 +86,24 @@ class TestEndToEnd : public QObject {
       QVERIFY(also->grab().save(base + QStringLiteral("-chooser.png")));
   }
 
+  /// The window with the title it hands the window system drawn above it: no window manager
+  /// runs under Xvfb to draw a title bar.
+  void titleScreenshot(const QString &what) {
+    QCoreApplication::processEvents();
+    const QPixmap shot = window->grab();
+    QPixmap framed(shot.width(), shot.height() + 24);
+    framed.fill(QColor(0x30, 0x30, 0x38));
+    QPainter painter(&framed);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, shot.width(), 24), Qt::AlignCenter,
+                     window->windowHandle()->title());
+    painter.drawPixmap(0, 24, shot);
+    painter.end();
+    QVERIFY(framed.save(QStringLiteral(TALLYMINT_SCREENSHOTS "/%1-%2.png")
+                            .arg(++step, 2, 10, QLatin1Char('0'))
+                            .arg(what)));
+  }
+
   QString runCli(const QStringList &arguments) {
     QProcess cli;
     cli.start(QStringLiteral(TALLYMINT_CLI), arguments);
@@ -94,6 +117,7 @@ class TestEndToEnd : public QObject {
 
 private slots:
   void initTestCase() {
+    ClearTestPreferences(); // the remembered folders and recent designs stay out of HOME
     QVERIFY(dir.isValid());
     setErrorReportHook([this](const QString &message) { reported << message; });
     document = std::make_unique<tallymint::DesignDocument>(
@@ -318,6 +342,51 @@ private slots:
     QVERIFY(check->Image_Sample->overChecker());
     QCOMPARE(stack->count(), steps + 1);
     screenshot(QStringLiteral("counter-check-transparent"));
+  }
+
+  // Last, since it ends the window: an unsaved change, the zoomed preview, then Ctrl+Q asks
+  // first; キャンセル keeps everything, 破棄 ends the window without writing anything.
+  void quittingWithUnsavedChangesAsksFirst() {
+    const tallymint::Design &design = document->design();
+    typeAndCommit(window->FPImageBaseSetting1->NumberBox_DigitHeight->findChild<QLineEdit *>(),
+                  QStringLiteral("30"));
+    QCOMPARE(design.cellHeight, 30);
+    QVERIFY(window->isWindowModified());
+    titleScreenshot(QStringLiteral("title-unsaved"));
+
+    // Ctrl+0, then Ctrl++ three times: 4x, pixels as squares.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(window->previewScale(), 1);
+    for (int i = 0; i < 3; ++i)
+      QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window->previewScale(), 4);
+    QCOMPARE(window->Image_BackNull->size(), window->Image_BackNull->baseSize() * 4);
+    screenshot(QStringLiteral("zoomed-4x"));
+
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    SeenMessageBox first;
+    AnswerNextMessageBox(QMessageBox::Cancel, &first, [this](QMessageBox *box) {
+      QVERIFY(box->grab().save(QStringLiteral(TALLYMINT_SCREENSHOTS "/%1-quit-question.png")
+                                   .arg(++step, 2, 10, QLatin1Char('0'))));
+    });
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(first.seen);
+    QCOMPARE(first.text, QString(MainWindowDocumentTexts::QuitQuestion));
+    QCOMPARE(first.buttons.size(), 3);
+    QVERIFY(window->isVisible());
+    QCOMPARE(design.cellHeight, 30);
+    QVERIFY(window->isWindowModified());
+
+    SeenMessageBox second;
+    AnswerNextMessageBox(QMessageBox::Discard, &second);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(second.seen);
+    QTRY_VERIFY(!window->isVisible());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before); // nothing written
   }
 };
 

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include "TestPreferences.h"
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,7 +50,6 @@ Q_DECLARE_METATYPE(ExportImageType)
 
 namespace {
 
-const QString SettingsOwner = QString::fromLatin1(ExportDialog::SettingsOwner);
 
 ExportOptions makeOptions(ExportLayout layout, ExportImageType type) {
   ExportOptions options;
@@ -99,14 +99,11 @@ class TestExportDialog : public QObject {
 
 private slots:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    // Test mode sends QSettings under ~/.qttest; a path elsewhere would be the user's own.
-    QVERIFY2(QSettings(SettingsOwner, SettingsOwner).fileName().contains(QLatin1String(".qttest")),
-             qPrintable(QSettings(SettingsOwner, SettingsOwner).fileName()));
+    ClearTestPreferences();
   }
 
   void init() {
-    QSettings(SettingsOwner, SettingsOwner).clear();
+    ClearTestPreferences();
     reported_.clear();
     setErrorReportHook([this](const QString &message) { reported_ << message; });
     document_ =
@@ -120,7 +117,7 @@ private slots:
     window_.reset();
     document_.reset();
     setErrorReportHook({});
-    QSettings(SettingsOwner, SettingsOwner).clear();
+    ClearTestPreferences();
   }
 
   void menuEntryOpensTheModalDialog() {
@@ -360,8 +357,7 @@ private slots:
              QStringList{QStringLiteral("file")});
     QCOMPARE(undoState(), undo);
     // A refused export is not remembered.
-    QSettings settings(SettingsOwner, SettingsOwner);
-    QCOMPARE(tallymint::loadExportOptions(settings), ExportOptions{});
+    QCOMPARE(tallymint::loadExportOptions(tallymint::Preferences()), ExportOptions{});
   }
 
   void choicesComeBackAtTheNextOpening() {
@@ -386,8 +382,7 @@ private slots:
       QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
       QCOMPARE(first->result(), int(QDialog::Accepted));
     }
-    QSettings settings(SettingsOwner, SettingsOwner);
-    QCOMPARE(tallymint::loadExportOptions(settings), options);
+    QCOMPARE(tallymint::loadExportOptions(tallymint::Preferences()), options);
 
     auto second = newDialog();
     QCOMPARE(second->options(), options);
@@ -402,8 +397,7 @@ private slots:
     // A cancelled dialog leaves the remembered choices as they were.
     second->ColorButton_Matte->setColor(0xFF000000);
     second->reject();
-    QSettings again(SettingsOwner, SettingsOwner);
-    QCOMPARE(tallymint::loadExportOptions(again), options);
+    QCOMPARE(tallymint::loadExportOptions(tallymint::Preferences()), options);
   }
 
   void matteChooserSessionLeavesNoStep_data() {

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "TestPreferences.h"
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -173,9 +174,9 @@ private:
   }
 
 private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void initTestCase() { ClearTestPreferences(); }
   void init() {
-    QSettings().remove(QLatin1String(tallymint::LastDialogFolderKey));
+    ClearTestPreferences();
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
     window = std::make_unique<MainWindow>(document.get());
@@ -713,7 +714,11 @@ private slots:
     QCOMPARE(panel->Label_NowUseFontName->text(),
              text(T::FaceFromFile).arg(RenamedFamily, QStringLiteral("counter face.ttf")));
     // The dialog's folder is remembered.
-    QCOMPARE(tallymint::InitialDialogFolder(), dir.path() + QLatin1Char('/'));
+    QCOMPARE(tallymint::InitialDialogFolder(tallymint::FileKind::FontFile),
+             dir.path() + QLatin1Char('/'));
+    // ... for font files only: the next design dialog does not open among the fonts.
+    QCOMPARE(tallymint::InitialDialogFolder(tallymint::FileKind::Design),
+             tallymint::DefaultDialogFolder());
 
     // Another face of the list is not from the file.
     const int other = listed.indexOf(RenamedFamily) == 0 ? 1 : 0;

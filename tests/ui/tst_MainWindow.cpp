@@ -9,7 +9,9 @@
 #include "ErrorReport.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
+#include "MainWindowDocumentTexts.h"
 #include "MainWindowTexts.h"
+#include "MessageBoxAnswer.h"
 #include "PreviewImage.h"
 #include "StripRenders.h"
 #include "controls/ColorButton.h"
@@ -135,7 +137,9 @@ private slots:
     QCOMPARE(window->document(), window.document.get());
     QVERIFY(window->colorChooser());
     QVERIFY(!window->colorChooser()->isVisible());
-    QCOMPARE(window->windowTitle(), MainWindowTexts::Caption);
+    // A new design: "Tallymint", with the place of the unsaved mark in front.
+    QCOMPARE(window->windowTitle(), "[*]" + MainWindowTexts::Caption);
+    QVERIFY(!window->isWindowModified());
     QCOMPARE(window->size(), QSize(833, 561));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -244,7 +248,7 @@ private slots:
     QTest::newRow("exit after the separator")
         << "Action_File_Exit" << QString(MainWindowTexts::FileExit) << "File"
         << "MenuItem_File"
-        << "MenuItem_File_Exit" << 3;
+        << "MenuItem_File_Exit" << 5;
     QTest::newRow("ZelkoN") << "Action_ImageExport_ZelkoN" << QString(MainWindowTexts::ExportZelkoN)
                             << "ImageExport"
                             << "MenuItem_ImageExport"
@@ -279,7 +283,12 @@ private slots:
     QCOMPARE(action->property("category").toString(), category);
     QCOMPARE(action->property("menuItem").toString(), menuItemName);
     QVERIFY(action->isEnabled());
-    QVERIFY(action->shortcuts().isEmpty());
+    // The file commands have the usual keys; the others none.
+    const QMap<QString, QKeySequence> keys{
+        {"Action_File_Load", QKeySequence(QStringLiteral("Ctrl+O"))},
+        {"Action_File_Save", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+        {"Action_File_Exit", QKeySequence(QStringLiteral("Ctrl+Q"))}};
+    QCOMPARE(action->shortcut(), keys.value(actionName));
     QVERIFY(action->icon().isNull());
     auto *menu = window->findChild<QMenu *>(menuName);
     QVERIFY(menu);
@@ -296,10 +305,16 @@ private slots:
                                  "MenuItem_ImageExport=" + MainWindowTexts::MenuImageExport,
                                  "MenuItem_Reset=" + MainWindowTexts::MenuReset,
                                  "MenuItem3=" + MainWindowTexts::MenuAbout}));
+    // ファイル: the four items of old, 上書き保存 and 最近使った設定 beside 設定の保存.
     const QList<QAction *> file = window->MenuItem_File->actions();
-    QCOMPARE(file.size(), 4);
-    QVERIFY(file[2]->isSeparator());
-    QCOMPARE(file[2], window->MenuItem_File_separator);
+    QCOMPARE(file.size(), 6);
+    QCOMPARE(file[2], window->saveInPlaceAction);
+    QCOMPARE(file[2]->text(), QString(MainWindowDocumentTexts::SaveInPlace));
+    QCOMPARE(file[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(file[3]->menu(), window->recentDesignsMenu);
+    QCOMPARE(file[3]->text(), QString(MainWindowDocumentTexts::RecentDesigns));
+    QVERIFY(file[4]->isSeparator());
+    QCOMPARE(file[4], window->MenuItem_File_separator);
     QCOMPARE(window->MenuItem_Edit->actions().size(), 2);
     QCOMPARE(window->MenuItem_ImageExport->actions().size(), 3);
   }
@@ -496,6 +511,9 @@ private slots:
     auto window = makeShownWindow();
     window.document->setCellSize(20, 24, QStringLiteral("width"));
     const Design before = window.document->design();
+    // The unsaved change brings the question; 破棄 lets the window close.
+    SeenMessageBox question;
+    AnswerNextMessageBox(QMessageBox::Discard, &question);
     // A colour session is open when the window closes, its colour shown live.
     ColorButton *button = window->FPImageBaseSetting1->ColorButton_GradientBaseColor;
     ColorChooser *chooser = window->colorChooser();
@@ -515,6 +533,7 @@ private slots:
       QVERIFY(window->close());
 
     QVERIFY(!window->isVisible());
+    QVERIFY(question.seen);
     // The chooser went with the window, as キャンセル would: the button has its colour back
     // and the session left no step.
     QVERIFY(!chooser->isVisible());
@@ -550,7 +569,7 @@ private slots:
     });
     window->Action_About->trigger(); // returns once OK is pressed
     QVERIFY(wasModal);
-    QCOMPARE(text, MainWindowTexts::AboutMessage);
+    QCOMPARE(text, MainWindowTexts::AboutMessage + MainWindowDocumentTexts::AboutCredit);
     QCOMPARE(text.split(QStringLiteral("\r\n")).mid(0, 3),
              QStringList({"Tallymint", "ver 0.1", ""}));
     QCOMPARE(text.split(QStringLiteral("\r\n")).size(), 4);

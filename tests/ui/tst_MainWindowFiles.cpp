@@ -28,6 +28,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMimeData>
+#include "TestPreferences.h"
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -94,10 +95,10 @@ class TestMainWindowFiles : public QObject {
 private slots:
   void initTestCase() {
     // The remembered dialog folder goes to a test location, never the user's settings.
-    QStandardPaths::setTestModeEnabled(true);
+    ClearTestPreferences();
   }
   void init() {
-    QSettings().remove(QLatin1String(tallymint::LastDialogFolderKey));
+    ClearTestPreferences();
     reported_.clear();
     setErrorReportHook([this](const QString &message) { reported_ << message; });
     document_ = std::make_unique<DesignDocument>(resetDesign());
