@@ -105,14 +105,16 @@ private slots:
              QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadOther);
   }
 
-  void aLinkInTheSetIsReplacedAndWhatItNamesIsUntouched() {
+  void anOwnLinkInTheSetIsWrittenThrough() {
+    // As a single file's save: the user's link keeps working and what it names is replaced.
     QTemporaryDir root, elsewhere;
-    writeAll(elsewhere.filePath("precious"), "keep me");
-    QVERIFY(QFile::link(elsewhere.filePath("precious"), root.filePath("0.gif")));
+    writeAll(elsewhere.filePath("shared.gif"), "old zero");
+    QVERIFY(QFile::link(elsewhere.filePath("shared.gif"), root.filePath("0.gif")));
     writeFileSet(root.path(), ThreeFiles);
-    QVERIFY(!QFileInfo(root.filePath("0.gif")).isSymLink());
-    QCOMPARE(readAll(root.filePath("0.gif")), QByteArray("zero"));
-    QCOMPARE(readAll(elsewhere.filePath("precious")), QByteArray("keep me"));
+    QVERIFY(QFileInfo(root.filePath("0.gif")).isSymLink());
+    QCOMPARE(readAll(elsewhere.filePath("shared.gif")), QByteArray("zero"));
+    QCOMPARE(listing(elsewhere.path()), QStringList({"shared.gif"}));
+    QCOMPARE(listing(root.path()), QStringList({"0.gif", "1.gif", "2.gif"}));
   }
 
   void refusedSetsWriteNothing_data() {
