@@ -11,6 +11,7 @@
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
+#include "settings/FileErrorCause.h"
 #include "settings/FontFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
@@ -102,7 +103,8 @@ void MainWindow::loadDesignFrom(const QString &path, bool refuseUnreadable) {
   if (tallymint::LoadDesignFile(loaded, path, tallymint::defaultInterfaceFace()) !=
           tallymint::TSettingsFileRead::Read &&
       refuseUnreadable)
-    throw tallymint::TTallymintError(MainWindowFileTexts::CannotReadSetting.arg(path));
+    throw tallymint::TTallymintError(
+        tallymint::cannotReadMessage(path, tallymint::readFailureCause(path)));
   // A font file that has gone leaves the face name, and a word about it.
   if (const std::optional<QString> warning = tallymint::applyDesignFontFile(loaded))
     showErrorReport(*warning);
