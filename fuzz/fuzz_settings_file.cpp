@@ -4,21 +4,29 @@
 // same file and loading that again gives the same design, and saving it once more changes no
 // byte. Then the same through the files a user has: the input loaded from disk, saved into
 // a copy of itself with the program's own save, and the copy loaded again must give the
-// same design; a save never leaves a file that does not load.
+// same design; a save never leaves a file that does not load. The input's lines are also
+// tried as a file name pattern of the digits export and as a font file path
+// (DigitBaseFont_File): a pattern is refused or gives only names that stay in their folder and
+// a settings file can hold; a font path is saved as given (and reads back as the same file) or
+// refused with the file left as it was.
 
+#include "export/ExportFileNames.h"
 #include "settings/Design.h"
 #include "settings/DesignKeys.h"
 #include "settings/IniFile.h"
 #include "settings/IniValue.h"
 #include "settings/SettingsFile.h"
+#include "settings/StorableText.h"
 #include "settings/TallymintError.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +108,45 @@ void checkSaveThroughFiles(const QByteArray &bytes) {
     fail("saving into a copy and loading it changed the design");
 }
 
+/// A line of the input as a name pattern: refused, or every name it gives is one file name a
+/// settings file and a folder can hold.
+void checkNamePattern(const QString &pattern) {
+  if (!namePatternProblem(pattern).isEmpty())
+    return;
+  for (int index = 0; index < CharacterCount; ++index) {
+    const QString name = expandNamePattern(pattern, index);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(u'/') || name.contains(QChar()) || !isStorableText(name))
+      fail("an accepted name pattern gives a name a folder or settings file cannot hold");
+  }
+}
+
+/// A line of the input as the design's font file: the save keeps it exactly or refuses it.
+void checkFontFilePath(const QString &fontFile) {
+  if (fontFile.isEmpty())
+    return;
+  const QString settings = workFolder().filePath(QStringLiteral("font.TLM_Setting"));
+  writeFile(settings, QByteArray("[BaseSetting]\r\nDigitWidth=9\r\n"));
+  Design design = resetDesign(QStringLiteral("Reset Face"));
+  design.font.file = fontFile;
+  try {
+    SaveDesignFile(design, settings);
+  } catch (const TTallymintError &) {
+    if (isStorableText(fontFile))
+      fail("a font file path a settings file can hold was refused");
+    if (readFile(settings) != QByteArray("[BaseSetting]\r\nDigitWidth=9\r\n"))
+      fail("a refused font file path changed the settings file");
+    return;
+  }
+  if (!isStorableText(fontFile))
+    fail("a font file path with a control character was saved");
+  Design reloaded = otherStart();
+  LoadDesignFile(reloaded, settings, QStringLiteral("Other Face"));
+  // Stored relative to the settings file or absolute; either way the same file comes back.
+  if (reloaded.font.file != QDir::cleanPath(QFileInfo(fontFile).absoluteFilePath()))
+    fail("a saved font file path reads back as another file");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -131,5 +178,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fail("saving the same design again changed the file");
 
   checkSaveThroughFiles(bytes);
+
+  // Each of the first few lines (split on \n only, so \r and other controls stay in).
+  const QList<QByteArray> lines = bytes.split('\n');
+  for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), 4); ++i) {
+    const QString line = QString::fromUtf8(lines[i]);
+    checkNamePattern(line);
+    checkFontFilePath(line);
+  }
+  // The path of the input's own DigitBaseFont_File key, as the program would save it again.
+  checkFontFilePath(ini.ReadString(QStringLiteral("BaseSetting"),
+                                   QStringLiteral("DigitBaseFont_File"), QString()));
   return 0;
 }

@@ -444,6 +444,10 @@
       <translation>The file name pattern cannot contain / or ..: %1</translation>
     </message>
     <message>
+      <source>ファイル名のパターンに改行などの制御文字は使えません: %1</source>
+      <translation>The file name pattern cannot contain a line break or another control character: %1</translation>
+    </message>
+    <message>
       <source>%1 は %2 の形式では書き出せません</source>
       <translation>%1 cannot be exported as %2</translation>
     </message>
@@ -527,12 +531,12 @@
       <translation>the file name is too long</translation>
     </message>
     <message>
-      <source>シンボリックリンクが多すぎるか、循環しています</source>
-      <translation>too many symbolic links, or a loop of them</translation>
+      <source>リンクが循環しています</source>
+      <translation>the links form a loop</translation>
     </message>
     <message>
-      <source>ファイルが大きすぎます</source>
-      <translation>the file is too large</translation>
+      <source>ファイルサイズの上限を超えます</source>
+      <translation>it exceeds the file size limit</translation>
     </message>
     <message>
       <source>入出力エラーが起きました</source>
@@ -559,16 +563,44 @@
       <translation>saved, it would be too large for a settings file; at most %1 MB and %2 lines</translation>
     </message>
     <message>
-      <source>ファイルを作れません：%1</source>
-      <translation>cannot create the file: %1</translation>
+      <source>ファイルを作れません</source>
+      <translation>cannot create the file</translation>
     </message>
     <message>
-      <source>書き込みに失敗しました：%1</source>
-      <translation>writing failed: %1</translation>
+      <source>書き込みに失敗しました</source>
+      <translation>writing failed</translation>
     </message>
     <message>
-      <source>ファイルを置き換えられません：%1</source>
-      <translation>cannot replace the file: %1</translation>
+      <source>ファイルを置き換えられません</source>
+      <translation>cannot replace the file</translation>
+    </message>
+    <message>
+      <source>%1 を読み込めません（%2）</source>
+      <translation>Cannot read %1 (%2)</translation>
+    </message>
+    <message>
+      <source>書き込み禁止のファイルです</source>
+      <translation>the file is write-protected</translation>
+    </message>
+    <message>
+      <source>ファイルがありません</source>
+      <translation>the file does not exist</translation>
+    </message>
+    <message>
+      <source>読み込む権限がありません</source>
+      <translation>no permission to read it</translation>
+    </message>
+    <message>
+      <source>システムエラー %1</source>
+      <translation>system error %1</translation>
+    </message>
+    <message>
+      <source>読み込みに失敗しました</source>
+      <translation>reading failed</translation>
+    </message>
+    <message>
+      <source>フォントファイルのパス %1 に改行などの制御文字か UTF-8 でないバイトがあります</source>
+      <translation>the font file path %1 holds a line break or another control character, or bytes that are not UTF-8</translation>
     </message>
     <message>
       <source>%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）</source>

@@ -6,6 +6,7 @@
 #include "render/DesignRenderer.h"
 #include "render/ImageFill.h"
 #include "settings/DesignKeys.h"
+#include "settings/FileErrorCause.h"
 #include "settings/FontFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
@@ -17,14 +18,6 @@
 
 namespace cli {
 
-namespace {
-
-QString cannotReadMessage(const QString &fileName) {
-  return QStringLiteral("%1 を読み込めません").arg(fileName);
-}
-
-} // namespace
-
 tallymint::Design LoadCommandDesign(const TCliOptions &options) {
   using namespace tallymint;
   const QString face = defaultInterfaceFace();
@@ -33,10 +26,11 @@ tallymint::Design LoadCommandDesign(const TCliOptions &options) {
   // not quietly export the reset design in place of the file it was given.
   if (!options.settingsFile.isEmpty() &&
       LoadDesignFile(design, options.settingsFile, face) != TSettingsFileRead::Read)
-    throw TTallymintError(cannotReadMessage(options.settingsFile));
+    throw TTallymintError(
+        cannotReadMessage(options.settingsFile, readFailureCause(options.settingsFile)));
   if (!options.fontFile.isEmpty()) {
     // Asked for by name: a font file that cannot be used fails the run.
-    design.font.family = ensureFontFileLoaded(options.fontFile).first();
+    design.font.family = ensureFontFileLoaded(options.fontFile, options.fontFileNative).first();
     design.font.file = QFileInfo(options.fontFile).absoluteFilePath();
   } else if (const std::optional<QString> warning = applyDesignFontFile(design)) {
     // The program draws such a design with its face name after a message; so does the tool.

@@ -46,6 +46,22 @@ QStringList commandLine(int argc, char **argv) {
   return arguments;
 }
 
+/// The bytes of the --font-file path as the system gave them, when they do not survive being
+/// decoded (a name that is not UTF-8): such a font still opens by its real name.
+QByteArray nativeFontFile(int argc, char **argv, const QString &fontFile) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray raw(argv[i]);
+    const QString decoded = QString::fromLocal8Bit(raw);
+    if (decoded.toLocal8Bit() == raw)
+      continue;
+    if (decoded == fontFile)
+      return raw;
+    if (decoded.startsWith(u'-') && decoded.endsWith(u'=' + fontFile))
+      return raw.mid(raw.indexOf('=') + 1);
+  }
+  return {};
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -65,7 +81,9 @@ int main(int argc, char **argv) {
   QGuiApplication::setApplicationVersion(QStringLiteral(TALLYMINT_VERSION));
 
   QString usageError;
-  const cli::TCliOptions options = cli::ParseCommandLine(arguments, &usageError);
+  cli::TCliOptions options = cli::ParseCommandLine(arguments, &usageError);
+  if (!options.fontFile.isEmpty())
+    options.fontFileNative = nativeFontFile(argc, argv, options.fontFile);
   if (!usageError.isEmpty()) {
     printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(usageError));
     printLine(stderr, QStringLiteral("Try 'tallymint-cli --help'."));

@@ -1,5 +1,7 @@
 #include "export/ExportFileNames.h"
 
+#include "settings/StorableText.h"
+
 #include "export/ExportOptions.h"
 #include "settings/Design.h"
 
@@ -42,6 +44,10 @@ QString namePatternProblem(const QString &pattern) {
     return QCoreApplication::translate("ExportMessages",
                                        "ファイル名のパターンに {c} がありません: %1")
         .arg(pattern);
+  if (!isStorableText(pattern))
+    return QCoreApplication::translate("ExportMessages",
+                                       "ファイル名のパターンに改行などの制御文字は使えません: %1")
+        .arg(visibleText(pattern));
   if (pattern.contains(u'/') || pattern.contains(QLatin1String("..")) || pattern.contains(QChar()))
     return QCoreApplication::translate("ExportMessages",
                                        "ファイル名のパターンに / や .. は使えません: %1")

@@ -1,5 +1,6 @@
 #include "export/GifWriter.h"
 
+#include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,9 @@ int appendToBuffer(GifFileType *gif, const GifByteType *bytes, int length) {
 }
 
 [[noreturn]] void fail(int error) {
+  if (error == E_GIF_ERR_NOT_ENOUGH_MEM || error == D_GIF_ERR_NOT_ENOUGH_MEM)
+    throw TTallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
+                              .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
   const char *text = GifErrorString(error);
   throw TTallymintError(
       QCoreApplication::translate("ExportMessages", "GIF 画像を作れませんでした（%1）")

@@ -3,11 +3,15 @@
 #include "export/CounterExport.h"
 #include "export/GifWriter.h"
 #include "export/PaletteQuantizer.h"
+#include "render/StripGeometry.h"
+#include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
+
+#include <cstdlib>
 
 namespace tallymint {
 
@@ -46,20 +50,43 @@ void settleGifTransparency(QImage &indexed) {
   }
 }
 
+/// `made`, or the memory message for an image of `size` when Qt could not allocate it (Qt
+/// gives a null image then).
+QImage madeOrOutOfMemory(QImage made, QSize size) {
+  if (made.isNull() && !size.isEmpty())
+    throw TTallymintError(outOfMemoryMessage(size.width(), size.height()));
+  return made;
+}
+
+/// What an encoder of Qt's needs besides its output: libpng's compressor (zlib's window and
+/// tables, about 270 KB at its defaults) and a few rows. Asked for in advance, as libpng tells
+/// a failed allocation on the user's terminal before Qt can report it.
+constexpr qsizetype EncoderWorkingBytes = 1024 * 1024;
+
+[[noreturn]] void throwEncoderOutOfMemory() {
+  throw TTallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
+                            .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
+}
+
 } // namespace
 
 QImage flattenOnMatte(const QImage &image, ArgbColor matte) {
-  QImage flat(image.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage flat =
+      madeOrOutOfMemory(QImage(image.size(), QImage::Format_ARGB32_Premultiplied), image.size());
   flat.fill(QColor::fromRgb(matte | 0xFF000000u));
   {
     QPainter painter(&flat);
     painter.drawImage(0, 0, image);
   }
-  return flat.convertToFormat(QImage::Format_RGB888);
+  return madeOrOutOfMemory(flat.convertToFormat(QImage::Format_RGB888), image.size());
 }
 
 QImage blendEdgesOnMatte(const QImage &image, ArgbColor matte) {
-  QImage blended = image.convertToFormat(QImage::Format_ARGB32);
+  QImage blended = madeOrOutOfMemory(image.convertToFormat(QImage::Format_ARGB32), image.size());
+  // An image already in the format comes back shared; its first write copies it, and a copy
+  // that cannot be allocated leaves a null image (and no rows) instead of an error.
+  if (!blended.bits())
+    madeOrOutOfMemory(QImage(), image.size());
   for (int y = 0; y < blended.height(); ++y) {
     auto *row = reinterpret_cast<QRgb *>(blended.scanLine(y));
     for (int x = 0; x < blended.width(); ++x) {
@@ -78,7 +105,7 @@ QImage prepareImage(const QImage &image, ExportImageType type, const ExportOptio
   const int colours = options.colours.value_or(MaxPaletteColours);
   switch (type) {
   case ExportImageType::Png:
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return madeOrOutOfMemory(image.convertToFormat(QImage::Format_ARGB32), image.size());
   case ExportImageType::Png8:
     return quantizeToPalette(image, colours);
   case ExportImageType::Gif: {
@@ -98,11 +125,29 @@ QByteArray encodeImage(const QImage &prepared, ExportImageType type) {
   if (type == ExportImageType::Gif)
     return encodeGif(prepared);
   QByteArray bytes;
+  // Room for the whole file (a BMP is the pixels and its headers; a PNG is at most a little
+  // more), so the buffer never grows while the encoder writes, and for the encoder's own work.
+  const qsizetype room = qsizetype(prepared.sizeInBytes()) + 64 * 1024;
+  void *working = std::malloc(size_t(EncoderWorkingBytes));
+  if (!working)
+    throwEncoderOutOfMemory();
+  std::free(working);
+  try {
+    bytes.reserve(room);
+  } catch (const std::bad_alloc &) {
+    throwEncoderOutOfMemory();
+  }
+  if (bytes.capacity() < room)
+    throwEncoderOutOfMemory();
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, type == ExportImageType::Bmp ? "bmp" : "png");
-  if (!writer.write(prepared))
+  if (!writer.write(prepared)) {
+    // Writing into memory fails on the device only when the buffer cannot grow.
+    if (writer.error() == QImageWriter::DeviceError)
+      throwEncoderOutOfMemory();
     throw TTallymintError(BitmapSaveFailedMessage());
+  }
   return bytes;
 }
 

@@ -9,6 +9,7 @@
 #include "render/ScaledDesign.h"
 #include "render/StripGeometry.h"
 #include "settings/AtomicWrite.h"
+#include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
 
 #include <QPainter>
@@ -76,7 +77,25 @@ ExportFile textFile(const QString &name, const QByteArray &bytes) { return {name
 
 } // namespace
 
+static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
+                                          const ExportOptions &options, QSize *stripSize);
+
 QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOptions &options) {
+  // Qt's containers throw std::bad_alloc where its images come back null: both are told as
+  // the memory message, with the size of the design's strip.
+  QSize stripSize;
+  try {
+    return buildExportFiles(renderer, options, &stripSize);
+  } catch (const std::bad_alloc &) {
+    if (stripSize.isEmpty())
+      throw TTallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
+                                .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
+    throw TTallymintError(outOfMemoryMessage(stripSize.width(), stripSize.height()));
+  }
+}
+
+static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
+                                          const ExportOptions &options, QSize *stripSize) {
   if (const QString problem = exportOptionsProblem(options); !problem.isEmpty())
     throw TTallymintError(problem);
   const ExportImageType type = effectiveImageType(options);
@@ -85,12 +104,15 @@ QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOption
   const DesignRenderer &source = rendererAtScale(renderer, options.scale, scaledRenderer);
 
   const QImage strip = composeStrip(source, type, options.matte);
+  *stripSize = strip.size();
   const int cellWidth = strip.width() / CharacterCount;
   const int cells = cellCount(options);
   // One preparation for all cells the export shows: the files of a palette type share one
   // palette, and a cell file holds the very pixels of that cell in a strip.
-  const QImage prepared =
-      prepareImage(strip.copy(0, 0, cells * cellWidth, strip.height()), type, options);
+  const QImage shown = strip.copy(0, 0, cells * cellWidth, strip.height());
+  if (shown.isNull())
+    throw TTallymintError(outOfMemoryMessage(cells * cellWidth, strip.height()));
+  const QImage prepared = prepareImage(shown, type, options);
   const QString stripName = withScaleSuffix(StripBaseName + extension, options.scale);
 
   QList<ExportFile> files;
@@ -102,8 +124,10 @@ QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOption
     for (int i = 0; i < cells; ++i) {
       const QString name =
           withScaleSuffix(withExtension(expandNamePattern(pattern, i), extension), options.scale);
-      files.append(
-          imageFile(name, prepared.copy(i * cellWidth, 0, cellWidth, strip.height()), type));
+      const QImage cell = prepared.copy(i * cellWidth, 0, cellWidth, strip.height());
+      if (cell.isNull())
+        throw TTallymintError(outOfMemoryMessage(cellWidth, strip.height()));
+      files.append(imageFile(name, cell, type));
     }
     break;
   }

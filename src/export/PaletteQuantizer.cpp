@@ -1,5 +1,6 @@
 #include "export/PaletteQuantizer.h"
 
+#include "render/StripGeometry.h"
 #include "settings/TallymintError.h"
 
 #include <QCoreApplication>
@@ -19,16 +20,18 @@ struct LiqDeleter {
   void operator()(liq_result *result) const { liq_result_destroy(result); }
 };
 
-[[noreturn]] void fail(liq_error error) {
+[[noreturn]] void fail(liq_error error, QSize size) {
+  if (error == LIQ_OUT_OF_MEMORY)
+    throw TTallymintError(outOfMemoryMessage(size.width(), size.height()));
   throw TTallymintError(
       QCoreApplication::translate("ExportMessages",
                                   "画像の色を減らせませんでした（libimagequant エラー %1）")
           .arg(int(error)));
 }
 
-void check(liq_error error) {
+void check(liq_error error, QSize size) {
   if (error != LIQ_OK)
-    fail(error);
+    fail(error, size);
 }
 
 } // namespace
@@ -41,33 +44,33 @@ QImage quantizeToPalette(const QImage &image, int colours) {
   omp_set_num_threads(1);
   const std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
   if (!attr)
-    fail(LIQ_OUT_OF_MEMORY);
-  check(liq_set_max_colors(attr.get(), colours));
+    fail(LIQ_OUT_OF_MEMORY, image.size());
+  check(liq_set_max_colors(attr.get(), colours), image.size());
   // Speed 8 leaves out the k-means refinement: for the ten 64 x 96 digits of the largest
   // design it quantises in about 5 ms of processor time instead of 60 ms at the default
   // speed 4, for a remapping error of 0.40 instead of 0.25 (libimagequant's measure), which
   // does not show in counter digits.
-  check(liq_set_speed(attr.get(), 8));
+  check(liq_set_speed(attr.get(), 8), image.size());
 
   // libimagequant reads bytes in R, G, B, A order with straight alpha: Qt's RGBA8888, whose
   // rows have no padding at 4 bytes a pixel.
   const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
   QImage indexed(rgba.size(), QImage::Format_Indexed8);
   if (rgba.isNull() || indexed.isNull())
-    fail(LIQ_OUT_OF_MEMORY);
+    fail(LIQ_OUT_OF_MEMORY, image.size());
   const std::unique_ptr<liq_image, LiqDeleter> input(
       liq_image_create_rgba(attr.get(), rgba.constBits(), rgba.width(), rgba.height(), 0));
   if (!input)
-    fail(LIQ_OUT_OF_MEMORY);
+    fail(LIQ_OUT_OF_MEMORY, image.size());
 
   liq_result *rawResult = nullptr;
-  check(liq_image_quantize(input.get(), attr.get(), &rawResult));
+  check(liq_image_quantize(input.get(), attr.get(), &rawResult), image.size());
   const std::unique_ptr<liq_result, LiqDeleter> result(rawResult);
 
   std::vector<unsigned char *> rows(size_t(indexed.height()));
   for (int y = 0; y < indexed.height(); ++y)
     rows[size_t(y)] = indexed.scanLine(y);
-  check(liq_write_remapped_image_rows(result.get(), input.get(), rows.data()));
+  check(liq_write_remapped_image_rows(result.get(), input.get(), rows.data()), image.size());
 
   // Read after remapping: libimagequant refines the palette while it remaps.
   const liq_palette *palette = liq_get_palette(result.get());

@@ -19,6 +19,8 @@ inline constexpr char CannotWrite[] = QT_TRANSLATE_NOOP("FileMessages", "%1 に�
 /// %1 the file's name, %2 one of the causes below.
 inline constexpr char CannotWriteBecause[] =
     QT_TRANSLATE_NOOP("FileMessages", "%1 に書き込めません（%2）");
+inline constexpr char CannotReadBecause[] =
+    QT_TRANSLATE_NOOP("FileMessages", "%1 を読み込めません（%2）");
 /// The image encoder failed; %1 a cause below.
 inline constexpr char BitmapSaveFailed[] =
     QT_TRANSLATE_NOOP("FileMessages", "ビットマップの保存に失敗しました。");
@@ -43,9 +45,18 @@ inline constexpr char IsAFolder[] =
 inline constexpr char ReadOnlyFileSystem[] =
     QT_TRANSLATE_NOOP("FileMessages", "読み取り専用の場所です");
 inline constexpr char NameTooLong[] = QT_TRANSLATE_NOOP("FileMessages", "ファイル名が長すぎます");
-inline constexpr char TooManyLinks[] =
-    QT_TRANSLATE_NOOP("FileMessages", "シンボリックリンクが多すぎるか、循環しています");
-inline constexpr char FileTooLarge[] = QT_TRANSLATE_NOOP("FileMessages", "ファイルが大きすぎます");
+inline constexpr char TooManyLinks[] = QT_TRANSLATE_NOOP("FileMessages", "リンクが循環しています");
+/// The size limit of the process (ulimit -f) or of the file system.
+inline constexpr char FileTooLarge[] =
+    QT_TRANSLATE_NOOP("FileMessages", "ファイルサイズの上限を超えます");
+/// A file no one may write (no write bit at all): refused even where root could replace it.
+inline constexpr char WriteProtected[] =
+    QT_TRANSLATE_NOOP("FileMessages", "書き込み禁止のファイルです");
+/// Causes of a failed read where they differ from a write's.
+inline constexpr char FileMissing[] = QT_TRANSLATE_NOOP("FileMessages", "ファイルがありません");
+inline constexpr char ReadDenied[] = QT_TRANSLATE_NOOP("FileMessages", "読み込む権限がありません");
+/// An error the system named that has no text of its own here; %1 its number.
+inline constexpr char SystemError[] = QT_TRANSLATE_NOOP("FileMessages", "システムエラー %1");
 inline constexpr char InputOutput[] = QT_TRANSLATE_NOOP("FileMessages", "入出力エラーが起きました");
 inline constexpr char TooManyOpenFiles[] =
     QT_TRANSLATE_NOOP("FileMessages", "開いているファイルが多すぎます");
@@ -55,16 +66,20 @@ inline constexpr char Busy[] = QT_TRANSLATE_NOOP("FileMessages", "ファイル�
 /// user choose which of our files gets replaced.
 inline constexpr char PlantedLink[] = QT_TRANSLATE_NOOP(
     "FileMessages", "共有フォルダーにある他のユーザーのシンボリックリンクなので、たどりません");
+/// A font file whose path a settings file cannot hold; %1 the path, its control characters
+/// shown as \n or \xNN.
+inline constexpr char FontPathNotStorable[] = QT_TRANSLATE_NOOP(
+    "FileMessages",
+    "フォントファイルのパス %1 に改行などの制御文字か UTF-8 でないバイトがあります");
 /// The settings file would grow past what Tallymint reads: %1 MB, %2 lines.
 inline constexpr char SettingsTooLarge[] =
     QT_TRANSLATE_NOOP("FileMessages", "保存すると設定ファイルとして大きすぎます。%1 MB、%2 行まで");
-/// No cause the system named; %1 the system's own text.
-inline constexpr char CannotCreate[] =
-    QT_TRANSLATE_NOOP("FileMessages", "ファイルを作れません：%1");
-inline constexpr char WriteFailed[] =
-    QT_TRANSLATE_NOOP("FileMessages", "書き込みに失敗しました：%1");
+/// No cause the system named: what failed. The system's own text is English and never shown.
+inline constexpr char CannotCreate[] = QT_TRANSLATE_NOOP("FileMessages", "ファイルを作れません");
+inline constexpr char WriteFailed[] = QT_TRANSLATE_NOOP("FileMessages", "書き込みに失敗しました");
 inline constexpr char ReplaceFailed[] =
-    QT_TRANSLATE_NOOP("FileMessages", "ファイルを置き換えられません：%1");
+    QT_TRANSLATE_NOOP("FileMessages", "ファイルを置き換えられません");
+inline constexpr char ReadFailed[] = QT_TRANSLATE_NOOP("FileMessages", "読み込みに失敗しました");
 } // namespace Cause
 
 } // namespace tallymint::FileMessages

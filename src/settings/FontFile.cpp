@@ -1,5 +1,6 @@
 #include "settings/FontFile.h"
 
+#include "settings/FileErrorCause.h"
 #include "settings/TallymintError.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tallymint {
 
@@ -17,28 +23,35 @@ QString cannotUseMessage(const QString &path, const QString &why) {
 }
 } // namespace
 
-QStringList ensureFontFileLoaded(const QString &path) {
-  const QFileInfo info(path);
-  if (!info.exists())
-    throw TTallymintError(cannotUseMessage(
-        path, QCoreApplication::translate("FontFileMessages", "ファイルがありません")));
-  if (!info.isFile())
+QStringList ensureFontFileLoaded(const QString &path, const QByteArray &nativePath) {
+  // The name as the system knows it: a path whose bytes are not UTF-8 (given on the command
+  // line) has no exact QString, so the caller hands its bytes.
+  const QByteArray name = nativePath.isEmpty() ? QFile::encodeName(path) : nativePath;
+  struct stat status {};
+  if (::stat(name.constData(), &status) != 0) // missing, a loop of links, a folder not searchable
+    throw TTallymintError(cannotUseMessage(path, describeFileError(errno, FileAccess::Read)));
+  if (!S_ISREG(status.st_mode))
     throw TTallymintError(cannotUseMessage(
         path, QCoreApplication::translate("FontFileMessages", "ファイルではありません")));
-  if (info.size() > MaxFontFileBytes)
+  if (status.st_size > MaxFontFileBytes)
     throw TTallymintError(cannotUseMessage(
         path, QCoreApplication::translate("FontFileMessages", "%1 MB を超えています")
                   .arg(MaxFontFileBytes / (1024 * 1024))));
   // Read here rather than by Qt, so that an unreadable file is told apart from one that is
   // not a font.
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    throw TTallymintError(cannotUseMessage(path, describeFileError(errno, FileAccess::Read)));
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw TTallymintError(cannotUseMessage(path, describeFileError(EIO, FileAccess::Read)));
+  }
+  errno = 0;
+  const QByteArray bytes = file.read(MaxFontFileBytes + 1);
+  if (bytes.size() != status.st_size)
     throw TTallymintError(
-        cannotUseMessage(path, QCoreApplication::translate("FontFileMessages", "読み込めません")));
-  const QByteArray bytes = file.readAll();
-  if (bytes.size() != info.size())
-    throw TTallymintError(
-        cannotUseMessage(path, QCoreApplication::translate("FontFileMessages", "読み込めません")));
+        cannotUseMessage(path, describeFileError(errno != 0 ? errno : EIO, FileAccess::Read)));
   // Qt checks the data with FreeType and keeps one entry per call; a face added twice is
   // still one family in the font lists.
   const int id = QFontDatabase::addApplicationFontFromData(bytes);

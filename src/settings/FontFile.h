@@ -28,8 +28,9 @@ inline const QStringList FontFileSuffixes{QStringLiteral("ttf"), QStringLiteral(
 /// Adds the faces of the font file at `path` to Qt's font database for this run and returns
 /// their family names (at least one). Throws TTallymintError with a message naming the file
 /// when it is missing, unreadable, too large or not a font Qt can use. Needs a
-/// QGuiApplication.
-QStringList ensureFontFileLoaded(const QString &path);
+/// QGuiApplication. `nativePath`, when given, is the file's name as the system's bytes (a
+/// name that is not UTF-8 has no exact QString); `path` is then only shown.
+QStringList ensureFontFileLoaded(const QString &path, const QByteArray &nativePath = {});
 
 /// Makes the face of `design` usable: when its font comes from a file, the file is loaded
 /// and the design keeps its face name if the file holds that family, else takes the file's

@@ -2,9 +2,11 @@
 
 #include "settings/EffectsSection.h"
 #include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/FillsSection.h"
 #include "settings/FontFile.h"
 #include "settings/MotionSection.h"
+#include "settings/StorableText.h"
 #include "settings/TallymintError.h"
 #include "settings/WriteTarget.h"
 
@@ -64,6 +66,11 @@ void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defau
 }
 
 void SaveDesignFile(const Design &design, const QString &path) {
+  // Refused, not changed: a path written with its newline as a space would name another file.
+  if (!isStorableText(design.font.file))
+    throw TTallymintError(
+        cannotWriteMessage(path, FileMessages::text(FileMessages::Cause::FontPathNotStorable)
+                                     .arg(visibleText(design.font.file))));
   // The file read for its other lines is the one the save replaces; a planted link is
   // refused before anything is read through it.
   const QString target = resolveWriteTarget(path);

@@ -13,6 +13,7 @@
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
+#include "settings/FileErrorCause.h"
 #include "settings/FontFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
@@ -117,7 +118,8 @@ void MainWindow::loadDesignFrom(const QString &path, bool refuseUnreadable) {
   const bool read = tallymint::LoadDesignFile(loaded, path, tallymint::defaultInterfaceFace()) ==
                     tallymint::TSettingsFileRead::Read;
   if (!read && refuseUnreadable)
-    throw tallymint::TTallymintError(MainWindowFileTexts::CannotReadSetting.arg(path));
+    throw tallymint::TTallymintError(
+        tallymint::cannotReadMessage(path, tallymint::readFailureCause(path)));
   // A font file that has gone leaves the face name, and a word about it.
   if (const std::optional<QString> warning = tallymint::applyDesignFontFile(loaded))
     showErrorReport(*warning);

@@ -268,20 +268,23 @@ class CliTest(unittest.TestCase):
         os.chown(protected, uid, -1)
         os.chmod(protected, 0o444)
         os.chmod(self.path("closed"), 0o555)
+        # A file without any write bit is refused as such; a closed folder for want of rights.
         cases = {
-            "write-protected settings file": (["save"], protected),
-            "write-protected image": (["export", "--format", "ZelkoN"], self.path("open/c.png")),
-            "settings file in a closed folder": (["save"], self.path("closed/d.TLM_Setting")),
+            "write-protected settings file": (["save"], protected, "WriteProtected"),
+            "write-protected image": (["export", "--format", "ZelkoN"], self.path("open/c.png"),
+                                      "WriteProtected"),
+            "settings file in a closed folder": (["save"], self.path("closed/d.TLM_Setting"),
+                                                 "AccessDenied"),
             "image in a closed folder": (["export", "--format", "Zelko2"],
-                                         self.path("closed/c.bmp")),
+                                         self.path("closed/c.bmp"), "AccessDenied"),
         }
         image = self.write("open/c.png", b"old image")
         os.chown(image, uid, -1)
         os.chmod(image, 0o444)
-        for name, (command, target) in cases.items():
+        for name, (command, target, cause) in cases.items():
             with self.subTest(name):
                 code, out, err = self.run_as(prefix, *command, "--output", target)
-                self.assertEqual((code, out, err), (1, "", cannot_write(target, "AccessDenied")))
+                self.assertEqual((code, out, err), (1, "", cannot_write(target, cause)))
         self.assertEqual(self.read(protected), b"[BaseSetting]\r\nDigitWidth=9\r\n")
         self.assertEqual(self.read(image), b"old image")
         self.assertEqual(sorted(os.listdir(self.path("open"))), ["c.png", "protected.TLM_Setting"])

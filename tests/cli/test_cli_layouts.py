@@ -396,7 +396,7 @@ class LayoutExportTest(unittest.TestCase):
                 code, out, err = run("export", "--layout", "digits", "--output", target,
                                      file_size_limit=sizes[0])
                 self.assertEqual((code, out), (1, ""))
-                self.assertIn("ファイルが大きすぎます", err)
+                self.assertIn("ファイルサイズの上限を超えます", err)
                 self.assertEqual(listing(self.dir), before)
         with open(os.path.join(folder, "0.png"), "rb") as f:
             self.assertEqual(f.read(), b"old zero")

@@ -3,6 +3,7 @@
 
 #include "FileBytes.h"
 #include "ThrownMessage.h"
+#include "export/FileSetJournal.h"
 #include "export/FileSetWriter.h"
 #include "settings/AtomicWrite.h"
 
@@ -16,6 +17,8 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tallymint;
@@ -105,14 +108,16 @@ private slots:
              QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadOther);
   }
 
-  void aLinkInTheSetIsReplacedAndWhatItNamesIsUntouched() {
+  void anOwnLinkInTheSetIsWrittenThrough() {
+    // As a single file's save: the user's link keeps working and what it names is replaced.
     QTemporaryDir root, elsewhere;
-    writeAll(elsewhere.filePath("precious"), "keep me");
-    QVERIFY(QFile::link(elsewhere.filePath("precious"), root.filePath("0.gif")));
+    writeAll(elsewhere.filePath("shared.gif"), "old zero");
+    QVERIFY(QFile::link(elsewhere.filePath("shared.gif"), root.filePath("0.gif")));
     writeFileSet(root.path(), ThreeFiles);
-    QVERIFY(!QFileInfo(root.filePath("0.gif")).isSymLink());
-    QCOMPARE(readAll(root.filePath("0.gif")), QByteArray("zero"));
-    QCOMPARE(readAll(elsewhere.filePath("precious")), QByteArray("keep me"));
+    QVERIFY(QFileInfo(root.filePath("0.gif")).isSymLink());
+    QCOMPARE(readAll(elsewhere.filePath("shared.gif")), QByteArray("zero"));
+    QCOMPARE(listing(elsewhere.path()), QStringList({"shared.gif"}));
+    QCOMPARE(listing(root.path()), QStringList({"0.gif", "1.gif", "2.gif"}));
   }
 
   void refusedSetsWriteNothing_data() {
@@ -190,6 +195,79 @@ private slots:
     QCOMPARE(listing(root.path()), QStringList({"0.gif", "1.gif"}));
     QCOMPARE(readAll(root.filePath("0.gif")), QByteArray("old zero"));
     QCOMPARE(readAll(root.filePath("1.gif")), QByteArray("old one"));
+  }
+
+  void aKillBetweenTwoMovesIsUndoneBeforeTheNextWrite_data() {
+    QTest::addColumn<int>("moved");
+    QTest::newRow("killed after the first move") << 1;
+    QTest::newRow("killed before the last move") << 2;
+    QTest::newRow("killed after the last move, before the journal went") << 3;
+  }
+  void aKillBetweenTwoMovesIsUndoneBeforeTheNextWrite() {
+    QFETCH(int, moved);
+    QTemporaryDir root;
+    const QString folder = root.filePath("digits");
+    QVERIFY(QDir(root.path()).mkdir("digits"));
+    writeAll(folder + "/0.gif", "old zero");
+    writeAll(folder + "/2.gif", "old two");
+    writeAll(folder + "/mine.txt", "not in the set");
+    const QStringList oldListing = listing(root.path());
+
+    // A child process writes the set and is killed (SIGKILL, no clean-up) after `moved` moves.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+      qputenv("TALLYMINT_TEST_KILL_AFTER_MOVES", QByteArray::number(moved));
+      try {
+        writeFileSet(folder, ThreeFiles);
+      } catch (...) {
+      }
+      _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(readAll(folder + "/0.gif"), QByteArray("zero")); // the first move was made
+    QVERIFY(listing(root.path()) != oldListing);              // a staging folder waits
+
+    // This process is the fresh one: recovery gives back every old file and nothing else.
+    recoverStaging(folder);
+    QCOMPARE(listing(root.path()), oldListing);
+    QCOMPARE(readAll(folder + "/0.gif"), QByteArray("old zero"));
+    QCOMPARE(readAll(folder + "/2.gif"), QByteArray("old two"));
+
+    // And a write after a kill gives every new file, the staging folder gone.
+    if (fork() == 0) {
+      qputenv("TALLYMINT_TEST_KILL_AFTER_MOVES", QByteArray::number(moved));
+      writeFileSet(folder, ThreeFiles);
+      _exit(0);
+    }
+    wait(&status);
+    writeFileSet(folder, ThreeFiles);
+    QCOMPARE(listing(root.path()), QStringList({"digits", "digits/0.gif", "digits/1.gif",
+                                                "digits/2.gif", "digits/mine.txt"}));
+    QCOMPARE(readAll(folder + "/2.gif"), QByteArray("two"));
+  }
+
+  void aStagingFolderOfAnotherUserIsNeverRecovered() {
+    if (geteuid() != 0)
+      QSKIP("needs root to make a folder of another user");
+    QTemporaryDir root;
+    const QString folder = root.filePath("digits");
+    QVERIFY(QDir(root.path()).mkdir("digits"));
+    writeAll(folder + "/0.gif", "mine");
+    // Planted: a journal that would "put back" a file of the planter's into our folder.
+    const QString planted = root.filePath(".digits-tallymint-abcdef");
+    QVERIFY(QDir(root.path()).mkdir(".digits-tallymint-abcdef"));
+    writeAll(planted + "/theirs", "theirs");
+    struct stat mine {};
+    QCOMPARE(::stat(QFile::encodeName(folder + "/0.gif").constData(), &mine), 0);
+    writeJournal(planted + "/journal",
+                 {{planted + "/gone", folder + "/0.gif", planted + "/theirs", mine.st_ino}});
+    QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
+    recoverStaging(folder);
+    QCOMPARE(readAll(folder + "/0.gif"), QByteArray("mine"));
+    QVERIFY(QFileInfo::exists(planted + "/journal"));
   }
 
   void oneFileIsReplacedWhole() {

@@ -18,6 +18,7 @@
 #include "render/StripGeometry.h"
 #include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
+#include "settings/FileErrorCause.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 
@@ -36,6 +37,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <cerrno>
 #include <memory>
 
 using namespace MainWindowFileTexts;
@@ -230,26 +232,33 @@ private slots:
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // null: no file
     QTest::addColumn<bool>("loads");
+    QTest::addColumn<int>("cause"); // the errno the message names
     QTest::newRow("settings file")
-        << "d.TLM_Setting" << QByteArray("[BaseSetting]\nDigitWidth=31\n") << true;
-    QTest::newRow("missing") << "gone.TLM_Setting" << QByteArray() << false;
-    QTest::newRow("a folder") << "folder.TLM_Setting" << QByteArray() << false;
+        << "d.TLM_Setting" << QByteArray("[BaseSetting]\nDigitWidth=31\n") << true << 0;
+    QTest::newRow("missing") << "gone.TLM_Setting" << QByteArray() << false << ENOENT;
+    QTest::newRow("a folder") << "folder.TLM_Setting" << QByteArray() << false << EISDIR;
+    QTest::newRow("a loop of links") << "loop.TLM_Setting" << QByteArray() << false << ELOOP;
   }
   void openedByNameIsOneStepAndRefusesWhatItCannotRead() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, loads);
+    QFETCH(int, cause);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     if (name.startsWith(QLatin1String("folder")))
       QVERIFY(QDir().mkpath(path));
+    else if (name.startsWith(QLatin1String("loop")))
+      QVERIFY(QFile::link(path, path));
     else if (!bytes.isNull())
       writeAll(path, bytes);
     const Design before = document_->design();
     runCommand([&] { window_->openDesignFile(path); });
     if (!loads) {
       QCOMPARE(reported_.size(), 1);
-      QVERIFY2(reported_.first().contains(path), qPrintable(reported_.first()));
+      QCOMPARE(reported_.first(),
+               tallymint::cannotReadMessage(
+                   path, tallymint::describeFileError(cause, tallymint::FileAccess::Read)));
       QCOMPARE(document_->design(), before);
       QCOMPARE(document_->undoStack()->count(), 0);
       return;
