@@ -14,8 +14,8 @@
 namespace {
 
 using tallymint::Design;
-using tallymint::DesignEffects;
 using tallymint::DesignDocument;
+using tallymint::DesignEffects;
 
 /// Four groups side by side on the page of the other setting tabs (833 x 306).
 constexpr int GroupWidth = 200, GroupHeight = 290, GroupGap = 6;
@@ -60,10 +60,10 @@ EffectsPanel::EffectsPanel(QWidget *parent) : QFrame(parent) {
   GroupBuilder shadow(this, 0, T::DropShadow, "shadowGroup");
   shadowSwitch = shadow.row<Switch>(T::Show, "shadowSwitch", 40);
   shadowColorButton = shadow.row<ColorButton>(T::Color, "shadowColorButton", 80);
-  shadowOffsetXBox = shadow.numberBox(T::OffsetX, "shadowOffsetXBox", -MaxShadowOffset,
-                                      MaxShadowOffset);
-  shadowOffsetYBox = shadow.numberBox(T::OffsetY, "shadowOffsetYBox", -MaxShadowOffset,
-                                      MaxShadowOffset);
+  shadowOffsetXBox =
+      shadow.numberBox(T::OffsetX, "shadowOffsetXBox", -MaxShadowOffset, MaxShadowOffset);
+  shadowOffsetYBox =
+      shadow.numberBox(T::OffsetY, "shadowOffsetYBox", -MaxShadowOffset, MaxShadowOffset);
   shadowBlurBox = shadow.numberBox(T::Blur, "shadowBlurBox", 0, MaxShadowBlur);
   shadowSpreadBox = shadow.numberBox(T::Spread, "shadowSpreadBox", 0, MaxSpread);
 
@@ -82,14 +82,14 @@ EffectsPanel::EffectsPanel(QWidget *parent) : QFrame(parent) {
   GroupBuilder inner(this, 3, T::InnerShadow, "innerShadowGroup");
   innerShadowSwitch = inner.row<Switch>(T::Show, "innerShadowSwitch", 40);
   innerShadowColorButton = inner.row<ColorButton>(T::Color, "innerShadowColorButton", 80);
-  innerShadowOffsetXBox = inner.numberBox(T::OffsetX, "innerShadowOffsetXBox", -MaxInnerOffset,
-                                          MaxInnerOffset);
-  innerShadowOffsetYBox = inner.numberBox(T::OffsetY, "innerShadowOffsetYBox", -MaxInnerOffset,
-                                          MaxInnerOffset);
+  innerShadowOffsetXBox =
+      inner.numberBox(T::OffsetX, "innerShadowOffsetXBox", -MaxInnerOffset, MaxInnerOffset);
+  innerShadowOffsetYBox =
+      inner.numberBox(T::OffsetY, "innerShadowOffsetYBox", -MaxInnerOffset, MaxInnerOffset);
   innerShadowBlurBox = inner.numberBox(T::Blur, "innerShadowBlurBox", 0, MaxInnerBlur);
 
-  for (ColorButton *button : {shadowColorButton, glowColorButton, secondOutlineColorButton,
-                              innerShadowColorButton})
+  for (ColorButton *button :
+       {shadowColorButton, glowColorButton, secondOutlineColorButton, innerShadowColorButton})
     connect(button, &ColorButton::clicked, this, [this, button] {
       if (chooser_)
         chooser_->showFor(button);
@@ -129,7 +129,8 @@ void EffectsPanel::setDocument(tallymint::DesignDocument *document) {
                             const UiText &item, NumberBox *box) {
     using Effect = std::remove_cvref_t<decltype(DesignEffects{}.*member)>;
     bindNumberBox(
-        box, document, [member, field](const Design &d) { return double((d.effects.*member).*field); },
+        box, document,
+        [member, field](const Design &d) { return double((d.effects.*member).*field); },
         [document, member, field, set, stepName = name(group, item)](int value) {
           Effect e = document->design().effects.*member;
           e.*field = value;
@@ -155,15 +156,13 @@ void EffectsPanel::setDocument(tallymint::DesignDocument *document) {
   bindSize(shadow, &DropShadowEffect::offsetY, setShadow, T::DropShadow, T::OffsetY,
            shadowOffsetYBox);
   bindSize(shadow, &DropShadowEffect::blur, setShadow, T::DropShadow, T::Blur, shadowBlurBox);
-  bindSize(shadow, &DropShadowEffect::spread, setShadow, T::DropShadow, T::Spread,
-           shadowSpreadBox);
+  bindSize(shadow, &DropShadowEffect::spread, setShadow, T::DropShadow, T::Spread, shadowSpreadBox);
 
   bindEffect(glow, setGlow, T::OuterGlow, glowSwitch, glowColorButton);
   bindSize(glow, &OuterGlowEffect::radius, setGlow, T::OuterGlow, T::Radius, glowRadiusBox);
   bindSize(glow, &OuterGlowEffect::spread, setGlow, T::OuterGlow, T::Spread, glowSpreadBox);
 
-  bindEffect(outline, setOutline, T::SecondOutline, secondOutlineSwitch,
-             secondOutlineColorButton);
+  bindEffect(outline, setOutline, T::SecondOutline, secondOutlineSwitch, secondOutlineColorButton);
   bindSize(outline, &SecondOutlineEffect::thickness, setOutline, T::SecondOutline, T::Thickness,
            secondOutlineThicknessBox);
 
@@ -172,6 +171,5 @@ void EffectsPanel::setDocument(tallymint::DesignDocument *document) {
            innerShadowOffsetXBox);
   bindSize(inner, &InnerShadowEffect::offsetY, setInner, T::InnerShadow, T::OffsetY,
            innerShadowOffsetYBox);
-  bindSize(inner, &InnerShadowEffect::blur, setInner, T::InnerShadow, T::Blur,
-           innerShadowBlurBox);
+  bindSize(inner, &InnerShadowEffect::blur, setInner, T::InnerShadow, T::Blur, innerShadowBlurBox);
 }
