@@ -299,6 +299,61 @@
     </message>
   </context>
   <context>
+    <name>Effects</name>
+    <message>
+      <source>効果</source>
+      <translation>Effects</translation>
+    </message>
+    <message>
+      <source>ドロップシャドウ</source>
+      <translation>Drop shadow</translation>
+    </message>
+    <message>
+      <source>外側の光彩</source>
+      <translation>Outer glow</translation>
+    </message>
+    <message>
+      <source>二重の縁取り</source>
+      <translation>Second outline</translation>
+    </message>
+    <message>
+      <source>内側の影</source>
+      <translation>Inner shadow</translation>
+    </message>
+    <message>
+      <source>表示</source>
+      <translation>Show</translation>
+    </message>
+    <message>
+      <source>色</source>
+      <translation>Colour</translation>
+    </message>
+    <message>
+      <source>横のずれ</source>
+      <translation>Offset X</translation>
+    </message>
+    <message>
+      <source>縦のずれ</source>
+      <translation>Offset Y</translation>
+    </message>
+    <message>
+      <source>ぼかし</source>
+      <translation>Blur</translation>
+    </message>
+    <message>
+      <source>広がり</source>
+      <translation>Spread</translation>
+    </message>
+    <message>
+      <source>半径</source>
+      <translation>Radius</translation>
+    </message>
+    <message>
+      <source>太さ</source>
+      <translation>Thickness</translation>
+    </message>
+  </context>
+  <context>
     <name>ExportDialog</name>
     <message>
       <source>その他の形式で書き出し</source>

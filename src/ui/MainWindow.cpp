@@ -119,6 +119,7 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, QWidget *parent)
   FPImageFontSetting1->setDocument(document_);
   for (int i = 0; i < tallymint::CharacterCount; ++i)
     IndividualPanel(i)->setDocument(document_, i);
+  connectEffects();
   connectCounterCheck();
 
   // One change of the document, one render: the renderer redraws what differs and says
@@ -323,6 +324,7 @@ void MainWindow::createSettingTabs() {
   TabControl_Setting->addCaptionTab(TabItem_Setting_2_Number, MainWindowTexts::SettingTabNumber,
                                     148);
   createCharacterTabs();
+  createEffectsTab();
   createCounterCheckTab();
 }
 

@@ -23,6 +23,7 @@ class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class CheckerboardImage;
+class EffectsPanel;
 class FixedTabWidget;
 class BaseSettingsPanel;
 class FontSettingsPanel;
@@ -129,6 +130,9 @@ public:
   BaseSettingsPanel *FPImageBaseSetting1 = nullptr;
   FontSettingsPanel *FPImageFontSetting1 = nullptr;
   FixedTabWidget *TabControl_Number = nullptr;
+  /// The 効果 tab and its panel (MainWindowEffects.cpp).
+  QWidget *effectsTab = nullptr;
+  EffectsPanel *effectsPanel = nullptr;
   QWidget *TabItem_Setting_3_Check = nullptr;
   CounterCheckPanel *FPCounterCheck1 = nullptr;
   /// Red frames over the preview's clipped cells, above both strips.
@@ -186,6 +190,9 @@ private:
   void createPreview();
   void createSettingTabs();
   void createCharacterTabs();
+  // The effects tab (MainWindowEffects.cpp).
+  void createEffectsTab();
+  void connectEffects();
   // The counter check tab (MainWindowCounterCheck.cpp).
   void createCounterCheckTab();
   void connectCounterCheck();

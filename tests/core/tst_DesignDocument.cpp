@@ -285,13 +285,16 @@ private slots:
         },
         [](Design &d) { d.characters[7].ownSize = 30; }, Part::GlyphShapes, false, true,
         NoCharacter, NoCharacter);
+    // Every part but the effects, which neither design uses.
+    const int WithoutEffects =
+        int(DesignDocument::AllParts & ~DesignDocument::Parts(DesignDocument::Effects));
     row(
         "reset",
         [](DesignDocument &doc, const QString &name) {
           doc.replaceDesign(resetDesign(TestFace), name);
         },
-        [](Design &d) { d = resetDesign(TestFace); }, int(DesignDocument::AllParts), true, true,
-        AllCharacters, AllCharacters);
+        [](Design &d) { d = resetDesign(TestFace); }, WithoutEffects, true, true, AllCharacters,
+        AllCharacters);
     row(
         "load",
         [](DesignDocument &doc, const QString &name) {
@@ -299,7 +302,7 @@ private slots:
                             name);
         },
         [](Design &d) { d = loadedDesign(d, QStringLiteral("/hand_edited.TLM_Setting")); },
-        int(DesignDocument::AllParts), true, true, AllCharacters, AllCharacters);
+        WithoutEffects, true, true, AllCharacters, AllCharacters);
     // A file without keys differs from the reset design in three values only: the two added
     // colours and the switched-off own sizes, which draw the same glyphs.
     QTest::newRow("load of a file without keys over the reset design")

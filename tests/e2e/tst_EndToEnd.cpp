@@ -10,6 +10,8 @@
 #include "CounterCheckPanel.h"
 #include "CounterCheckTexts.h"
 #include "DesignText.h"
+#include "EffectsPanel.h"
+#include "EffectsTexts.h"
 #include "ErrorReport.h"
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
@@ -290,8 +292,8 @@ private slots:
     QVERIFY(!tallymint::clippedCharacters(overflowing).isEmpty());
 
     // 1. The tab, a sample typed with one refused keystroke, a dark page.
-    clickTab(window->TabControl_Setting, 2);
-    QCOMPARE(window->TabControl_Setting->tabText(2), CounterCheckTexts::Tab);
+    clickTab(window->TabControl_Setting, 3);
+    QCOMPARE(window->TabControl_Setting->tabText(3), CounterCheckTexts::Tab);
     typeAndCommit(check->Edit_SampleText, QStringLiteral("00427x"));
     QCOMPARE(check->Edit_SampleText->text(), QStringLiteral("00427"));
     QCOMPARE(check->Label_SampleMessage->text(), CounterCheckTexts::InvalidSampleText);
@@ -342,6 +344,55 @@ private slots:
     QVERIFY(check->Image_Sample->overChecker());
     QCOMPARE(stack->count(), steps + 1);
     screenshot(QStringLiteral("counter-check-transparent"));
+  }
+
+  void theEffectsTabAddsAShadowThatUndoTakesBack() {
+    EffectsPanel *effects = window->effectsPanel;
+    QUndoStack *stack = document->undoStack();
+    const tallymint::Design before = document->design();
+    const QImage plainStrip = window->renderer()->textStrip().copy();
+
+    // 1. The tab, between 微調整 and カウンタ確認; the shadow switched on.
+    clickTab(window->TabControl_Setting, 2);
+    QCOMPARE(window->TabControl_Setting->tabText(2), EffectsTexts::Tab);
+    QCOMPARE(window->size(), QSize(833, 561));
+    QTest::mouseClick(effects->shadowSwitch, Qt::LeftButton);
+    QVERIFY(document->design().effects.shadow.enabled);
+    QVERIFY(window->renderer()->textStrip() != plainStrip);
+    screenshot(QStringLiteral("effects-shadow-on"));
+
+    // 2. Its colour through the chooser: one step named for the effect and the value.
+    QTest::mouseClick(effects->shadowColorButton, Qt::LeftButton);
+    QTRY_VERIFY(chooser->isVisible());
+    typeAndCommit(chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue")),
+                  QStringLiteral("FFCC0000"));
+    QCOMPARE(document->design().effects.shadow.color, 0xFFCC0000u);
+    screenshot(QStringLiteral("effects-shadow-colour"), chooser);
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Button_OK")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!chooser->isVisible());
+    QCOMPARE(stack->undoText(), QStringLiteral("%1 %2").arg(EffectsTexts::DropShadow.text(),
+                                                            EffectsTexts::Color.text()));
+
+    // 3. The blur typed; the preview follows it.
+    typeAndCommit(effects->shadowBlurBox->findChild<QLineEdit *>(), QStringLiteral("8"));
+    QCOMPARE(document->design().effects.shadow.blur, 8);
+    QCOMPARE(stack->undoText(), QStringLiteral("%1 %2").arg(EffectsTexts::DropShadow.text(),
+                                                            EffectsTexts::Blur.text()));
+    QCOMPARE(window->Action_Edit_Undo->text(),
+             MainWindowTexts::StepItem.arg(MainWindowTexts::Undo, stack->undoText()));
+    tallymint::DesignRenderer fresh;
+    fresh.render(document->design());
+    QCOMPARE(window->renderer()->textStrip(), fresh.textStrip());
+    screenshot(QStringLiteral("effects-shadow-blur-8"));
+
+    // 4. Undone three times from the menu: the design and the strip as they were.
+    for (int i = 0; i < 3; ++i)
+      window->Action_Edit_Undo->trigger();
+    QCOMPARE(document->design(), before);
+    QCOMPARE(window->renderer()->textStrip(), plainStrip);
+    QVERIFY(!effects->shadowSwitch->isChecked());
+    screenshot(QStringLiteral("effects-undone"));
   }
 
   // Last, since it ends the window: an unsaved change, the zoomed preview, then Ctrl+Q asks

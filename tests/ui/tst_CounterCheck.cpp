@@ -7,6 +7,7 @@
 #include "ColorChooser.h"
 #include "CounterCheckPanel.h"
 #include "CounterCheckTexts.h"
+#include "EffectsTexts.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
@@ -107,10 +108,12 @@ private slots:
   void isAThirdTabAfterTheCharacterTabsInAnUnchangedWindow() {
     start(resetDesign());
     QCOMPARE(window->size(), QSize(833, 561));
-    QCOMPARE(window->TabControl_Setting->count(), 3);
+    // The 効果 tab lies between the character tabs and this one.
+    QCOMPARE(window->TabControl_Setting->count(), 4);
     QCOMPARE(window->TabControl_Setting->tabText(0), MainWindowTexts::SettingTabBase);
     QCOMPARE(window->TabControl_Setting->tabText(1), MainWindowTexts::SettingTabNumber);
-    QCOMPARE(window->TabControl_Setting->tabText(2), CounterCheckTexts::Tab);
+    QCOMPARE(window->TabControl_Setting->tabText(2), EffectsTexts::Tab);
+    QCOMPARE(window->TabControl_Setting->tabText(3), CounterCheckTexts::Tab);
     QCOMPARE(check()->Edit_SampleText->text(), QString::fromLatin1(tallymint::DefaultSampleText));
     QCOMPARE(check()->ColorButton_PageColor->color(), CounterCheckPanel::DefaultPageColor);
     QVERIFY(!check()->Switch_PageTransparent->isChecked());

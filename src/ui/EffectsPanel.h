@@ -1,0 +1,49 @@
+#pragma once
+/// The 効果 page: one group per effect (drop shadow, outer glow, second outline, inner
+/// shadow), each with its on/off switch, its colour button (opening the colour chooser) and
+/// number boxes for its sizes. Every change is one named edit of the document, shown live;
+/// the boxes clamp what they show of a value out of their range, which stays in the design
+/// until the user changes it.
+
+#include <QFrame>
+
+class ColorButton;
+class ColorChooser;
+class NumberBox;
+class Switch;
+namespace tallymint {
+class DesignDocument;
+} // namespace tallymint
+
+class EffectsPanel : public QFrame {
+  Q_OBJECT
+public:
+  explicit EffectsPanel(QWidget *parent = nullptr);
+
+  void setColorChooser(ColorChooser *chooser) { chooser_ = chooser; }
+  /// Shows `document`'s effects now and after every change, and edits them.
+  void setDocument(tallymint::DesignDocument *document);
+
+  // The controls, by effect, for the tests and the window's tab order.
+  Switch *shadowSwitch = nullptr;
+  ColorButton *shadowColorButton = nullptr;
+  NumberBox *shadowOffsetXBox = nullptr;
+  NumberBox *shadowOffsetYBox = nullptr;
+  NumberBox *shadowBlurBox = nullptr;
+  NumberBox *shadowSpreadBox = nullptr;
+  Switch *glowSwitch = nullptr;
+  ColorButton *glowColorButton = nullptr;
+  NumberBox *glowRadiusBox = nullptr;
+  NumberBox *glowSpreadBox = nullptr;
+  Switch *secondOutlineSwitch = nullptr;
+  ColorButton *secondOutlineColorButton = nullptr;
+  NumberBox *secondOutlineThicknessBox = nullptr;
+  Switch *innerShadowSwitch = nullptr;
+  ColorButton *innerShadowColorButton = nullptr;
+  NumberBox *innerShadowOffsetXBox = nullptr;
+  NumberBox *innerShadowOffsetYBox = nullptr;
+  NumberBox *innerShadowBlurBox = nullptr;
+
+private:
+  ColorChooser *chooser_ = nullptr;
+};

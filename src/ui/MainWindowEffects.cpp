@@ -1,0 +1,27 @@
+// The 効果 tab of the main window, between 微調整 and カウンタ確認: the effects panel, handed
+// the document and the colour chooser like the other panels.
+
+#include "ColorChooser.h"
+#include "EffectsPanel.h"
+#include "EffectsTexts.h"
+#include "FixedTabWidget.h"
+#include "MainWindow.h"
+
+namespace {
+/// As wide as the caption needs, like the other setting tabs.
+constexpr int EffectsTabWidth = 60;
+constexpr QRect EffectsPanelRect(0, 0, 833, 306);
+} // namespace
+
+void MainWindow::createEffectsTab() {
+  effectsTab = new QWidget;
+  effectsTab->setObjectName(QStringLiteral("effectsTab"));
+  effectsPanel = new EffectsPanel(effectsTab);
+  effectsPanel->setGeometry(EffectsPanelRect);
+  TabControl_Setting->addCaptionTab(effectsTab, EffectsTexts::Tab, EffectsTabWidth);
+}
+
+void MainWindow::connectEffects() {
+  effectsPanel->setColorChooser(chooser_.get());
+  effectsPanel->setDocument(document_);
+}
