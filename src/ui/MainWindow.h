@@ -80,6 +80,7 @@ public:
 
   QAction *Action_File_Load = nullptr;
   QAction *Action_File_Save = nullptr;
+  QAction *Action_File_Gallery = nullptr; // ギャラリーから選ぶ…
   QAction *Action_File_Exit = nullptr;
   QAction *Action_Edit_Undo = nullptr;
   QAction *Action_Edit_Redo = nullptr;
@@ -178,8 +179,14 @@ private:
   void showAbout();
   void createLanguageMenu();
   void chooseLanguage(const QString &language);
+  // The gallery and image fills (MainWindowGallery.cpp).
+  void addGalleryCommand();
+  void openGallery();
+  void connectFillProblems();
+  void reportFillProblems();
 
   tallymint::DesignDocument *document_;
   tallymint::DesignRenderer *renderer_;
   std::unique_ptr<ColorChooser> chooser_;
+  QStringList reportedFillProblems_;
 };
