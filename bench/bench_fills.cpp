@@ -30,7 +30,7 @@ struct MultiStopCase {
     tallymint::RichFill fill;
     fill.kind = tallymint::FillKind::Gradient;
     fill.angle = 45;
-    fill.stops = {{0, 0xFF000000}, {14, 0xFFFF0000}, {28, 0x80FFFF00}, {42, 0xFF00FF00},
+    fill.stops = {{0, 0xFF000000},  {14, 0xFFFF0000}, {28, 0x80FFFF00}, {42, 0xFF00FF00},
                   {57, 0xFF00FFFF}, {71, 0x800000FF}, {85, 0xFFFF00FF}, {100, 0xFFFFFFFF}};
     design.fills.background = fill;
     design.fills.text = fill;

@@ -29,7 +29,8 @@ int entryOf(const Design &design, FillLayer layer) {
     return GradientEntry;
   if (fill.kind == FillKind::Image)
     return ImageEntry;
-  const qint32 mode = layer == FillLayer::Background ? design.backgroundFillMode : design.textFillMode;
+  const qint32 mode =
+      layer == FillLayer::Background ? design.backgroundFillMode : design.textFillMode;
   // A mode a settings file brought (below 0, 5 and above) has no entry of its own.
   return mode >= 0 && mode < GradientEntry ? mode : -1;
 }
@@ -108,7 +109,8 @@ QPushButton *bindFillList(PopupBox *box, FillLayer layer, DesignDocument *docume
     if (entry == GradientEntry) {
       GradientEditor *editor = openGradientEditor(document, layer, chooser(), box->window());
       // Back to what the design holds when the session ends without a change.
-      QObject::connect(editor, &QObject::destroyed, box, [document, show] { show(document->design()); });
+      QObject::connect(editor, &QObject::destroyed, box,
+                       [document, show] { show(document->design()); });
     } else {
       runCommand([&] { editImageFill(document, layer, box->window()); });
       show(document->design());

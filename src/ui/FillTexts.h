@@ -5,7 +5,8 @@
 #include "UiText.h"
 
 namespace FillTexts {
-inline constexpr UiText MultiStopGradient{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "多色グラデーション")};
+inline constexpr UiText MultiStopGradient{"FillTexts",
+                                          QT_TRANSLATE_NOOP("FillTexts", "多色グラデーション")};
 inline constexpr UiText Image{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "画像")};
 inline constexpr UiText Edit{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "編集…")};
 inline constexpr UiText Ok{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "決定")};
@@ -19,8 +20,9 @@ inline constexpr UiText CenterY{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "中
 inline constexpr UiText Radius{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "半径 (%)")};
 inline constexpr UiText StopColor{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "色")};
 inline constexpr UiText Presets{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "プリセット")};
-inline constexpr UiText StopsHint{"FillTexts",
-                                  QT_TRANSLATE_NOOP("FillTexts", "クリックで追加、下へドラッグまたは Delete で削除")};
+inline constexpr UiText StopsHint{
+    "FillTexts",
+    QT_TRANSLATE_NOOP("FillTexts", "クリックで追加、下へドラッグまたは Delete で削除")};
 inline constexpr UiText ImageFile{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "画像ファイル")};
 inline constexpr UiText Browse{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "参照…")};
 inline constexpr UiText Stretch{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "引き伸ばす")};
@@ -41,7 +43,8 @@ inline constexpr UiText PresetNames[] = {
 inline constexpr UiText ChooseFromGallery{"FillTexts",
                                           QT_TRANSLATE_NOOP("FillTexts", "ギャラリーから選ぶ…")};
 inline constexpr UiText GalleryTitle{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "ギャラリー")};
-inline constexpr UiText BuiltInDesigns{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "用意されたデザイン")};
+inline constexpr UiText BuiltInDesigns{"FillTexts",
+                                       QT_TRANSLATE_NOOP("FillTexts", "用意されたデザイン")};
 inline constexpr UiText MyDesigns{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "自分のデザイン")};
 inline constexpr UiText SaveToGallery{
     "FillTexts", QT_TRANSLATE_NOOP("FillTexts", "現在のデザインをギャラリーに保存")};

@@ -73,9 +73,8 @@ GalleryDialog::GalleryDialog(DesignDocument *document, const QString &userFolder
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(save_, &QPushButton::clicked, this, [this] {
     bool ok = false;
-    const QString title = QInputDialog::getText(this, FillTexts::SaveToGallery,
-                                                FillTexts::DesignName, QLineEdit::Normal,
-                                                QString(), &ok);
+    const QString title = QInputDialog::getText(
+        this, FillTexts::SaveToGallery, FillTexts::DesignName, QLineEdit::Normal, QString(), &ok);
     if (ok && !title.trimmed().isEmpty())
       saveCurrent(title);
   });

@@ -89,7 +89,8 @@ GradientEditor::GradientEditor(DesignDocument *document, FillLayer layer, ColorC
   middle->addLayout(form);
   middle->addWidget(swatch_, 0, Qt::AlignTop);
   auto *buttons = new QDialogButtonBox(this);
-  buttons->addButton(FillTexts::Ok, QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("okButton"));
+  buttons->addButton(FillTexts::Ok, QDialogButtonBox::AcceptRole)
+      ->setObjectName(QStringLiteral("okButton"));
   buttons->addButton(FillTexts::Cancel, QDialogButtonBox::RejectRole)
       ->setObjectName(QStringLiteral("cancelButton"));
   auto *hint = new QLabel(FillTexts::StopsHint, this);
@@ -176,8 +177,8 @@ void GradientEditor::applyToDocument() {
   QPainter painter(&swatch);
   painter.fillRect(swatch.rect(), checkerBrush(8));
   const QSize shown = cell.scaled(swatch.size(), Qt::KeepAspectRatio);
-  const QRect target(QPoint((swatch.width() - shown.width()) / 2, (swatch.height() - shown.height()) / 2),
-                     shown);
+  const QRect target(
+      QPoint((swatch.width() - shown.width()) / 2, (swatch.height() - shown.height()) / 2), shown);
   if (!fill_.stops.isEmpty())
     painter.drawImage(target, multiStopGradientCell(fill_, target.size()));
   painter.end();

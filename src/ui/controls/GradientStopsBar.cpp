@@ -45,8 +45,9 @@ QList<GradientStop> GradientStopsBar::stops() const {
   for (const Stop &stop : stops_)
     if (!stop.offBar)
       sorted.append(stop.stop);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const GradientStop &a, const GradientStop &b) { return a.position < b.position; });
+  std::stable_sort(sorted.begin(), sorted.end(), [](const GradientStop &a, const GradientStop &b) {
+    return a.position < b.position;
+  });
   return sorted;
 }
 
@@ -129,8 +130,8 @@ void GradientStopsBar::mousePressEvent(QMouseEvent *event) {
     return;
   const int position = positionAt(point.x());
   const QList<GradientStop> current = stops();
-  const QRgb color = current.isEmpty() ? 0xFF000000u
-                                       : tallymint::stopsColourAt(current, position / 100.0);
+  const QRgb color =
+      current.isEmpty() ? 0xFF000000u : tallymint::stopsColourAt(current, position / 100.0);
   stops_.append({{position, color}, false});
   select(int(stops_.size()) - 1);
   dragging_ = true;
