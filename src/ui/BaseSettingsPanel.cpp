@@ -1,5 +1,7 @@
 #include "BaseSettingsPanel.h"
 
+#include "FillListBinding.h"
+
 #include "ColorChooser.h"
 #include "DesignBindings.h"
 #include "FillModeNames.h"
@@ -53,11 +55,14 @@ void BaseSettingsPanel::setDocument(tallymint::DesignDocument *document) {
   bindNumberBox(
       NumberBox_DigitHeight, document, [](const Design &d) { return double(d.cellHeight); },
       writeCellSize(T::DigitHeight));
-  bindPopupBox(
-      PopupBox_GradientType, document, [](const Design &d) { return d.backgroundFillMode; },
+  // The five two-colour fills, then the gradient and image fills with their 編集… button.
+  bindFillList(
+      PopupBox_GradientType, FillLayer::Background, document,
       [document](int mode) {
         document->setBackgroundFillMode(mode, ImageBaseSettingTexts::text(T::BGColor));
-      });
+      },
+      [this] { return chooser_; }, this)
+      ->setGeometry(24, 272, 80, 24);
   const QString baseName = QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::text(T::BGColor),
                                                        ImageBaseSettingTexts::text(T::BaseColor));
   bindColorButton(

@@ -1,5 +1,7 @@
 #include "FontSettingsPanel.h"
 
+#include "FillListBinding.h"
+
 #include "ColorChooser.h"
 #include "DesignBindings.h"
 #include "ErrorReport.h"
@@ -147,9 +149,12 @@ void FontSettingsPanel::setDocument(tallymint::DesignDocument *document) {
           document->setFontStyleBits(bits, stepName);
         });
   }
-  bindPopupBox(
-      PopupBox_GradientType, document, [](const Design &d) { return d.textFillMode; },
-      [document, name](int mode) { document->setTextFillMode(mode, name(T::FontColor)); });
+  // The five two-colour fills, then the gradient and image fills with their 編集… button.
+  bindFillList(
+      PopupBox_GradientType, FillLayer::Text, document,
+      [document, name](int mode) { document->setTextFillMode(mode, name(T::FontColor)); },
+      [this] { return chooser_; }, GroupBox1)
+      ->setGeometry(272, 256, 137, 24);
   const QString baseName = name(T::FontColor, T::BaseColor);
   bindColorButton(
       ColorButton_GradientBaseColor, document,

@@ -130,6 +130,7 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, QWidget *parent)
           &MainWindow::showTextStrip);
   connect(document_, &tallymint::DesignDocument::changed, renderer_,
           [this] { renderer_->render(document_->design()); });
+  connectFillProblems();
   renderer_->render(document_->design());
 
   QUndoStack *stack = document_->undoStack();
@@ -208,6 +209,7 @@ void MainWindow::createMenus() {
   MenuItem_File_separator = MenuItem_File->addSeparator();
   MenuItem_File_separator->setObjectName(QStringLiteral("MenuItem_File_separator"));
   MenuItem_File->addAction(Action_File_Exit);
+  addGalleryCommand();
 
   MenuItem_Edit = makeMenu("MenuItem_Edit", MainWindowTexts::MenuEdit);
   MenuItem_Edit->addAction(Action_Edit_Undo);

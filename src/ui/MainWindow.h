@@ -102,6 +102,7 @@ public:
 
   QAction *Action_File_Load = nullptr;
   QAction *Action_File_Save = nullptr;
+  QAction *Action_File_Gallery = nullptr; // ギャラリーから選ぶ…
   QAction *Action_File_Exit = nullptr;
   QAction *Action_Edit_Undo = nullptr;
   QAction *Action_Edit_Redo = nullptr;
@@ -209,6 +210,11 @@ private:
   void showAbout();
   void createLanguageMenu();
   void chooseLanguage(const QString &language);
+  // The gallery and image fills (MainWindowGallery.cpp).
+  void addGalleryCommand();
+  void openGallery();
+  void connectFillProblems();
+  void reportFillProblems();
 
   // Keeping work.
   void createDocumentCommands();
@@ -229,4 +235,5 @@ private:
   QString currentFile_;
   QTimer *noticeTimer_ = nullptr;
   std::unique_ptr<ColorChooser> chooser_;
+  QStringList reportedFillProblems_;
 };

@@ -96,7 +96,7 @@ def man_terms():
     return terms
 
 
-def complete(*words, cwd=None):
+def complete(*words, cwd=None, env=None):
     """What the completion offers for the command line WORDS (the last one being completed),
     as bash would split it; and whether it asked for file-name treatment."""
     script = ('compopt() { [[ $* == "-o filenames" ]] && echo "<filenames>"; }\n'
@@ -104,7 +104,7 @@ def complete(*words, cwd=None):
               'COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tallymint_cli\n'
               'printf "%s\\n" "${COMPREPLY[@]}"\n')
     result = subprocess.run(["bash", "-c", script, "complete", COMPLETION, "tallymint-cli", *words],
-                            capture_output=True, text=True, cwd=cwd)
+                            capture_output=True, text=True, cwd=cwd, env=env)
     if result.returncode != 0 or result.stderr:
         raise AssertionError("completion failed: %r" % result.stderr)
     offered = [w for w in result.stdout.splitlines() if w]
@@ -157,6 +157,11 @@ class DescriptionsAgree(unittest.TestCase):
 
 
 class Completion(unittest.TestCase):
+    def test_preset_names_come_from_the_tool(self):
+        env = dict(os.environ, PATH=os.path.join(PREFIX, "bin") + os.pathsep + os.environ["PATH"])
+        self.assertEqual(complete("export", "--preset", "l", env=env), (["lcd", "led"], False))
+        self.assertEqual(complete("check", "--preset", "zz", env=env), ([], False))
+
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.dir = self.tmp.name
@@ -170,13 +175,13 @@ class Completion(unittest.TestCase):
     def test_command_lines(self):
         cases = [
             # words typed, the last one being completed | offered | as file names
-            (("",), ["--help", "--version", "check", "export", "preview", "save"], False),
+            (("",), ["--help", "--version", "check", "export", "gallery", "preview", "save"], False),
             (("sa",), ["save"], False),
             (("export", "--"), ["--all-characters", "--colors", "--font-file", "--format", "--help",
                                 "--layout",
-                                "--matte", "--name-pattern", "--output", "--scale", "--settings",
-                                "--type", "--version"], False),
-            (("check", "--"), ["--font-file", "--help", "--settings", "--version"], False),
+                                "--matte", "--name-pattern", "--output", "--preset", "--scale",
+                                "--settings", "--type", "--version"], False),
+            (("check", "--"), ["--font-file", "--help", "--preset", "--settings", "--version"], False),
             (("export", "--layout", "s"), ["strip10", "strip15"], False),
             (("preview", "--page", ""), ["transparent"], False),
             (("preview", "--text", ""), [], False),  # the user writes the sample
@@ -185,8 +190,8 @@ class Completion(unittest.TestCase):
             (("export", "--format", "zelkon"), ["ZelkoN"], False),  # the tool takes any case
             (("export", "--format", "=", "Zelko"), ["Zelko2", "ZelkoN"], False),
             # options already given are not offered again; a value is no command
-            (("save", "--output", "out", ""), ["--font-file", "--help", "--settings", "--version"],
-             False),
+            (("save", "--output", "out", ""), ["--font-file", "--help", "--preset", "--settings",
+                                               "--version"], False),
             (("--settings", "a.TLM_Setting", "e"), ["export"], False),
             # designs in any case, and folders to go into
             (("save", "--settings", ""), ["B.tlm_setting", "a.TLM_Setting", "my design.TLM_Setting", "sub"], True),

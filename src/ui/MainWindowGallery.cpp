@@ -1,0 +1,46 @@
+// The gallery command of the File menu and the report of image fills that cannot be read.
+
+#include "MainWindow.h"
+
+#include "ColorChooser.h"
+#include "ErrorReport.h"
+#include "FillTexts.h"
+#include "GalleryDialog.h"
+#include "document/DesignDocument.h"
+#include "render/DesignRenderer.h"
+#include "settings/Gallery.h"
+
+#include <QMenu>
+
+void MainWindow::addGalleryCommand() {
+  Action_File_Gallery = new QAction(FillTexts::ChooseFromGallery, this);
+  Action_File_Gallery->setObjectName(QStringLiteral("Action_File_Gallery"));
+  Action_File_Gallery->setMenuRole(QAction::NoRole);
+  connect(Action_File_Gallery, &QAction::triggered, this,
+          [this] { runCommand([this] { openGallery(); }); });
+  // After the file commands, before the separator that sets off 終了.
+  MenuItem_File->insertAction(MenuItem_File_separator, Action_File_Gallery);
+}
+
+void MainWindow::openGallery() {
+  chooser_->keepAndClose();
+  GalleryDialog dialog(document_, tallymint::userGalleryFolder(), this);
+  dialog.exec();
+}
+
+void MainWindow::connectFillProblems() {
+  // Said once per image that cannot be read, after the render that fell back to its base
+  // colour, and again only once the problem has gone and come back.
+  connect(renderer_, &tallymint::DesignRenderer::backgroundStripChanged, this,
+          &MainWindow::reportFillProblems, Qt::QueuedConnection);
+  connect(renderer_, &tallymint::DesignRenderer::textStripChanged, this,
+          &MainWindow::reportFillProblems, Qt::QueuedConnection);
+}
+
+void MainWindow::reportFillProblems() {
+  const QStringList problems = renderer_->fillProblems();
+  for (const QString &problem : problems)
+    if (!reportedFillProblems_.contains(problem))
+      showErrorReport(problem);
+  reportedFillProblems_ = problems;
+}
