@@ -194,6 +194,10 @@
       <translation>Game engine kit (folder)</translation>
     </message>
     <message>
+      <source>カウンターのテーマ (フォルダ)</source>
+      <translation>Counter theme (folder)</translation>
+    </message>
+    <message>
       <source>PNG (フルカラー・透明度あり)</source>
       <translation>PNG (full colour with alpha)</translation>
     </message>
@@ -208,6 +212,10 @@
     <message>
       <source>BMP (ページの色の上)</source>
       <translation>BMP (on the page colour)</translation>
+    </message>
+    <message>
+      <source>WebP (可逆圧縮・透明度あり)</source>
+      <translation>WebP (lossless with alpha)</translation>
     </message>
   </context>
   <context>
@@ -247,6 +255,18 @@
     <message>
       <source>GIF 画像を作れませんでした（%1）</source>
       <translation>Could not make the GIF image (%1)</translation>
+    </message>
+    <message>
+      <source>%1 は明暗の組では書き出せません</source>
+      <translation>%1 cannot be exported as a light and dark pair</translation>
+    </message>
+    <message>
+      <source>暗い色のデザインは1桁の幅と高さを同じにしてください</source>
+      <translation>The dark design needs the same cell width and height</translation>
+    </message>
+    <message>
+      <source>WebP 画像を作れませんでした（libwebp エラー %1）</source>
+      <translation>Could not make the WebP image (libwebp error %1)</translation>
     </message>
     <message>
       <source>画像の色を減らせませんでした（libimagequant エラー %1）</source>

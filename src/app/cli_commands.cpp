@@ -8,10 +8,11 @@
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
-#include <utility>
 #include <QFileInfo>
+#include <utility>
 
 #include <cstdio>
+#include <optional>
 
 namespace cli {
 
@@ -53,8 +54,17 @@ QString RunCommand(const TCliOptions &options) {
   }
   DesignRenderer renderer;
   renderer.render(design);
-  if (options.layoutExport) // one line per written file
-    return writeExport(renderer, *options.layoutExport, options.output).join(QLatin1Char('\n'));
+  if (options.layoutExport) { // one line per written file
+    std::optional<DesignRenderer> dark;
+    if (!options.pairDark.isEmpty()) {
+      TCliOptions darkOptions = options;
+      darkOptions.settingsFile = options.pairDark;
+      dark.emplace();
+      dark->render(LoadCommandDesign(darkOptions));
+    }
+    return writeExport(renderer, *options.layoutExport, options.output, dark ? &*dark : nullptr)
+        .join(QLatin1Char('\n'));
+  }
   // The renderer is needed no more: the counter image is composed in its memory.
   return ExportCounterImage(std::move(renderer), options.format, options.output);
 }

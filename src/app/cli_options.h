@@ -25,6 +25,7 @@ struct TCliOptions {
   tallymint::TCounterFormat format = tallymint::TCounterFormat::ZelkoN;
   std::optional<tallymint::ExportOptions> layoutExport; // export --layout in place of --format
   QString settingsFile;                                 // empty: the reset design
+  QString pairDark; // export --pair-dark: the dark design of a light and dark pair
   QString fontFile; // --font-file: the face from this font file; empty: as the design says
   QString output;
   tallymint::SampleOptions sample; // preview

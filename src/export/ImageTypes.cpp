@@ -3,6 +3,7 @@
 #include "export/CounterExport.h"
 #include "export/GifWriter.h"
 #include "export/PaletteQuantizer.h"
+#include "export/WebpWriter.h"
 #include "settings/TallymintError.h"
 
 #include <QBuffer>
@@ -78,6 +79,7 @@ QImage prepareImage(const QImage &image, ExportImageType type, const ExportOptio
   const int colours = options.colours.value_or(MaxPaletteColours);
   switch (type) {
   case ExportImageType::Png:
+  case ExportImageType::Webp:
     return image.convertToFormat(QImage::Format_ARGB32);
   case ExportImageType::Png8:
     return quantizeToPalette(image, colours);
@@ -88,7 +90,9 @@ QImage prepareImage(const QImage &image, ExportImageType type, const ExportOptio
   }
   case ExportImageType::Bmp: {
     const QImage flat = flattenOnMatte(image, options.matte);
-    return options.colours ? quantizeToPalette(flat, *options.colours) : flat;
+    // The page colour where the image is transparent stays exactly the page colour.
+    return options.colours ? quantizeToPalette(flat, *options.colours, options.matte | 0xFF000000u)
+                           : flat;
   }
   }
   return {};
@@ -97,6 +101,8 @@ QImage prepareImage(const QImage &image, ExportImageType type, const ExportOptio
 QByteArray encodeImage(const QImage &prepared, ExportImageType type) {
   if (type == ExportImageType::Gif)
     return encodeGif(prepared);
+  if (type == ExportImageType::Webp)
+    return encodeWebp(prepared);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -35,7 +35,9 @@ constexpr ExportLayout Layouts[] = {ExportLayout::Digits,  ExportLayout::Strip10
 
 const QString SettingsOwner = QString::fromLatin1(ExportDialog::SettingsOwner);
 
-bool usesPalette(ExportImageType type) { return type != ExportImageType::Png; }
+bool usesPalette(ExportImageType type) {
+  return type != ExportImageType::Png && type != ExportImageType::Webp;
+}
 
 } // namespace
 

@@ -55,6 +55,7 @@ inline const UiText LayoutNames[] = {
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "12文字の帯 (Zelko2)")},
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "ウェブページ一式 (フォルダ)")},
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "ゲームエンジン用一式 (フォルダ)")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "カウンターのテーマ (フォルダ)")},
 };
 
 /// The image types, by the order of tallymint::ExportImageType.
@@ -63,6 +64,7 @@ inline const UiText ImageTypeNames[] = {
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "PNG (256色以下のパレット)")},
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "GIF (透明色1色)")},
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "BMP (ページの色の上)")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "WebP (可逆圧縮・透明度あり)")},
 };
 
 inline QString layoutText(tallymint::ExportLayout layout) { return LayoutNames[int(layout)]; }

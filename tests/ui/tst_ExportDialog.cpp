@@ -162,15 +162,18 @@ private slots:
     QTest::addColumn<bool>("folder");
     using L = ExportLayout;
     using T = ExportImageType;
-    const QList<T> all{T::Png, T::Png8, T::Gif, T::Bmp};
+    const QList<T> all{T::Png, T::Png8, T::Gif, T::Bmp, T::Webp};
     QTest::newRow("GIF strip to digit files keeps GIF")
         << L::Strip15 << T::Gif << L::Digits << all << T::Gif << true;
     QTest::newRow("GIF digits to web kit keeps GIF")
-        << L::Digits << T::Gif << L::WebKit << QList<T>{T::Png, T::Png8, T::Gif} << T::Gif << true;
+        << L::Digits << T::Gif << L::WebKit << QList<T>{T::Png, T::Png8, T::Gif, T::Webp} << T::Gif
+        << true;
     QTest::newRow("GIF web kit to game kit falls back to PNG")
-        << L::WebKit << T::Gif << L::GameKit << QList<T>{T::Png, T::Png8} << T::Png << true;
+        << L::WebKit << T::Gif << L::GameKit << QList<T>{T::Png, T::Png8, T::Webp} << T::Png
+        << true;
     QTest::newRow("BMP Zelko2 to web kit falls back to PNG")
-        << L::Zelko2 << T::Bmp << L::WebKit << QList<T>{T::Png, T::Png8, T::Gif} << T::Png << true;
+        << L::Zelko2 << T::Bmp << L::WebKit << QList<T>{T::Png, T::Png8, T::Gif, T::Webp} << T::Png
+        << true;
     QTest::newRow("palette PNG game kit to 10-cell strip keeps it")
         << L::GameKit << T::Png8 << L::Strip10 << all << T::Png8 << false;
     QTest::newRow("BMP strip to Zelko2 keeps BMP")
@@ -274,6 +277,7 @@ private slots:
     QTest::newRow("web kit") << makeOptions(ExportLayout::WebKit, ExportImageType::Png) << "site"
                              << QStringList{"counter.html", "counter.png"} << QSize(15 * 20, 30);
     QStringList game{QString::fromLatin1(tallymint::GameFontFile),
+                     QString::fromLatin1(tallymint::GameXmlFontFile),
                      QString::fromLatin1(tallymint::GameReadmeFile), "counter.png"};
     game.sort();
     QTest::newRow("game kit") << makeOptions(ExportLayout::GameKit, ExportImageType::Png8) << "game"
