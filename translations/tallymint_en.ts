@@ -194,6 +194,30 @@
       <translation>Game engine kit (folder)</translation>
     </message>
     <message>
+      <source>両端の画像</source>
+      <translation>End caps</translation>
+    </message>
+    <message>
+      <source>暗いページ用</source>
+      <translation>For dark pages</translation>
+    </message>
+    <message>
+      <source>暗い色のデザインの設定ファイル (空なら作らない)</source>
+      <translation>Settings file of a dark design (none if empty)</translation>
+    </message>
+    <message>
+      <source>暗い色のデザインを開く</source>
+      <translation>Open the dark design</translation>
+    </message>
+    <message>
+      <source>設定ファイル (*.TLM_Setting)</source>
+      <translation>Settings files (*.TLM_Setting)</translation>
+    </message>
+    <message>
+      <source>%1 を読み込めません</source>
+      <translation>Cannot read %1</translation>
+    </message>
+    <message>
       <source>カウンターのテーマ (フォルダ)</source>
       <translation>Counter theme (folder)</translation>
     </message>

@@ -26,6 +26,18 @@ inline const UiText NamePatternHint{
     "ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "{c} と画像の拡張子 ({c} は文字の名前)")};
 inline const UiText AllCharacters{"ExportDialog",
                                   QT_TRANSLATE_NOOP("ExportDialog", "15文字すべて")};
+inline const UiText Caps{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "両端の画像")};
+inline const UiText DarkPair{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "暗いページ用")};
+/// Shown in the empty dark-design field.
+inline const UiText DarkPairHint{
+    "ExportDialog",
+    QT_TRANSLATE_NOOP("ExportDialog", "暗い色のデザインの設定ファイル (空なら作らない)")};
+inline const UiText ChooseDarkTitle{"ExportDialog",
+                                    QT_TRANSLATE_NOOP("ExportDialog", "暗い色のデザインを開く")};
+inline const UiText DesignFilter{"ExportDialog",
+                                 QT_TRANSLATE_NOOP("ExportDialog", "設定ファイル (*.TLM_Setting)")};
+inline const UiText DarkUnreadable{"ExportDialog",
+                                   QT_TRANSLATE_NOOP("ExportDialog", "%1 を読み込めません")};
 inline const UiText TargetFile{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "保存先ファイル")};
 inline const UiText TargetFolder{"ExportDialog",
                                  QT_TRANSLATE_NOOP("ExportDialog", "保存先フォルダ")};
