@@ -468,6 +468,34 @@
       <translation>Game engine kit (folder)</translation>
     </message>
     <message>
+      <source>両端の画像</source>
+      <translation>End caps</translation>
+    </message>
+    <message>
+      <source>暗いページ用</source>
+      <translation>For dark pages</translation>
+    </message>
+    <message>
+      <source>暗い色のデザインの設定ファイル (空なら作らない)</source>
+      <translation>Settings file of a dark design (none if empty)</translation>
+    </message>
+    <message>
+      <source>暗い色のデザインを開く</source>
+      <translation>Open the dark design</translation>
+    </message>
+    <message>
+      <source>設定ファイル (*.TLM_Setting)</source>
+      <translation>Settings files (*.TLM_Setting)</translation>
+    </message>
+    <message>
+      <source>%1 を読み込めません</source>
+      <translation>Cannot read %1</translation>
+    </message>
+    <message>
+      <source>カウンターのテーマ (フォルダ)</source>
+      <translation>Counter theme (folder)</translation>
+    </message>
+    <message>
       <source>PNG (フルカラー・透明度あり)</source>
       <translation>PNG (full colour with alpha)</translation>
     </message>
@@ -482,6 +510,10 @@
     <message>
       <source>BMP (ページの色の上)</source>
       <translation>BMP (on the page colour)</translation>
+    </message>
+    <message>
+      <source>WebP (可逆圧縮・透明度あり)</source>
+      <translation>WebP (lossless with alpha)</translation>
     </message>
   </context>
   <context>
@@ -525,6 +557,18 @@
     <message>
       <source>GIF 画像を作れませんでした（%1）</source>
       <translation>Could not make the GIF image (%1)</translation>
+    </message>
+    <message>
+      <source>%1 は明暗の組では書き出せません</source>
+      <translation>%1 cannot be exported as a light and dark pair</translation>
+    </message>
+    <message>
+      <source>暗い色のデザインは1桁の幅と高さを同じにしてください</source>
+      <translation>The dark design needs the same cell width and height</translation>
+    </message>
+    <message>
+      <source>WebP 画像を作れませんでした（libwebp エラー %1）</source>
+      <translation>Could not make the WebP image (libwebp error %1)</translation>
     </message>
     <message>
       <source>画像の色を減らせませんでした（libimagequant エラー %1）</source>

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include <cstdio>
+#include <optional>
 
 namespace cli {
 
@@ -59,8 +60,17 @@ QString RunCommand(const TCliOptions &options) {
   }
   DesignRenderer renderer;
   renderer.render(design);
-  if (options.layoutExport) // one line per written file
-    return writeExport(renderer, *options.layoutExport, options.output).join(QLatin1Char('\n'));
+  if (options.layoutExport) { // one line per written file
+    std::optional<DesignRenderer> dark;
+    if (!options.pairDark.isEmpty()) {
+      TCliOptions darkOptions = options;
+      darkOptions.settingsFile = options.pairDark;
+      dark.emplace();
+      dark->render(LoadCommandDesign(darkOptions));
+    }
+    return writeExport(renderer, *options.layoutExport, options.output, dark ? &*dark : nullptr)
+        .join(QLatin1Char('\n'));
+  }
   // The renderer is needed no more: the counter image is composed in its memory.
   return ExportCounterImage(std::move(renderer), options.format, options.output);
 }

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace cli {
 
 namespace {
@@ -17,6 +19,19 @@ const QString Colors = QStringLiteral("colors");
 const QString Scale = QStringLiteral("scale");
 const QString NamePattern = QStringLiteral("name-pattern");
 const QString AllCharacters = QStringLiteral("all-characters");
+const QString Caps = QStringLiteral("caps");
+const QString PairDark = QStringLiteral("pair-dark");
+const QString DarkMatte = QStringLiteral("dark-matte");
+const QString FaceName = QStringLiteral("face-name");
+
+/// An opaque colour from RRGGBB (or #RRGGBB), or nothing.
+std::optional<tallymint::ArgbColor> hexColour(const QString &text) {
+  static const QRegularExpression hex(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
+  const QRegularExpressionMatch match = hex.match(text);
+  if (!match.hasMatch())
+    return std::nullopt;
+  return 0xFF000000u | match.captured(1).toUInt(nullptr, 16);
+}
 
 /// A whole number within min..max, or nothing.
 std::optional<int> wholeNumber(const QString &text, int min, int max) {
@@ -38,6 +53,10 @@ QList<QCommandLineOption> LayoutExportOptions() {
       QCommandLineOption(Scale, QString(), QStringLiteral("K")),
       QCommandLineOption(NamePattern, QString(), QStringLiteral("PATTERN")),
       QCommandLineOption(AllCharacters),
+      QCommandLineOption(Caps),
+      QCommandLineOption(PairDark, QString(), QStringLiteral("SETTINGS")),
+      QCommandLineOption(DarkMatte, QString(), QStringLiteral("RRGGBB")),
+      QCommandLineOption(FaceName, QString(), QStringLiteral("NAME")),
   };
 }
 
@@ -45,9 +64,10 @@ QString LayoutExportUsage() {
   return QStringLiteral(
       "\n"
       "Other layouts, image types and sizes:\n"
-      "  tallymint-cli export --layout digits|strip10|strip15|zelko2|web|game\n"
-      "        [--type png|png8|gif|bmp] [--matte RRGGBB] [--colors N] [--scale 1|2|3|4]\n"
-      "        [--name-pattern P] [--all-characters] [--settings FILE] --output PATH\n"
+      "  tallymint-cli export --layout digits|strip10|strip15|zelko2|web|game|theme\n"
+      "        [--type png|png8|gif|bmp|webp] [--matte RRGGBB] [--colors N] [--scale 1|2|3|4]\n"
+      "        [--name-pattern P] [--all-characters] [--caps] [--pair-dark SETTINGS]\n"
+      "        [--dark-matte RRGGBB] [--face-name NAME] [--settings FILE] --output PATH\n"
       "\n"
       "digits   one file per character into the folder PATH, named by --name-pattern\n"
       "         (default {c} and the type's extension; {c} is 0-9, minus, space, dot,\n"
@@ -56,23 +76,34 @@ QString LayoutExportUsage() {
       "strip15  one image of all 15 cells (ZelkoN's layout)\n"
       "zelko2   one image of the 12 cells 0123456789- (Zelko2's layout, BMP by default)\n"
       "web      the folder PATH with the strip and counter.html, which shows a number\n"
-      "game     the folder PATH with the strip, a BMFont counter.fnt and a README\n"
+      "game     the folder PATH with the strip, a BMFont counter.fnt, the same as XML in\n"
+      "         counter.xml.fnt, and a README; the font is named after the design's face\n"
+      "         and the folder (\"DejaVu Sans counter\"), or --face-name NAME\n"
+      "theme    the folder PATH as a Moe-Counter-style theme: 0-9 (all 15 characters with\n"
+      "         --all-characters, named as for digits), preview.png and README.md;\n"
+      "         --caps adds _start and _end, the background half a cell wide\n"
       "--type   png (RGBA, the default), png8 (palette, alpha kept), gif (palette, edges\n"
-      "         blended on the matte, one transparent colour), bmp (on the matte)\n"
+      "         blended on the matte, one transparent colour), bmp (on the matte), webp\n"
+      "         (lossless, alpha kept)\n"
       "--matte  the colour of the page behind the counter, default FFFFFF\n"
       "--colors palette size, 2 to 256 (default 256); with bmp an 8-bit BMP\n"
       "--scale  renders the design 1 to 4 times larger; file names get @2x, @3x, @4x\n"
+      "--pair-dark  web and theme: a second set from the design SETTINGS for dark pages,\n"
+      "         chosen by prefers-color-scheme (web: counter-dark.png and README.md; theme:\n"
+      "         the folder PATH-dark); --dark-matte is its page colour, default 000000\n"
       "Every file written is printed. A folder is written all or nothing, and files in it\n"
       "that are not part of the export are left alone.\n");
 }
 
 QString ReadLayoutExportOptions(const QCommandLineParser &parser, TCliOptions &options) {
   using namespace tallymint;
-  for (const QString &name : {Layout, Type, Matte, Colors, Scale, NamePattern})
+  for (const QString &name :
+       {Layout, Type, Matte, Colors, Scale, NamePattern, PairDark, DarkMatte, FaceName})
     if (parser.values(name).size() > 1)
       return QStringLiteral("--%1 given more than once").arg(name);
   if (!parser.isSet(Layout)) {
-    for (const QString &name : {Type, Matte, Colors, Scale, NamePattern, AllCharacters})
+    for (const QString &name : {Type, Matte, Colors, Scale, NamePattern, AllCharacters, Caps,
+                                PairDark, DarkMatte, FaceName})
       if (parser.isSet(name))
         return QStringLiteral("--%1 needs --layout").arg(name);
     return {};
@@ -85,20 +116,24 @@ QString ReadLayoutExportOptions(const QCommandLineParser &parser, TCliOptions &o
   ExportOptions exportOptions;
   const std::optional<ExportLayout> layout = layoutFromName(parser.value(Layout));
   if (!layout)
-    return QStringLiteral("unknown layout '%1' (digits, strip10, strip15, zelko2, web or game)")
+    return QStringLiteral(
+               "unknown layout '%1' (digits, strip10, strip15, zelko2, web, game or theme)")
         .arg(parser.value(Layout));
   exportOptions.layout = *layout;
   if (parser.isSet(Type)) {
     exportOptions.imageType = imageTypeFromName(parser.value(Type));
     if (!exportOptions.imageType)
-      return QStringLiteral("unknown type '%1' (png, png8, gif or bmp)").arg(parser.value(Type));
+      return QStringLiteral("unknown type '%1' (png, png8, gif, bmp or webp)")
+          .arg(parser.value(Type));
   }
-  if (parser.isSet(Matte)) {
-    static const QRegularExpression hex(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
-    const QRegularExpressionMatch match = hex.match(parser.value(Matte));
-    if (!match.hasMatch())
-      return QStringLiteral("--matte needs a colour as RRGGBB: '%1'").arg(parser.value(Matte));
-    exportOptions.matte = 0xFF000000u | match.captured(1).toUInt(nullptr, 16);
+  for (const auto &[name, colour] :
+       {std::pair{Matte, &exportOptions.matte}, std::pair{DarkMatte, &exportOptions.darkMatte}}) {
+    if (!parser.isSet(name))
+      continue;
+    const std::optional<ArgbColor> parsed = hexColour(parser.value(name));
+    if (!parsed)
+      return QStringLiteral("--%1 needs a colour as RRGGBB: '%2'").arg(name, parser.value(name));
+    *colour = *parsed;
   }
   if (parser.isSet(Colors)) {
     exportOptions.colours = wholeNumber(parser.value(Colors), MinPaletteColours, MaxPaletteColours);
@@ -118,9 +153,26 @@ QString ReadLayoutExportOptions(const QCommandLineParser &parser, TCliOptions &o
           .arg(parser.value(Scale));
     exportOptions.scale = *scale;
   }
-  if ((parser.isSet(NamePattern) || parser.isSet(AllCharacters)) &&
-      exportOptions.layout != ExportLayout::Digits)
-    return QStringLiteral("--name-pattern and --all-characters are for --layout digits");
+  if (parser.isSet(NamePattern) && exportOptions.layout != ExportLayout::Digits)
+    return QStringLiteral("--name-pattern is for --layout digits");
+  if (parser.isSet(AllCharacters) && exportOptions.layout != ExportLayout::Digits &&
+      exportOptions.layout != ExportLayout::Theme)
+    return QStringLiteral("--all-characters is for --layout digits and theme");
+  if (parser.isSet(Caps) && exportOptions.layout != ExportLayout::Theme)
+    return QStringLiteral("--caps is for --layout theme");
+  if ((parser.isSet(PairDark) || parser.isSet(DarkMatte)) && !takesDarkPair(exportOptions.layout))
+    return QStringLiteral("--pair-dark and --dark-matte are for --layout web and theme");
+  if (parser.isSet(DarkMatte) && !parser.isSet(PairDark))
+    return QStringLiteral("--dark-matte needs --pair-dark");
+  if (parser.isSet(PairDark) && parser.value(PairDark).isEmpty())
+    return QStringLiteral("--pair-dark needs a settings file");
+  options.pairDark = parser.value(PairDark);
+  if (parser.isSet(FaceName) && exportOptions.layout != ExportLayout::GameKit)
+    return QStringLiteral("--face-name is for --layout game");
+  if (parser.isSet(FaceName) && parser.value(FaceName).trimmed().isEmpty())
+    return QStringLiteral("--face-name needs a name");
+  exportOptions.faceName = parser.value(FaceName);
+  exportOptions.caps = parser.isSet(Caps);
   if (parser.isSet(NamePattern) && parser.value(NamePattern).isEmpty())
     return QStringLiteral("--name-pattern needs a pattern such as ac{c}.gif");
   exportOptions.namePattern = parser.value(NamePattern);

@@ -29,6 +29,7 @@ struct TCliOptions {
   tallymint::TCounterFormat format = tallymint::TCounterFormat::ZelkoN;
   std::optional<tallymint::ExportOptions> layoutExport; // export --layout in place of --format
   QString settingsFile;                                 // empty: the reset design
+  QString pairDark; // export --pair-dark: the dark design of a light and dark pair
   QString fontFile;          // --font-file: the face from this font file; empty: as the design says
   QByteArray fontFileNative; // its bytes as given, when they are no UTF-8 (else empty)
   QString output;

@@ -10,20 +10,22 @@ namespace tallymint {
 
 namespace {
 
-constexpr std::array<std::pair<ExportLayout, const char *>, 6> LayoutNames = {{
+constexpr std::array<std::pair<ExportLayout, const char *>, 7> LayoutNames = {{
     {ExportLayout::Digits, "digits"},
     {ExportLayout::Strip10, "strip10"},
     {ExportLayout::Strip15, "strip15"},
     {ExportLayout::Zelko2, "zelko2"},
     {ExportLayout::WebKit, "web"},
     {ExportLayout::GameKit, "game"},
+    {ExportLayout::Theme, "theme"},
 }};
 
-constexpr std::array<std::pair<ExportImageType, const char *>, 4> TypeNames = {{
+constexpr std::array<std::pair<ExportImageType, const char *>, 5> TypeNames = {{
     {ExportImageType::Png, "png"},
     {ExportImageType::Png8, "png8"},
     {ExportImageType::Gif, "gif"},
     {ExportImageType::Bmp, "bmp"},
+    {ExportImageType::Webp, "webp"},
 }};
 
 template <typename Enum, size_t N>
@@ -55,18 +57,26 @@ ExportImageType effectiveImageType(const ExportOptions &options) {
 
 bool writesFolder(ExportLayout layout) {
   return layout == ExportLayout::Digits || layout == ExportLayout::WebKit ||
-         layout == ExportLayout::GameKit;
+         layout == ExportLayout::GameKit || layout == ExportLayout::Theme;
+}
+
+bool takesDarkPair(ExportLayout layout) {
+  return layout == ExportLayout::WebKit || layout == ExportLayout::Theme;
 }
 
 QList<ExportImageType> allowedImageTypes(ExportLayout layout) {
   switch (layout) {
   case ExportLayout::WebKit:
-    return {ExportImageType::Png, ExportImageType::Png8, ExportImageType::Gif};
-  case ExportLayout::GameKit:
-    return {ExportImageType::Png, ExportImageType::Png8};
-  default:
     return {ExportImageType::Png, ExportImageType::Png8, ExportImageType::Gif,
-            ExportImageType::Bmp};
+            ExportImageType::Webp};
+  case ExportLayout::GameKit:
+    return {ExportImageType::Png, ExportImageType::Png8, ExportImageType::Webp};
+  case ExportLayout::Theme:
+    return {ExportImageType::Png, ExportImageType::Png8, ExportImageType::Gif,
+            ExportImageType::Webp};
+  default:
+    return {ExportImageType::Png, ExportImageType::Png8, ExportImageType::Gif, ExportImageType::Bmp,
+            ExportImageType::Webp};
   }
 }
 
@@ -76,6 +86,8 @@ QString imageTypeExtension(ExportImageType type) {
     return QStringLiteral(".gif");
   case ExportImageType::Bmp:
     return QStringLiteral(".bmp");
+  case ExportImageType::Webp:
+    return QStringLiteral(".webp");
   default:
     return QStringLiteral(".png");
   }

@@ -20,6 +20,7 @@ enum class ExportLayout {
   Zelko2,  ///< one image of the first 12 cells "0123456789- " (Zelko2's layout)
   WebKit,  ///< a folder: the 15-cell strip and counter.html that shows a number from it
   GameKit, ///< a folder: the 15-cell strip, a BMFont .fnt descriptor and a README
+  Theme,   ///< a folder: one file per character named as a Moe-Counter-style theme names it
 };
 
 enum class ExportImageType {
@@ -27,6 +28,7 @@ enum class ExportImageType {
   Png8, ///< palette of at most `colours` entries, alpha in tRNS
   Gif,  ///< palette, edges blended over the matte, one transparent index
   Bmp,  ///< opaque over the matte: 24-bit, or an 8-bit palette when `colours` is given
+  Webp, ///< lossless WebP, straight alpha: the PNG's pixels
 };
 
 inline constexpr int MinExportScale = 1;
@@ -51,8 +53,17 @@ struct ExportOptions {
   /// Digits layout: the file name of each character, `{c}` standing for its name. Empty:
   /// "{c}" and the type's extension. The type's extension is appended unless present.
   QString namePattern;
-  /// Digits layout: all 15 characters instead of the ten digits.
+  /// Digits and theme layouts: all 15 characters instead of the ten digits.
   bool allCharacters = false;
+  /// Theme layout: "_start" and "_end" images of the background, half a cell wide.
+  bool caps = false;
+  /// Theme and game kit: the name of the theme or kit (its folder's name, which
+  /// writeExport() fills in); empty: a stand-in ("my-theme", "counter").
+  QString kitName;
+  /// Game kit: the font's face name; empty: the design's face and the kit's name.
+  QString faceName;
+  /// Light and dark pairs (web kit, theme): the page colour of the dark set.
+  ArgbColor darkMatte = 0xFF000000;
 
   bool operator==(const ExportOptions &) const = default;
 };
@@ -61,22 +72,25 @@ struct ExportOptions {
 ExportImageType defaultImageType(ExportLayout layout);
 /// The type an export of `options` writes.
 ExportImageType effectiveImageType(const ExportOptions &options);
-/// Whether the layout writes a folder (Digits, WebKit, GameKit) rather than one file.
+/// Whether the layout writes a folder (Digits, WebKit, GameKit, Theme) rather than one file.
 bool writesFolder(ExportLayout layout);
-/// The types the layout can be written in: every type for the image layouts; PNG, PNG8 and
-/// GIF for the web kit (what browsers and counters show); PNG and PNG8 for the game kit (what
-/// the engines import).
+/// The types the layout can be written in: every type for the image layouts; PNG, PNG8, GIF
+/// and WebP for the web kit (what browsers and counters show); PNG, PNG8 and WebP for the game
+/// kit (what the engines import).
 QList<ExportImageType> allowedImageTypes(ExportLayout layout);
 
-/// ".png", ".gif" or ".bmp".
+/// ".png", ".gif", ".bmp" or ".webp".
 QString imageTypeExtension(ExportImageType type);
 
 /// The names used on the command line and in remembered settings: "digits", "strip10",
-/// "strip15", "zelko2", "web", "game"; "png", "png8", "gif", "bmp".
+/// "strip15", "zelko2", "web", "game", "theme"; "png", "png8", "gif", "bmp", "webp".
 QString layoutName(ExportLayout layout);
 std::optional<ExportLayout> layoutFromName(const QString &name);
 QString imageTypeName(ExportImageType type);
 std::optional<ExportImageType> imageTypeFromName(const QString &name);
+
+/// Whether the layout can be written as a light and dark pair (web kit, theme).
+bool takesDarkPair(ExportLayout layout);
 
 /// Why `options` cannot be exported (a type the layout does not take, a scale, palette size
 /// or name pattern out of range), or empty.

@@ -18,8 +18,9 @@ The cells hold these characters, left to right (the 12th is a space):
     columns      15
     rows         1
 
-@FNT@ describes the same cells as a BMFont text font (ids are Unicode code
-points, the space included).
+@FNT@ describes the same cells as a BMFont text font, @XML@ as a BMFont
+XML font (ids are Unicode code points, the space included). The font's name is
+"@FACE@" and its size @H@, the cell height.
 
 Godot 4
   Copy @PAGE@ and @FNT@ into the project. Either use @FNT@ as a font
@@ -27,7 +28,13 @@ Godot 4
   Font)" with columns 15, rows 1 and the character ranges
   '0'-'9', '-', ' ', '.', '%', '/'.
 
-Phaser 3
+Phaser 3 and 4 (which read the XML form)
+  // in preload():
+  this.load.bitmapFont("counter", "@PAGE@", "@XML@");
+  // in create():
+  this.add.bitmapText(10, 10, "counter", "0123");
+
+  or, without a descriptor, as a RetroFont:
   this.load.image("counter", "@PAGE@");
   // in create():
   this.cache.bitmapFont.add("counter", Phaser.GameObjects.RetroFont.Parse(this, {
@@ -37,7 +44,7 @@ Phaser 3
 
 PixiJS 8
   await Assets.load("@FNT@");   // loads @PAGE@ with it
-  new BitmapText({ text: "0123", style: { fontFamily: "@FACE@" } });
+  new BitmapText({ text: "0123", style: { fontFamily: "@FACE@", fontSize: @H@ } });
 
 HaxeFlixel
   FlxBitmapFont.fromMonospace("assets/@PAGE@", "0123456789- .%/",
@@ -53,12 +60,16 @@ QString quotable(QString text) { return text.remove(u'"'); }
 
 } // namespace
 
+QString gameFaceName(const QString &designFace, const QString &kitName) {
+  return kitName.isEmpty() ? designFace : designFace + QLatin1Char(' ') + kitName;
+}
+
 QByteArray bmFontDescriptor(const GameStrip &strip) {
   QString text;
   text += QStringLiteral("info face=\"%1\" size=%2 bold=0 italic=0 charset=\"\" unicode=1 "
                          "stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=0,0\n")
               .arg(quotable(strip.face))
-              .arg(strip.fontSize);
+              .arg(strip.cellHeight);
   // The whole cell stands on the base line: a counter's characters share one box.
   text += QStringLiteral("common lineHeight=%1 base=%1 scaleW=%2 scaleH=%1 pages=1 packed=0\n")
               .arg(strip.cellHeight)
@@ -75,10 +86,37 @@ QByteArray bmFontDescriptor(const GameStrip &strip) {
   return text.toUtf8();
 }
 
+QByteArray bmFontXmlDescriptor(const GameStrip &strip) {
+  const auto attribute = [](const QString &text) { return text.toHtmlEscaped(); };
+  QString text = QStringLiteral("<?xml version=\"1.0\"?>\n<font>\n");
+  text += QStringLiteral("  <info face=\"%1\" size=\"%2\" bold=\"0\" italic=\"0\" charset=\"\" "
+                         "unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\" "
+                         "padding=\"0,0,0,0\" spacing=\"0,0\"/>\n")
+              .arg(attribute(quotable(strip.face))) // the same name as the text form
+              .arg(strip.cellHeight);
+  text += QStringLiteral("  <common lineHeight=\"%1\" base=\"%1\" scaleW=\"%2\" scaleH=\"%1\" "
+                         "pages=\"1\" packed=\"0\"/>\n")
+              .arg(strip.cellHeight)
+              .arg(strip.cellWidth * CharacterCount);
+  text += QStringLiteral("  <pages>\n    <page id=\"0\" file=\"%1\"/>\n  </pages>\n")
+              .arg(attribute(strip.pageFile));
+  text += QStringLiteral("  <chars count=\"%1\">\n").arg(CharacterCount);
+  for (int i = 0; i < CharacterCount; ++i)
+    text += QStringLiteral("    <char id=\"%1\" x=\"%2\" y=\"0\" width=\"%3\" height=\"%4\" "
+                           "xoffset=\"0\" yoffset=\"0\" xadvance=\"%3\" page=\"0\" chnl=\"15\"/>\n")
+                .arg(int(CounterCharacters[i]))
+                .arg(i * strip.cellWidth)
+                .arg(strip.cellWidth)
+                .arg(strip.cellHeight);
+  text += QStringLiteral("  </chars>\n</font>\n");
+  return text.toUtf8();
+}
+
 QByteArray gameKitReadme(const GameStrip &strip) {
   QString text = QString::fromUtf8(ReadmeTemplate);
   text.replace(QLatin1String("@PAGE@"), strip.pageFile);
   text.replace(QLatin1String("@FNT@"), QLatin1String(GameFontFile));
+  text.replace(QLatin1String("@XML@"), QLatin1String(GameXmlFontFile));
   text.replace(QLatin1String("@FACE@"), quotable(strip.face));
   text.replace(QLatin1String("@W@"), QString::number(strip.cellWidth));
   text.replace(QLatin1String("@H@"), QString::number(strip.cellHeight));

@@ -3,6 +3,7 @@
 #include "export/CounterExport.h"
 #include "export/GifWriter.h"
 #include "export/PaletteQuantizer.h"
+#include "export/WebpWriter.h"
 #include "render/StripGeometry.h"
 #include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
@@ -106,6 +107,8 @@ QImage prepareImage(const QImage &image, ExportImageType type, const ExportOptio
   switch (type) {
   case ExportImageType::Png:
     return madeOrOutOfMemory(image.convertToFormat(QImage::Format_ARGB32), image.size());
+  case ExportImageType::Webp:
+    return madeOrOutOfMemory(image.convertToFormat(QImage::Format_ARGB32), image.size());
   case ExportImageType::Png8:
     return quantizeToPalette(image, colours);
   case ExportImageType::Gif: {
@@ -115,7 +118,9 @@ QImage prepareImage(const QImage &image, ExportImageType type, const ExportOptio
   }
   case ExportImageType::Bmp: {
     const QImage flat = flattenOnMatte(image, options.matte);
-    return options.colours ? quantizeToPalette(flat, *options.colours) : flat;
+    // The page colour where the image is transparent stays exactly the page colour.
+    return options.colours ? quantizeToPalette(flat, *options.colours, options.matte | 0xFF000000u)
+                           : flat;
   }
   }
   return {};
@@ -124,6 +129,8 @@ QImage prepareImage(const QImage &image, ExportImageType type, const ExportOptio
 QByteArray encodeImage(const QImage &prepared, ExportImageType type) {
   if (type == ExportImageType::Gif)
     return encodeGif(prepared);
+  if (type == ExportImageType::Webp)
+    return encodeWebp(prepared);
   QByteArray bytes;
   // Room for the whole file (a BMP is the pixels and its headers; a PNG is at most a little
   // more), so the buffer never grows while the encoder writes, and for the encoder's own work.

@@ -5,14 +5,21 @@
 #include "export/FileSetWriter.h"
 #include "export/GameKit.h"
 #include "export/ImageTypes.h"
+#include "export/ThemeKit.h"
 #include "export/WebKit.h"
+#include "export/WebKitPair.h"
 #include "render/ScaledDesign.h"
 #include "render/StripGeometry.h"
 #include "settings/AtomicWrite.h"
 #include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -27,6 +34,7 @@ const QString StripBaseName = QStringLiteral("counter");
 int cellCount(const ExportOptions &options) {
   switch (options.layout) {
   case ExportLayout::Digits:
+  case ExportLayout::Theme:
     return options.allCharacters ? CharacterCount : 10;
   case ExportLayout::Strip10:
     return 10;
@@ -75,17 +83,111 @@ ExportFile imageFile(const QString &name, const QImage &prepared, ExportImageTyp
 
 ExportFile textFile(const QString &name, const QByteArray &bytes) { return {name, bytes, {}}; }
 
+QString darkSizeMessage() {
+  return QCoreApplication::translate("ExportMessages",
+                                     "暗い色のデザインは1桁の幅と高さを同じにしてください");
+}
+
+} // namespace
+
+namespace {
+
+/// `image` with plain background columns `capWidth` wide before and after it, cut from the
+/// first cell of `background` (a fill changes by rows only, so any columns of it will do).
+QImage withCaps(const QImage &image, const QImage &background, int capWidth) {
+  QImage capped(image.width() + 2 * capWidth, image.height(), QImage::Format_ARGB32);
+  if (capped.isNull())
+    throw TTallymintError(outOfMemoryMessage(capped.width(), capped.height()));
+  const QImage cap =
+      background.copy(0, 0, capWidth, image.height()).convertToFormat(QImage::Format_ARGB32);
+  const QImage middle = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < capped.height(); ++y) {
+    auto *row = reinterpret_cast<QRgb *>(capped.scanLine(y));
+    const auto *capRow = reinterpret_cast<const QRgb *>(cap.constScanLine(y));
+    std::copy_n(capRow, capWidth, row);
+    std::copy_n(reinterpret_cast<const QRgb *>(middle.constScanLine(y)), middle.width(),
+                row + capWidth);
+    std::copy_n(capRow, capWidth, row + capWidth + middle.width());
+  }
+  return capped;
+}
+
+/// The files of a theme: one per character, the caps, the preview and the README.
+QList<ExportFile> themeFiles(const DesignRenderer &source, const QImage &strip, int cells,
+                             ExportImageType type, const ExportOptions &options, bool dark,
+                             const QString &darkName) {
+  const QString extension = imageTypeExtension(type);
+  const int cellWidth = strip.width() / CharacterCount;
+  const int height = strip.height();
+  const int capWidth = options.caps ? themeCapWidth(cellWidth) : 0;
+  QImage input = strip.copy(0, 0, cells * cellWidth, height);
+  if (options.caps)
+    input = withCaps(input, source.backgroundStrip(), capWidth);
+  // One preparation for characters and caps: a palette type's files share one palette.
+  const QImage prepared = prepareImage(input, type, options);
+
+  QList<ExportFile> files;
+  if (options.caps)
+    files.append(imageFile(QLatin1String(ThemeStartCap) + extension,
+                           prepared.copy(0, 0, capWidth, height), type));
+  for (int i = 0; i < cells; ++i)
+    files.append(imageFile(characterName(i) + extension,
+                           prepared.copy(capWidth + i * cellWidth, 0, cellWidth, height), type));
+  if (options.caps)
+    files.append(imageFile(QLatin1String(ThemeEndCap) + extension,
+                           prepared.copy(capWidth + cells * cellWidth, 0, capWidth, height), type));
+
+  // The count as a counter composes it: start cap, the ten digits, end cap, as the files
+  // hold them (a GIF's edges on the matte, a palette's colours).
+  const QImage all = prepared.convertToFormat(QImage::Format_ARGB32);
+  QImage preview(2 * capWidth + 10 * cellWidth, height, QImage::Format_ARGB32);
+  if (preview.isNull())
+    throw TTallymintError(outOfMemoryMessage(preview.width(), preview.height()));
+  for (int y = 0; y < height; ++y) {
+    const auto *from = reinterpret_cast<const QRgb *>(all.constScanLine(y));
+    auto *to = reinterpret_cast<QRgb *>(preview.scanLine(y));
+    std::copy_n(from, capWidth + 10 * cellWidth, to);
+    std::copy_n(from + capWidth + cells * cellWidth, capWidth, to + capWidth + 10 * cellWidth);
+  }
+  ExportFile previewFile =
+      imageFile(QLatin1String(ThemePreviewFile), preview, ExportImageType::Png);
+  previewFile.overview = true;
+  files.append(previewFile);
+
+  ThemeFacts facts;
+  facts.name = options.kitName.isEmpty() ? QString() : options.kitName;
+  if (dark && !facts.name.isEmpty())
+    facts.name += QLatin1String(DarkFolderSuffix);
+  facts.extension = extension;
+  facts.cellWidth = cellWidth;
+  facts.cellHeight = height;
+  facts.allCharacters = options.allCharacters;
+  facts.caps = options.caps;
+  facts.darkName = dark ? QString() : darkName;
+  files.append(textFile(QLatin1String(ThemeReadmeFile), themeReadme(facts)));
+  for (ExportFile &file : files)
+    file.dark = dark;
+  return files;
+}
+
+/// The dark theme's name for a theme of `name`, or a stand-in when the name is not known.
+QString darkThemeName(const QString &name) {
+  return (name.isEmpty() ? QStringLiteral("my-theme") : name) + QLatin1String(DarkFolderSuffix);
+}
+
 } // namespace
 
 static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
-                                          const ExportOptions &options, QSize *stripSize);
+                                          const ExportOptions &options, const DesignRenderer *dark,
+                                          QSize *stripSize);
 
-QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOptions &options) {
+QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOptions &options,
+                              const DesignRenderer *dark) {
   // Qt's containers throw std::bad_alloc where its images come back null: both are told as
   // the memory message, with the size of the design's strip.
   QSize stripSize;
   try {
-    return buildExportFiles(renderer, options, &stripSize);
+    return buildExportFiles(renderer, options, dark, &stripSize);
   } catch (const std::bad_alloc &) {
     if (stripSize.isEmpty())
       throw TTallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
@@ -95,18 +197,39 @@ QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOption
 }
 
 static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
-                                          const ExportOptions &options, QSize *stripSize) {
+                                          const ExportOptions &options, const DesignRenderer *dark,
+                                          QSize *stripSize) {
   if (const QString problem = exportOptionsProblem(options); !problem.isEmpty())
     throw TTallymintError(problem);
+  if (dark && !takesDarkPair(options.layout))
+    throw TTallymintError(
+        QCoreApplication::translate("ExportMessages", "%1 は明暗の組では書き出せません")
+            .arg(layoutName(options.layout)));
   const ExportImageType type = effectiveImageType(options);
   const QString extension = imageTypeExtension(type);
   std::unique_ptr<DesignRenderer> scaledRenderer;
   const DesignRenderer &source = rendererAtScale(renderer, options.scale, scaledRenderer);
+  std::unique_ptr<DesignRenderer> scaledDark;
+  const DesignRenderer *darkSource =
+      dark ? &rendererAtScale(*dark, options.scale, scaledDark) : nullptr;
+  ExportOptions darkOptions = options;
+  darkOptions.matte = options.darkMatte;
 
   const QImage strip = composeStrip(source, type, options.matte);
   *stripSize = strip.size();
   const int cellWidth = strip.width() / CharacterCount;
   const int cells = cellCount(options);
+  if (options.layout == ExportLayout::Theme) {
+    QList<ExportFile> files = themeFiles(source, strip, cells, type, options, false,
+                                         dark ? darkThemeName(options.kitName) : QString());
+    if (darkSource) {
+      const QImage darkStrip = composeStrip(*darkSource, type, options.darkMatte);
+      if (darkStrip.size() != strip.size())
+        throw TTallymintError(darkSizeMessage());
+      files += themeFiles(*darkSource, darkStrip, cells, type, darkOptions, true, QString());
+    }
+    return files;
+  }
   // One preparation for all cells the export shows: the files of a palette type share one
   // palette, and a cell file holds the very pixels of that cell in a strip.
   const QImage shown = strip.copy(0, 0, cells * cellWidth, strip.height());
@@ -139,20 +262,46 @@ static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
   case ExportLayout::WebKit: {
     const Design &design = *renderer.renderedDesign();
     files.append(imageFile(stripName, prepared, type));
-    files.append(
-        textFile(QLatin1String(CounterPageFile),
-                 counterPageHtml(stripName, design.cellWidth, design.cellHeight, options.matte)));
+    if (!darkSource) {
+      files.append(
+          textFile(QLatin1String(CounterPageFile),
+                   counterPageHtml(stripName, design.cellWidth, design.cellHeight, options.matte)));
+      break;
+    }
+    const QImage darkStrip = composeStrip(*darkSource, type, options.darkMatte);
+    if (darkStrip.size() != strip.size())
+      throw TTallymintError(darkSizeMessage());
+    const QString darkName =
+        withScaleSuffix(StripBaseName + QLatin1String(DarkStripSuffix) + extension, options.scale);
+    ExportFile darkFile = imageFile(
+        darkName,
+        prepareImage(darkStrip.copy(0, 0, cells * cellWidth, strip.height()), type, darkOptions),
+        type);
+    darkFile.dark = true;
+    files.append(darkFile);
+    const PagePair pair{stripName, darkName, options.matte, options.darkMatte};
+    files.append(textFile(QLatin1String(CounterPageFile),
+                          pairedCounterPageHtml(pair, design.cellWidth, design.cellHeight)));
+    files.append(textFile(QLatin1String(WebReadmeFile),
+                          pairedWebReadme(pair, design.cellWidth, design.cellHeight)));
     break;
   }
   case ExportLayout::GameKit: {
     const Design &design = *source.renderedDesign();
-    const GameStrip game{stripName, design.font.family, int(design.font.size() + 0.5), cellWidth,
-                         strip.height()};
+    const QString face =
+        options.faceName.isEmpty()
+            ? gameFaceName(design.font.family,
+                           options.kitName.isEmpty() ? StripBaseName : options.kitName)
+            : options.faceName;
+    const GameStrip game{stripName, face, cellWidth, strip.height()};
     files.append(imageFile(stripName, prepared, type));
     files.append(textFile(QLatin1String(GameFontFile), bmFontDescriptor(game)));
+    files.append(textFile(QLatin1String(GameXmlFontFile), bmFontXmlDescriptor(game)));
     files.append(textFile(QLatin1String(GameReadmeFile), gameKitReadme(game)));
     break;
   }
+  case ExportLayout::Theme:
+    break;
   }
   return files;
 }
@@ -165,22 +314,31 @@ QString exportTarget(const QString &chosen, const ExportOptions &options) {
 }
 
 QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &options,
-                        const QString &chosen) {
-  const QList<ExportFile> files = buildExport(renderer, options);
+                        const QString &chosen, const DesignRenderer *dark) {
   const QString target = exportTarget(chosen, options);
+  ExportOptions named = options;
+  if (named.kitName.isEmpty())
+    named.kitName = QFileInfo(QDir::cleanPath(target)).fileName();
+  const QList<ExportFile> files = buildExport(renderer, named, dark);
   if (!writesFolder(options.layout)) {
     writeFileAtomically(target, files.first().bytes);
     return {target};
   }
-  QList<NamedFile> named;
+  QList<NamedFile> light, darkFolder;
   for (const ExportFile &file : files)
-    named.append({file.name, file.bytes});
-  return writeFileSet(target, named);
+    (file.dark && options.layout == ExportLayout::Theme ? darkFolder : light)
+        .append({file.name, file.bytes});
+  QStringList written = writeFileSet(target, light);
+  if (!darkFolder.isEmpty())
+    written += writeFileSet(QDir::cleanPath(target) + QLatin1String(DarkFolderSuffix), darkFolder);
+  return written;
 }
 
-QImage exportPreview(const QList<ExportFile> &files, ArgbColor matte) {
+QImage exportPreview(const QList<ExportFile> &files, ArgbColor matte, bool dark) {
   int width = 0, height = 0;
   for (const ExportFile &file : files) {
+    if (file.overview || file.dark != dark)
+      continue;
     width += file.image.width();
     height = std::max(height, file.image.height());
   }
@@ -191,7 +349,7 @@ QImage exportPreview(const QList<ExportFile> &files, ArgbColor matte) {
   QPainter painter(&preview);
   int x = 0;
   for (const ExportFile &file : files) {
-    if (file.image.isNull())
+    if (file.image.isNull() || file.overview || file.dark != dark)
       continue;
     painter.drawImage(x, 0, file.image);
     x += file.image.width();

@@ -23,13 +23,27 @@ struct ExportFile {
   QByteArray bytes;
   /// The pixels the file holds (Indexed8 for palette types); null for text files.
   QImage image;
+  /// The file belongs to the dark set of a light and dark pair. A dark theme is written into
+  /// the folder beside the target whose name ends in DarkFolderSuffix.
+  bool dark = false;
+  /// Not a character or strip: left out of the dialog's preview (a theme's preview.png).
+  bool overview = false;
 };
+
+/// What the dark theme's folder adds to the theme folder's name ("digits" -> "digits-dark").
+inline constexpr char DarkFolderSuffix[] = "-dark";
+/// What the dark strip's name adds to the strip's ("counter.png" -> "counter-dark.png").
+inline constexpr char DarkStripSuffix[] = "-dark";
 
 /// Every file of the export of `renderer`'s design with `options`, nothing written. At a
 /// scale above 1 the design is rendered again at that scale (scaledDesign()). Throws
 /// TTallymintError: options that exportOptionsProblem() refuses, strips that cannot be
 /// exported (CounterExportProblem()), a scaled design too large to render, an encoder failure.
-QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOptions &options);
+/// With `dark` (web kit and theme only), the export is a light and dark pair: the same files
+/// again from `dark`'s design, laid on options.darkMatte, and a page that chooses by the
+/// reader's colour scheme.
+QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOptions &options,
+                              const DesignRenderer *dark = nullptr);
 
 /// Where an export to the user's `chosen` name goes: the folder itself for the folder
 /// layouts; for one-file layouts the name with the type's extension rule and the scale suffix
@@ -37,13 +51,16 @@ QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOption
 QString exportTarget(const QString &chosen, const ExportOptions &options);
 
 /// Builds and writes the export to exportTarget(chosen): one file atomically, or the set of
-/// files into the folder all or nothing (FileSetWriter.h). Returns the paths written. Throws
-/// as buildExport() and the writers do; nothing is written when building fails.
+/// files into the folder all or nothing (FileSetWriter.h); a dark theme into the folder
+/// beside it after that. A theme's README is given the folder's name. Returns the paths
+/// written. Throws as buildExport() and the writers do; nothing is written when building fails.
 QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &options,
-                        const QString &chosen);
+                        const QString &chosen, const DesignRenderer *dark = nullptr);
 
 /// The images of `files` side by side, in order, laid on the opaque `matte` colour: how the
-/// files look joined on a page of that colour. Format_RGB32; null when no file is an image.
-QImage exportPreview(const QList<ExportFile> &files, ArgbColor matte);
+/// files look joined on a page of that colour; those of the dark set with `dark`, the others
+/// without. Overviews (a theme's preview.png) are left out. Format_RGB32; null when no file
+/// is an image.
+QImage exportPreview(const QList<ExportFile> &files, ArgbColor matte, bool dark = false);
 
 } // namespace tallymint

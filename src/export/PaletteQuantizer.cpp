@@ -34,9 +34,71 @@ void check(liq_error error, QSize size) {
     fail(error, size);
 }
 
+/// RGBA8888 pixel bytes as a QRgb (straight alpha).
+QRgb pixelAt(const uchar *rgba) { return qRgba(rgba[0], rgba[1], rgba[2], rgba[3]); }
+
+/// Whether `pixel` is of the kept colour: alpha 0 for transparency, else the very colour.
+bool isKept(QRgb pixel, QRgb kept) {
+  return qAlpha(kept) == 0 ? qAlpha(pixel) == 0 : pixel == kept;
+}
+
+int distance(QRgb a, QRgb b) {
+  const auto square = [](int d) { return d * d; };
+  return square(qRed(a) - qRed(b)) + square(qGreen(a) - qGreen(b)) + square(qBlue(a) - qBlue(b)) +
+         square(qAlpha(a) - qAlpha(b));
+}
+
+/// The entry of `table` nearest to `colour`, `excluded` left out.
+int nearestEntry(const QList<QRgb> &table, QRgb colour, int excluded) {
+  int best = -1, bestDistance = 0;
+  for (int i = 0; i < table.size(); ++i) {
+    if (i == excluded)
+      continue;
+    const int d = distance(table[i], colour);
+    if (best < 0 || d < bestDistance) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+/// Makes one entry exactly `kept` and maps the kept pixels to it. Dithering and the
+/// quantiser's averaging may have drawn them elsewhere (a background of alpha 15 at eight
+/// colours, a solid one at two), and may have drawn opaque pixels onto a transparent entry.
+void settleKeptColour(QImage &indexed, const QImage &rgba, QRgb kept) {
+  QList<QRgb> table = indexed.colorTable();
+  const int keptIndex = nearestEntry(table, kept, -1);
+  table[keptIndex] = kept;
+  indexed.setColorTable(table);
+  const bool transparent = qAlpha(kept) == 0;
+  for (int y = 0; y < indexed.height(); ++y) {
+    uchar *out = indexed.scanLine(y);
+    const uchar *in = rgba.constScanLine(y);
+    for (int x = 0; x < indexed.width(); ++x) {
+      const QRgb pixel = pixelAt(in + 4 * x);
+      if (isKept(pixel, kept))
+        out[x] = uchar(keptIndex);
+      else if (transparent && qAlpha(pixel) == 255 && qAlpha(table[out[x]]) == 0)
+        out[x] = uchar(nearestEntry(table, pixel, keptIndex));
+    }
+  }
+}
+
+/// Whether any pixel of `rgba` is of the kept colour.
+bool holdsKept(const QImage &rgba, QRgb kept) {
+  for (int y = 0; y < rgba.height(); ++y) {
+    const uchar *in = rgba.constScanLine(y);
+    for (int x = 0; x < rgba.width(); ++x)
+      if (isKept(pixelAt(in + 4 * x), kept))
+        return true;
+  }
+  return false;
+}
+
 } // namespace
 
-QImage quantizeToPalette(const QImage &image, int colours) {
+QImage quantizeToPalette(const QImage &image, int colours, std::optional<QRgb> kept) {
   // libimagequant parallelises with OpenMP. A counter's strip is small: starting and
   // synchronising threads costs more than it saves, twice the processor time (17 ms against
   // 8 ms for the largest design's ten digits), and on a busy machine the threads wait for
@@ -62,6 +124,14 @@ QImage quantizeToPalette(const QImage &image, int colours) {
       liq_image_create_rgba(attr.get(), rgba.constBits(), rgba.width(), rgba.height(), 0));
   if (!input)
     fail(LIQ_OUT_OF_MEMORY, image.size());
+  const QRgb keptColour = kept.value_or(0);
+  const bool keep = holdsKept(rgba, keptColour);
+  // A fixed entry is one of the `colours`: the others are chosen around it.
+  if (keep)
+    check(liq_image_add_fixed_color(input.get(),
+                                    liq_color{uchar(qRed(keptColour)), uchar(qGreen(keptColour)),
+                                              uchar(qBlue(keptColour)), uchar(qAlpha(keptColour))}),
+          image.size());
 
   liq_result *rawResult = nullptr;
   check(liq_image_quantize(input.get(), attr.get(), &rawResult), image.size());
@@ -80,6 +150,8 @@ QImage quantizeToPalette(const QImage &image, int colours) {
     table.append(qRgba(c.r, c.g, c.b, c.a));
   }
   indexed.setColorTable(table);
+  if (keep)
+    settleKeptColour(indexed, rgba, keptColour);
   return indexed;
 }
 

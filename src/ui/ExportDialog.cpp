@@ -8,13 +8,22 @@
 #include "export/ExportOptionsStore.h"
 #include "export/LayoutExport.h"
 #include "render/DesignRenderer.h"
+#include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
+#include "settings/FontFile.h"
 #include "settings/Preferences.h"
+#include "settings/SettingsFile.h"
+#include "settings/TallymintError.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -27,11 +36,13 @@ using tallymint::ExportOptions;
 
 namespace {
 
-constexpr ExportLayout Layouts[] = {ExportLayout::Digits,  ExportLayout::Strip10,
-                                    ExportLayout::Strip15, ExportLayout::Zelko2,
-                                    ExportLayout::WebKit,  ExportLayout::GameKit};
+constexpr ExportLayout Layouts[] = {
+    ExportLayout::Digits, ExportLayout::Strip10, ExportLayout::Strip15, ExportLayout::Zelko2,
+    ExportLayout::WebKit, ExportLayout::GameKit, ExportLayout::Theme};
 
-bool usesPalette(ExportImageType type) { return type != ExportImageType::Png; }
+bool usesPalette(ExportImageType type) {
+  return type != ExportImageType::Png && type != ExportImageType::Webp;
+}
 
 } // namespace
 
@@ -68,6 +79,7 @@ ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChoos
   Image_Preview->setScaledContents(false);
 
   applyControlTips(this, ControlTips::exportDialog());
+  addPairControls();
   loadChoices();
 
   connect(PopupBox_Layout, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
@@ -109,6 +121,7 @@ ExportOptions ExportDialog::options() const {
   options.scale = NumberBox_Scale->value();
   options.namePattern = Edit_NamePattern->text();
   options.allCharacters = Switch_AllCharacters->isChecked();
+  options.caps = options.layout == ExportLayout::Theme && Switch_Caps->isChecked();
   return options;
 }
 
@@ -164,8 +177,12 @@ void ExportDialog::updateEnabledControls() {
   CheckBox_Colours->setEnabled(palette);
   NumberBox_Colours->setEnabled(palette && CheckBox_Colours->isChecked());
   const bool digits = chosen.layout == ExportLayout::Digits;
+  const bool theme = chosen.layout == ExportLayout::Theme;
   Edit_NamePattern->setEnabled(digits);
-  Switch_AllCharacters->setEnabled(digits);
+  Switch_AllCharacters->setEnabled(digits || theme);
+  Switch_Caps->setEnabled(theme);
+  Edit_DarkDesign->setEnabled(tallymint::takesDarkPair(chosen.layout));
+  Button_BrowseDark->setEnabled(tallymint::takesDarkPair(chosen.layout));
 }
 
 void ExportDialog::showTargetKind() {
@@ -184,8 +201,24 @@ void ExportDialog::updatePreview() {
   builtNames_.clear();
   preview_ = QImage();
   try {
-    const QList<tallymint::ExportFile> files = tallymint::buildExport(*renderer_, chosen);
+    if (!darkProblem_.isEmpty() && tallymint::takesDarkPair(chosen.layout))
+      throw tallymint::TTallymintError(darkProblem_);
+    const tallymint::DesignRenderer *dark =
+        tallymint::takesDarkPair(chosen.layout) ? darkRenderer_.get() : nullptr;
+    const QList<tallymint::ExportFile> files = tallymint::buildExport(*renderer_, chosen, dark);
     preview_ = tallymint::exportPreview(files, chosen.matte);
+    if (dark) {
+      // The dark set under the light one, on its own page colour.
+      const QImage darkPreview = tallymint::exportPreview(files, chosen.darkMatte, true);
+      QImage both(std::max(preview_.width(), darkPreview.width()),
+                  preview_.height() + darkPreview.height(), QImage::Format_RGB32);
+      both.fill(Qt::white);
+      QPainter painter(&both);
+      painter.drawImage(0, 0, preview_);
+      painter.drawImage(0, preview_.height(), darkPreview);
+      painter.end();
+      preview_ = both;
+    }
     for (const tallymint::ExportFile &file : files)
       builtNames_ << file.name;
   } catch (...) {
@@ -218,7 +251,7 @@ void ExportDialog::browseTarget() {
   const bool folder = tallymint::writesFolder(chosen.layout);
   const QFileInfo current(target());
   QString start = tallymint::InitialDialogFolder(folder ? tallymint::FileKind::Kit
-                                                       : tallymint::FileKind::CounterImage);
+                                                        : tallymint::FileKind::CounterImage);
   if (!target().trimmed().isEmpty())
     start = folder && current.isDir() ? current.absoluteFilePath() : current.absolutePath();
   QFileDialog *dialog = targetDialog_;
@@ -249,13 +282,87 @@ void ExportDialog::browseTarget() {
 void ExportDialog::exportFiles() {
   bool written = false;
   runCommand([&] {
-    written_ = tallymint::writeExport(*renderer_, options(), target());
+    const tallymint::ExportOptions chosen = options();
+    if (!darkProblem_.isEmpty() && tallymint::takesDarkPair(chosen.layout))
+      throw tallymint::TTallymintError(darkProblem_);
+    written_ = tallymint::writeExport(*renderer_, chosen, target(),
+                                      tallymint::takesDarkPair(chosen.layout) ? darkRenderer_.get()
+                                                                              : nullptr);
     written = true;
   });
   if (!written)
     return;
   storeChoices();
   accept();
+}
+
+void ExportDialog::addPairControls() {
+  namespace T = ExportDialogTexts;
+  // Below the name pattern and the all-characters switch, above the target.
+  const int row = Layout_Choices->rowCount() - 1;
+  Switch_Caps = new Switch(this);
+  Switch_Caps->setObjectName(QStringLiteral("Switch_Caps"));
+  auto *capsLabel = new QLabel(T::Caps, this);
+  capsLabel->setObjectName(QStringLiteral("Label_Caps"));
+  auto *capsRow = new QHBoxLayout;
+  capsRow->addWidget(Switch_Caps);
+  capsRow->addStretch();
+  Layout_Choices->insertRow(row, capsLabel, capsRow);
+
+  Edit_DarkDesign = new QLineEdit(this);
+  Edit_DarkDesign->setObjectName(QStringLiteral("Edit_DarkDesign"));
+  Edit_DarkDesign->setPlaceholderText(T::DarkPairHint);
+  Button_BrowseDark = new QPushButton(T::Browse, this);
+  Button_BrowseDark->setObjectName(QStringLiteral("Button_BrowseDark"));
+  Button_BrowseDark->setAutoDefault(false);
+  auto *darkLabel = new QLabel(T::DarkPair, this);
+  darkLabel->setObjectName(QStringLiteral("Label_DarkPair"));
+  auto *darkRow = new QHBoxLayout;
+  darkRow->addWidget(Edit_DarkDesign);
+  darkRow->addWidget(Button_BrowseDark);
+  Layout_Choices->insertRow(row + 1, darkLabel, darkRow);
+
+  connect(Switch_Caps, &Switch::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(Edit_DarkDesign, &QLineEdit::editingFinished, this, [this] {
+    loadDarkDesign();
+    onChoiceChanged();
+  });
+  connect(Button_BrowseDark, &QPushButton::clicked, this,
+          [this] { runCommand([this] { browseDarkDesign(); }); });
+}
+
+void ExportDialog::loadDarkDesign() {
+  darkRenderer_.reset();
+  darkProblem_.clear();
+  const QString path = Edit_DarkDesign->text().trimmed();
+  if (path.isEmpty())
+    return;
+  try {
+    const QString face = tallymint::defaultInterfaceFace();
+    tallymint::Design design = tallymint::resetDesign(face);
+    if (tallymint::LoadDesignFile(design, path, face) != tallymint::TSettingsFileRead::Read) {
+      darkProblem_ = ExportDialogTexts::DarkUnreadable.arg(path);
+      return;
+    }
+    tallymint::applyDesignFontFile(design);
+    darkRenderer_ = std::make_unique<tallymint::DesignRenderer>();
+    darkRenderer_->render(design);
+  } catch (...) {
+    darkRenderer_.reset();
+    darkProblem_ = currentExceptionMessage();
+  }
+}
+
+void ExportDialog::browseDarkDesign() {
+  namespace T = ExportDialogTexts;
+  QFileDialog dialog(this, T::ChooseDarkTitle, tallymint::DefaultDialogFolder(), T::DesignFilter);
+  dialog.setObjectName(QStringLiteral("DarkDesignDialog"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return;
+  Edit_DarkDesign->setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+  loadDarkDesign();
+  onChoiceChanged();
 }
 
 void ExportDialog::done(int result) {
@@ -286,7 +393,7 @@ void ExportDialog::storeChoices() const {
   preferences.setValue(tallymint::Pref::ExportFile, fileTarget_);
   // The browse dialog of the next export of this kind opens where this one wrote.
   const bool folder = tallymint::writesFolder(options().layout);
-  tallymint::RememberDialogFolder(
-      folder ? tallymint::FileKind::Kit : tallymint::FileKind::CounterImage,
-      folder ? QFileInfo(target()).absoluteFilePath() : target());
+  tallymint::RememberDialogFolder(folder ? tallymint::FileKind::Kit
+                                         : tallymint::FileKind::CounterImage,
+                                  folder ? QFileInfo(target()).absoluteFilePath() : target());
 }

@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include <memory>
+
 class ColorChooser;
 class QFileDialog;
 namespace tallymint {
@@ -69,6 +71,11 @@ private:
   void browseTarget();
   void loadChoices();
   void storeChoices() const;
+  /// Adds the theme's caps switch and the dark-design row to the form.
+  void addPairControls();
+  /// Renders the design of the dark-design field, or forgets it when the field is empty.
+  void loadDarkDesign();
+  void browseDarkDesign();
 
   const tallymint::DesignRenderer *renderer_;
   ColorChooser *chooser_;
@@ -84,4 +91,10 @@ private:
   bool showingFolder_ = false;
   /// Set while the controls are filled from options: no preview per control.
   bool filling_ = false;
+  Switch *Switch_Caps = nullptr;
+  QLineEdit *Edit_DarkDesign = nullptr;
+  QPushButton *Button_BrowseDark = nullptr;
+  /// The dark design of a light and dark pair, rendered; null without one.
+  std::unique_ptr<tallymint::DesignRenderer> darkRenderer_;
+  QString darkProblem_;
 };

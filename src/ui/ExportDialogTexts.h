@@ -26,6 +26,18 @@ inline const UiText NamePatternHint{
     "ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "{c} と画像の拡張子 ({c} は文字の名前)")};
 inline const UiText AllCharacters{"ExportDialog",
                                   QT_TRANSLATE_NOOP("ExportDialog", "15文字すべて")};
+inline const UiText Caps{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "両端の画像")};
+inline const UiText DarkPair{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "暗いページ用")};
+/// Shown in the empty dark-design field.
+inline const UiText DarkPairHint{
+    "ExportDialog",
+    QT_TRANSLATE_NOOP("ExportDialog", "暗い色のデザインの設定ファイル (空なら作らない)")};
+inline const UiText ChooseDarkTitle{"ExportDialog",
+                                    QT_TRANSLATE_NOOP("ExportDialog", "暗い色のデザインを開く")};
+inline const UiText DesignFilter{"ExportDialog",
+                                 QT_TRANSLATE_NOOP("ExportDialog", "設定ファイル (*.TLM_Setting)")};
+inline const UiText DarkUnreadable{"ExportDialog",
+                                   QT_TRANSLATE_NOOP("ExportDialog", "%1 を読み込めません")};
 inline const UiText TargetFile{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "保存先ファイル")};
 inline const UiText TargetFolder{"ExportDialog",
                                  QT_TRANSLATE_NOOP("ExportDialog", "保存先フォルダ")};
@@ -55,6 +67,7 @@ inline const UiText LayoutNames[] = {
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "12文字の帯 (Zelko2)")},
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "ウェブページ一式 (フォルダ)")},
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "ゲームエンジン用一式 (フォルダ)")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "カウンターのテーマ (フォルダ)")},
 };
 
 /// The image types, by the order of tallymint::ExportImageType.
@@ -63,6 +76,7 @@ inline const UiText ImageTypeNames[] = {
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "PNG (256色以下のパレット)")},
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "GIF (透明色1色)")},
     UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "BMP (ページの色の上)")},
+    UiText{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "WebP (可逆圧縮・透明度あり)")},
 };
 
 inline QString layoutText(tallymint::ExportLayout layout) { return LayoutNames[int(layout)]; }

@@ -11,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 
 from PIL import Image, ImageChops
 
@@ -239,14 +240,24 @@ class LayoutExportTest(unittest.TestCase):
     def test_game_kit_fnt_describes_the_strip(self):
         written = self.export("--layout", "game", "--scale", "2", "--output", self.path("game"))
         self.assertEqual([os.path.basename(p) for p in written],
-                         ["counter@2x.png", "counter.fnt", "README"])
+                         ["counter@2x.png", "counter.fnt", "counter.xml.fnt", "README"])
         fnt = read_fnt(self.path("game", "counter.fnt"))
+        # The XML form holds the same elements with the same fields.
+        xml = ElementTree.parse(self.path("game", "counter.xml.fnt")).getroot()
+        as_xml = [(xml.find(tag).tag, xml.find(tag).attrib) for tag in ("info", "common")]
+        as_xml.append(("page", xml.find("pages/page").attrib))
+        as_xml.append(("chars", xml.find("chars").attrib))
+        as_xml += [("char", c.attrib) for c in xml.findall("chars/char")]
+        self.assertEqual([(tag, {k: str(v) for k, v in fields.items()}) for tag, fields in fnt],
+                         [(tag, dict(fields)) for tag, fields in as_xml])
         tags = [tag for tag, _ in fnt]
         self.assertEqual(tags[:4], ["info", "common", "page", "chars"])
         self.assertEqual(tags[4:], ["char"] * 15)
         fields = dict(fnt[:4])
-        self.assertEqual(fields["info"]["face"], "DejaVu Sans")
-        self.assertEqual(fields["info"]["size"], 36)
+        # The design's face and the kit's folder: two kits of one face keep apart.
+        self.assertEqual(fields["info"]["face"], "DejaVu Sans game")
+        # The cell height: an engine that sets lines by the size draws cells one to one.
+        self.assertEqual(fields["info"]["size"], 48)
         self.assertEqual(fields["page"], {"id": 0, "file": "counter@2x.png"})
         self.assertEqual(fields["chars"]["count"], 15)
         page = open_image(self.path("game", fields["page"]["file"]))
@@ -259,8 +270,14 @@ class LayoutExportTest(unittest.TestCase):
                              (32 * i, 0, 32, 48, 32, 0))
         with open(self.path("game", "README"), encoding="utf-8") as f:
             readme = f.read()
-        for fact in ("cell width   32", "cell height  48", '"0123456789- .%/"', "counter@2x.png"):
+        for fact in ("cell width   32", "cell height  48", '"0123456789- .%/"', "counter@2x.png",
+                     'this.load.bitmapFont("counter", "counter@2x.png", "counter.xml.fnt");',
+                     'fontFamily: "DejaVu Sans game", fontSize: 48'):
             self.assertIn(fact, readme)
+        self.export("--layout", "game", "--face-name", 'Score "A"', "--output", self.path("named"))
+        self.assertEqual(dict(read_fnt(self.path("named", "counter.fnt")))["info"]["face"], "Score A")
+        self.assertEqual(ElementTree.parse(self.path("named", "counter.xml.fnt")).getroot()
+                         .find("info").get("face"), "Score A")
 
     # --- the web kit in a real browser -----------------------------------------------------
 

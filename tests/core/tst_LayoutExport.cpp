@@ -89,7 +89,8 @@ private slots:
     ExportOptions game = optionsFor(ExportLayout::GameKit);
     game.scale = 3;
     QTest::newRow("the game kit at 3x")
-        << game << QStringList{"counter@3x.png", "counter.fnt", "README"} << QList<int>{15, 0, 0};
+        << game << QStringList{"counter@3x.png", "counter.fnt", "counter.xml.fnt", "README"}
+        << QList<int>{15, 0, 0, 0};
   }
   void layoutsMakeTheirFiles() {
     QFETCH(ExportOptions, options);

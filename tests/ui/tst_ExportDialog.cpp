@@ -13,6 +13,7 @@
 #include "MainWindowTexts.h"
 #include "ThrownMessage.h"
 #include "controls/HexColorEdit.h"
+#include "controls/Switch.h"
 #include "document/DesignDocument.h"
 #include "export/ExportFileNames.h"
 #include "export/ExportOptionsStore.h"
@@ -21,12 +22,14 @@
 #include "export/WebKit.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
+#include "settings/SettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include "TestPreferences.h"
 #include <QSettings>
@@ -159,15 +162,18 @@ private slots:
     QTest::addColumn<bool>("folder");
     using L = ExportLayout;
     using T = ExportImageType;
-    const QList<T> all{T::Png, T::Png8, T::Gif, T::Bmp};
+    const QList<T> all{T::Png, T::Png8, T::Gif, T::Bmp, T::Webp};
     QTest::newRow("GIF strip to digit files keeps GIF")
         << L::Strip15 << T::Gif << L::Digits << all << T::Gif << true;
     QTest::newRow("GIF digits to web kit keeps GIF")
-        << L::Digits << T::Gif << L::WebKit << QList<T>{T::Png, T::Png8, T::Gif} << T::Gif << true;
+        << L::Digits << T::Gif << L::WebKit << QList<T>{T::Png, T::Png8, T::Gif, T::Webp} << T::Gif
+        << true;
     QTest::newRow("GIF web kit to game kit falls back to PNG")
-        << L::WebKit << T::Gif << L::GameKit << QList<T>{T::Png, T::Png8} << T::Png << true;
+        << L::WebKit << T::Gif << L::GameKit << QList<T>{T::Png, T::Png8, T::Webp} << T::Png
+        << true;
     QTest::newRow("BMP Zelko2 to web kit falls back to PNG")
-        << L::Zelko2 << T::Bmp << L::WebKit << QList<T>{T::Png, T::Png8, T::Gif} << T::Png << true;
+        << L::Zelko2 << T::Bmp << L::WebKit << QList<T>{T::Png, T::Png8, T::Gif, T::Webp} << T::Png
+        << true;
     QTest::newRow("palette PNG game kit to 10-cell strip keeps it")
         << L::GameKit << T::Png8 << L::Strip10 << all << T::Png8 << false;
     QTest::newRow("BMP strip to Zelko2 keeps BMP")
@@ -218,6 +224,53 @@ private slots:
     zelko2.scale = 3;
     QTest::newRow("Zelko2 BMP at 3x on pink") << zelko2;
   }
+  void themeWithCapsAndADarkPairIsWrittenAsTwoThemes() {
+    QTemporaryDir dir;
+    Design dark = document_->design();
+    dark.backgroundBaseColor = dark.backgroundAddedColor = 0xFF000000;
+    dark.textBaseColor = dark.textAddedColor = 0xFFFFFFFF;
+    tallymint::SaveDesignFile(dark, dir.filePath("dark.TLM_Setting"));
+    auto dialog = newDialog();
+    dialog->setOptions(makeOptions(ExportLayout::Theme, ExportImageType::Gif));
+    auto *caps = dialog->findChild<Switch *>(QStringLiteral("Switch_Caps"));
+    auto *darkDesign = dialog->findChild<QLineEdit *>(QStringLiteral("Edit_DarkDesign"));
+    QVERIFY(caps && darkDesign);
+    QVERIFY(caps->isEnabled() && darkDesign->isEnabled());
+    caps->setChecked(true);
+    darkDesign->setText(dir.filePath("dark.TLM_Setting"));
+    emit darkDesign->editingFinished();
+    const Design &design = document_->design();
+    const int capWidth = design.cellWidth / 2;
+    // The light set over the dark one, each caps and ten digits wide.
+    QCOMPARE(dialog->previewImage().size(),
+             QSize(10 * design.cellWidth + 2 * capWidth, 2 * design.cellHeight));
+    QCOMPARE(dialog->previewImage().pixel(0, design.cellHeight), qRgb(0, 0, 0));
+    dialog->setTarget(dir.filePath("mine"));
+    dialog->show();
+    QTest::mouseClick(dialog->Button_Export, Qt::LeftButton);
+    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+    QStringList files{"README.md", "_end.gif", "_start.gif", "preview.png"};
+    for (int d = 0; d < 10; ++d)
+      files << QStringLiteral("%1.gif").arg(d);
+    files.sort();
+    QCOMPARE(sortedFilesIn(dir.filePath("mine")), files);
+    QCOMPARE(sortedFilesIn(dir.filePath("mine-dark")), files);
+    QCOMPARE(QImage(dir.filePath("mine-dark/_start.gif")).pixel(0, 0), qRgb(0, 0, 0));
+
+    // A dark design that cannot be read stops the export with a message, not a lone theme.
+    auto again = newDialog();
+    again->setOptions(makeOptions(ExportLayout::WebKit, ExportImageType::Png));
+    auto *missing = again->findChild<QLineEdit *>(QStringLiteral("Edit_DarkDesign"));
+    missing->setText(dir.filePath("none.TLM_Setting"));
+    emit missing->editingFinished();
+    QVERIFY(again->previewImage().isNull());
+    QVERIFY(again->problem().contains(QStringLiteral("none.TLM_Setting")));
+    // Other layouts take no pair and ignore the field.
+    again->setOptions(makeOptions(ExportLayout::Strip15, ExportImageType::Png));
+    QVERIFY(!missing->isEnabled());
+    QVERIFY(!again->previewImage().isNull());
+  }
+
   void previewIsTheExportOverTheMatte() {
     QFETCH(ExportOptions, options);
     makeBackgroundSeeThrough();
@@ -271,6 +324,7 @@ private slots:
     QTest::newRow("web kit") << makeOptions(ExportLayout::WebKit, ExportImageType::Png) << "site"
                              << QStringList{"counter.html", "counter.png"} << QSize(15 * 20, 30);
     QStringList game{QString::fromLatin1(tallymint::GameFontFile),
+                     QString::fromLatin1(tallymint::GameXmlFontFile),
                      QString::fromLatin1(tallymint::GameReadmeFile), "counter.png"};
     game.sort();
     QTest::newRow("game kit") << makeOptions(ExportLayout::GameKit, ExportImageType::Png8) << "game"

@@ -1,0 +1,40 @@
+#pragma once
+/// The theme layout: a folder of one image per character, named as a Moe-Counter-style
+/// service looks its characters up ("0" … "9", and "minus" … "slash" with all characters),
+/// optional "_start" and "_end" caps, a preview of the count "0123456789" and a README.md
+/// that says how to install the folder as a theme. Core only (QtGui).
+
+#include "settings/Design.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace tallymint {
+
+inline constexpr char ThemePreviewFile[] = "preview.png";
+inline constexpr char ThemeReadmeFile[] = "README.md";
+inline constexpr char ThemeStartCap[] = "_start";
+inline constexpr char ThemeEndCap[] = "_end";
+/// The count the preview shows.
+inline constexpr char ThemePreviewCount[] = "0123456789";
+
+/// How wide the caps are for cells `cellWidth` pixels wide: half a cell, at least a pixel.
+int themeCapWidth(int cellWidth);
+
+/// What the README says about the theme.
+struct ThemeFacts {
+  QString name;      ///< the theme's name (its folder's name); may be empty
+  QString extension; ///< ".png", ".gif" or ".webp"
+  int cellWidth = 0; ///< of one character file, in pixels
+  int cellHeight = 0;
+  bool allCharacters = false;
+  bool caps = false;
+  QString darkName; ///< the dark theme's name when a light and dark pair is written
+};
+
+/// The README.md of a theme folder: the files, how to install the folder as a theme of a
+/// Moe-Counter-style service, and the `<img>` line (a `<picture>` of both themes for a pair).
+QByteArray themeReadme(const ThemeFacts &facts);
+
+} // namespace tallymint
