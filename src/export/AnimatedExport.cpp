@@ -12,8 +12,6 @@
 
 #include <QCoreApplication>
 
-#include <cstring>
-
 namespace tallymint {
 
 namespace {
@@ -29,19 +27,6 @@ int cellCount(const ExportOptions &options) {
   default:
     return CharacterCount;
   }
-}
-
-/// The frames stacked top to bottom in one image, so that one quantisation gives every frame
-/// (and every cell cut from them) the same palette.
-QImage stacked(const std::vector<QImage> &frames) {
-  const int width = frames.front().width(), height = frames.front().height();
-  QImage all(width, height * int(frames.size()), QImage::Format_ARGB32);
-  if (all.isNull())
-    throw TTallymintError(outOfMemoryMessage(all.width(), all.height()));
-  for (size_t k = 0; k < frames.size(); ++k)
-    for (int y = 0; y < height; ++y)
-      std::memcpy(all.scanLine(int(k) * height + y), frames[k].constScanLine(y), size_t(width) * 4);
-  return all;
 }
 
 /// Cell `cell` (or the whole width for -1) of every frame, cut from the stack.
@@ -103,9 +88,9 @@ QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions 
   const Design drawn = options.scale == 1 ? design : scaledDesign(design, options.scale);
   const int cells = cellCount(options);
   const DesignMotion &motion = drawn.motion;
-  const std::vector<QImage> frames = motionFrames(drawn, cells);
-  const int frameCount = int(frames.size());
-  QImage stack = stacked(frames);
+  const int frameCount = motion.frames;
+  // One image of every frame: one quantisation gives all frames and files one palette.
+  QImage stack = motionFrameStack(drawn, cells);
   if (type == AnimatedImageType::Gif)
     stack = prepareImage(stack, ExportImageType::Gif, options);
   const QString extension = animatedImageTypeExtension(type);

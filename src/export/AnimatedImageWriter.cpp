@@ -37,8 +37,8 @@ struct GifCloser {
 struct ColorMapDeleter {
   void operator()(ColorMapObject *map) const { GifFreeMapObject(map); }
 };
-struct AnimEncoderDeleter {
-  void operator()(WebPAnimEncoder *encoder) const { WebPAnimEncoderDelete(encoder); }
+struct MuxDeleter {
+  void operator()(WebPMux *mux) const { WebPMuxDelete(mux); }
 };
 
 } // namespace
@@ -107,21 +107,18 @@ QByteArray encodeAnimatedWebP(const std::vector<QImage> &frames, int delayMs, in
   if (frames.empty())
     failWebP("no frames");
   const int width = frames.front().width(), height = frames.front().height();
-  WebPAnimEncoderOptions options;
-  if (!WebPAnimEncoderOptionsInit(&options))
-    failWebP("version");
-  options.anim_params.loop_count = std::max(loops, 0);
-  options.anim_params.bgcolor = 0x00000000; // transparent page behind the frames
-  const std::unique_ptr<WebPAnimEncoder, AnimEncoderDeleter> encoder(
-      WebPAnimEncoderNew(width, height, &options));
-  if (!encoder)
+  // Every frame whole and lossless, assembled by the mux. libwebp's WebPAnimEncoder would
+  // fold a frame equal to the one before into a longer one, and then the files of different
+  // characters would have different frame counts.
+  const std::unique_ptr<WebPMux, MuxDeleter> mux(WebPMuxNew());
+  if (!mux)
     failWebP("out of memory");
   WebPConfig config;
   if (!WebPConfigInit(&config))
     failWebP("version");
   config.lossless = 1;
   config.quality = 75; // lossless: the effort, not the fidelity
-  int timestamp = 0;
+  config.exact = 0;
   for (const QImage &frame : frames) {
     const QImage rgba = frame.convertToFormat(QImage::Format_RGBA8888);
     WebPPicture picture;
@@ -130,20 +127,40 @@ QByteArray encodeAnimatedWebP(const std::vector<QImage> &frames, int delayMs, in
     picture.use_argb = 1;
     picture.width = width;
     picture.height = height;
-    const bool imported =
-        WebPPictureImportRGBA(&picture, rgba.constBits(), int(rgba.bytesPerLine()));
-    const bool added = imported && WebPAnimEncoderAdd(encoder.get(), &picture, timestamp, &config);
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    const bool encoded =
+        WebPPictureImportRGBA(&picture, rgba.constBits(), int(rgba.bytesPerLine())) &&
+        WebPEncode(&config, &picture);
     WebPPictureFree(&picture);
-    if (!added)
-      failWebP(imported ? WebPAnimEncoderGetError(encoder.get()) : "out of memory");
-    timestamp += delayMs;
+    if (!encoded) {
+      WebPMemoryWriterClear(&writer);
+      failWebP("encoding a frame");
+    }
+    WebPMuxFrameInfo info{};
+    info.bitstream.bytes = writer.mem;
+    info.bitstream.size = writer.size;
+    info.id = WEBP_CHUNK_ANMF;
+    info.duration = delayMs;
+    info.dispose_method = WEBP_MUX_DISPOSE_BACKGROUND;
+    info.blend_method = WEBP_MUX_NO_BLEND; // each frame replaces the one before
+    const WebPMuxError pushed = WebPMuxPushFrame(mux.get(), &info, 1);
+    WebPMemoryWriterClear(&writer);
+    if (pushed != WEBP_MUX_OK)
+      failWebP("adding a frame");
   }
-  if (!WebPAnimEncoderAdd(encoder.get(), nullptr, timestamp, nullptr))
-    failWebP(WebPAnimEncoderGetError(encoder.get()));
+  WebPMuxAnimParams params{};
+  params.bgcolor = 0x00000000; // a transparent canvas
+  params.loop_count = std::max(loops, 0);
+  if (WebPMuxSetAnimationParams(mux.get(), &params) != WEBP_MUX_OK ||
+      WebPMuxSetCanvasSize(mux.get(), width, height) != WEBP_MUX_OK)
+    failWebP("animation");
   WebPData data;
   WebPDataInit(&data);
-  if (!WebPAnimEncoderAssemble(encoder.get(), &data))
-    failWebP(WebPAnimEncoderGetError(encoder.get()));
+  if (WebPMuxAssemble(mux.get(), &data) != WEBP_MUX_OK)
+    failWebP("assembling");
   QByteArray bytes(reinterpret_cast<const char *>(data.bytes), qsizetype(data.size));
   WebPDataClear(&data);
   return bytes;

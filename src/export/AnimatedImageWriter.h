@@ -1,5 +1,5 @@
 #pragma once
-/// Animated GIF (giflib) and animated WebP (libwebp's animation encoder), in memory. Every
+/// Animated GIF (giflib) and animated WebP (libwebp's encoder and mux), in memory. Every
 /// frame has the same size and shows for the same time; `loops` 0 plays forever, N plays the
 /// frames N times in all.
 
@@ -20,7 +20,8 @@ namespace tallymint {
 QByteArray encodeAnimatedGif(const std::vector<QImage> &frames, int delayMs, int loops);
 
 /// `frames` (any format, read as straight-alpha RGBA, all of one size) as a lossless animated
-/// WebP with alpha; the loop count is written as given (0 forever). Throws TTallymintError
+/// WebP with alpha, every frame whole and kept (none folded into the one before); the loop
+/// count is written as given (0 forever), which players read as plays in all. Throws TTallymintError
 /// when libwebp fails.
 QByteArray encodeAnimatedWebP(const std::vector<QImage> &frames, int delayMs, int loops);
 

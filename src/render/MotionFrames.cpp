@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <optional>
 
 namespace tallymint {
 
@@ -76,11 +78,48 @@ QRgb replaced(QRgb pixel, QRgb from, QRgb to) {
                channel(qBlue(pixel), qBlue(from), qBlue(to)), alpha);
 }
 
-/// Re-colours the glyph fill of every character in `strip`, which the renderer composed from
-/// `values.design`: each fill pixel gets the slid gradient's row colour and the shine band
-/// over it. Only the fill's share of a pixel changes (its colour at the glyph's coverage, as
-/// the strip was composed), so the outline below and the edges stay as they were.
-void recolourFill(QImage &strip, const DesignRenderer &renderer, const MotionFrameValues &values) {
+/// The shine's strength over one cell, 0..255 a pixel: a smooth band, the same in every cell,
+/// so it is worked out once a frame; and for each row the columns it may touch.
+struct ShineBand {
+  std::vector<uchar> weights;
+  std::vector<std::pair<int, int>> columns; // first and past-the-last column of each row
+
+  ShineBand(const DesignMotion &motion, const QSize &cellSize, double centre)
+      : weights(size_t(cellSize.width()) * size_t(cellSize.height()), 0),
+        columns(size_t(cellSize.height()), {0, 0}) {
+    const ShineAxis axis(motion.shineAngle);
+    const double halfWidth = shineBandWidth(motion, cellSize.width()) / 2;
+    const double strength = qAlpha(motion.shineColor);
+    for (int y = 0; y < cellSize.height(); ++y) {
+      // |x * cos + y * sin - centre| < halfWidth at pixel centres; cos >= 1/2 at +-60 degrees.
+      const double rest = (y + 0.5) * axis.sine;
+      const double low = (centre - halfWidth - rest) / axis.cosine - 0.5;
+      const double high = (centre + halfWidth - rest) / axis.cosine - 0.5;
+      const int first = int(std::clamp(std::floor(low), 0.0, double(cellSize.width())));
+      const int past = int(std::clamp(std::ceil(high) + 1, 0.0, double(cellSize.width())));
+      columns[size_t(y)] = {first, std::max(first, past)};
+      uchar *row = weights.data() + size_t(y) * size_t(cellSize.width());
+      for (int x = first; x < past; ++x) {
+        const double t = 1 - std::abs(axis.at(x + 0.5, y + 0.5) - centre) / halfWidth;
+        if (t > 0) // smooth at the centre and at the edges
+          row[x] = uchar(std::lround(strength * t * t * (3 - 2 * t)));
+      }
+    }
+  }
+};
+
+/// `from` moved towards `to` by weight / 255, each channel rounded to the nearer.
+inline int mixChannel(int from, int to, int weight) {
+  const int moved = (to - from) * weight;
+  return from + (moved >= 0 ? (moved + 127) / 255 : -((127 - moved) / 255));
+}
+
+/// Re-colours the glyph fill of the first `cells` characters in `strip`, which the renderer
+/// composed from `values.design`: each fill pixel gets the slid gradient's row colour and the
+/// shine band over it. Only the fill's share of a pixel changes (its colour at the glyph's
+/// coverage, as the strip was composed), so the outline below and the edges stay as they were.
+void recolourFill(QImage &strip, const DesignRenderer &renderer, const MotionFrameValues &values,
+                  int cells) {
   const Design &design = values.design;
   const DesignMotion &motion = design.motion;
   const QSize cellSize(design.cellWidth, design.cellHeight);
@@ -98,13 +137,13 @@ void recolourFill(QImage &strip, const DesignRenderer &renderer, const MotionFra
     }
   }
   const bool shine = motion.kind == MotionKind::Shine && qAlpha(motion.shineColor) > 0;
-  const ShineAxis axis(motion.shineAngle);
-  const double halfWidth = shineBandWidth(motion, design.cellWidth) / 2;
-  const double strength = qAlpha(motion.shineColor) / 255.0;
+  const std::optional<ShineBand> band =
+      shine ? std::optional<ShineBand>(std::in_place, motion, cellSize, values.shineCentre)
+            : std::nullopt;
   const int shineRed = qRed(motion.shineColor), shineGreen = qGreen(motion.shineColor),
             shineBlue = qBlue(motion.shineColor);
 
-  for (int i = 0; i < CharacterCount; ++i) {
+  for (int i = 0; i < std::min(cells, CharacterCount); ++i) {
     const CoverageImage &coverage = renderer.characterCoverage(i);
     const CharacterSettings &ch = design.characters[size_t(i)];
     const QRect placed = placedRect(coverage, ch.offsetX, ch.offsetY, cellSize);
@@ -114,25 +153,29 @@ void recolourFill(QImage &strip, const DesignRenderer &renderer, const MotionFra
               shiftY = int(ch.offsetY + coverage.origin.y());
     const int left = i * design.cellWidth;
     for (int y = placed.top(); y <= placed.bottom(); ++y) {
-      const uchar *coverageRow = coverage.alpha.constScanLine(y - shiftY);
-      auto *stripRow = reinterpret_cast<QRgb *>(strip.scanLine(y)) + left;
       const QRgb fill = qUnpremultiply(rows[size_t(y)]);
       const QRgb rowFill = qUnpremultiply(newRows[size_t(y)]);
-      for (int x = placed.left(); x <= placed.right(); ++x) {
-        const int level = coverageRow[x - shiftX];
+      if (!shine && rowFill == fill)
+        continue;
+      const uchar *coverageRow = coverage.alpha.constScanLine(y - shiftY) - shiftX;
+      const uchar *weightRow =
+          shine ? band->weights.data() + size_t(y) * size_t(design.cellWidth) : nullptr;
+      int first = placed.left(), past = placed.right() + 1;
+      if (shine) { // only the band's columns change
+        first = std::max(first, band->columns[size_t(y)].first);
+        past = std::min(past, band->columns[size_t(y)].second);
+      }
+      auto *stripRow = reinterpret_cast<QRgb *>(strip.scanLine(y)) + left;
+      for (int x = first; x < past; ++x) {
+        const int level = coverageRow[x];
         if (level == 0)
           continue;
         QRgb wanted = rowFill;
-        if (shine) {
-          const double t = 1 - std::abs(axis.at(x + 0.5, y + 0.5) - values.shineCentre) / halfWidth;
-          if (t > 0) {
-            const double k = strength * t * t * (3 - 2 * t); // smooth at the centre and edges
-            const auto mix = [k](int from, int to) {
-              return int(std::lround(from + (to - from) * k));
-            };
-            wanted = qRgb(mix(qRed(rowFill), shineRed), mix(qGreen(rowFill), shineGreen),
-                          mix(qBlue(rowFill), shineBlue));
-          }
+        if (shine && weightRow[x] != 0) {
+          const int w = weightRow[x];
+          wanted = qRgb(mixChannel(qRed(rowFill), shineRed, w),
+                        mixChannel(qGreen(rowFill), shineGreen, w),
+                        mixChannel(qBlue(rowFill), shineBlue, w));
         }
         if (wanted == fill)
           continue;
@@ -218,31 +261,70 @@ MotionFrameRenderer::MotionFrameRenderer()
 
 MotionFrameRenderer::~MotionFrameRenderer() = default;
 
-QImage MotionFrameRenderer::textFrame(const Design &design, double phase) {
+QImage MotionFrameRenderer::textFrame(const Design &design, double phase, int cells) {
+  cells = std::clamp(cells, 1, CharacterCount);
   const MotionFrameValues values = motionFrameValues(design, phase);
   renderer_->render(values.design);
   if (!renderer_->problem().isEmpty())
     throw TTallymintError(renderer_->problem());
-  QImage frame = renderer_->textStrip();
+  const QImage &strip = renderer_->textStrip();
   const bool shine =
       design.motion.kind == MotionKind::Shine && qAlpha(design.motion.shineColor) > 0;
+  if (values.fillPeriod == 0 && !shine && values.layerLevel == 255)
+    return strip;
+  // The renderer's strip stays as it is for the next frame: the steps work on a copy.
+  QImage frame = strip.copy(0, 0, cells * design.cellWidth, strip.height());
+  if (frame.isNull())
+    throw TTallymintError(outOfMemoryMessage(strip.width(), strip.height()));
   if (values.fillPeriod > 0 || shine)
-    recolourFill(frame, *renderer_, values);
+    recolourFill(frame, *renderer_, values, cells);
   if (values.layerLevel < 255)
     fadeLayer(frame, renderer_->textStripInk(), values.layerLevel);
   return frame;
 }
 
-QImage MotionFrameRenderer::composedFrame(const Design &design, double phase, int cells) {
-  const QImage text = textFrame(design, phase);
+void MotionFrameRenderer::composeInto(QImage &target, int top, const Design &design, double phase,
+                                      int cells, int previousTop) {
+  cells = std::clamp(cells, 1, CharacterCount);
+  const QImage text = textFrame(design, phase, cells);
   const QImage &base = renderer_->backgroundStrip();
-  const int width = std::clamp(cells, 1, CharacterCount) * design.cellWidth;
-  QImage composed(width, base.height(), QImage::Format_ARGB32);
-  if (composed.isNull())
-    throw TTallymintError(outOfMemoryMessage(width, base.height()));
-  for (int y = 0; y < composed.height(); ++y)
-    composeStraightRow(reinterpret_cast<QRgb *>(composed.scanLine(y)), base.constScanLine(y),
-                       text.constScanLine(y), width, *unpremultiply_);
+  const int width = cells * design.cellWidth, height = base.height();
+  // Where the text is as it was in the frame composed before, so is the composed frame: only
+  // the rest is composed again (a shine changes a band; the other motions the characters).
+  const bool incremental = previousTop >= 0 && base.cacheKey() == lastBaseKey_ &&
+                           !lastText_.isNull() && lastText_.height() == height &&
+                           lastText_.width() >= width && text.width() >= width;
+  for (int y = 0; y < height; ++y) {
+    auto *out = reinterpret_cast<QRgb *>(target.scanLine(top + y));
+    const uchar *baseRow = base.constScanLine(y);
+    const uchar *textRow = text.constScanLine(y);
+    if (!incremental) {
+      composeStraightRow(out, baseRow, textRow, width, *unpremultiply_);
+      continue;
+    }
+    std::memcpy(out, target.constScanLine(previousTop + y), size_t(width) * 4);
+    const auto *now = reinterpret_cast<const QRgb *>(textRow);
+    const auto *before = reinterpret_cast<const QRgb *>(lastText_.constScanLine(y));
+    constexpr int Block = 16;
+    for (int x = 0; x < width; x += Block) {
+      const int count = std::min(Block, width - x);
+      if (std::memcmp(now + x, before + x, size_t(count) * 4) == 0)
+        continue;
+      composeStraightRow(out + x, baseRow + size_t(x) * 4, textRow + size_t(x) * 4, count,
+                         *unpremultiply_);
+    }
+  }
+  lastBaseKey_ = base.cacheKey();
+  lastText_ = text;
+}
+
+QImage MotionFrameRenderer::composedFrame(const Design &design, double phase, int cells) {
+  cells = std::clamp(cells, 1, CharacterCount);
+  QImage composed(cells * std::max(design.cellWidth, 0), std::max(design.cellHeight, 0),
+                  QImage::Format_ARGB32);
+  if (composed.isNull() && designRenderProblem(design).isEmpty())
+    throw TTallymintError(outOfMemoryMessage(composed.width(), composed.height()));
+  composeInto(composed, 0, design, phase, cells, -1);
   return composed;
 }
 
@@ -251,16 +333,27 @@ QImage motionStillFrame(const Design &design, double phase, int cells) {
   return renderer.composedFrame(design, phase, cells);
 }
 
-std::vector<QImage> motionFrames(const Design &design, int cells) {
+QImage motionFrameStack(const Design &design, int cells) {
   if (const QString problem = motionProblem(design.motion); !problem.isEmpty())
     throw TTallymintError(problem);
+  if (const QString problem = designRenderProblem(design); !problem.isEmpty())
+    throw TTallymintError(problem);
+  cells = std::clamp(cells, 1, CharacterCount);
   const int count = design.motion.isAnimated() ? design.motion.frames : 1;
+  const qint64 width = qint64(cells) * design.cellWidth, height = qint64(count) * design.cellHeight;
+  QImage stack(int(width), int(height), QImage::Format_ARGB32);
+  if (stack.isNull())
+    throw TTallymintError(outOfMemoryMessage(width, height));
   MotionFrameRenderer renderer;
-  std::vector<QImage> frames;
-  frames.reserve(size_t(count));
   for (int k = 0; k < count; ++k)
-    frames.push_back(renderer.composedFrame(design, motionPhase(k, count), cells));
-  return frames;
+    renderer.composeInto(stack, k * design.cellHeight, design, motionPhase(k, count), cells,
+                         k == 0 ? -1 : (k - 1) * design.cellHeight);
+  return stack;
+}
+
+QImage stackedFrame(const QImage &stack, int frames, int frame) {
+  const int height = stack.height() / std::max(frames, 1);
+  return stack.copy(0, frame * height, stack.width(), height);
 }
 
 } // namespace tallymint

@@ -46,12 +46,18 @@ public:
   MotionFrameRenderer();
   ~MotionFrameRenderer();
 
-  /// The text strip (Format_ARGB32_Premultiplied, 15 cells) of `design` at `phase`. Throws
-  /// TTallymintError when the design cannot be rendered.
-  QImage textFrame(const Design &design, double phase);
+  /// The text strip (Format_ARGB32_Premultiplied, 15 cells) of `design` at `phase`, the
+  /// motion's steps done on its first `cells` cells. Throws TTallymintError when the design
+  /// cannot be rendered.
+  QImage textFrame(const Design &design, double phase, int cells = CharacterCount);
   /// The counter image of the first `cells` cells at `phase`: the text frame over the
   /// background strip, straight alpha (Format_ARGB32), as a still ZelkoN export composes it.
   QImage composedFrame(const Design &design, double phase, int cells);
+  /// The same, written into rows `top`.. of `target` (Format_ARGB32, at least as wide).
+  /// `previousTop` >= 0 says that those rows of `target` hold the frame this renderer composed
+  /// last: then only what differs from it is composed again.
+  void composeInto(QImage &target, int top, const Design &design, double phase, int cells,
+                   int previousTop);
 
   /// The renderer the frames come from (its strips show the last frame's still design).
   const DesignRenderer &renderer() const { return *renderer_; }
@@ -59,15 +65,23 @@ public:
 private:
   std::unique_ptr<DesignRenderer> renderer_;
   std::unique_ptr<class UnpremultiplyTable> unpremultiply_;
+  // The last composed frame and what it was composed from.
+  qint64 lastBaseKey_ = 0;
+  QImage lastText_;
+  QImage lastComposed_;
 };
 
 /// The frame of `design` at `phase` from a renderer of its own: what every animated path
 /// must equal (tests compare against it).
 QImage motionStillFrame(const Design &design, double phase, int cells = CharacterCount);
 
-/// Every frame of `design`'s motion, each the first `cells` cells composed as
-/// composedFrame() gives them. Throws TTallymintError for a design that cannot be rendered or
-/// a motion that motionProblem() refuses.
-std::vector<QImage> motionFrames(const Design &design, int cells);
+/// Every frame of `design`'s motion (one for a still design), each the first `cells` cells
+/// composed as composedFrame() gives them, stacked top to bottom in one Format_ARGB32 image:
+/// so one palette can be made for all of them, and nothing is copied to get there. Throws
+/// TTallymintError for a design that cannot be rendered or a motion that motionProblem()
+/// refuses.
+QImage motionFrameStack(const Design &design, int cells);
+/// Frame `frame` of a stack of `frames`.
+QImage stackedFrame(const QImage &stack, int frames, int frame);
 
 } // namespace tallymint

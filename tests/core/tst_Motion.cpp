@@ -119,8 +119,11 @@ void TestMotion::everyFrameIsTheStillDesignAtItsPhase_data() {
 void TestMotion::everyFrameIsTheStillDesignAtItsPhase() {
   QFETCH(Design, design);
   // One renderer for all frames, as the export makes them...
-  const std::vector<QImage> frames = motionFrames(design, CharacterCount);
-  QCOMPARE(int(frames.size()), design.motion.frames);
+  const QImage stack = motionFrameStack(design, CharacterCount);
+  QCOMPARE(stack.height(), design.motion.frames * design.cellHeight);
+  std::vector<QImage> frames;
+  for (int k = 0; k < design.motion.frames; ++k)
+    frames.push_back(stackedFrame(stack, design.motion.frames, k));
   int differing = 0;
   for (int k = 0; k < design.motion.frames; ++k) {
     // ... against a renderer of its own for each frame.
@@ -225,10 +228,13 @@ void TestMotion::lightUpFadesInHoldsAndFadesOut() {
   design.backgroundBaseColor = design.backgroundAddedColor = 0xFF102030;
   design.motion.frames = 8;
   design.motion.lightUpHold = 50; // frames 0, 1 fade in; 2..5 hold; 6, 7 fade out
-  Design background = design; // every character moved out of its cell
+  Design background = design;     // every character moved out of its cell
   for (CharacterSettings &ch : background.characters)
     ch.offsetX = 10000;
-  const std::vector<QImage> frames = motionFrames(design, CharacterCount);
+  const QImage stack = motionFrameStack(design, CharacterCount);
+  std::vector<QImage> frames;
+  for (int k = 0; k < design.motion.frames; ++k)
+    frames.push_back(stackedFrame(stack, design.motion.frames, k));
   QCOMPARE(frames[0], stillExport(background)); // from the page: nothing of the characters
   for (int k = 2; k <= 5; ++k)
     QCOMPARE(frames[size_t(k)], stillExport(design));

@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""tallymint-cli export --animate end to end: animated GIF and WebP read back frame by frame with
+PIL (sizes, frame counts, delays, loops, transparency), the GIF's one global palette, the
+usage and design refusals, and an animated counter theme shown in headless Chromium.
+Usage: test_cli_animate.py TALLYMINT_CLI CHROMIUM"""
+
+import base64
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from PIL import Image, ImageChops
+
+CLI, CHROMIUM = sys.argv[1:3]
+del sys.argv[1:3]
+
+# 32 x 40 cells, bold, a white outline on a transparent background, an orange-to-blue fill.
+DESIGN = (b"[BaseSetting]\r\nDigitWidth=32\r\nDigitHeight=40\r\nDigitBaseFont_Size=34\r\n"
+          b"DigitBaseFont_Style=1\r\nDigitBaseFont_Name=DejaVu Sans\r\n"
+          b"DigitBackFill_BaseColor=0\r\nDigitBackFill_AddColor=0\r\n"
+          b"DigitBaseFont_GradientType=3\r\nDigitBaseFont_BaseColor=-32768\r\n"
+          b"DigitBaseFont_AddColor=-16752385\r\nDigitOuterLineColor=-1\r\n"
+          b"DigitOuterLineTickness=2\r\n")
+
+
+def environment():
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env["LANG"] = "C.UTF-8"
+    return env
+
+
+def run(*args):
+    result = subprocess.run([CLI, *args], capture_output=True, env=environment(), timeout=300)
+    return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
+
+
+def frames_of(path):
+    """Every frame of an animation as RGBA, with its duration; and the file's info."""
+    with Image.open(path) as image:
+        frames, durations = [], []
+        for k in range(image.n_frames):
+            image.seek(k)
+            frames.append(image.convert("RGBA"))
+            durations.append(image.info.get("duration"))
+        image.seek(0)
+        return frames, durations, dict(image.info)
+
+
+def differs(a, b):
+    """Whether two RGBA images differ in any channel (getbbox() of RGBA looks at alpha only)."""
+    return any(band.getbbox() for band in ImageChops.difference(a, b).split())
+
+
+def gif_blocks(data):
+    """The global colour table and, for each image, whether it has a local colour table."""
+    assert data[:6] == b"GIF89a"
+    packed = data[10]
+    position, global_table = 13, None
+    if packed & 0x80:
+        size = 3 * (2 << (packed & 7))
+        global_table = data[13:13 + size]
+        position += size
+    local_tables = []
+    while data[position] != 0x3B:
+        if data[position] == 0x21:  # extension: label, then sub-blocks
+            position += 2
+            while data[position]:
+                position += data[position] + 1
+            position += 1
+        elif data[position] == 0x2C:  # image descriptor, table, LZW size, sub-blocks
+            flags = data[position + 9]
+            local_tables.append(bool(flags & 0x80))
+            position += 10
+            if flags & 0x80:
+                position += 3 * (2 << (flags & 7))
+            position += 1
+            while data[position]:
+                position += data[position] + 1
+            position += 1
+        else:
+            raise AssertionError("unknown GIF block %#x at %d" % (data[position], position))
+    return global_table, local_tables
+
+
+class AnimatedExport(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.dir = self.tmp.name
+        self.settings = self.path("design.TLM_Setting")
+        with open(self.settings, "wb") as f:
+            f.write(DESIGN)
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def path(self, *names):
+        return os.path.join(self.dir, *names)
+
+    def export(self, *args):
+        code, out, err = run("export", "--settings", self.settings, *args)
+        self.assertEqual((code, err), (0, ""))
+        return out.splitlines()
+
+    def still_digits(self):
+        """The still design's digit files (PNG): what the frames move from."""
+        written = self.export("--layout", "digits", "--output", self.path("still"))
+        return [Image.open(p).convert("RGBA") for p in written]
+
+    def test_digit_files_move_in_step_and_keep_transparency(self):
+        still = self.still_digits()
+        for extension, motion, loop in (("gif", "shine", "forever"), ("webp", "pulse", "3"),
+                                        ("gif", "cycle", "3"), ("webp", "lightup", "1")):
+            with self.subTest(extension + " " + motion):
+                written = self.export("--layout", "digits", "--animate", "--type", extension,
+                                      "--motion", motion, "--frames", "7", "--delay", "60",
+                                      "--loop", loop, "--output", self.path(motion + extension))
+                self.assertEqual([os.path.basename(p) for p in written],
+                                 ["%d.%s" % (d, extension) for d in range(10)])
+                moved = False
+                for digit, path in enumerate(written):
+                    frames, durations, info = frames_of(path)
+                    # Every file: the same frames and timing, so digits side by side keep step.
+                    self.assertEqual(len(frames), 7, path)
+                    self.assertEqual(durations, [60] * 7, path)
+                    expected_loop = {"forever": 0, "3": 3 if extension == "webp" else 2,
+                                     "1": 1 if extension == "webp" else None}[loop]
+                    self.assertEqual(info.get("loop"), expected_loop, path)
+                    transparent = [i for i, p in enumerate(still[digit].getdata()) if p[3] == 0]
+                    self.assertGreater(len(transparent), 100)
+                    for k, frame in enumerate(frames):
+                        self.assertEqual(frame.size, (32, 40))
+                        alpha = frame.getchannel("A").getdata()
+                        self.assertEqual([i for i in transparent if alpha[i] != 0], [],
+                                         "%s frame %d" % (path, k))
+                        moved = moved or differs(frame, frames[0])
+                self.assertTrue(moved, "no frame differs from the first")
+
+    def test_gif_frames_share_one_global_palette(self):
+        written = self.export("--layout", "digits", "--animate", "--motion", "cycle", "--colors",
+                              "64", "--output", self.path("gif"))
+        tables = set()
+        for path in written:
+            with open(path, "rb") as f:
+                global_table, local_tables = gif_blocks(f.read())
+            self.assertIsNotNone(global_table)
+            self.assertEqual(local_tables, [False] * 12, path)  # the design's 12 frames
+            tables.add(global_table)
+        self.assertEqual(len(tables), 1)  # and the files share it
+
+    def test_strip_and_the_design_own_motion(self):
+        with open(self.settings, "ab") as f:
+            f.write(b"[Motion]\r\nMotion=lightup\r\nFrames=4\r\nDelay=250\r\nLoop=2\r\n")
+        written = self.export("--layout", "strip15", "--animate", "--scale", "2",
+                              "--output", self.path("counter"))
+        self.assertEqual(written, [self.path("counter@2x.gif")])
+        frames, durations, info = frames_of(written[0])
+        self.assertEqual((len(frames), durations, info.get("loop")), (4, [250] * 4, 1))
+        self.assertEqual(frames[0].size, (15 * 64, 80))
+        # Light-up starts from the page: the first frame holds nothing of the characters.
+        self.assertEqual(frames[0].getchannel("A").getextrema(), (0, 0))
+
+    def test_refusals(self):
+        cases = [
+            (("--frames", "0"), 2, "--frames needs a number from 2 to 60: '0'"),
+            (("--delay", "0"), 2, "--delay needs milliseconds from 20 to 1000: '0'"),
+            (("--loop", "-1"), 2, "--loop needs forever (or 0) or a number of plays from 1 to"),
+            (("--motion", "wobble"), 2, "unknown motion 'wobble'"),
+            (("--type", "png"), 2, "--animate writes --type gif or webp, not 'png'"),
+        ]
+        for extra, code, message in cases:
+            with self.subTest(" ".join(extra)):
+                status, _, err = run("export", "--layout", "digits", "--animate", *extra,
+                                     "--output", self.path("no"))
+                self.assertEqual(status, code)
+                self.assertIn(message, err)
+        status, _, err = run("export", "--layout", "web", "--animate", "--motion", "shine",
+                             "--output", self.path("no"))
+        self.assertEqual(status, 2)
+        self.assertIn("--animate needs export --layout digits, strip10 or strip15", err)
+        status, _, err = run("export", "--layout", "digits", "--frames", "8", "--output",
+                             self.path("no"))
+        self.assertEqual((status, "--frames needs --animate" in err), (2, True))
+        # The design's own values are refused as clearly, as a design that cannot be exported.
+        with open(self.settings, "ab") as f:
+            f.write(b"[Motion]\r\nMotion=shine\r\nFrames=0\r\n")
+        status, _, err = run("export", "--settings", self.settings, "--layout", "digits",
+                             "--animate", "--output", self.path("no"))
+        self.assertEqual(status, 1)
+        self.assertIn("コマ数は 2 から 60 までです: 0", err)
+        status, _, err = run("export", "--layout", "digits", "--animate", "--output",
+                             self.path("no"))
+        self.assertEqual(status, 1)
+        self.assertIn("デザインに動きがありません", err)
+        self.assertFalse(os.path.exists(self.path("no")))
+
+
+class CounterInBrowser(unittest.TestCase):
+    """A Moe-Counter-style theme: digit files put together as images of one SVG page."""
+
+    def test_the_counter_moves_inside_its_characters_only(self):
+        with tempfile.TemporaryDirectory() as folder:
+            settings = os.path.join(folder, "design.TLM_Setting")
+            with open(settings, "wb") as f:
+                f.write(DESIGN)
+            code, out, err = run("export", "--settings", settings, "--layout", "digits",
+                                 "--animate", "--motion", "shine", "--frames", "10", "--delay",
+                                 "100", "--output", os.path.join(folder, "theme"))
+            self.assertEqual((code, err), (0, ""))
+            code, out, err = run("export", "--settings", settings, "--layout", "digits",
+                                 "--output", os.path.join(folder, "still"))
+            self.assertEqual((code, err), (0, ""))
+            number = "2026"
+            images = []
+            for position, digit in enumerate(number):
+                with open(os.path.join(folder, "theme", digit + ".gif"), "rb") as f:
+                    data = base64.b64encode(f.read()).decode("ascii")
+                images.append('<image x="%d" y="0" width="32" height="40" '
+                              'href="data:image/gif;base64,%s"/>' % (32 * position, data))
+            page = os.path.join(folder, "counter.svg")
+            with open(page, "w") as f:
+                f.write('<svg xmlns="http://www.w3.org/2000/svg" width="128" height="40" '
+                        'style="image-rendering: pixelated">%s</svg>' % "".join(images))
+            early = self.screenshot(page, folder, 150)
+            late = self.screenshot(page, folder, 550)
+            changed = ImageChops.difference(early, late)
+            box = changed.getbbox()
+            self.assertIsNotNone(box, "the counter did not move")
+            # Every changed pixel lies inside a character of the still design.
+            inside = Image.new("L", early.size, 0)
+            for position, digit in enumerate(number):
+                still = Image.open(os.path.join(folder, "still", digit + ".png")).convert("RGBA")
+                inside.paste(still.getchannel("A").point(lambda a: 255 if a else 0),
+                             (32 * position, 0))
+            for y in range(early.size[1]):
+                for x in range(early.size[0]):
+                    if changed.getpixel((x, y)) != (0, 0, 0):
+                        self.assertEqual(inside.getpixel((x, y)), 255, (x, y))
+            shots = os.environ.get("TALLYMINT_SHOTS")
+            if shots:
+                os.makedirs(shots, exist_ok=True)
+                early.save(os.path.join(shots, "animated-counter-early.png"))
+                late.save(os.path.join(shots, "animated-counter-late.png"))
+
+    def screenshot(self, page, folder, milliseconds):
+        shot = os.path.join(folder, "shot%d.png" % milliseconds)
+        profile = tempfile.mkdtemp(dir=folder)
+        # Virtual time: the page's animations run for exactly this long before the shot.
+        result = subprocess.run(
+            [CHROMIUM, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+             "--no-first-run", "--disable-background-networking", "--disable-component-update",
+             "--disable-sync", "--user-data-dir=" + profile, "--force-device-scale-factor=1",
+             "--hide-scrollbars", "--window-size=400,300",
+             "--virtual-time-budget=%d" % milliseconds, "--screenshot=" + shot,
+             "file://" + page],
+            capture_output=True, timeout=120, env=environment())
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        return Image.open(shot).convert("RGB").crop((0, 0, 128, 40))
+
+
+if __name__ == "__main__":
+    unittest.main()
