@@ -7,6 +7,7 @@
 #include "CounterCheckTexts.h"
 #include "DesignText.h"
 #include "ErrorReport.h"
+#include "FillTexts.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
@@ -241,10 +242,14 @@ private slots:
     QTest::newRow("save") << "Action_File_Save" << QString(MainWindowTexts::FileSave) << "File"
                           << "MenuItem_File"
                           << "MenuItem_File_Save" << 1;
+    QTest::newRow("choose from gallery after the file commands")
+        << "Action_File_Gallery" << QString(FillTexts::ChooseFromGallery) << "File"
+        << "MenuItem_File"
+        << "MenuItem_File_Gallery" << 2;
     QTest::newRow("exit after the separator")
         << "Action_File_Exit" << QString(MainWindowTexts::FileExit) << "File"
         << "MenuItem_File"
-        << "MenuItem_File_Exit" << 3;
+        << "MenuItem_File_Exit" << 4;
     QTest::newRow("ZelkoN") << "Action_ImageExport_ZelkoN" << QString(MainWindowTexts::ExportZelkoN)
                             << "ImageExport"
                             << "MenuItem_ImageExport"
@@ -297,9 +302,9 @@ private slots:
                                  "MenuItem_Reset=" + MainWindowTexts::MenuReset,
                                  "MenuItem3=" + MainWindowTexts::MenuAbout}));
     const QList<QAction *> file = window->MenuItem_File->actions();
-    QCOMPARE(file.size(), 4);
-    QVERIFY(file[2]->isSeparator());
-    QCOMPARE(file[2], window->MenuItem_File_separator);
+    QCOMPARE(file.size(), 5);
+    QVERIFY(file[3]->isSeparator());
+    QCOMPARE(file[3], window->MenuItem_File_separator);
     QCOMPARE(window->MenuItem_Edit->actions().size(), 2);
     QCOMPARE(window->MenuItem_ImageExport->actions().size(), 3);
   }
