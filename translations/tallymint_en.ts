@@ -707,6 +707,25 @@
     </message>
   </context>
   <context>
+    <name>FillMessages</name>
+    <message>
+      <source>画像ファイル %1 を読み込めません（%2）。代わりに基本色で塗ります。</source>
+      <translation>Cannot read the image file %1 (%2). The base colour is used instead.</translation>
+    </message>
+    <message>
+      <source>ファイルがありません</source>
+      <translation>the file does not exist</translation>
+    </message>
+    <message>
+      <source>画像が選ばれていません</source>
+      <translation>no image is chosen</translation>
+    </message>
+    <message>
+      <source>画像が大きすぎます（%1 × %2 ピクセル）</source>
+      <translation>the image is too large (%1 × %2 pixels)</translation>
+    </message>
+  </context>
+  <context>
     <name>FillMode</name>
     <message>
       <source>基本色単色</source>
@@ -727,6 +746,145 @@
     <message>
       <source>グラデーション４</source>
       <translation>Gradient 4</translation>
+    </message>
+  </context>
+  <context>
+    <name>FillTexts</name>
+    <message>
+      <source>多色グラデーション</source>
+      <translation>Multi-stop</translation>
+    </message>
+    <message>
+      <source>画像</source>
+      <translation>Image</translation>
+    </message>
+    <message>
+      <source>編集…</source>
+      <translation>Edit…</translation>
+    </message>
+    <message>
+      <source>決定</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>キャンセル</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>形</source>
+      <translation>Shape</translation>
+    </message>
+    <message>
+      <source>直線</source>
+      <translation>Linear</translation>
+    </message>
+    <message>
+      <source>円形</source>
+      <translation>Radial</translation>
+    </message>
+    <message>
+      <source>角度</source>
+      <translation>Angle</translation>
+    </message>
+    <message>
+      <source>中心 X (%)</source>
+      <translation>Centre X (%)</translation>
+    </message>
+    <message>
+      <source>中心 Y (%)</source>
+      <translation>Centre Y (%)</translation>
+    </message>
+    <message>
+      <source>半径 (%)</source>
+      <translation>Radius (%)</translation>
+    </message>
+    <message>
+      <source>色</source>
+      <translation>Colour</translation>
+    </message>
+    <message>
+      <source>プリセット</source>
+      <translation>Presets</translation>
+    </message>
+    <message>
+      <source>クリックで追加、下へドラッグまたは Delete で削除</source>
+      <translation>Click to add; drag down or press Delete to remove</translation>
+    </message>
+    <message>
+      <source>画像ファイル</source>
+      <translation>Image file</translation>
+    </message>
+    <message>
+      <source>参照…</source>
+      <translation>Browse…</translation>
+    </message>
+    <message>
+      <source>引き伸ばす</source>
+      <translation>Stretch</translation>
+    </message>
+    <message>
+      <source>並べる（100%）</source>
+      <translation>Tile (100%)</translation>
+    </message>
+    <message>
+      <source>画像 (*.png *.jpg *.jpeg)</source>
+      <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+      <source>ゴールド</source>
+      <translation>Gold</translation>
+    </message>
+    <message>
+      <source>シルバー</source>
+      <translation>Silver</translation>
+    </message>
+    <message>
+      <source>夕焼け</source>
+      <translation>Sunset</translation>
+    </message>
+    <message>
+      <source>ネオン</source>
+      <translation>Neon</translation>
+    </message>
+    <message>
+      <source>空</source>
+      <translation>Sky</translation>
+    </message>
+    <message>
+      <source>炎</source>
+      <translation>Fire</translation>
+    </message>
+    <message>
+      <source>クローム</source>
+      <translation>Chrome</translation>
+    </message>
+    <message>
+      <source>ギャラリーから選ぶ…</source>
+      <translation>Choose from Gallery…</translation>
+    </message>
+    <message>
+      <source>ギャラリー</source>
+      <translation>Gallery</translation>
+    </message>
+    <message>
+      <source>用意されたデザイン</source>
+      <translation>Built-in designs</translation>
+    </message>
+    <message>
+      <source>自分のデザイン</source>
+      <translation>My designs</translation>
+    </message>
+    <message>
+      <source>現在のデザインをギャラリーに保存</source>
+      <translation>Save Current Design to Gallery</translation>
+    </message>
+    <message>
+      <source>デザインの名前:</source>
+      <translation>Design name:</translation>
+    </message>
+    <message>
+      <source>選ぶ</source>
+      <translation>Choose</translation>
     </message>
   </context>
   <context>
@@ -758,6 +916,69 @@
     <message>
       <source>%1。フォント名 %2 で描きます。</source>
       <translation>%1. Drawing with the font name %2.</translation>
+    </message>
+  </context>
+  <context>
+    <name>Gallery</name>
+    <message>
+      <source>LED 7セグメント</source>
+      <translation>LED seven-segment</translation>
+    </message>
+    <message>
+      <source>液晶表示</source>
+      <translation>LCD</translation>
+    </message>
+    <message>
+      <source>14セグメント</source>
+      <translation>Fourteen-segment</translation>
+    </message>
+    <message>
+      <source>オドメーター</source>
+      <translation>Odometer</translation>
+    </message>
+    <message>
+      <source>ネオン</source>
+      <translation>Neon</translation>
+    </message>
+    <message>
+      <source>黒板</source>
+      <translation>Chalkboard</translation>
+    </message>
+    <message>
+      <source>ゴールド</source>
+      <translation>Gold</translation>
+    </message>
+    <message>
+      <source>クローム</source>
+      <translation>Chrome</translation>
+    </message>
+    <message>
+      <source>レトロドット</source>
+      <translation>Retro pixel</translation>
+    </message>
+    <message>
+      <source>コミック</source>
+      <translation>Comic</translation>
+    </message>
+    <message>
+      <source>ミニマル</source>
+      <translation>Minimal</translation>
+    </message>
+    <message>
+      <source>手書き</source>
+      <translation>Handwriting</translation>
+    </message>
+    <message>
+      <source>夕焼け</source>
+      <translation>Sunset</translation>
+    </message>
+    <message>
+      <source>木目</source>
+      <translation>Wood</translation>
+    </message>
+    <message>
+      <source>%1 を読み込めません</source>
+      <translation>Cannot read %1</translation>
     </message>
   </context>
   <context>

@@ -144,6 +144,7 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, QWidget *parent)
   TabControl_Setting->setCurrentWidget(TabItem_Setting_1_Base);
   TabControl_Number->setCurrentWidget(TabItem_Number_Number0);
   createDocumentCommands();
+  addGalleryCommand();
   applyWindowTips();
 }
 
@@ -209,7 +210,6 @@ void MainWindow::createMenus() {
   MenuItem_File_separator = MenuItem_File->addSeparator();
   MenuItem_File_separator->setObjectName(QStringLiteral("MenuItem_File_separator"));
   MenuItem_File->addAction(Action_File_Exit);
-  addGalleryCommand();
 
   MenuItem_Edit = makeMenu("MenuItem_Edit", MainWindowTexts::MenuEdit);
   MenuItem_Edit->addAction(Action_Edit_Undo);

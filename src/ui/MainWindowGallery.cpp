@@ -16,6 +16,8 @@ void MainWindow::addGalleryCommand() {
   Action_File_Gallery = new QAction(FillTexts::ChooseFromGallery, this);
   Action_File_Gallery->setObjectName(QStringLiteral("Action_File_Gallery"));
   Action_File_Gallery->setMenuRole(QAction::NoRole);
+  Action_File_Gallery->setProperty("category", QStringLiteral("File"));
+  Action_File_Gallery->setProperty("menuItem", QStringLiteral("MenuItem_File_Gallery"));
   connect(Action_File_Gallery, &QAction::triggered, this,
           [this] { runCommand([this] { openGallery(); }); });
   // After the file commands, before the separator that sets off 終了.

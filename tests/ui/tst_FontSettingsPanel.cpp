@@ -7,6 +7,7 @@
 #include "ErrorReport.h"
 #include "FileDialogAnswer.h"
 #include "FillModeNames.h"
+#include "FillTexts.h"
 #include "FontEnumeration.h"
 #include "FontSettingsPanel.h"
 #include "MainWindow.h"
@@ -268,7 +269,9 @@ private slots:
     entries.clear();
     for (int i = 0; i < panel->PopupBox_GradientType->count(); ++i)
       entries.append(panel->PopupBox_GradientType->itemText(i));
-    QCOMPARE(entries, fillModeNames());
+    // The five two-colour fills, then the gradient and image fills at the end.
+    const QStringList richFills{FillTexts::MultiStopGradient, FillTexts::Image};
+    QCOMPARE(entries, fillModeNames() + richFills);
     QCOMPARE(panel->NumberBox_FontSize->minimum(), 8);
     QCOMPARE(panel->NumberBox_FontSize->maximum(), 128);
     QCOMPARE(panel->NumberBox_OuterLineTickness->minimum(), 0);

@@ -7,6 +7,7 @@
 #include "CounterCheckTexts.h"
 #include "DesignText.h"
 #include "ErrorReport.h"
+#include "FillTexts.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
 #include "MainWindowDocumentTexts.h"
@@ -245,10 +246,14 @@ private slots:
     QTest::newRow("save") << "Action_File_Save" << QString(MainWindowTexts::FileSave) << "File"
                           << "MenuItem_File"
                           << "MenuItem_File_Save" << 1;
+    QTest::newRow("choose from gallery after the file commands")
+        << "Action_File_Gallery" << QString(FillTexts::ChooseFromGallery) << "File"
+        << "MenuItem_File"
+        << "MenuItem_File_Gallery" << 4;
     QTest::newRow("exit after the separator")
         << "Action_File_Exit" << QString(MainWindowTexts::FileExit) << "File"
         << "MenuItem_File"
-        << "MenuItem_File_Exit" << 5;
+        << "MenuItem_File_Exit" << 6;
     QTest::newRow("ZelkoN") << "Action_ImageExport_ZelkoN" << QString(MainWindowTexts::ExportZelkoN)
                             << "ImageExport"
                             << "MenuItem_ImageExport"
@@ -305,16 +310,18 @@ private slots:
                                  "MenuItem_ImageExport=" + MainWindowTexts::MenuImageExport,
                                  "MenuItem_Reset=" + MainWindowTexts::MenuReset,
                                  "MenuItem3=" + MainWindowTexts::MenuAbout}));
-    // ファイル: the four items of old, 上書き保存 and 最近使った設定 beside 設定の保存.
+    // ファイル: the four items of old, 上書き保存 and 最近使った設定 beside 設定の保存, then
+    // ギャラリーから選ぶ… before the separator.
     const QList<QAction *> file = window->MenuItem_File->actions();
-    QCOMPARE(file.size(), 6);
+    QCOMPARE(file.size(), 7);
     QCOMPARE(file[2], window->saveInPlaceAction);
     QCOMPARE(file[2]->text(), QString(MainWindowDocumentTexts::SaveInPlace));
     QCOMPARE(file[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(file[3]->menu(), window->recentDesignsMenu);
     QCOMPARE(file[3]->text(), QString(MainWindowDocumentTexts::RecentDesigns));
-    QVERIFY(file[4]->isSeparator());
-    QCOMPARE(file[4], window->MenuItem_File_separator);
+    QCOMPARE(file[4], window->Action_File_Gallery);
+    QVERIFY(file[5]->isSeparator());
+    QCOMPARE(file[5], window->MenuItem_File_separator);
     QCOMPARE(window->MenuItem_Edit->actions().size(), 2);
     QCOMPARE(window->MenuItem_ImageExport->actions().size(), 3);
   }
