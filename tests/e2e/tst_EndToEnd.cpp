@@ -13,6 +13,7 @@
 #include "EffectsPanel.h"
 #include "EffectsTexts.h"
 #include "ErrorReport.h"
+#include "ExportDialog.h"
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "FixedTabWidget.h"
@@ -31,6 +32,7 @@
 #include "inspect/CounterSample.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
+#include "settings/SettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,12 +45,15 @@
 #include <QWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+#include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -76,6 +81,47 @@ class TestEndToEnd : public QObject {
   QTemporaryDir dir;
   QStringList reported;
   int step = 0;
+
+  /// Runs `fill` on the export dialog once the window's その他の形式で書き出し… has opened it,
+  /// saves a screenshot of the dialog as `what`, and presses 書き出し.
+  void exportThroughTheDialog(const QString &what,
+                              const std::function<void(ExportDialog *)> &fill) {
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+      auto *dialog = window->findChild<ExportDialog *>();
+      if (!dialog)
+        return;
+      seen = true;
+      fill(dialog);
+      QCoreApplication::processEvents();
+      QDir().mkpath(QStringLiteral(TALLYMINT_SCREENSHOTS));
+      dialog->grab().save(QStringLiteral(TALLYMINT_SCREENSHOTS "/%1-dialog.png").arg(what));
+      QTest::mouseClick(dialog->Button_Export, Qt::LeftButton);
+      if (dialog->isVisible()) // refused: close it so the test goes on and reports
+        dialog->reject();
+    });
+    window->Action_ImageExport_OtherForm->trigger();
+    QVERIFY(seen);
+  }
+
+  /// `page` (a file) in Debian's headless Chromium with the colour scheme `dark` or light,
+  /// saved among the screenshots as `what`.
+  QImage browserShot(const QString &page, bool dark, const QString &what) {
+    const QString shot = QStringLiteral(TALLYMINT_SCREENSHOTS "/%1.png").arg(what);
+    QTemporaryDir profile;
+    QProcess chromium;
+    chromium.start(QStringLiteral(TALLYMINT_CHROMIUM),
+                   {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                    "--no-first-run", "--disable-background-networking",
+                    "--disable-component-update", "--disable-sync",
+                    "--user-data-dir=" + profile.path(), "--force-device-scale-factor=1",
+                    QStringLiteral("--blink-settings=preferredColorScheme=%1").arg(dark ? 0 : 1),
+                    "--hide-scrollbars", "--window-size=400,300", "--screenshot=" + shot,
+                    QUrl::fromLocalFile(page).toString()});
+    if (!chromium.waitForFinished(120000))
+      return {};
+    return QImage(shot);
+  }
 
   void screenshot(const QString &what, QWidget *also = nullptr) {
     QCoreApplication::processEvents();
@@ -280,6 +326,8 @@ private slots:
     QVERIFY(blue);
   }
 
+  void aThemeAndALightAndDarkWebKitFromTheExportDialog();
+
   void theCounterCheckTabShowsASampleAndFitsTheFontSize() {
     CounterCheckPanel *check = window->FPCounterCheck1;
     QUndoStack *stack = document->undoStack();
@@ -440,6 +488,45 @@ private slots:
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before); // nothing written
   }
 };
+
+void TestEndToEnd::aThemeAndALightAndDarkWebKitFromTheExportDialog() {
+  const QString darkFile = dir.filePath(QStringLiteral("dark.TLM_Setting"));
+  tallymint::Design dark = document->design();
+  dark.backgroundBaseColor = dark.backgroundAddedColor = 0xFF000000;
+  dark.textBaseColor = dark.textAddedColor = 0xFFFFFFFF;
+  tallymint::SaveDesignFile(dark, darkFile);
+
+  exportThroughTheDialog(QStringLiteral("theme"), [&](ExportDialog *dialog) {
+    tallymint::ExportOptions options;
+    options.layout = tallymint::ExportLayout::Theme;
+    dialog->setOptions(options);
+    dialog->findChild<Switch *>(QStringLiteral("Switch_Caps"))->setChecked(true);
+    dialog->setTarget(dir.filePath(QStringLiteral("my-theme")));
+  });
+  QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+  for (const char *name : {"_start.png", "0.png", "9.png", "_end.png", "preview.png", "README.md"})
+    QVERIFY2(QFile::exists(dir.filePath(QStringLiteral("my-theme/%1").arg(name))), name);
+
+  exportThroughTheDialog(QStringLiteral("web-pair"), [&](ExportDialog *dialog) {
+    tallymint::ExportOptions options;
+    options.layout = tallymint::ExportLayout::WebKit;
+    dialog->setOptions(options);
+    auto *darkDesign = dialog->findChild<QLineEdit *>(QStringLiteral("Edit_DarkDesign"));
+    darkDesign->setText(darkFile);
+    emit darkDesign->editingFinished();
+    dialog->setTarget(dir.filePath(QStringLiteral("web")));
+  });
+  QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+  const QString page = dir.filePath(QStringLiteral("web/counter.html"));
+  QVERIFY(QFile::exists(dir.filePath(QStringLiteral("web/counter-dark.png"))));
+  const QImage light = browserShot(page, false, QStringLiteral("web-pair-light"));
+  const QImage darkShot = browserShot(page, true, QStringLiteral("web-pair-dark"));
+  QVERIFY(!light.isNull() && !darkShot.isNull());
+  // The first cell's background: the light design's on a light page, black on a dark one.
+  const QImage lightStrip(dir.filePath(QStringLiteral("web/counter.png")));
+  QCOMPARE(light.pixel(0, 0), lightStrip.pixel(0, 0) | 0xFF000000u);
+  QCOMPARE(darkShot.pixel(0, 0), qRgb(0, 0, 0));
+}
 
 QTEST_MAIN(TestEndToEnd)
 #include "tst_EndToEnd.moc"
