@@ -132,7 +132,11 @@ class FileTrustTest(unittest.TestCase):
         for layout, count in KITS.items():
             for moved in (1, count - 1):
                 with self.subTest(layout=layout, moved=moved):
-                    kit, fresh = self.path(f"{layout}-{moved}"), self.path(f"fresh-{layout}")
+                    kit = self.path(f"{layout}-{moved}")
+                    # The reference kit has the same folder name: a game kit's face names it.
+                    fresh_parent = self.path(f"fresh-{layout}-{moved}")
+                    os.mkdir(fresh_parent)
+                    fresh = os.path.join(fresh_parent, f"{layout}-{moved}")
                     self.write("mine.txt", b"")
                     os.mkdir(kit)
                     shutil.copy(self.path("mine.txt"), os.path.join(kit, "mine.txt"))
@@ -164,7 +168,7 @@ class FileTrustTest(unittest.TestCase):
                                          "--output", kit)[0], 0)
                     self.assertEqual(contents(kit), contents(fresh))
                     shutil.rmtree(kit)
-                    shutil.rmtree(fresh)
+                    shutil.rmtree(fresh_parent)
 
     # --- limits ------------------------------------------------------------------------
 

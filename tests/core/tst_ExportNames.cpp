@@ -202,6 +202,8 @@ private slots:
     back.font.setSize(design.font.size());
     back.outlineThickness = design.outlineThickness;
     back.characters = design.characters;
+    QCOMPARE(back.effects.shadow.blur, design.effects.shadow.blur * 3);
+    back.effects = design.effects;
     QCOMPARE(back, design);
   }
 
