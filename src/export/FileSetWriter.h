@@ -1,7 +1,8 @@
 #pragma once
 /// Writing the files of an export without harm. One file is written atomically; a set of
-/// files is written all or nothing: into a temporary folder beside the target first, then
-/// moved in, the files they replace kept until every move has succeeded. Files of the target
+/// files is written all or nothing: into a private staging folder on the target's file system
+/// first, then moved in under a journal (see FileSetJournal.h), so that an error undoes the
+/// moves made and a kill is undone by the next export into the folder. Files of the target
 /// folder that are not in the set are never touched.
 
 #include <QByteArray>
@@ -20,12 +21,15 @@ struct NamedFile {
 // One file alone is written by writeFileAtomically() (settings/AtomicWrite.h).
 
 /// Writes `files` into the folder `folder`, which is created (its parent must exist) when
-/// missing. Either every file is written or the folder is left as it was: a missing folder
-/// stays missing, replaced files come back, new ones are removed. A file that replaces one
-/// keeps the old one's permissions. Refuses, before writing anything, names that are empty,
-/// ".", "..", hold "/" or repeat, a `folder` that is not a folder, and targets that are
-/// folders or write-protected files. Returns the paths written, in the order of `files`.
-/// Throws TTallymintError.
+/// missing. The folder and every file it replaces follow the single-file rules
+/// (resolveWriteTarget, replaceRefusal): a planted link is refused, an own link followed and
+/// written through, a write-protected file refused; a replaced file keeps its mode and owner.
+/// Either every file is written or the folder is left as it was: a missing folder stays
+/// missing, replaced files come back, new ones are removed. Staging folders left by an export
+/// that was killed are recovered first. Refuses, before writing anything, names that are
+/// empty, ".", "..", hold "/" or repeat, two names linked to one file, and a `folder` that is
+/// not a folder. Returns the paths written, in the order of `files`. Throws TTallymintError
+/// "<path> に書き込めません（<cause>）".
 QStringList writeFileSet(const QString &folder, const QList<NamedFile> &files);
 
 } // namespace tallymint
