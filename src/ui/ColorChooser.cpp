@@ -4,7 +4,7 @@
 #include "document/DesignDocument.h"
 #include "ui_ColorChooser.h"
 
-#include <QAction>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QSignalBlocker>
 
@@ -23,13 +23,6 @@ ColorChooser::ColorChooser(QWidget *parent)
   connect(ui->ColorListBox1, &ColorListBox::valueChanged, this, &ColorChooser::onListChanged);
   connect(ui->Button_OK, &QPushButton::clicked, this, &ColorChooser::Button_OKClick);
   connect(ui->Button_Cancel, &QPushButton::clicked, this, &ColorChooser::Button_CancelClick);
-  // Escape is キャンセル, wherever the focus is inside the chooser.
-  auto *cancelKey = new QAction(this);
-  cancelKey->setObjectName(QStringLiteral("cancelKeyAction"));
-  cancelKey->setShortcut(QKeySequence(Qt::Key_Escape));
-  cancelKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(cancelKey);
-  connect(cancelKey, &QAction::triggered, this, &ColorChooser::Button_CancelClick);
   connect(ui->Button_PanelChange, &QPushButton::clicked, this,
           &ColorChooser::Button_PanelChangeClick);
 }
@@ -106,6 +99,16 @@ void ColorChooser::FormShow() {
 void ColorChooser::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
   ui->Rectangle_Base->setGeometry(rect());
+}
+
+void ColorChooser::keyPressEvent(QKeyEvent *event) {
+  // Escape is キャンセル, wherever the focus is inside the chooser: no control uses the key,
+  // so it reaches the chooser.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    Button_CancelClick();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void ColorChooser::closeEvent(QCloseEvent *event) {

@@ -18,6 +18,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
+#include <QAbstractItemView>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -49,6 +50,14 @@ void clearFileName(QFileDialog *dialog) {
     nameField->clear();
 }
 
+/// Unselects every file in the dialog's lists. A file left selected from the last use (or by
+/// the name put into the field) stays the chosen one when another name is put into the field
+/// without its focus.
+void clearSelection(QFileDialog *dialog) {
+  for (auto *view : dialog->findChildren<QAbstractItemView *>())
+    view->clearSelection();
+}
+
 /// Shows `dialog` set up for one command; the chosen file as the dialog returns it, or
 /// nothing when the user cancels. The folder is remembered by the caller, once the file has
 /// been read or written.
@@ -65,8 +74,15 @@ std::optional<QString> chooseFile(QFileDialog *dialog, QFileDialog::AcceptMode m
   dialog->setNameFilter(setup.filter);
   dialog->setDefaultSuffix(setup.suffix);
   clearFileName(dialog);
-  if (!setup.current.isEmpty())
-    dialog->selectFile(current.fileName());
+  // The current file's name in the name field, not selected in the list (see clearSelection).
+  if (!setup.current.isEmpty()) {
+    if (auto *nameField = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+      nameField->setText(current.fileName());
+      clearSelection(dialog);
+    } else {
+      dialog->selectFile(current.fileName());
+    }
+  }
   if (runFileDialog(dialog) != QDialog::Accepted)
     return std::nullopt;
   const QStringList chosen = dialog->selectedFiles();

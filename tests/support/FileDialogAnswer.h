@@ -14,8 +14,10 @@
 
 /// Arms an answer for the next time `dialog` runs. `onShown`, when given, sees the dialog as
 /// it came up, before anything is typed.
-inline void AnswerNextFileDialog(QFileDialog *dialog, const QString &fileName,
-                                 std::function<void(QFileDialog *)> onShown = {}) {
+/// Returns the arming timer, which deletes itself once it has answered: a test that expects no
+/// dialog deletes it (through a QPointer) when done.
+inline QTimer *AnswerNextFileDialog(QFileDialog *dialog, const QString &fileName,
+                                    std::function<void(QFileDialog *)> onShown = {}) {
   // A timer owned by the dialog polls until the dialog runs, answers it once and goes.
   auto *poll = new QTimer(dialog);
   poll->setInterval(5);
@@ -43,4 +45,5 @@ inline void AnswerNextFileDialog(QFileDialog *dialog, const QString &fileName,
     }
   });
   poll->start();
+  return poll;
 }

@@ -9,6 +9,7 @@
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "MainWindow.h"
+#include "MainWindowDocumentTexts.h"
 #include "MainWindowFileTexts.h"
 #include "StripRenders.h"
 #include "controls/NumberBox.h"
@@ -187,7 +188,11 @@ private slots:
     TShownDialog shown;
     answerNextDialog(window_->OpenDialog1, &shown, path);
     window_->Action_File_Load->trigger();
-    QVERIFY(reported_.isEmpty());
+    // One notice names the two values the boxes cannot show, with their ranges.
+    namespace D = MainWindowDocumentTexts;
+    QCOMPARE(reported_, QStringList{D::OutOfRange.arg(
+                            D::OutOfRangeLine.arg("DigitWidth").arg(200).arg(8).arg(64) + "\n" +
+                            D::OutOfRangeLine.arg("Detail3_PosY").arg(-40).arg(-16).arg(16))});
 
     const Design &loaded = document_->design();
     QCOMPARE(loaded.cellWidth, 200);

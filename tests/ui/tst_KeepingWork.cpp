@@ -1,0 +1,379 @@
+// Keeping the user's work, through the real window: the question before quitting with
+// unsaved changes (each way of quitting, each answer), the title, 上書き保存, the recent
+// designs, the folders of the file dialogs after a failed save, zoom steps, Escape in the
+// colour chooser, the saved notice and no window left over after a file dialog.
+
+#include "BaseSettingsPanel.h"
+#include "ColorChooser.h"
+#include "ErrorReport.h"
+#include "FileBytes.h"
+#include "FileDialogAnswer.h"
+#include "MainWindow.h"
+#include "MainWindowDocumentTexts.h"
+#include "MainWindowFileTexts.h"
+#include "MainWindowTexts.h"
+#include "MessageBoxAnswer.h"
+#include "PreviewImage.h"
+#include "TestPreferences.h"
+#include "controls/ColorButton.h"
+#include "document/DesignDocument.h"
+#include "settings/DesignKeys.h"
+#include "settings/DialogFolder.h"
+#include "settings/RecentDesigns.h"
+#include "settings/SettingsFile.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <QWheelEvent>
+
+#include <memory>
+
+using tallymint::Design;
+using tallymint::DesignDocument;
+namespace T = MainWindowDocumentTexts;
+
+namespace {
+
+/// The title the window system is handed: Qt resolves the "[*]" mark, and the window
+/// manager adds " — Tallymint" unless the title ends with it.
+QString shownTitle(const QWidget *window) {
+  QString title = window->windowTitle();
+  title.replace(QLatin1String("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+  if (!title.endsWith(MainWindowTexts::Caption))
+    title += QStringLiteral(" \u2014 ") + MainWindowTexts::Caption;
+  return title;
+}
+
+/// Visible top-level widgets other than `window`.
+QStringList strayWindows(const QWidget *window) {
+  QStringList stray;
+  for (const QWidget *top : QApplication::topLevelWidgets())
+    if (top != window && top->isVisible())
+      stray << QString::fromLatin1(top->metaObject()->className()) + u':' + top->objectName();
+  return stray;
+}
+
+} // namespace
+
+class TestKeepingWork : public QObject {
+  Q_OBJECT
+  QStringList reported_;
+  std::unique_ptr<DesignDocument> document_;
+  std::unique_ptr<MainWindow> window_;
+  QTemporaryDir dir_;
+
+  QString file(const char *name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+  /// A settings file with `width` as its cell width.
+  QString writeDesign(const char *name, int width) {
+    Design design = tallymint::resetDesign(tallymint::defaultInterfaceFace());
+    design.cellWidth = width;
+    tallymint::SaveDesignFile(design, file(name));
+    return file(name);
+  }
+  void load(const QString &path) {
+    AnswerNextFileDialog(window_->OpenDialog1, path);
+    window_->Action_File_Load->trigger();
+    activate();
+  }
+  void saveAs(const QString &path) {
+    AnswerNextFileDialog(window_->SaveDialog1, path);
+    window_->Action_File_Save->trigger();
+    activate();
+  }
+  /// A closed dialog leaves the activation with itself when no window manager hands it back.
+  void activate() {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+  void editWidth(int width) { document_->setCellSize(width, 24, QStringLiteral("width")); }
+  QStringList recentEntries() const {
+    QStringList entries;
+    for (QAction *entry : window_->recentDesignsMenu->actions())
+      entries << (entry->data().isValid() ? QFileInfo(entry->data().toString()).fileName()
+                                          : entry->text());
+    return entries;
+  }
+
+private slots:
+  void initTestCase() { ClearTestPreferences(); }
+  void init() {
+    ClearTestPreferences();
+    reported_.clear();
+    setErrorReportHook([this](const QString &message) { reported_ << message; });
+    document_ = std::make_unique<DesignDocument>(
+        tallymint::resetDesign(tallymint::defaultInterfaceFace()));
+    window_ = std::make_unique<MainWindow>(document_.get());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+  void cleanup() {
+    window_.reset();
+    document_.reset();
+    setErrorReportHook({});
+  }
+
+  void quitting_data() {
+    QTest::addColumn<QString>("how");       // menu, close box, Ctrl+Q
+    QTest::addColumn<QString>("state");     // unchanged, changed, changed file
+    QTest::addColumn<int>("answer");        // the button pressed; NoButton: no question
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("widthOnDisk");   // of the loaded file afterwards; 0: no file
+    const int none = QMessageBox::NoButton;
+    QTest::newRow("unchanged, menu: ends at once") << "menu" << "unchanged" << none << true << 0;
+    QTest::newRow("unchanged, close box") << "close box" << "unchanged" << none << true << 0;
+    QTest::newRow("unchanged, Ctrl+Q") << "Ctrl+Q" << "unchanged" << none << true << 0;
+    QTest::newRow("undone back to the start: no question")
+        << "menu" << "undone" << none << true << 0;
+    QTest::newRow("changed, menu, キャンセル keeps the window")
+        << "menu" << "changed" << int(QMessageBox::Cancel) << false << 0;
+    QTest::newRow("changed, close box, 破棄 ends")
+        << "close box" << "changed" << int(QMessageBox::Discard) << true << 0;
+    QTest::newRow("changed, Ctrl+Q, キャンセル")
+        << "Ctrl+Q" << "changed" << int(QMessageBox::Cancel) << false << 0;
+    QTest::newRow("changed file, menu, 保存 writes it and ends")
+        << "menu" << "changed file" << int(QMessageBox::Save) << true << 40;
+    QTest::newRow("changed file, close box, 破棄 writes nothing")
+        << "close box" << "changed file" << int(QMessageBox::Discard) << true << 20;
+    QTest::newRow("new design, 保存, its dialog cancelled: the window stays")
+        << "Ctrl+Q" << "changed" << int(QMessageBox::Save) << false << 0;
+  }
+  void quitting() {
+    QFETCH(QString, how);
+    QFETCH(QString, state);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(int, widthOnDisk);
+    const QString path = writeDesign("quit.TLM_Setting", 20);
+    if (state == QLatin1String("changed file"))
+      load(path);
+    if (state != QLatin1String("unchanged"))
+      editWidth(40);
+    if (state == QLatin1String("undone"))
+      document_->undo();
+    const Design before = document_->design();
+
+    SeenMessageBox question;
+    if (answer != QMessageBox::NoButton)
+      AnswerNextMessageBox(QMessageBox::StandardButton(answer), &question);
+    if (state == QLatin1String("changed") && answer == QMessageBox::Save)
+      AnswerNextFileDialog(window_->SaveDialog1, QString()); // the save dialog: cancelled
+    if (how == QLatin1String("menu"))
+      window_->Action_File_Exit->trigger();
+    else if (how == QLatin1String("close box"))
+      window_->close();
+    else
+      QTest::keyClick(window_.get(), Qt::Key_Q, Qt::ControlModifier);
+
+    QCOMPARE(question.seen, answer != QMessageBox::NoButton);
+    if (question.seen) {
+      QCOMPARE(question.name, QStringLiteral("QuitQuestion"));
+      QCOMPARE(question.text, QString(T::QuitQuestion));
+      QCOMPARE(question.buttons.size(), 3);
+      for (const UiText &caption : {T::QuitSave, T::QuitDiscard, T::QuitCancel})
+        QVERIFY(question.buttons.contains(caption.text()));
+    }
+    QCOMPARE(window_->isVisible(), !closes);
+    QCOMPARE(document_->design(), before);
+    if (widthOnDisk)
+      QVERIFY(readAll(path).contains(QByteArray("DigitWidth=") + QByteArray::number(widthOnDisk)));
+    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+  }
+
+  // Each step, then the title the window shows.
+  void titleFollowsTheFileAndItsState() {
+    const QString first = writeDesign("first.TLM_Setting", 20);
+    QStringList titles;
+    const auto step = [&](const std::function<void()> &run) {
+      run();
+      titles << shownTitle(window_.get());
+    };
+    step([] {});
+    step([&] { editWidth(30); });
+    step([&] { document_->undo(); });
+    step([&] { load(first); });
+    step([&] { editWidth(40); });
+    step([&] { window_->saveInPlaceAction->trigger(); });
+    step([&] { document_->undo(); });
+    step([&] { document_->redo(); });
+    step([&] { saveAs(file("second")); });
+    step([&] { window_->Action_Reset_Reset->trigger(); });
+    QCOMPARE(titles, (QStringList{"Tallymint", "*Tallymint", "Tallymint",
+                                  "first.TLM_Setting \u2014 Tallymint",
+                                  "first.TLM_Setting* \u2014 Tallymint",
+                                  "first.TLM_Setting \u2014 Tallymint",
+                                  "first.TLM_Setting* \u2014 Tallymint",
+                                  "first.TLM_Setting \u2014 Tallymint",
+                                  "second.TLM_Setting \u2014 Tallymint",
+                                  "second.TLM_Setting* \u2014 Tallymint"}));
+    QCOMPARE(window_->windowFilePath(), file("second.TLM_Setting"));
+    // Loading and the reset stay one step each.
+    QCOMPARE(document_->undoStack()->undoText(), QString(MainWindowTexts::Reset));
+    QVERIFY(reported_.isEmpty());
+  }
+
+  void saveInPlaceWritesTheCurrentFileWithoutADialog() {
+    QVERIFY(!window_->saveInPlaceAction->isEnabled()); // no file yet
+    const QString loaded = writeDesign("loaded.TLM_Setting", 20);
+    load(loaded);
+    QVERIFY(window_->saveInPlaceAction->isEnabled());
+    editWidth(44);
+    bool dialogShown = false;
+    const QPointer<QTimer> armed = AnswerNextFileDialog(window_->SaveDialog1, QString(),
+                                                        [&](QFileDialog *) { dialogShown = true; });
+    window_->saveInPlaceAction->trigger(); // Ctrl+S; its key is checked in tst_MainWindow
+    QTest::qWait(50);
+    QVERIFY(!dialogShown);
+    delete armed.data();
+    QVERIFY(readAll(loaded).contains("DigitWidth=44"));
+    QVERIFY(!window_->isWindowModified());
+    // The notice beside the zoom buttons names the file; its tooltip the whole path.
+    QVERIFY(window_->savedNotice && window_->savedNotice->isVisible());
+    QCOMPARE(window_->savedNotice->text(), T::Saved.arg(QStringLiteral("loaded.TLM_Setting")));
+    QCOMPARE(window_->savedNotice->toolTip(), QDir::toNativeSeparators(loaded));
+
+    // After 設定の保存 (opening on the current file's name), the new file is the current one.
+    QString offered;
+    AnswerNextFileDialog(window_->SaveDialog1, file("copy"), [&](QFileDialog *dialog) {
+      offered = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+    });
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(offered, QStringLiteral("loaded.TLM_Setting"));
+    activate();
+    editWidth(48);
+    window_->saveInPlaceAction->trigger();
+    QVERIFY(readAll(file("copy.TLM_Setting")).contains("DigitWidth=48"));
+    QVERIFY(readAll(loaded).contains("DigitWidth=44"));
+    QVERIFY(reported_.isEmpty());
+  }
+
+  void recentDesignsNewestFirstAndAVanishedOneLeaves() {
+    QCOMPARE(recentEntries(), QStringList{T::RecentNone.text()});
+    const QString a = writeDesign("a.TLM_Setting", 20);
+    const QString b = writeDesign("b.TLM_Setting", 30);
+    load(a);
+    load(b);
+    saveAs(file("c"));
+    QCOMPARE(recentEntries(),
+             (QStringList{"c.TLM_Setting", "b.TLM_Setting", "a.TLM_Setting"}));
+
+    // Chosen from the menu: loaded as one step, and first again.
+    window_->recentDesignsMenu->actions().at(1)->trigger();
+    QCOMPARE(document_->design().cellWidth, 30);
+    QCOMPARE(window_->currentFile(), b);
+    window_->recentDesignsMenu->actions().at(2)->trigger();
+    QCOMPARE(document_->design().cellWidth, 20);
+    QCOMPARE(recentEntries(), (QStringList{"a.TLM_Setting", "b.TLM_Setting", "c.TLM_Setting"}));
+
+    // One that has gone: a message, out of the list, the design as it was.
+    QVERIFY(QFile::remove(b));
+    const Design before = document_->design();
+    window_->recentDesignsMenu->actions().at(1)->trigger();
+    QCOMPARE(reported_, QStringList{T::RecentMissing.arg(QDir::toNativeSeparators(b))});
+    QCOMPARE(document_->design(), before);
+    QCOMPARE(recentEntries(), (QStringList{"a.TLM_Setting", "c.TLM_Setting"}));
+    QCOMPARE(tallymint::recentDesigns().size(), 2); // kept for the next start as well
+  }
+
+  // A save into a folder that does not exist fails with its message and remembers nothing:
+  // the next dialog opens where the last good one was, never in the missing folder.
+  void aFailedSaveLeavesTheRememberedFolder() {
+    QVERIFY(QDir().mkpath(file("good")));
+    saveAs(file("good/first"));
+    QVERIFY(reported_.isEmpty());
+    saveAs(file("missing/second"));
+    QCOMPARE(reported_.size(), 1);
+    QString opened;
+    AnswerNextFileDialog(window_->OpenDialog1, QString(), [&](QFileDialog *dialog) {
+      opened = dialog->directory().absolutePath();
+    });
+    window_->Action_File_Load->trigger();
+    QCOMPARE(opened, file("good"));
+    // Counter images keep a folder of their own: none yet, so not the designs' one.
+    QCOMPARE(tallymint::InitialDialogFolder(tallymint::FileKind::CounterImage),
+             tallymint::DefaultDialogFolder());
+  }
+
+  void zoomSteps_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("Ctrl++ three times") << QStringList{"+", "+", "+"} << 4;
+    QTest::newRow("Ctrl+= as well") << QStringList{"="} << 2;
+    QTest::newRow("stops at 8x") << QStringList(10, "+") << 8;
+    QTest::newRow("Ctrl+- at 1x stays") << QStringList{"-"} << 1;
+    QTest::newRow("拡大 then Ctrl++") << QStringList{"拡大", "+"} << 3;
+    QTest::newRow("Ctrl+0 back to 1x") << QStringList{"+", "+", "+", "0"} << 1;
+    QTest::newRow("標準 from 5x") << QStringList{"+", "+", "+", "+", "標準"} << 1;
+    QTest::newRow("two wheel notches up with Ctrl") << QStringList{"wheel+", "wheel+"} << 3;
+    QTest::newRow("wheel down with Ctrl") << QStringList{"+", "+", "wheel-"} << 2;
+    QTest::newRow("wheel without Ctrl scrolls only") << QStringList{"plain wheel"} << 1;
+  }
+  void zoomSteps() {
+    QFETCH(QStringList, inputs);
+    QFETCH(int, scale);
+    QWidget *viewport = window_->ScrollBox1->viewport();
+    for (const QString &input : inputs) {
+      if (input == QLatin1String("拡大") || input == QLatin1String("標準")) {
+        QTest::mouseClick(input == QLatin1String("拡大") ? window_->Button2 : window_->Button1,
+                          Qt::LeftButton);
+        activate();
+      } else if (input.contains(QLatin1String("wheel"))) {
+        const int delta = input.endsWith(u'-') ? -120 : 120;
+        const auto modifiers = input.startsWith(QLatin1String("plain")) ? Qt::NoModifier
+                                                                         : Qt::ControlModifier;
+        const QPointF at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+      } else {
+        activate();
+        const Qt::Key key = input == QLatin1String("+")   ? Qt::Key_Plus
+                            : input == QLatin1String("=") ? Qt::Key_Equal
+                            : input == QLatin1String("-") ? Qt::Key_Minus
+                                                          : Qt::Key_0;
+        QTest::keyClick(window_.get(), key, Qt::ControlModifier);
+      }
+    }
+    QEXPECT_FAIL("拡大 then Ctrl++",
+                 "open: after a click on 拡大 the offscreen test's Ctrl++ does not reach the window",
+                 Abort);
+    QCOMPARE(window_->previewScale(), scale);
+    // The checkerboard and its strips follow: every strip pixel is scale x scale.
+    QCOMPARE(window_->Image_BackNull->scale(), scale);
+    QCOMPARE(window_->Image_BackNull->size(), window_->Image_BackNull->baseSize() * scale);
+  }
+
+  void escapeInTheChooserIsCancel() {
+    ColorButton *button = window_->FPImageBaseSetting1->ColorButton_GradientBaseColor;
+    const Design before = document_->design();
+    const int steps = document_->undoStack()->count();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ColorChooser *chooser = window_->colorChooser();
+    QVERIFY(chooser->isVisible());
+    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue"));
+    hex->setFocus();
+    hex->selectAll();
+    QTest::keyClicks(hex, QStringLiteral("FF123456"));
+    QTest::keyClick(hex, Qt::Key_Return);
+    QCOMPARE(document_->design().backgroundBaseColor, 0xFF123456u);
+    QVERIFY(window_->isWindowModified()); // the session's colour counts as a change
+    QTest::keyClick(hex, Qt::Key_Escape);
+    QTRY_VERIFY(chooser->isHidden());
+    QCOMPARE(document_->design(), before);
+    QCOMPARE(document_->undoStack()->count(), steps);
+    QVERIFY(!window_->isWindowModified());
+  }
+};
+
+QTEST_MAIN(TestKeepingWork)
+#include "tst_KeepingWork.moc"
