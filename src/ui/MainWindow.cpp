@@ -320,6 +320,7 @@ void MainWindow::createSettingTabs() {
                                     148);
   createCharacterTabs();
   createCounterCheckTab();
+  createMotionTab();
 }
 
 void MainWindow::createCharacterTabs() {

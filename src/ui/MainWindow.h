@@ -109,6 +109,8 @@ public:
   FontSettingsPanel *FPImageFontSetting1 = nullptr;
   FixedTabWidget *TabControl_Number = nullptr;
   QWidget *TabItem_Setting_3_Check = nullptr;
+  QWidget *TabItem_Setting_4_Motion = nullptr;
+  class MotionPanel *motionPanel = nullptr;
   CounterCheckPanel *FPCounterCheck1 = nullptr;
   /// Red frames over the preview's clipped cells, above both strips.
   CellFrameOverlay *Image_ClippedCells = nullptr;
@@ -164,6 +166,7 @@ private:
   void createCharacterTabs();
   // The counter check tab (MainWindowCounterCheck.cpp).
   void createCounterCheckTab();
+  void createMotionTab(); // MainWindowMotion.cpp
   void connectCounterCheck();
   /// Frames the clipped cells in the preview and marks their per-character tabs.
   void markClippedCharacters(const QList<int> &indexes);
