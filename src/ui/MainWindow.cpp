@@ -328,6 +328,7 @@ void MainWindow::createSettingTabs() {
   createCharacterTabs();
   createEffectsTab();
   createCounterCheckTab();
+  createMotionTab();
 }
 
 void MainWindow::createCharacterTabs() {

@@ -135,6 +135,8 @@ public:
   QWidget *effectsTab = nullptr;
   EffectsPanel *effectsPanel = nullptr;
   QWidget *TabItem_Setting_3_Check = nullptr;
+  QWidget *TabItem_Setting_4_Motion = nullptr;
+  class MotionPanel *motionPanel = nullptr;
   CounterCheckPanel *FPCounterCheck1 = nullptr;
   /// Red frames over the preview's clipped cells, above both strips.
   CellFrameOverlay *Image_ClippedCells = nullptr;
@@ -196,6 +198,7 @@ private:
   void connectEffects();
   // The counter check tab (MainWindowCounterCheck.cpp).
   void createCounterCheckTab();
+  void createMotionTab(); // MainWindowMotion.cpp
   void connectCounterCheck();
   /// Frames the clipped cells in the preview and marks their per-character tabs.
   void markClippedCharacters(const QList<int> &indexes);

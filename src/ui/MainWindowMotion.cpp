@@ -1,0 +1,22 @@
+// The アニメーション tab of the main window: the last setting tab, after カウンタ確認, so the
+// tabs of 0.2 keep their places (and the effects tab goes between 微調整 and カウンタ確認).
+
+#include "FixedTabWidget.h"
+#include "MainWindow.h"
+#include "MotionPanel.h"
+#include "MotionTexts.h"
+
+namespace {
+/// As wide as the caption needs; with the other setting tabs well inside the window's width.
+constexpr int MotionTabWidth = 110;
+constexpr QRect MotionPanelRect(0, 0, 833, 306);
+} // namespace
+
+void MainWindow::createMotionTab() {
+  TabItem_Setting_4_Motion = new QWidget;
+  TabItem_Setting_4_Motion->setObjectName(QStringLiteral("TabItem_Setting_4_Motion"));
+  motionPanel = new MotionPanel(document_, TabItem_Setting_4_Motion);
+  motionPanel->setObjectName(QStringLiteral("motionPanel"));
+  motionPanel->setGeometry(MotionPanelRect);
+  TabControl_Setting->addCaptionTab(TabItem_Setting_4_Motion, MotionTexts::Tab, MotionTabWidth);
+}

@@ -1,0 +1,187 @@
+#include "MotionPanel.h"
+
+#include "MotionTexts.h"
+#include "document/DesignDocument.h"
+#include "settings/TallymintError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+using tallymint::DesignMotion;
+using tallymint::MotionKind;
+
+namespace {
+/// The preview shows the first digits, as many as a counter of four shows.
+constexpr int PreviewCells = 4;
+
+QSpinBox *numberBox(int min, int max, QWidget *parent) {
+  auto *box = new QSpinBox(parent);
+  box->setRange(min, max);
+  box->setKeyboardTracking(false); // one step when the typed number is done
+  return box;
+}
+
+int kindIndex(MotionKind kind) {
+  return kind == MotionKind::None ? 0 : int(tallymint::motionKinds().indexOf(kind)) + 1;
+}
+} // namespace
+
+MotionPanel::MotionPanel(tallymint::DesignDocument *document, QWidget *parent)
+    : QWidget(parent), document_(document) {
+  auto *row = new QHBoxLayout(this);
+  auto *form = new QFormLayout;
+  row->addLayout(form);
+  kindBox_ = new QComboBox(this);
+  kindBox_->setObjectName(QStringLiteral("motionKindBox"));
+  for (const UiText &kind : MotionTexts::Kinds)
+    kindBox_->addItem(kind);
+  form->addRow(MotionTexts::Motion, kindBox_);
+  framesBox_ = numberBox(DesignMotion::MinFrames, DesignMotion::MaxFrames, this);
+  framesBox_->setObjectName(QStringLiteral("motionFramesBox"));
+  form->addRow(MotionTexts::Frames, framesBox_);
+  delayBox_ = numberBox(DesignMotion::MinDelay, DesignMotion::MaxDelay, this);
+  delayBox_->setObjectName(QStringLiteral("motionDelayBox"));
+  delayBox_->setSingleStep(10);
+  form->addRow(MotionTexts::Delay, delayBox_);
+  loopBox_ = numberBox(DesignMotion::Forever, DesignMotion::MaxLoops, this);
+  loopBox_->setObjectName(QStringLiteral("motionLoopBox"));
+  loopBox_->setSpecialValueText(MotionTexts::Forever); // 0 plays forever
+  form->addRow(MotionTexts::Loop, loopBox_);
+  shineWidthBox_ = numberBox(DesignMotion::MinShineWidth, DesignMotion::MaxShineWidth, this);
+  shineWidthBox_->setObjectName(QStringLiteral("shineWidthBox"));
+  form->addRow(MotionTexts::ShineWidth, shineWidthBox_);
+  shineAngleBox_ = numberBox(DesignMotion::MinShineAngle, DesignMotion::MaxShineAngle, this);
+  shineAngleBox_->setObjectName(QStringLiteral("shineAngleBox"));
+  form->addRow(MotionTexts::ShineAngle, shineAngleBox_);
+  pulseMinimumBox_ = numberBox(DesignMotion::MinPercent, DesignMotion::MaxPercent, this);
+  pulseMinimumBox_->setObjectName(QStringLiteral("pulseMinimumBox"));
+  form->addRow(MotionTexts::PulseMinimum, pulseMinimumBox_);
+  lightUpHoldBox_ = numberBox(DesignMotion::MinPercent, DesignMotion::MaxPercent, this);
+  lightUpHoldBox_->setObjectName(QStringLiteral("lightUpHoldBox"));
+  form->addRow(MotionTexts::LightUpHold, lightUpHoldBox_);
+
+  auto *side = new QVBoxLayout;
+  row->addLayout(side, 1);
+  playBox_ = new QCheckBox(MotionTexts::Play, this);
+  playBox_->setObjectName(QStringLiteral("motionPlayBox"));
+  side->addWidget(playBox_);
+  preview_ = new QLabel(this);
+  preview_->setObjectName(QStringLiteral("motionPreview"));
+  preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  side->addWidget(preview_, 1);
+
+  connect(kindBox_, &QComboBox::activated, this, [this](int index) {
+    edit(
+        MotionTexts::Motion,
+        [](DesignMotion &m, int i) {
+          m.kind = i == 0 ? MotionKind::None : tallymint::motionKinds().value(i - 1);
+        },
+        index);
+  });
+  const auto bind = [this](QSpinBox *box, const UiText &what, void (*change)(DesignMotion &, int)) {
+    connect(box, &QSpinBox::valueChanged, this,
+            [this, what, change](int value) { edit(what, change, value); });
+  };
+  bind(framesBox_, MotionTexts::Frames, [](DesignMotion &m, int v) { m.frames = v; });
+  bind(delayBox_, MotionTexts::Delay, [](DesignMotion &m, int v) { m.delay = v; });
+  bind(loopBox_, MotionTexts::Loop, [](DesignMotion &m, int v) { m.loops = v; });
+  bind(shineWidthBox_, MotionTexts::ShineWidth, [](DesignMotion &m, int v) { m.shineWidth = v; });
+  bind(shineAngleBox_, MotionTexts::ShineAngle, [](DesignMotion &m, int v) { m.shineAngle = v; });
+  bind(pulseMinimumBox_, MotionTexts::PulseMinimum,
+       [](DesignMotion &m, int v) { m.pulseMinimum = v; });
+  bind(lightUpHoldBox_, MotionTexts::LightUpHold,
+       [](DesignMotion &m, int v) { m.lightUpHold = v; });
+  connect(playBox_, &QCheckBox::toggled, this, &MotionPanel::setPlaying);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    frame_ = (frame_ + 1) % frameCount_;
+    showFrame();
+  });
+  connect(document_, &tallymint::DesignDocument::changed, this, [this] { showDesign(); });
+  showDesign();
+}
+
+MotionPanel::~MotionPanel() = default;
+
+void MotionPanel::edit(const QString &what, void (*change)(DesignMotion &, int), int value) {
+  DesignMotion motion = document_->design().motion;
+  change(motion, value);
+  document_->setMotion(motion, MotionTexts::Step.arg(what));
+}
+
+void MotionPanel::showDesign() {
+  const DesignMotion &m = document_->design().motion;
+  {
+    // The boxes show the values clamped to their ranges; a value a file holds outside them
+    // stays in the design until the user changes it.
+    const QList<QWidget *> boxes{kindBox_,       framesBox_,     delayBox_,        loopBox_,
+                                 shineWidthBox_, shineAngleBox_, pulseMinimumBox_, lightUpHoldBox_};
+    QList<std::shared_ptr<QSignalBlocker>> blockers;
+    for (QWidget *box : boxes)
+      blockers.append(std::make_shared<QSignalBlocker>(box));
+    kindBox_->setCurrentIndex(kindIndex(m.kind));
+    framesBox_->setValue(m.frames);
+    delayBox_->setValue(m.delay);
+    loopBox_->setValue(m.loops);
+    shineWidthBox_->setValue(m.shineWidth);
+    shineAngleBox_->setValue(m.shineAngle);
+    pulseMinimumBox_->setValue(m.pulseMinimum);
+    lightUpHoldBox_->setValue(m.lightUpHold);
+  }
+  shineWidthBox_->setEnabled(m.kind == MotionKind::Shine);
+  shineAngleBox_->setEnabled(m.kind == MotionKind::Shine);
+  pulseMinimumBox_->setEnabled(m.kind == MotionKind::Pulse);
+  lightUpHoldBox_->setEnabled(m.kind == MotionKind::LightUp);
+  rebuildFrames();
+}
+
+void MotionPanel::rebuildFrames() {
+  const tallymint::Design &design = document_->design();
+  stack_ = QImage();
+  frameCount_ = 1;
+  try {
+    if (tallymint::motionProblem(design.motion).isEmpty()) {
+      stack_ = tallymint::motionFrameStack(design, PreviewCells);
+      frameCount_ = design.motion.isAnimated() ? design.motion.frames : 1;
+    }
+  } catch (const tallymint::TTallymintError &) {
+    stack_ = QImage(); // an empty or too large design: the main preview says why
+  }
+  frame_ = frame_ % frameCount_;
+  timer_.setInterval(
+      std::clamp(design.motion.delay, DesignMotion::MinDelay, DesignMotion::MaxDelay));
+  showFrame();
+}
+
+void MotionPanel::setPlaying(bool playing) {
+  {
+    const QSignalBlocker blocker(playBox_);
+    playBox_->setChecked(playing);
+  }
+  if (playing) {
+    timer_.start();
+  } else {
+    timer_.stop();
+    frame_ = 0;
+    showFrame();
+  }
+}
+
+bool MotionPanel::isPlaying() const { return timer_.isActive(); }
+
+QImage MotionPanel::previewImage() const {
+  if (stack_.isNull())
+    return {};
+  const QImage frame = tallymint::stackedFrame(stack_, frameCount_, frame_);
+  QImage page(frame.size(), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter(&page).drawImage(0, 0, frame);
+  return page;
+}
+
+void MotionPanel::showFrame() { preview_->setPixmap(QPixmap::fromImage(previewImage())); }
