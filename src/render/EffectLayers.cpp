@@ -113,6 +113,16 @@ void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
   std::vector<float> padded(size_t(width), 0.0f), widest(size_t(width), 0.0f);
   for (int y = in.rect.top(); y <= in.rect.bottom(); ++y) {
     const float *source = in.row(y);
+    // Only the row's inked span and what the disc reaches from it can change: outside it the
+    // source is 0 and every maximum stays as it is.
+    int first = 0, last = inWidth - 1;
+    while (first <= last && !(source[first] > 0.0f))
+      ++first;
+    while (last >= first && !(source[last] > 0.0f))
+      --last;
+    if (first > last)
+      continue;
+    const int lo = first, hi = last + 2 * d; // in padded columns
     std::copy_n(source, inWidth, padded.data() + d);
     std::copy(padded.begin(), padded.end(), widest.begin());
     int h = 0;
@@ -120,14 +130,14 @@ void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
       for (; h < halfWidth[size_t(ady)]; ++h) {
         const int step = h + 1;
         // widest[x] = max over padded[x - h .. x + h]; widen by one on each side.
-        for (int x = width - 1; x >= step; --x)
+        for (int x = std::max(lo, step); x <= hi; ++x)
           widest[size_t(x)] = std::max(widest[size_t(x)], padded[size_t(x - step)]);
-        for (int x = 0; x + step < width; ++x)
+        for (int x = lo; x <= std::min(hi, width - 1 - step); ++x)
           widest[size_t(x)] = std::max(widest[size_t(x)], padded[size_t(x + step)]);
       }
       for (int sign : {-1, 1}) {
         float *to = out.row(y + sign * ady);
-        for (int x = 0; x < width; ++x)
+        for (int x = lo; x <= hi; ++x)
           to[x] = std::max(to[x], widest[size_t(x)]);
         if (ady == 0)
           break;
@@ -135,7 +145,7 @@ void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
     }
     for (const Rim &r : rim) {
       float *to = out.row(y + r.dy) + d + r.dx;
-      for (int x = 0; x < inWidth; ++x)
+      for (int x = first; x <= last; ++x)
         to[x] = std::max(to[x], source[x] * r.weight);
     }
   }
