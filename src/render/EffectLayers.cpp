@@ -113,6 +113,16 @@ void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
   std::vector<float> padded(size_t(width), 0.0f), widest(size_t(width), 0.0f);
   for (int y = in.rect.top(); y <= in.rect.bottom(); ++y) {
     const float *source = in.row(y);
+    // Only the row's inked span and what the disc reaches from it can change: outside it the
+    // source is 0 and every maximum stays as it is.
+    int first = 0, last = inWidth - 1;
+    while (first <= last && !(source[first] > 0.0f))
+      ++first;
+    while (last >= first && !(source[last] > 0.0f))
+      --last;
+    if (first > last)
+      continue;
+    const int lo = first, hi = last + 2 * d; // in padded columns
     std::copy_n(source, inWidth, padded.data() + d);
     std::copy(padded.begin(), padded.end(), widest.begin());
     int h = 0;
@@ -120,14 +130,14 @@ void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
       for (; h < halfWidth[size_t(ady)]; ++h) {
         const int step = h + 1;
         // widest[x] = max over padded[x - h .. x + h]; widen by one on each side.
-        for (int x = width - 1; x >= step; --x)
+        for (int x = std::max(lo, step); x <= hi; ++x)
           widest[size_t(x)] = std::max(widest[size_t(x)], padded[size_t(x - step)]);
-        for (int x = 0; x + step < width; ++x)
+        for (int x = lo; x <= std::min(hi, width - 1 - step); ++x)
           widest[size_t(x)] = std::max(widest[size_t(x)], padded[size_t(x + step)]);
       }
       for (int sign : {-1, 1}) {
         float *to = out.row(y + sign * ady);
-        for (int x = 0; x < width; ++x)
+        for (int x = lo; x <= hi; ++x)
           to[x] = std::max(to[x], widest[size_t(x)]);
         if (ady == 0)
           break;
@@ -135,7 +145,7 @@ void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
     }
     for (const Rim &r : rim) {
       float *to = out.row(y + r.dy) + d + r.dx;
-      for (int x = 0; x < inWidth; ++x)
+      for (int x = first; x <= last; ++x)
         to[x] = std::max(to[x], source[x] * r.weight);
     }
   }
@@ -223,6 +233,16 @@ void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area, const E
                           layer(alphas.glow, effects.glow.color),
                           layer(alphas.secondOutline, effects.secondOutline.color)};
   const LayerRows outlineRows{outline};
+  // The outline's premultiplied palette as the 0..1 values the blend uses, looked up per level.
+  float outlineRed[256], outlineGreen[256], outlineBlue[256], outlineAlpha[256], outlineKeep[256];
+  for (int level = 0; level < 256; ++level) {
+    const QRgb p = palette[level];
+    outlineAlpha[level] = qAlpha(p) / 255.0f;
+    outlineKeep[level] = 1.0f - outlineAlpha[level];
+    outlineRed[level] = qRed(p) / 255.0f;
+    outlineGreen[level] = qGreen(p) / 255.0f;
+    outlineBlue[level] = qBlue(p) / 255.0f;
+  }
   const int width = area.width();
   const size_t lanes = size_t(width);
   std::vector<float> red(lanes), green(lanes), blue(lanes), alpha(lanes);
@@ -250,23 +270,27 @@ void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area, const E
         alpha[i] = a + alpha[i] * keep;
       }
     }
-    auto *to = reinterpret_cast<QRgb *>(strip.scanLine(y)) + cellLeft + area.left();
+    // The outline over the layers, where it lies in this row.
     const QRect o = outline.isEmpty() ? QRect() : outline.rect() & QRect(area.left(), y, width, 1);
-    const uchar *outlineLevels = o.isEmpty() ? nullptr : outlineRows.row(y, o.left());
-    for (int x = 0; x < width; ++x) {
-      float r = red[size_t(x)], g = green[size_t(x)], b = blue[size_t(x)], a = alpha[size_t(x)];
-      const int ox = x + area.left() - o.left();
-      if (outlineLevels && ox >= 0 && ox < o.width()) {
-        const QRgb p = palette[outlineLevels[ox]]; // premultiplied
-        const float pa = qAlpha(p) / 255.0f, keep = 1.0f - pa;
-        r = qRed(p) / 255.0f + r * keep;
-        g = qGreen(p) / 255.0f + g * keep;
-        b = qBlue(p) / 255.0f + b * keep;
-        a = pa + a * keep;
+    if (!o.isEmpty()) {
+      const uchar *outlineLevels = outlineRows.row(y, o.left());
+      const int from = o.left() - area.left();
+      for (int x = 0; x < o.width(); ++x) {
+        const uchar level = outlineLevels[x];
+        const float keep = outlineKeep[level];
+        const size_t i = size_t(from + x);
+        red[i] = outlineRed[level] + red[i] * keep;
+        green[i] = outlineGreen[level] + green[i] * keep;
+        blue[i] = outlineBlue[level] + blue[i] * keep;
+        alpha[i] = outlineAlpha[level] + alpha[i] * keep;
       }
-      to[x] = qRgba(int(r * 255.0f + 0.5f), int(g * 255.0f + 0.5f), int(b * 255.0f + 0.5f),
-                    int(a * 255.0f + 0.5f));
     }
+    // To bytes, in whole lanes.
+    auto *to = reinterpret_cast<QRgb *>(strip.scanLine(y)) + cellLeft + area.left();
+    const float *r = red.data(), *g = green.data(), *b = blue.data(), *a = alpha.data();
+    for (int x = 0; x < width; ++x)
+      to[x] = qRgba(int(r[x] * 255.0f + 0.5f), int(g[x] * 255.0f + 0.5f), int(b[x] * 255.0f + 0.5f),
+                    int(a[x] * 255.0f + 0.5f));
   }
 }
 
