@@ -34,7 +34,7 @@ Design movingDesign(MotionKind kind) {
   return design;
 }
 
-void frames(bench::TBenchContext &context, MotionKind kind) {
+void frames(bench::BenchContext &context, MotionKind kind) {
   const QImage stack = motionFrameStack(movingDesign(kind), 10);
   context.extra = QStringLiteral("frames=30 stack=%1x%2").arg(stack.width()).arg(stack.height());
 }
@@ -51,7 +51,7 @@ struct TextFramesCase {
     renderer = std::make_unique<MotionFrameRenderer>();
     design = movingDesign(kind);
   }
-  void run(bench::TBenchContext &context) {
+  void run(bench::BenchContext &context) {
     design.font.setSize(design.font.size() == 128 ? 127 : 128);
     qint64 columns = 0;
     for (int k = 0; k < design.motion.frames; ++k)
@@ -62,7 +62,7 @@ struct TextFramesCase {
 
 TextFramesCase shineFrames, pulseFrames, cycleFrames;
 
-void exported(bench::TBenchContext &context, AnimatedImageType type) {
+void exported(bench::BenchContext &context, AnimatedImageType type) {
   ExportOptions options;
   options.layout = ExportLayout::Digits;
   const QList<ExportFile> files =
@@ -76,17 +76,17 @@ void exported(bench::TBenchContext &context, AnimatedImageType type) {
 } // namespace
 
 TALLYMINT_BENCH_CASE({"animate_digits_30",
-                      [](bench::TBenchContext &) { shineFrames.start(MotionKind::Shine); },
-                      [](bench::TBenchContext &c) { shineFrames.run(c); }, 30});
+                      [](bench::BenchContext &) { shineFrames.start(MotionKind::Shine); },
+                      [](bench::BenchContext &c) { shineFrames.run(c); }, 30});
 TALLYMINT_BENCH_CASE({"animate_digits_30_composed", nullptr,
-                      [](bench::TBenchContext &c) { frames(c, MotionKind::Shine); }, 10});
+                      [](bench::BenchContext &c) { frames(c, MotionKind::Shine); }, 10});
 TALLYMINT_BENCH_CASE({"animate_digits_30_pulse",
-                      [](bench::TBenchContext &) { pulseFrames.start(MotionKind::Pulse); },
-                      [](bench::TBenchContext &c) { pulseFrames.run(c); }, 30});
+                      [](bench::BenchContext &) { pulseFrames.start(MotionKind::Pulse); },
+                      [](bench::BenchContext &c) { pulseFrames.run(c); }, 30});
 TALLYMINT_BENCH_CASE({"animate_digits_30_cycle",
-                      [](bench::TBenchContext &) { cycleFrames.start(MotionKind::ColourCycle); },
-                      [](bench::TBenchContext &c) { cycleFrames.run(c); }, 30});
+                      [](bench::BenchContext &) { cycleFrames.start(MotionKind::ColourCycle); },
+                      [](bench::BenchContext &c) { cycleFrames.run(c); }, 30});
 TALLYMINT_BENCH_CASE({"animate_export_gif_30", nullptr,
-                      [](bench::TBenchContext &c) { exported(c, AnimatedImageType::Gif); }, 5});
+                      [](bench::BenchContext &c) { exported(c, AnimatedImageType::Gif); }, 5});
 TALLYMINT_BENCH_CASE({"animate_export_webp_30", nullptr,
-                      [](bench::TBenchContext &c) { exported(c, AnimatedImageType::WebP); }, 5});
+                      [](bench::BenchContext &c) { exported(c, AnimatedImageType::WebP); }, 5});

@@ -46,7 +46,7 @@ struct EffectsCase {
     design = first;
     renderer->render(design);
   }
-  void renderNewGlyphs(bench::TBenchContext &context) {
+  void renderNewGlyphs(bench::BenchContext &context) {
     design.font.setSize(design.font.size() == 128 ? 127 : 128);
     renderer->render(design);
     context.extra = QStringLiteral("strip=%1x%2")
@@ -65,20 +65,20 @@ double median(std::vector<double> times) {
 } // namespace
 
 TALLYMINT_BENCH_CASE({"effects_max",
-                      [](bench::TBenchContext &) { effectsMax.start(effectsDesign(32)); },
-                      [](bench::TBenchContext &context) { effectsMax.renderNewGlyphs(context); },
+                      [](bench::BenchContext &) { effectsMax.start(effectsDesign(32)); },
+                      [](bench::BenchContext &context) { effectsMax.renderNewGlyphs(context); },
                       30});
 // Both radii in each run, alternately, so that the machine's load falls on both alike; the
 // line's median is of the pair, the ratio of the two medians follows it.
 TALLYMINT_BENCH_CASE({"effects_blur_2_vs_32",
-                      [](bench::TBenchContext &) {
+                      [](bench::BenchContext &) {
                         blur2.start(effectsDesign(2));
                         blur32.start(effectsDesign(32));
                       },
-                      [](bench::TBenchContext &context) {
+                      [](bench::BenchContext &context) {
                         static std::vector<double> times2, times32;
                         const auto timed = [](EffectsCase &c, std::vector<double> &times) {
-                          bench::TBenchContext ignored;
+                          bench::BenchContext ignored;
                           QElapsedTimer timer;
                           timer.start();
                           c.renderNewGlyphs(ignored);
@@ -94,8 +94,8 @@ TALLYMINT_BENCH_CASE({"effects_blur_2_vs_32",
                       },
                       30});
 TALLYMINT_BENCH_CASE({"effects_colour_change",
-                      [](bench::TBenchContext &) { colourChange.start(effectsDesign(32)); },
-                      [](bench::TBenchContext &) {
+                      [](bench::BenchContext &) { colourChange.start(effectsDesign(32)); },
+                      [](bench::BenchContext &) {
                         Design &d = colourChange.design;
                         d.effects.glow.color =
                             d.effects.glow.color == 0xC0FFE000u ? 0x60FFE000u : 0xC0FFE000u;

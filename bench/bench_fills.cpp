@@ -37,7 +37,7 @@ struct MultiStopCase {
     renderer = std::make_unique<tallymint::DesignRenderer>();
     renderer->render(design);
   }
-  void run(bench::TBenchContext &context) {
+  void run(bench::BenchContext &context) {
     design.font.setSize(design.font.size() == 128 ? 127 : 128);
     renderer->render(design);
     context.extra = QStringLiteral("strip=%1x%2")
@@ -48,10 +48,10 @@ struct MultiStopCase {
 
 } // namespace
 
-TALLYMINT_BENCH_CASE({"gradient_multi_max", [](bench::TBenchContext &) { multiStop.start(); },
-                      [](bench::TBenchContext &context) { multiStop.run(context); }, 30});
-TALLYMINT_BENCH_CASE({"gallery_open", [](bench::TBenchContext &) {},
-                      [](bench::TBenchContext &context) {
+TALLYMINT_BENCH_CASE({"gradient_multi_max", [](bench::BenchContext &) { multiStop.start(); },
+                      [](bench::BenchContext &context) { multiStop.run(context); }, 30});
+TALLYMINT_BENCH_CASE({"gallery_open", [](bench::BenchContext &) {},
+                      [](bench::BenchContext &context) {
                         const QList<QImage> thumbnails = tallymint::builtInThumbnails(BenchFace);
                         context.extra = QStringLiteral("thumbnails=%1").arg(thumbnails.size());
                       },

@@ -24,7 +24,7 @@ std::optional<int> wholeNumber(const QString &text, int min, int max) {
 
 } // namespace
 
-tallymint::DesignMotion TAnimationRequest::appliedTo(tallymint::DesignMotion motion) const {
+tallymint::DesignMotion AnimationRequest::appliedTo(tallymint::DesignMotion motion) const {
   if (kind)
     motion.kind = *kind;
   if (frames)
@@ -36,7 +36,7 @@ tallymint::DesignMotion TAnimationRequest::appliedTo(tallymint::DesignMotion mot
   return motion;
 }
 
-QString TakeAnimationOptions(QStringList &arguments, std::optional<TAnimationRequest> *request) {
+QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequest> *request) {
   using tallymint::DesignMotion;
   bool animate = false;
   QMap<QString, QString> values; // option -> value, each given once
@@ -86,7 +86,7 @@ QString TakeAnimationOptions(QStringList &arguments, std::optional<TAnimationReq
     return {};
   }
 
-  TAnimationRequest wanted;
+  AnimationRequest wanted;
   if (values.contains(Type)) {
     const auto type = tallymint::animatedImageTypeFromName(values[Type]);
     if (!type)
@@ -129,7 +129,7 @@ QString TakeAnimationOptions(QStringList &arguments, std::optional<TAnimationReq
   return {};
 }
 
-QString AnimationUsageProblem(bool exportCommand, const tallymint::ExportLayout *layout) {
+QString animationUsageProblem(bool exportCommand, const tallymint::ExportLayout *layout) {
   if (!exportCommand || !layout || !tallymint::layoutTakesAnimation(*layout))
     return QStringLiteral("--animate needs export --layout digits, strip10 or strip15");
   return {};

@@ -17,7 +17,7 @@ namespace cli {
 
 /// What --animate asks for: the animated type and the motion values that override the
 /// design's.
-struct TAnimationRequest {
+struct AnimationRequest {
   tallymint::AnimatedImageType type = tallymint::AnimatedImageType::Gif;
   std::optional<tallymint::MotionKind> kind;
   std::optional<int> frames, delay, loops;
@@ -28,11 +28,11 @@ struct TAnimationRequest {
 
 /// Takes --animate and the options that go with it out of `arguments` into `*request`
 /// (left empty without --animate). Empty text, or the usage error.
-QString TakeAnimationOptions(QStringList &arguments, std::optional<TAnimationRequest> *request);
+QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequest> *request);
 
 /// Empty when --animate may go with the parsed `layout` (nullptr: export --format or another
 /// command), else the usage error.
-QString AnimationUsageProblem(bool exportCommand, const tallymint::ExportLayout *layout);
+QString animationUsageProblem(bool exportCommand, const tallymint::ExportLayout *layout);
 
 /// The lines --help gives the animated export.
 QString AnimationUsage();

@@ -19,15 +19,15 @@
 
 namespace cli {
 
-tallymint::Design LoadCommandDesign(const TCliOptions &options) {
+tallymint::Design loadCommandDesign(const CliOptions &options) {
   using namespace tallymint;
   const QString face = defaultInterfaceFace();
   Design design = resetDesign(face);
   // Unlike the program, which loads defaults from a file it cannot read, a batch run must
   // not quietly export the reset design in place of the file it was given.
   if (!options.settingsFile.isEmpty() &&
-      LoadDesignFile(design, options.settingsFile, face) != TSettingsFileRead::Read)
-    throw TTallymintError(
+      loadDesignFile(design, options.settingsFile, face) != SettingsFileRead::Read)
+    throw TallymintError(
         cannotReadMessage(options.settingsFile, readFailureCause(options.settingsFile)));
   if (!options.fontFile.isEmpty()) {
     // Asked for by name: a font file that cannot be used fails the run.
@@ -43,12 +43,12 @@ tallymint::Design LoadCommandDesign(const TCliOptions &options) {
   return design;
 }
 
-QString RunCommand(const TCliOptions &options) {
+QString runCommand(const CliOptions &options) {
   using namespace tallymint;
-  const Design design = LoadCommandDesign(options);
+  const Design design = loadCommandDesign(options);
 
-  if (options.command == TCommand::Save) {
-    SaveDesignFile(design, options.output);
+  if (options.command == Command::Save) {
+    saveDesignFile(design, options.output);
     return options.output;
   }
   if (options.animation) { // export --layout ... --animate: one line per written file
@@ -63,16 +63,16 @@ QString RunCommand(const TCliOptions &options) {
   if (options.layoutExport) { // one line per written file
     std::optional<DesignRenderer> dark;
     if (!options.pairDark.isEmpty()) {
-      TCliOptions darkOptions = options;
+      CliOptions darkOptions = options;
       darkOptions.settingsFile = options.pairDark;
       dark.emplace();
-      dark->render(LoadCommandDesign(darkOptions));
+      dark->render(loadCommandDesign(darkOptions));
     }
     return writeExport(renderer, *options.layoutExport, options.output, dark ? &*dark : nullptr)
         .join(QLatin1Char('\n'));
   }
   // The renderer is needed no more: the counter image is composed in its memory.
-  return ExportCounterImage(std::move(renderer), options.format, options.output);
+  return exportCounterImage(std::move(renderer), options.format, options.output);
 }
 
 } // namespace cli

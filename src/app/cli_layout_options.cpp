@@ -60,7 +60,7 @@ QList<QCommandLineOption> LayoutExportOptions() {
   };
 }
 
-QString LayoutExportUsage() {
+QString layoutExportUsage() {
   return QStringLiteral(
       "\n"
       "Other layouts, image types and sizes:\n"
@@ -95,7 +95,7 @@ QString LayoutExportUsage() {
       "that are not part of the export are left alone.\n");
 }
 
-QString ReadLayoutExportOptions(const QCommandLineParser &parser, TCliOptions &options) {
+QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &options) {
   using namespace tallymint;
   for (const QString &name :
        {Layout, Type, Matte, Colors, Scale, NamePattern, PairDark, DarkMatte, FaceName})
@@ -108,7 +108,7 @@ QString ReadLayoutExportOptions(const QCommandLineParser &parser, TCliOptions &o
         return QStringLiteral("--%1 needs --layout").arg(name);
     return {};
   }
-  if (options.command != TCommand::Export)
+  if (options.command != Command::Export)
     return QStringLiteral("only export takes --layout");
   if (parser.isSet(QStringLiteral("format")))
     return QStringLiteral("give either --format or --layout, not both");

@@ -11,12 +11,12 @@
 
 namespace cli {
 
-QString UsageText() {
+QString usageText() {
   return QStringLiteral(
              "Usage:\n"
              "  tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH\n"
              "  tallymint-cli save [--settings FILE] --output PATH\n") +
-         InspectUsageLines() +
+         inspectUsageLines() +
          QStringLiteral(
              "  tallymint-cli gallery\n"
              "  tallymint-cli --help | --version\n"
@@ -34,23 +34,23 @@ QString UsageText() {
              "        ZelkoN, a PNG of 15 cells with alpha; Zelko2, a BMP of 12 cells on white.\n"
              "        \".png\" or \".bmp\" is appended to PATH unless it already ends so.\n"
              "save    writes the design as a settings file, in place when PATH exists.\n") +
-         InspectCommandsText() +
+         inspectCommandsText() +
          QStringLiteral(
              "export, save and preview print the name of the written file. Exit status: 0 done,\n"
              "1 a file could not be read or written or the design cannot be exported, 2 wrong\n"
              "usage, 3 check found a character cut off.\n") +
-         LayoutExportUsage() + AnimationUsage();
+         layoutExportUsage() + AnimationUsage();
 }
 
 namespace {
 
-TCliOptions parseCommand(const QStringList &arguments, QString *usageError);
+CliOptions parseCommand(const QStringList &arguments, QString *usageError);
 
-std::optional<tallymint::TCounterFormat> parseFormat(const QString &text) {
+std::optional<tallymint::CounterFormat> parseFormat(const QString &text) {
   if (text.compare(QLatin1String("ZelkoN"), Qt::CaseInsensitive) == 0)
-    return tallymint::TCounterFormat::ZelkoN;
+    return tallymint::CounterFormat::ZelkoN;
   if (text.compare(QLatin1String("Zelko2"), Qt::CaseInsensitive) == 0)
-    return tallymint::TCounterFormat::Zelko2;
+    return tallymint::CounterFormat::Zelko2;
   return std::nullopt;
 }
 
@@ -89,7 +89,7 @@ QString takeValueOption(QStringList &arguments, const QString &option, const QSt
 }
 
 /// Puts the settings file of the gallery design `preset` in place of --settings.
-QString applyPreset(const QString &preset, TCliOptions &options) {
+QString applyPreset(const QString &preset, CliOptions &options) {
   if (preset.isEmpty())
     return QString();
   if (!options.settingsFile.isEmpty())
@@ -103,7 +103,7 @@ QString applyPreset(const QString &preset, TCliOptions &options) {
 
 } // namespace
 
-TCliOptions ParseCommandLine(const QStringList &givenArguments, QString *usageError) {
+CliOptions parseCommandLine(const QStringList &givenArguments, QString *usageError) {
   QStringList arguments = givenArguments;
   QString fontFile, preset;
   *usageError = takeValueOption(arguments, QStringLiteral("font-file"),
@@ -112,26 +112,26 @@ TCliOptions ParseCommandLine(const QStringList &givenArguments, QString *usageEr
     *usageError =
         takeValueOption(arguments, QStringLiteral("preset"), QStringLiteral("a name"), &preset);
   if (!usageError->isEmpty())
-    return TCliOptions();
-  std::optional<TAnimationRequest> animation;
-  *usageError = TakeAnimationOptions(arguments, &animation);
+    return CliOptions();
+  std::optional<AnimationRequest> animation;
+  *usageError = takeAnimationOptions(arguments, &animation);
   if (!usageError->isEmpty())
-    return TCliOptions();
+    return CliOptions();
   if (arguments.size() >= 2 && arguments[1] == QLatin1String("gallery")) {
-    TCliOptions options;
-    options.command = TCommand::Gallery;
+    CliOptions options;
+    options.command = Command::Gallery;
     if (arguments.size() > 2 || !fontFile.isEmpty() || !preset.isEmpty() || animation)
       *usageError = QStringLiteral("gallery takes no options");
     return options;
   }
-  TCliOptions options = parseCommand(arguments, usageError);
+  CliOptions options = parseCommand(arguments, usageError);
   options.fontFile = fontFile;
-  if (usageError->isEmpty() && options.command != TCommand::Help &&
-      options.command != TCommand::Version)
+  if (usageError->isEmpty() && options.command != Command::Help &&
+      options.command != Command::Version)
     *usageError = applyPreset(preset, options);
   if (usageError->isEmpty() && animation) {
     *usageError =
-        AnimationUsageProblem(options.command == TCommand::Export,
+        animationUsageProblem(options.command == Command::Export,
                               options.layoutExport ? &options.layoutExport->layout : nullptr);
     options.animation = animation;
   }
@@ -140,10 +140,10 @@ TCliOptions ParseCommandLine(const QStringList &givenArguments, QString *usageEr
 
 namespace {
 
-TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
-  if (std::optional<TCliOptions> inspect = ParseInspectCommandLine(arguments, usageError))
+CliOptions parseCommand(const QStringList &arguments, QString *usageError) {
+  if (std::optional<CliOptions> inspect = parseInspectCommandLine(arguments, usageError))
     return *inspect;
-  TCliOptions options;
+  CliOptions options;
   usageError->clear();
 
   QCommandLineParser parser;
@@ -162,7 +162,7 @@ TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
   if (parser.isSet(help))
     return options;
   if (parser.isSet(version)) {
-    options.command = TCommand::Version;
+    options.command = Command::Version;
     return options;
   }
 
@@ -184,8 +184,8 @@ TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
 
   const QString &command = positional.first();
   if (command == QLatin1String("export")) {
-    options.command = TCommand::Export;
-    *usageError = ReadLayoutExportOptions(parser, options);
+    options.command = Command::Export;
+    *usageError = readLayoutExportOptions(parser, options);
     if (!usageError->isEmpty())
       return options;
     if (!options.layoutExport) {
@@ -193,7 +193,7 @@ TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
         *usageError = QStringLiteral("export needs --format ZelkoN|Zelko2 or --layout LAYOUT");
         return options;
       }
-      const std::optional<tallymint::TCounterFormat> parsed = parseFormat(parser.value(format));
+      const std::optional<tallymint::CounterFormat> parsed = parseFormat(parser.value(format));
       if (!parsed) {
         *usageError =
             QStringLiteral("unknown format '%1' (ZelkoN or Zelko2)").arg(parser.value(format));
@@ -202,8 +202,8 @@ TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
       options.format = *parsed;
     }
   } else if (command == QLatin1String("save")) {
-    options.command = TCommand::Save;
-    *usageError = ReadLayoutExportOptions(parser, options);
+    options.command = Command::Save;
+    *usageError = readLayoutExportOptions(parser, options);
     if (!usageError->isEmpty())
       return options;
     if (parser.isSet(format)) {

@@ -22,11 +22,11 @@
 
 namespace cli {
 
-enum class TCommand { Help, Version, Export, Save, Check, Preview, Gallery };
+enum class Command { Help, Version, Export, Save, Check, Preview, Gallery };
 
-struct TCliOptions {
-  TCommand command = TCommand::Help;
-  tallymint::TCounterFormat format = tallymint::TCounterFormat::ZelkoN;
+struct CliOptions {
+  Command command = Command::Help;
+  tallymint::CounterFormat format = tallymint::CounterFormat::ZelkoN;
   std::optional<tallymint::ExportOptions> layoutExport; // export --layout in place of --format
   QString settingsFile;                                 // empty: the reset design
   QString pairDark; // export --pair-dark: the dark design of a light and dark pair
@@ -34,13 +34,13 @@ struct TCliOptions {
   QByteArray fontFileNative; // its bytes as given, when they are no UTF-8 (else empty)
   QString output;
   tallymint::SampleOptions sample;            // preview
-  std::optional<TAnimationRequest> animation; // export --layout ... --animate
+  std::optional<AnimationRequest> animation; // export --layout ... --animate
 };
 
 /// The parsed command line, or the reason it is wrong (`*usageError` not empty).
-TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError);
+CliOptions parseCommandLine(const QStringList &arguments, QString *usageError);
 
 /// The text of --help.
-QString UsageText();
+QString usageText();
 
 } // namespace cli

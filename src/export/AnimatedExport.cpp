@@ -84,7 +84,7 @@ QString animatedExportProblem(const Design &design, const ExportOptions &options
 QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions &options,
                                       AnimatedImageType type) {
   if (const QString problem = animatedExportProblem(design, options); !problem.isEmpty())
-    throw TTallymintError(problem);
+    throw TallymintError(problem);
   const Design drawn = options.scale == 1 ? design : scaledDesign(design, options.scale);
   const int cells = cellCount(options);
   const DesignMotion &motion = drawn.motion;

@@ -35,7 +35,7 @@ QString animatedExportProblem(const Design &design, const ExportOptions &options
 
 /// Every file of the animated export of `design` (whose motion is the one played), nothing
 /// written. ExportFile::image holds the first frame as the file holds it. At a scale above 1
-/// the design is drawn that many times larger. Throws TTallymintError with
+/// the design is drawn that many times larger. Throws TallymintError with
 /// animatedExportProblem(), a design that cannot be rendered or an encoder's failure.
 QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions &options,
                                       AnimatedImageType type);

@@ -15,13 +15,13 @@ namespace {
 
 [[noreturn]] void failGif(int error) {
   const char *text = GifErrorString(error);
-  throw TTallymintError(
+  throw TallymintError(
       QCoreApplication::translate("ExportMessages", "GIF 画像を作れませんでした（%1）")
           .arg(QString::fromLatin1(text ? text : "giflib")));
 }
 
 [[noreturn]] void failWebP(const char *cause) {
-  throw TTallymintError(
+  throw TallymintError(
       QCoreApplication::translate("ExportMessages", "WebP 画像を作れませんでした（%1）")
           .arg(QString::fromLatin1(cause)));
 }

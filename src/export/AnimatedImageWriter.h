@@ -16,12 +16,12 @@ namespace tallymint {
 /// (disposal to background), so what is transparent in a frame shows the page. GIF counts
 /// time in hundredths of a second: `delayMs` is rounded to the nearest 10 ms. Forever and
 /// N > 1 write a NETSCAPE2.0 loop of N - 1 repeats; N = 1 writes none (played once).
-/// Throws TTallymintError when giflib fails.
+/// Throws TallymintError when giflib fails.
 QByteArray encodeAnimatedGif(const std::vector<QImage> &frames, int delayMs, int loops);
 
 /// `frames` (any format, read as straight-alpha RGBA, all of one size) as a lossless animated
 /// WebP with alpha, every frame whole and kept (none folded into the one before); the loop
-/// count is written as given (0 forever), which players read as plays in all. Throws TTallymintError
+/// count is written as given (0 forever), which players read as plays in all. Throws TallymintError
 /// when libwebp fails.
 QByteArray encodeAnimatedWebP(const std::vector<QImage> &frames, int delayMs, int loops);
 

@@ -27,7 +27,7 @@ namespace {
 QByteArray native(const QString &path) { return QFile::encodeName(path); }
 
 [[noreturn]] void failWith(const QString &path, const QString &cause) {
-  throw TTallymintError(cannotWriteMessage(path, cause));
+  throw TallymintError(cannotWriteMessage(path, cause));
 }
 
 [[noreturn]] void failWithErrno(const QString &path, int error) {
@@ -39,11 +39,11 @@ void checkNames(const QString &folder, const QList<NamedFile> &files) {
   for (const NamedFile &file : files) {
     if (file.name.isEmpty() || file.name == QLatin1String(".") ||
         file.name == QLatin1String("..") || file.name.contains(u'/') || file.name.contains(QChar()))
-      throw TTallymintError(QStringLiteral("%1: %2").arg(
+      throw TallymintError(QStringLiteral("%1: %2").arg(
           folder + u'/' + file.name,
           QCoreApplication::translate("ExportMessages", "このファイル名は使えません")));
     if (seen.contains(file.name))
-      throw TTallymintError(QStringLiteral("%1: %2").arg(
+      throw TallymintError(QStringLiteral("%1: %2").arg(
           folder + u'/' + file.name,
           QCoreApplication::translate("ExportMessages", "同じ名前のファイルが二つあります")));
     seen.insert(file.name);
@@ -156,7 +156,7 @@ QList<PlannedFile> planTargets(const QString &folder, const QString &real, bool 
         planned.replaces ? QStringLiteral("%1:%2").arg(planned.old.st_dev).arg(planned.old.st_ino)
                          : QFileInfo(planned.target).absoluteFilePath();
     if (targets.contains(key)) // two names of the set linked to one file
-      throw TTallymintError(QStringLiteral("%1: %2").arg(
+      throw TallymintError(QStringLiteral("%1: %2").arg(
           planned.shown,
           QCoreApplication::translate("ExportMessages", "同じ名前のファイルが二つあります")));
     targets.insert(key);

@@ -28,7 +28,7 @@ struct NamedFile {
 /// missing, replaced files come back, new ones are removed. Staging folders left by an export
 /// that was killed are recovered first. Refuses, before writing anything, names that are
 /// empty, ".", "..", hold "/" or repeat, two names linked to one file, and a `folder` that is
-/// not a folder. Returns the paths written, in the order of `files`. Throws TTallymintError
+/// not a folder. Returns the paths written, in the order of `files`. Throws TallymintError
 /// "<path> に書き込めません（<cause>）".
 QStringList writeFileSet(const QString &folder, const QList<NamedFile> &files);
 

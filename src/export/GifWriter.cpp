@@ -20,10 +20,10 @@ int appendToBuffer(GifFileType *gif, const GifByteType *bytes, int length) {
 
 [[noreturn]] void fail(int error) {
   if (error == E_GIF_ERR_NOT_ENOUGH_MEM || error == D_GIF_ERR_NOT_ENOUGH_MEM)
-    throw TTallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
+    throw TallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
                               .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
   const char *text = GifErrorString(error);
-  throw TTallymintError(
+  throw TallymintError(
       QCoreApplication::translate("ExportMessages", "GIF 画像を作れませんでした（%1）")
           .arg(QString::fromLatin1(text ? text : "giflib")));
 }

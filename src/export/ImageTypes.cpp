@@ -55,7 +55,7 @@ void settleGifTransparency(QImage &indexed) {
 /// gives a null image then).
 QImage madeOrOutOfMemory(QImage made, QSize size) {
   if (made.isNull() && !size.isEmpty())
-    throw TTallymintError(outOfMemoryMessage(size.width(), size.height()));
+    throw TallymintError(outOfMemoryMessage(size.width(), size.height()));
   return made;
 }
 
@@ -65,7 +65,7 @@ QImage madeOrOutOfMemory(QImage made, QSize size) {
 constexpr qsizetype EncoderWorkingBytes = 1024 * 1024;
 
 [[noreturn]] void throwEncoderOutOfMemory() {
-  throw TTallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
+  throw TallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
                             .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
 }
 
@@ -153,7 +153,7 @@ QByteArray encodeImage(const QImage &prepared, ExportImageType type) {
     // Writing into memory fails on the device only when the buffer cannot grow.
     if (writer.error() == QImageWriter::DeviceError)
       throwEncoderOutOfMemory();
-    throw TTallymintError(BitmapSaveFailedMessage());
+    throw TallymintError(bitmapSaveFailedMessage());
   }
   return bytes;
 }

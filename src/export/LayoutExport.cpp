@@ -39,7 +39,7 @@ int cellCount(const ExportOptions &options) {
   case ExportLayout::Strip10:
     return 10;
   case ExportLayout::Zelko2:
-    return CounterCellCount(TCounterFormat::Zelko2);
+    return counterCellCount(CounterFormat::Zelko2);
   default:
     return CharacterCount;
   }
@@ -49,10 +49,10 @@ int cellCount(const ExportOptions &options) {
 /// alpha for the types that keep it, else laid on the matte as Zelko2 lays it on white.
 QImage composeStrip(const DesignRenderer &renderer, ExportImageType type, ArgbColor matte) {
   if (type != ExportImageType::Bmp)
-    return ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
+    return composeCounterImage(renderer, CounterFormat::ZelkoN);
   QImage composed(renderer.backgroundStrip().size(), QImage::Format_ARGB32_Premultiplied);
   if (composed.isNull())
-    throw TTallymintError(outOfMemoryMessage(composed.width(), composed.height()));
+    throw TallymintError(outOfMemoryMessage(composed.width(), composed.height()));
   composed.fill(QColor::fromRgb(matte | 0xFF000000u));
   {
     QPainter painter(&composed);
@@ -66,14 +66,14 @@ QImage composeStrip(const DesignRenderer &renderer, ExportImageType type, ArgbCo
 /// brought to the design drawn `scale` times larger.
 const DesignRenderer &rendererAtScale(const DesignRenderer &renderer, int scale,
                                       std::unique_ptr<DesignRenderer> &scaled) {
-  if (const QString problem = CounterExportProblem(renderer); !problem.isEmpty())
-    throw TTallymintError(problem);
+  if (const QString problem = counterExportProblem(renderer); !problem.isEmpty())
+    throw TallymintError(problem);
   if (scale == 1)
     return renderer;
   scaled = std::make_unique<DesignRenderer>();
   scaled->render(scaledDesign(*renderer.renderedDesign(), scale));
-  if (const QString problem = CounterExportProblem(*scaled); !problem.isEmpty())
-    throw TTallymintError(problem);
+  if (const QString problem = counterExportProblem(*scaled); !problem.isEmpty())
+    throw TallymintError(problem);
   return *scaled;
 }
 
@@ -97,7 +97,7 @@ namespace {
 QImage withCaps(const QImage &image, const QImage &background, int capWidth) {
   QImage capped(image.width() + 2 * capWidth, image.height(), QImage::Format_ARGB32);
   if (capped.isNull())
-    throw TTallymintError(outOfMemoryMessage(capped.width(), capped.height()));
+    throw TallymintError(outOfMemoryMessage(capped.width(), capped.height()));
   const QImage cap =
       background.copy(0, 0, capWidth, image.height()).convertToFormat(QImage::Format_ARGB32);
   const QImage middle = image.convertToFormat(QImage::Format_ARGB32);
@@ -142,7 +142,7 @@ QList<ExportFile> themeFiles(const DesignRenderer &source, const QImage &strip, 
   const QImage all = prepared.convertToFormat(QImage::Format_ARGB32);
   QImage preview(2 * capWidth + 10 * cellWidth, height, QImage::Format_ARGB32);
   if (preview.isNull())
-    throw TTallymintError(outOfMemoryMessage(preview.width(), preview.height()));
+    throw TallymintError(outOfMemoryMessage(preview.width(), preview.height()));
   for (int y = 0; y < height; ++y) {
     const auto *from = reinterpret_cast<const QRgb *>(all.constScanLine(y));
     auto *to = reinterpret_cast<QRgb *>(preview.scanLine(y));
@@ -190,9 +190,9 @@ QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOption
     return buildExportFiles(renderer, options, dark, &stripSize);
   } catch (const std::bad_alloc &) {
     if (stripSize.isEmpty())
-      throw TTallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
+      throw TallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
                                 .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
-    throw TTallymintError(outOfMemoryMessage(stripSize.width(), stripSize.height()));
+    throw TallymintError(outOfMemoryMessage(stripSize.width(), stripSize.height()));
   }
 }
 
@@ -200,9 +200,9 @@ static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
                                           const ExportOptions &options, const DesignRenderer *dark,
                                           QSize *stripSize) {
   if (const QString problem = exportOptionsProblem(options); !problem.isEmpty())
-    throw TTallymintError(problem);
+    throw TallymintError(problem);
   if (dark && !takesDarkPair(options.layout))
-    throw TTallymintError(
+    throw TallymintError(
         QCoreApplication::translate("ExportMessages", "%1 は明暗の組では書き出せません")
             .arg(layoutName(options.layout)));
   const ExportImageType type = effectiveImageType(options);
@@ -225,7 +225,7 @@ static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
     if (darkSource) {
       const QImage darkStrip = composeStrip(*darkSource, type, options.darkMatte);
       if (darkStrip.size() != strip.size())
-        throw TTallymintError(darkSizeMessage());
+        throw TallymintError(darkSizeMessage());
       files += themeFiles(*darkSource, darkStrip, cells, type, darkOptions, true, QString());
     }
     return files;
@@ -234,7 +234,7 @@ static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
   // palette, and a cell file holds the very pixels of that cell in a strip.
   const QImage shown = strip.copy(0, 0, cells * cellWidth, strip.height());
   if (shown.isNull())
-    throw TTallymintError(outOfMemoryMessage(cells * cellWidth, strip.height()));
+    throw TallymintError(outOfMemoryMessage(cells * cellWidth, strip.height()));
   const QImage prepared = prepareImage(shown, type, options);
   const QString stripName = withScaleSuffix(StripBaseName + extension, options.scale);
 
@@ -249,7 +249,7 @@ static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
           withScaleSuffix(withExtension(expandNamePattern(pattern, i), extension), options.scale);
       const QImage cell = prepared.copy(i * cellWidth, 0, cellWidth, strip.height());
       if (cell.isNull())
-        throw TTallymintError(outOfMemoryMessage(cellWidth, strip.height()));
+        throw TallymintError(outOfMemoryMessage(cellWidth, strip.height()));
       files.append(imageFile(name, cell, type));
     }
     break;
@@ -270,7 +270,7 @@ static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
     }
     const QImage darkStrip = composeStrip(*darkSource, type, options.darkMatte);
     if (darkStrip.size() != strip.size())
-      throw TTallymintError(darkSizeMessage());
+      throw TallymintError(darkSizeMessage());
     const QString darkName =
         withScaleSuffix(StripBaseName + QLatin1String(DarkStripSuffix) + extension, options.scale);
     ExportFile darkFile = imageFile(

@@ -37,8 +37,8 @@ inline constexpr char DarkStripSuffix[] = "-dark";
 
 /// Every file of the export of `renderer`'s design with `options`, nothing written. At a
 /// scale above 1 the design is rendered again at that scale (scaledDesign()). Throws
-/// TTallymintError: options that exportOptionsProblem() refuses, strips that cannot be
-/// exported (CounterExportProblem()), a scaled design too large to render, an encoder failure.
+/// TallymintError: options that exportOptionsProblem() refuses, strips that cannot be
+/// exported (counterExportProblem()), a scaled design too large to render, an encoder failure.
 /// With `dark` (web kit and theme only), the export is a light and dark pair: the same files
 /// again from `dark`'s design, laid on options.darkMatte, and a page that chooses by the
 /// reader's colour scheme.

@@ -22,8 +22,8 @@ struct LiqDeleter {
 
 [[noreturn]] void fail(liq_error error, QSize size) {
   if (error == LIQ_OUT_OF_MEMORY)
-    throw TTallymintError(outOfMemoryMessage(size.width(), size.height()));
-  throw TTallymintError(
+    throw TallymintError(outOfMemoryMessage(size.width(), size.height()));
+  throw TallymintError(
       QCoreApplication::translate("ExportMessages",
                                   "画像の色を減らせませんでした（libimagequant エラー %1）")
           .arg(int(error)));

@@ -18,7 +18,7 @@ namespace tallymint {
 /// transparency: every pixel of alpha 0) maps to one entry of exactly that colour, and no
 /// opaque pixel maps to a transparent entry; the other pixels, half-transparent edges among
 /// them, take the nearest colour the palette allows. An image without a pixel of the kept
-/// colour is quantised as it is. Throws TTallymintError when libimagequant fails.
+/// colour is quantised as it is. Throws TallymintError when libimagequant fails.
 QImage quantizeToPalette(const QImage &image, int colours, std::optional<QRgb> kept = std::nullopt);
 
 } // namespace tallymint

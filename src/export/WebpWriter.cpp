@@ -10,7 +10,7 @@ namespace tallymint {
 namespace {
 
 [[noreturn]] void fail(int error) {
-  throw TTallymintError(QCoreApplication::translate(
+  throw TallymintError(QCoreApplication::translate(
                             "ExportMessages", "WebP 画像を作れませんでした（libwebp エラー %1）")
                             .arg(error));
 }

@@ -9,7 +9,7 @@ namespace tallymint {
 
 /// `image` (any format; read as straight-alpha RGBA) as a lossless WebP file. The colour of
 /// fully transparent pixels is kept as well ("exact"), so decoding gives back every byte of
-/// the RGBA input. Throws TTallymintError when libwebp fails.
+/// the RGBA input. Throws TallymintError when libwebp fails.
 QByteArray encodeWebp(const QImage &image);
 
 } // namespace tallymint

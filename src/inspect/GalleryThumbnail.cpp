@@ -16,7 +16,7 @@ QImage galleryThumbnail(const Design &design, ArgbColor page) {
   options.page = page;
   try {
     return composeSample(renderer, options);
-  } catch (const TTallymintError &) {
+  } catch (const TallymintError &) {
     return {}; // a sample wider than the render limits has no thumbnail
   }
 }

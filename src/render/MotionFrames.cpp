@@ -266,7 +266,7 @@ QImage MotionFrameRenderer::textFrame(const Design &design, double phase, int ce
   const MotionFrameValues values = motionFrameValues(design, phase);
   renderer_->render(values.design);
   if (!renderer_->problem().isEmpty())
-    throw TTallymintError(renderer_->problem());
+    throw TallymintError(renderer_->problem());
   const QImage &strip = renderer_->textStrip();
   const bool shine =
       design.motion.kind == MotionKind::Shine && qAlpha(design.motion.shineColor) > 0;
@@ -275,7 +275,7 @@ QImage MotionFrameRenderer::textFrame(const Design &design, double phase, int ce
   // The renderer's strip stays as it is for the next frame: the steps work on a copy.
   QImage frame = strip.copy(0, 0, cells * design.cellWidth, strip.height());
   if (frame.isNull())
-    throw TTallymintError(outOfMemoryMessage(strip.width(), strip.height()));
+    throw TallymintError(outOfMemoryMessage(strip.width(), strip.height()));
   if (values.fillPeriod > 0 || shine)
     recolourFill(frame, *renderer_, values, cells);
   if (values.layerLevel < 255)
@@ -323,7 +323,7 @@ QImage MotionFrameRenderer::composedFrame(const Design &design, double phase, in
   QImage composed(cells * std::max(design.cellWidth, 0), std::max(design.cellHeight, 0),
                   QImage::Format_ARGB32);
   if (composed.isNull() && designRenderProblem(design).isEmpty())
-    throw TTallymintError(outOfMemoryMessage(composed.width(), composed.height()));
+    throw TallymintError(outOfMemoryMessage(composed.width(), composed.height()));
   composeInto(composed, 0, design, phase, cells, -1);
   return composed;
 }
@@ -335,15 +335,15 @@ QImage motionStillFrame(const Design &design, double phase, int cells) {
 
 QImage motionFrameStack(const Design &design, int cells) {
   if (const QString problem = motionProblem(design.motion); !problem.isEmpty())
-    throw TTallymintError(problem);
+    throw TallymintError(problem);
   if (const QString problem = designRenderProblem(design); !problem.isEmpty())
-    throw TTallymintError(problem);
+    throw TallymintError(problem);
   cells = std::clamp(cells, 1, CharacterCount);
   const int count = design.motion.isAnimated() ? design.motion.frames : 1;
   const qint64 width = qint64(cells) * design.cellWidth, height = qint64(count) * design.cellHeight;
   QImage stack(int(width), int(height), QImage::Format_ARGB32);
   if (stack.isNull())
-    throw TTallymintError(outOfMemoryMessage(width, height));
+    throw TallymintError(outOfMemoryMessage(width, height));
   MotionFrameRenderer renderer;
   for (int k = 0; k < count; ++k)
     renderer.composeInto(stack, k * design.cellHeight, design, motionPhase(k, count), cells,

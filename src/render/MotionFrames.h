@@ -47,7 +47,7 @@ public:
   ~MotionFrameRenderer();
 
   /// The text strip (Format_ARGB32_Premultiplied, 15 cells) of `design` at `phase`, the
-  /// motion's steps done on its first `cells` cells. Throws TTallymintError when the design
+  /// motion's steps done on its first `cells` cells. Throws TallymintError when the design
   /// cannot be rendered.
   QImage textFrame(const Design &design, double phase, int cells = CharacterCount);
   /// The counter image of the first `cells` cells at `phase`: the text frame over the
@@ -78,7 +78,7 @@ QImage motionStillFrame(const Design &design, double phase, int cells = Characte
 /// Every frame of `design`'s motion (one for a still design), each the first `cells` cells
 /// composed as composedFrame() gives them, stacked top to bottom in one Format_ARGB32 image:
 /// so one palette can be made for all of them, and nothing is copied to get there. Throws
-/// TTallymintError for a design that cannot be rendered or a motion that motionProblem()
+/// TallymintError for a design that cannot be rendered or a motion that motionProblem()
 /// refuses.
 QImage motionFrameStack(const Design &design, int cells);
 /// Frame `frame` of a stack of `frames`.

@@ -15,7 +15,7 @@ namespace tallymint {
 /// stays. A replaced file keeps its mode and, where the process may set it, its owner and
 /// group. Refused (see replaceRefusal): a folder, a file the user may not write although the
 /// folder's permission would let a rename do it, and a file with no write bit for anyone,
-/// root included. Throws TTallymintError "<path> に書き込めません（<cause>）".
+/// root included. Throws TallymintError "<path> に書き込めません（<cause>）".
 void writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 /// Why the file at `target` (no link) must not be replaced, or empty when it may be or when

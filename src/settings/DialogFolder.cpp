@@ -30,14 +30,14 @@ const Preference &folderKey(FileKind kind) {
 bool isFolder(const QString &path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 } // namespace
 
-QString DefaultDialogFolder() {
+QString defaultDialogFolder() {
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   if (isFolder(pictures))
     return withTrailingSeparator(pictures);
   return withTrailingSeparator(QDir::homePath());
 }
 
-QString InitialDialogFolder(FileKind kind) {
+QString initialDialogFolder(FileKind kind) {
   // A remembered folder that has gone (an unplugged drive, a deleted project) would leave
   // the dialog somewhere arbitrary; the next rule takes over instead.
   const Preferences preferences;
@@ -46,10 +46,10 @@ QString InitialDialogFolder(FileKind kind) {
     if (isFolder(remembered))
       return withTrailingSeparator(QFileInfo(remembered).absoluteFilePath());
   }
-  return DefaultDialogFolder();
+  return defaultDialogFolder();
 }
 
-void RememberDialogFolder(FileKind kind, const QString &file) {
+void rememberDialogFolder(FileKind kind, const QString &file) {
   const QFileInfo info(file);
   const QString folder = kind == FileKind::Kit && info.isDir() ? info.absoluteFilePath()
                                                                 : info.absolutePath();

@@ -14,15 +14,15 @@ enum class FileKind { Design, CounterImage, FontFile, Kit };
 /// it exists, else the home folder, with a trailing separator. Never the program's folder: an
 /// installed program lives where no user can write, and a name typed there would land next
 /// to the executable.
-QString DefaultDialogFolder();
+QString defaultDialogFolder();
 
 /// Where the next dialog for `kind` opens, with a trailing separator: the folder of that kind
 /// remembered last while it still exists; else the folder any dialog used last (older
-/// versions kept only that one) while it exists; else DefaultDialogFolder().
-QString InitialDialogFolder(FileKind kind);
+/// versions kept only that one) while it exists; else defaultDialogFolder().
+QString initialDialogFolder(FileKind kind);
 
 /// Remembers the folder of `file` (a file, or a folder for a kit) for `kind`. Call after the
 /// read or write succeeded.
-void RememberDialogFolder(FileKind kind, const QString &file);
+void rememberDialogFolder(FileKind kind, const QString &file);
 
 } // namespace tallymint

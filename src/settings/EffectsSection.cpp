@@ -53,10 +53,10 @@ constexpr EffectsKey EffectsKeys[] = {
 
 QString section() { return QString::fromLatin1(EffectsSection); }
 
-bool hasSection(const TIniFile &ini) {
+bool hasSection(const IniFile &ini) {
   for (const EffectsKey &k : EffectsKeys)
-    if (ini.ReadString(section(), QString::fromLatin1(k.name), QString()) != QString() ||
-        ini.ReadString(section(), QString::fromLatin1(k.name), QStringLiteral("-")) !=
+    if (ini.readString(section(), QString::fromLatin1(k.name), QString()) != QString() ||
+        ini.readString(section(), QString::fromLatin1(k.name), QStringLiteral("-")) !=
             QStringLiteral("-"))
       return true;
   return false;
@@ -71,26 +71,26 @@ QStringList effectsKeyNames() {
   return names;
 }
 
-void writeEffectsSection(const DesignEffects &effects, TIniFile &ini) {
+void writeEffectsSection(const DesignEffects &effects, IniFile &ini) {
   if (effects == DesignEffects{} && !hasSection(ini))
     return;
   for (const EffectsKey &k : EffectsKeys) {
     if (k.encoding == Encoding::Boolean)
-      ini.WriteBool(section(), QString::fromLatin1(k.name), k.read(effects) != 0);
+      ini.writeBool(section(), QString::fromLatin1(k.name), k.read(effects) != 0);
     else
-      ini.WriteInteger(section(), QString::fromLatin1(k.name), k.read(effects));
+      ini.writeInteger(section(), QString::fromLatin1(k.name), k.read(effects));
   }
 }
 
-DesignEffects readEffectsSection(const TIniFile &ini) {
+DesignEffects readEffectsSection(const IniFile &ini) {
   const DesignEffects defaults;
   DesignEffects effects;
   for (const EffectsKey &k : EffectsKeys) {
     const QString name = QString::fromLatin1(k.name);
     if (k.encoding == Encoding::Boolean)
-      k.store(effects, ini.ReadBool(section(), name, k.read(defaults) != 0));
+      k.store(effects, ini.readBool(section(), name, k.read(defaults) != 0));
     else
-      k.store(effects, ini.ReadInteger(section(), name, k.read(defaults)));
+      k.store(effects, ini.readInteger(section(), name, k.read(defaults)));
   }
   return effects;
 }

@@ -20,9 +20,9 @@ QStringList effectsKeyNames();
 
 /// Writes the section when `effects` differ from the defaults, or when `ini` already has one
 /// (an in-place save replaces values, it never drops lines).
-void writeEffectsSection(const DesignEffects &effects, TIniFile &ini);
+void writeEffectsSection(const DesignEffects &effects, IniFile &ini);
 
 /// The effects the section of `ini` describes; defaults for what it lacks.
-DesignEffects readEffectsSection(const TIniFile &ini);
+DesignEffects readEffectsSection(const IniFile &ini);
 
 } // namespace tallymint

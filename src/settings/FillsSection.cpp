@@ -29,57 +29,57 @@ QString kindName(FillKind kind) {
   return QStringLiteral("plain");
 }
 
-void writeLayer(const RichFill &fill, const char *layer, TIniFile &ini,
+void writeLayer(const RichFill &fill, const char *layer, IniFile &ini,
                 const QString &settingsPath) {
   if (fill.kind == FillKind::Classic) {
-    if (!ini.ReadString(section(), key(layer, "Kind"), QString()).isEmpty())
-      ini.WriteString(section(), key(layer, "Kind"), kindName(fill.kind));
+    if (!ini.readString(section(), key(layer, "Kind"), QString()).isEmpty())
+      ini.writeString(section(), key(layer, "Kind"), kindName(fill.kind));
     return;
   }
-  ini.WriteString(section(), key(layer, "Kind"), kindName(fill.kind));
+  ini.writeString(section(), key(layer, "Kind"), kindName(fill.kind));
   if (fill.kind == FillKind::Gradient) {
-    ini.WriteString(section(), key(layer, "Stops"), formatStops(fill.stops));
-    ini.WriteString(section(), key(layer, "Shape"),
+    ini.writeString(section(), key(layer, "Stops"), formatStops(fill.stops));
+    ini.writeString(section(), key(layer, "Shape"),
                     fill.shape == GradientShape::Radial ? QStringLiteral("radial")
                                                         : QStringLiteral("linear"));
-    ini.WriteInteger(section(), key(layer, "Angle"), fill.angle);
-    ini.WriteInteger(section(), key(layer, "CenterX"), fill.centerX);
-    ini.WriteInteger(section(), key(layer, "CenterY"), fill.centerY);
-    ini.WriteInteger(section(), key(layer, "Radius"), fill.radius);
+    ini.writeInteger(section(), key(layer, "Angle"), fill.angle);
+    ini.writeInteger(section(), key(layer, "CenterX"), fill.centerX);
+    ini.writeInteger(section(), key(layer, "CenterY"), fill.centerY);
+    ini.writeInteger(section(), key(layer, "Radius"), fill.radius);
   } else {
-    ini.WriteString(section(), key(layer, "Image"),
+    ini.writeString(section(), key(layer, "Image"),
                     settingsPath.isEmpty() ? fill.image
                                            : storedFontFilePath(fill.image, settingsPath));
-    ini.WriteString(section(), key(layer, "ImageMode"),
+    ini.writeString(section(), key(layer, "ImageMode"),
                     fill.placement == ImagePlacement::Tile ? QStringLiteral("tile")
                                                            : QStringLiteral("stretch"));
   }
 }
 
-RichFill readLayer(const char *layer, const TIniFile &ini, const QString &settingsPath) {
+RichFill readLayer(const char *layer, const IniFile &ini, const QString &settingsPath) {
   RichFill fill;
-  const QString kind = ini.ReadString(section(), key(layer, "Kind"), QString()).trimmed().toLower();
+  const QString kind = ini.readString(section(), key(layer, "Kind"), QString()).trimmed().toLower();
   if (kind == QLatin1String("gradient")) {
     const QList<GradientStop> stops =
-        parseStops(ini.ReadString(section(), key(layer, "Stops"), QString()));
+        parseStops(ini.readString(section(), key(layer, "Stops"), QString()));
     if (stops.isEmpty())
       return fill; // nothing to draw a gradient from: the two-colour fill stays
     fill.kind = FillKind::Gradient;
     fill.stops = stops;
-    fill.shape = ini.ReadString(section(), key(layer, "Shape"), QString()).trimmed().toLower() ==
+    fill.shape = ini.readString(section(), key(layer, "Shape"), QString()).trimmed().toLower() ==
                          QLatin1String("radial")
                      ? GradientShape::Radial
                      : GradientShape::Linear;
-    fill.angle = normalisedAngle(ini.ReadInteger(section(), key(layer, "Angle"), fill.angle));
-    fill.centerX = std::clamp(ini.ReadInteger(section(), key(layer, "CenterX"), 50), 0, 100);
-    fill.centerY = std::clamp(ini.ReadInteger(section(), key(layer, "CenterY"), 50), 0, 100);
-    fill.radius = std::clamp(ini.ReadInteger(section(), key(layer, "Radius"), 50), 1, 100);
+    fill.angle = normalisedAngle(ini.readInteger(section(), key(layer, "Angle"), fill.angle));
+    fill.centerX = std::clamp(ini.readInteger(section(), key(layer, "CenterX"), 50), 0, 100);
+    fill.centerY = std::clamp(ini.readInteger(section(), key(layer, "CenterY"), 50), 0, 100);
+    fill.radius = std::clamp(ini.readInteger(section(), key(layer, "Radius"), 50), 1, 100);
   } else if (kind == QLatin1String("image")) {
     fill.kind = FillKind::Image;
-    const QString stored = ini.ReadString(section(), key(layer, "Image"), QString());
+    const QString stored = ini.readString(section(), key(layer, "Image"), QString());
     fill.image = settingsPath.isEmpty() ? stored : resolvedFontFilePath(stored, settingsPath);
     fill.placement =
-        ini.ReadString(section(), key(layer, "ImageMode"), QString()).trimmed().toLower() ==
+        ini.readString(section(), key(layer, "ImageMode"), QString()).trimmed().toLower() ==
                 QLatin1String("tile")
             ? ImagePlacement::Tile
             : ImagePlacement::Stretch;
@@ -89,12 +89,12 @@ RichFill readLayer(const char *layer, const TIniFile &ini, const QString &settin
 
 } // namespace
 
-void writeFillsSection(const DesignFills &fills, TIniFile &ini, const QString &settingsPath) {
+void writeFillsSection(const DesignFills &fills, IniFile &ini, const QString &settingsPath) {
   writeLayer(fills.background, "Back", ini, settingsPath);
   writeLayer(fills.text, "Text", ini, settingsPath);
 }
 
-DesignFills readFillsSection(const TIniFile &ini, const QString &settingsPath) {
+DesignFills readFillsSection(const IniFile &ini, const QString &settingsPath) {
   return {readLayer("Back", ini, settingsPath), readLayer("Text", ini, settingsPath)};
 }
 

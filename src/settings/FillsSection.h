@@ -17,12 +17,12 @@ inline constexpr char FillsSection[] = "Fills";
 /// it (a save changes values in place and removes no line). Image paths are written relative
 /// to `settingsPath` when the image sits beside or below it; an empty `settingsPath` writes
 /// them as held.
-void writeFillsSection(const DesignFills &fills, TIniFile &ini, const QString &settingsPath);
+void writeFillsSection(const DesignFills &fills, IniFile &ini, const QString &settingsPath);
 
 /// The fills of `ini`; relative image paths are taken from the folder of `settingsPath`.
 /// Values are repaired, never refused: stops as repairedStops() says (a gradient without a
 /// readable stop falls back to the two-colour fill), the angle brought to 0..359, the centre
 /// held to 0..100 and the radius to 1..100, an unknown kind read as "plain".
-DesignFills readFillsSection(const TIniFile &ini, const QString &settingsPath);
+DesignFills readFillsSection(const IniFile &ini, const QString &settingsPath);
 
 } // namespace tallymint

@@ -29,28 +29,28 @@ QStringList ensureFontFileLoaded(const QString &path, const QByteArray &nativePa
   const QByteArray name = nativePath.isEmpty() ? QFile::encodeName(path) : nativePath;
   struct stat status {};
   if (::stat(name.constData(), &status) != 0) // missing, a loop of links, a folder not searchable
-    throw TTallymintError(cannotUseMessage(path, describeFileError(errno, FileAccess::Read)));
+    throw TallymintError(cannotUseMessage(path, describeFileError(errno, FileAccess::Read)));
   if (!S_ISREG(status.st_mode))
-    throw TTallymintError(cannotUseMessage(
+    throw TallymintError(cannotUseMessage(
         path, QCoreApplication::translate("FontFileMessages", "ファイルではありません")));
   if (status.st_size > MaxFontFileBytes)
-    throw TTallymintError(cannotUseMessage(
+    throw TallymintError(cannotUseMessage(
         path, QCoreApplication::translate("FontFileMessages", "%1 MB を超えています")
                   .arg(MaxFontFileBytes / (1024 * 1024))));
   // Read here rather than by Qt, so that an unreadable file is told apart from one that is
   // not a font.
   const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
-    throw TTallymintError(cannotUseMessage(path, describeFileError(errno, FileAccess::Read)));
+    throw TallymintError(cannotUseMessage(path, describeFileError(errno, FileAccess::Read)));
   QFile file;
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    throw TTallymintError(cannotUseMessage(path, describeFileError(EIO, FileAccess::Read)));
+    throw TallymintError(cannotUseMessage(path, describeFileError(EIO, FileAccess::Read)));
   }
   errno = 0;
   const QByteArray bytes = file.read(MaxFontFileBytes + 1);
   if (bytes.size() != status.st_size)
-    throw TTallymintError(
+    throw TallymintError(
         cannotUseMessage(path, describeFileError(errno != 0 ? errno : EIO, FileAccess::Read)));
   // Qt checks the data with FreeType and keeps one entry per call; a face added twice is
   // still one family in the font lists.
@@ -59,7 +59,7 @@ QStringList ensureFontFileLoaded(const QString &path, const QByteArray &nativePa
   if (families.isEmpty()) {
     if (id >= 0)
       QFontDatabase::removeApplicationFont(id);
-    throw TTallymintError(cannotUseMessage(
+    throw TallymintError(cannotUseMessage(
         path,
         QCoreApplication::translate("FontFileMessages", "アウトラインフォントとして読めません")));
   }
@@ -74,10 +74,10 @@ std::optional<QString> applyDesignFontFile(Design &design) {
     if (!families.contains(design.font.family))
       design.font.family = families.first();
     return std::nullopt;
-  } catch (const TTallymintError &error) {
+  } catch (const TallymintError &error) {
     design.font.file.clear();
     return QCoreApplication::translate("FontFileMessages", "%1。フォント名 %2 で描きます。")
-        .arg(error.Message(), design.font.family);
+        .arg(error.message(), design.font.family);
   }
 }
 

@@ -80,8 +80,8 @@ std::optional<GalleryEntry> findGalleryDesign(const QString &name, const QString
 
 Design loadGalleryDesign(const GalleryEntry &entry, const QString &defaultFace) {
   Design design;
-  if (LoadDesignFile(design, entry.path, defaultFace) != TSettingsFileRead::Read)
-    throw TTallymintError(QCoreApplication::translate("Gallery", "%1 を読み込めません")
+  if (loadDesignFile(design, entry.path, defaultFace) != SettingsFileRead::Read)
+    throw TallymintError(QCoreApplication::translate("Gallery", "%1 を読み込めません")
                               .arg(QDir::toNativeSeparators(entry.path)));
   return design;
 }
@@ -101,9 +101,9 @@ QString userDesignFileName(const QString &title) {
 
 QString saveUserDesign(const Design &design, const QString &title, const QString &folder) {
   if (!QDir().mkpath(folder))
-    throw TTallymintError(FileMessages::text(FileMessages::CannotWrite).arg(folder));
+    throw TallymintError(FileMessages::text(FileMessages::CannotWrite).arg(folder));
   const QString path = QDir(folder).filePath(userDesignFileName(title));
-  SaveDesignFile(design, path);
+  saveDesignFile(design, path);
   return path;
 }
 

@@ -36,7 +36,7 @@ QList<GalleryEntry> userDesigns(const QString &folder = userGalleryFolder());
 std::optional<GalleryEntry> findGalleryDesign(const QString &name,
                                               const QString &userFolder = userGalleryFolder());
 
-/// Loads `entry` drawn with `defaultFace` where it names none; throws TTallymintError when
+/// Loads `entry` drawn with `defaultFace` where it names none; throws TallymintError when
 /// its file cannot be read.
 Design loadGalleryDesign(const GalleryEntry &entry, const QString &defaultFace);
 
@@ -45,7 +45,7 @@ Design loadGalleryDesign(const GalleryEntry &entry, const QString &defaultFace);
 QString userDesignFileName(const QString &title);
 
 /// Saves `design` into `folder` (created when missing) as `title`, replacing a design of that
-/// name. Returns the file's path; throws TTallymintError when it cannot be written.
+/// name. Returns the file's path; throws TallymintError when it cannot be written.
 QString saveUserDesign(const Design &design, const QString &title,
                        const QString &folder = userGalleryFolder());
 

@@ -28,24 +28,24 @@ const QString ShineColorKey = QStringLiteral("ShineColor");
 
 } // namespace
 
-void writeMotionToIni(const DesignMotion &motion, TIniFile &ini) {
-  if (!motion.isAnimated() && ini.ReadString(Section, KindKey, QString()).isEmpty())
+void writeMotionToIni(const DesignMotion &motion, IniFile &ini) {
+  if (!motion.isAnimated() && ini.readString(Section, KindKey, QString()).isEmpty())
     return;
-  ini.WriteString(Section, KindKey, motionKindName(motion.kind));
+  ini.writeString(Section, KindKey, motionKindName(motion.kind));
   for (const MotionKey &key : NumberKeys)
-    ini.WriteInteger(Section, QLatin1String(key.name), motion.*key.member);
+    ini.writeInteger(Section, QLatin1String(key.name), motion.*key.member);
   // Colours as the file's other colours: the signed reading of the 32 bits.
-  ini.WriteInteger(Section, ShineColorKey, qint32(motion.shineColor));
+  ini.writeInteger(Section, ShineColorKey, qint32(motion.shineColor));
 }
 
-void loadMotionFromIni(DesignMotion &motion, const TIniFile &ini) {
+void loadMotionFromIni(DesignMotion &motion, const IniFile &ini) {
   const DesignMotion defaults;
   motion = defaults;
   motion.kind =
-      motionKindFromName(ini.ReadString(Section, KindKey, QString())).value_or(MotionKind::None);
+      motionKindFromName(ini.readString(Section, KindKey, QString())).value_or(MotionKind::None);
   for (const MotionKey &key : NumberKeys)
-    motion.*key.member = ini.ReadInteger(Section, QLatin1String(key.name), defaults.*key.member);
-  motion.shineColor = quint32(ini.ReadInteger(Section, ShineColorKey, qint32(defaults.shineColor)));
+    motion.*key.member = ini.readInteger(Section, QLatin1String(key.name), defaults.*key.member);
+  motion.shineColor = quint32(ini.readInteger(Section, ShineColorKey, qint32(defaults.shineColor)));
 }
 
 } // namespace tallymint

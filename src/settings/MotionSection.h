@@ -13,11 +13,11 @@ inline constexpr char MotionSection[] = "Motion";
 /// Writes `motion` into [Motion]: every key for a moving design; nothing for a still one,
 /// unless the file already has the section (the in-place save changes values, never removes
 /// lines), which then says Motion=none.
-void writeMotionToIni(const DesignMotion &motion, TIniFile &ini);
+void writeMotionToIni(const DesignMotion &motion, IniFile &ini);
 
 /// Reads [Motion] into `motion`: a missing section or key gives DesignMotion's default, an
 /// unknown motion name a still design. Numbers are stored as read (motionProblem() refuses
 /// what is out of range when the motion is played or exported).
-void loadMotionFromIni(DesignMotion &motion, const TIniFile &ini);
+void loadMotionFromIni(DesignMotion &motion, const IniFile &ini);
 
 } // namespace tallymint

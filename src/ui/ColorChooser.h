@@ -57,10 +57,10 @@ protected:
 private slots:
   void FormShow();
   void FormClose();
-  void FormDeactivate();
-  void Button_OKClick();
-  void Button_CancelClick();
-  void Button_PanelChangeClick();
+  void onDeactivated();
+  void onOkClicked();
+  void onCancelClicked();
+  void onPageButtonClicked();
   void onPanelChanged();
   void onHexCommitted();
   void onNumberFieldChanged();
@@ -71,7 +71,7 @@ private:
   /// `addHeight` is set: the positions of the control and its ancestors summed up to the
   /// window, then mapped from the window's client area to the screen.
   QPointF GetPopupPoint(const QWidget *control, bool addHeight) const;
-  void ShowEditingPage();
+  void showEditingPage();
   /// Shows `color` in every field without any of them reporting back, then hands it to the
   /// calling button: one colour per user change, however many fields follow it.
   void showColor(QRgb color);
@@ -80,9 +80,9 @@ private:
 
   std::unique_ptr<Ui::ColorChooser> ui;
   /// The colour written back into the calling button when the chooser closes.
-  QRgb tempBackupColor = 0xFF000000;
+  QRgb openingColor_ = 0xFF000000;
   /// The button being edited; cleared by Qt should the button go away first.
-  QPointer<ColorButton> tempCallingObject;
+  QPointer<ColorButton> callingButton_;
   /// Set once the window has been active since it was last shown: a loss of activation
   /// that arrives before that belongs to an earlier opening and is ignored.
   bool activatedSinceShow = false;

@@ -1,7 +1,7 @@
 #pragma once
 /// The tooltips of the controls: what each does and, for numbers, its range. One table per
 /// panel or dialog, keyed by the control's objectName, since two panels reuse names (both
-/// fill lists are "PopupBox_GradientType"); the window applies them once its parts exist.
+/// fill lists are "gradientTypeCombo"); the window applies them once its parts exist.
 
 #include "UiText.h"
 

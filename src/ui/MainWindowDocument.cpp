@@ -35,15 +35,15 @@
 namespace T = MainWindowDocumentTexts;
 
 namespace {
-constexpr QRect SavedNoticeRect(104, 4, 721, 22); // right of 標準 and 拡大, in Layout1
+constexpr QRect SavedNoticeRect(104, 4, 721, 22); // right of 標準 and 拡大, in zoomButtons
 constexpr int NoticeShownMs = 4000;
 constexpr int NoticeFadeMs = 800;
 } // namespace
 
 void MainWindow::createDocumentCommands() {
-  Action_File_Load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  Action_File_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  Action_File_Exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  loadDesignAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  saveDesignAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   saveInPlaceAction = new QAction(T::SaveInPlace, this);
   saveInPlaceAction->setObjectName(QStringLiteral("saveInPlaceAction"));
@@ -51,11 +51,11 @@ void MainWindow::createDocumentCommands() {
   saveInPlaceAction->setMenuRole(QAction::NoRole);
   connect(saveInPlaceAction, &QAction::triggered, this,
           [this] { runCommand([this] { saveDesignInPlace(); }); });
-  recentDesignsMenu = new QMenu(T::RecentDesigns, MenuItem_File);
+  recentDesignsMenu = new QMenu(T::RecentDesigns, fileMenu);
   recentDesignsMenu->setObjectName(QStringLiteral("recentDesignsMenu"));
   // Beside 設定の保存, before the separator and 終了.
-  MenuItem_File->insertAction(MenuItem_File_separator, saveInPlaceAction);
-  MenuItem_File->insertMenu(MenuItem_File_separator, recentDesignsMenu);
+  fileMenu->insertAction(fileMenuSeparator, saveInPlaceAction);
+  fileMenu->insertMenu(fileMenuSeparator, recentDesignsMenu);
   fillRecentDesignsMenu();
 
   connect(document_, &tallymint::DesignDocument::modifiedChanged, this, &MainWindow::updateTitle);
@@ -77,14 +77,14 @@ void MainWindow::saveDesignInPlace() {
     saveDesign();
     return;
   }
-  tallymint::SaveDesignFile(document_->design(), currentFile_);
+  tallymint::saveDesignFile(document_->design(), currentFile_);
   designSavedTo(currentFile_);
 }
 
 void MainWindow::designLoadedFrom(const QString &path) {
   currentFile_ = QFileInfo(path).absoluteFilePath();
   document_->markSaved();
-  tallymint::RememberDialogFolder(tallymint::FileKind::Design, currentFile_);
+  tallymint::rememberDialogFolder(tallymint::FileKind::Design, currentFile_);
   tallymint::rememberRecentDesign(currentFile_);
   fillRecentDesignsMenu();
   updateTitle();
@@ -94,7 +94,7 @@ void MainWindow::designLoadedFrom(const QString &path) {
 void MainWindow::designSavedTo(const QString &path) {
   currentFile_ = QFileInfo(path).absoluteFilePath();
   document_->markSaved();
-  tallymint::RememberDialogFolder(tallymint::FileKind::Design, currentFile_);
+  tallymint::rememberDialogFolder(tallymint::FileKind::Design, currentFile_);
   tallymint::rememberRecentDesign(currentFile_);
   fillRecentDesignsMenu();
   updateTitle();
@@ -102,13 +102,13 @@ void MainWindow::designSavedTo(const QString &path) {
 }
 
 void MainWindow::exportedTo(const QString &path) {
-  tallymint::RememberDialogFolder(tallymint::FileKind::CounterImage, path);
+  tallymint::rememberDialogFolder(tallymint::FileKind::CounterImage, path);
   showSavedNotice(QFileInfo(path).absoluteFilePath());
 }
 
 void MainWindow::showSavedNotice(const QString &path) {
   if (!savedNotice) {
-    savedNotice = new QLabel(Layout1);
+    savedNotice = new QLabel(zoomButtons);
     savedNotice->setObjectName(QStringLiteral("savedNotice"));
     savedNotice->setGeometry(SavedNoticeRect);
     savedNotice->setGraphicsEffect(new QGraphicsOpacityEffect(savedNotice));
@@ -155,7 +155,7 @@ void MainWindow::openRecentDesign(const QString &path) {
   if (!QFileInfo(path).isFile()) {
     tallymint::forgetRecentDesign(path);
     fillRecentDesignsMenu();
-    throw tallymint::TTallymintError(T::RecentMissing.arg(QDir::toNativeSeparators(path)));
+    throw tallymint::TallymintError(T::RecentMissing.arg(QDir::toNativeSeparators(path)));
   }
   chooser_->keepAndClose();
   openDesignFile(path);
@@ -202,10 +202,10 @@ void MainWindow::showOutOfRangeNotice() {
 
 void MainWindow::applyWindowTips() {
   applyControlTips(this, ControlTips::mainWindow());
-  applyControlTips(FPImageBaseSetting1, ControlTips::baseSettings());
-  applyControlTips(FPImageFontSetting1, ControlTips::fontSettings());
+  applyControlTips(baseSettingsPanel, ControlTips::baseSettings());
+  applyControlTips(fontSettingsPanel, ControlTips::fontSettings());
   for (int i = 0; i < tallymint::CharacterCount; ++i)
-    applyControlTips(IndividualPanel(i), ControlTips::character());
-  applyControlTips(FPCounterCheck1, ControlTips::counterCheck());
+    applyControlTips(characterPanel(i), ControlTips::character());
+  applyControlTips(counterCheckPanel, ControlTips::counterCheck());
   applyControlTips(chooser_.get(), ControlTips::colorChooser());
 }

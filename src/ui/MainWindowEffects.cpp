@@ -18,7 +18,7 @@ void MainWindow::createEffectsTab() {
   effectsTab->setObjectName(QStringLiteral("effectsTab"));
   effectsPanel = new EffectsPanel(effectsTab);
   effectsPanel->setGeometry(EffectsPanelRect);
-  TabControl_Setting->addCaptionTab(effectsTab, EffectsTexts::Tab, EffectsTabWidth);
+  settingTabs->addCaptionTab(effectsTab, EffectsTexts::Tab, EffectsTabWidth);
 }
 
 void MainWindow::connectEffects() {

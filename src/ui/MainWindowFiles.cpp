@@ -28,7 +28,7 @@
 
 // The settings-file and export commands. Each sets every property of its dialog before
 // showing it, so nothing carries over from the command that used the dialog last. Errors
-// travel as TTallymintError to the action's error report; a cancelled dialog does nothing.
+// travel as TallymintError to the action's error report; a cancelled dialog does nothing.
 // Loading is one undoable step; saving and exporting leave the undo stack alone.
 
 namespace {
@@ -69,7 +69,7 @@ std::optional<QString> chooseFile(QFileDialog *dialog, QFileDialog::AcceptMode m
   const QFileInfo current(setup.current);
   dialog->setDirectory(!setup.current.isEmpty() && current.absoluteDir().exists()
                            ? current.absolutePath()
-                           : tallymint::InitialDialogFolder(setup.kind));
+                           : tallymint::initialDialogFolder(setup.kind));
   dialog->setWindowTitle(setup.title);
   dialog->setNameFilter(setup.filter);
   dialog->setDefaultSuffix(setup.suffix);
@@ -108,19 +108,19 @@ std::optional<QString> droppedSettingsFile(const QMimeData *data) {
 void MainWindow::saveDesign() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
-      chooseFile(SaveDialog1, QFileDialog::AcceptSave,
+      chooseFile(saveFileDialog, QFileDialog::AcceptSave,
                  {SaveSettingTitle, SettingFilter, SettingSuffix, tallymint::FileKind::Design,
                   currentFile_});
   if (!path)
     return;
-  tallymint::SaveDesignFile(document_->design(), *path);
+  tallymint::saveDesignFile(document_->design(), *path);
   designSavedTo(*path);
 }
 
 void MainWindow::loadDesign() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
-      chooseFile(OpenDialog1, QFileDialog::AcceptOpen,
+      chooseFile(openDesignDialog, QFileDialog::AcceptOpen,
                  {LoadSettingTitle, SettingFilter, SettingSuffix, tallymint::FileKind::Design});
   if (!path)
     return;
@@ -131,10 +131,10 @@ void MainWindow::loadDesign() {
 void MainWindow::loadDesignFrom(const QString &path, bool refuseUnreadable) {
   // One that is too large is refused before anything changes.
   tallymint::Design loaded = document_->design();
-  const bool read = tallymint::LoadDesignFile(loaded, path, tallymint::defaultInterfaceFace()) ==
-                    tallymint::TSettingsFileRead::Read;
+  const bool read = tallymint::loadDesignFile(loaded, path, tallymint::defaultInterfaceFace()) ==
+                    tallymint::SettingsFileRead::Read;
   if (!read && refuseUnreadable)
-    throw tallymint::TTallymintError(
+    throw tallymint::TallymintError(
         tallymint::cannotReadMessage(path, tallymint::readFailureCause(path)));
   // A font file that has gone leaves the face name, and a word about it.
   if (const std::optional<QString> warning = tallymint::applyDesignFontFile(loaded))
@@ -173,24 +173,24 @@ void MainWindow::dropEvent(QDropEvent *event) {
 void MainWindow::exportZelkoN() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
-      chooseFile(SaveDialog1, QFileDialog::AcceptSave,
+      chooseFile(saveFileDialog, QFileDialog::AcceptSave,
                  {ExportZelkoNTitle, ExportZelkoNFilter, ExportZelkoNSuffix,
                   tallymint::FileKind::CounterImage});
   if (!path)
     return;
-  tallymint::ExportCounterImage(*renderer_, tallymint::TCounterFormat::ZelkoN, *path);
+  tallymint::exportCounterImage(*renderer_, tallymint::CounterFormat::ZelkoN, *path);
   exportedTo(*path);
 }
 
 void MainWindow::exportZelko2() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
-      chooseFile(SaveDialog1, QFileDialog::AcceptSave,
+      chooseFile(saveFileDialog, QFileDialog::AcceptSave,
                  {ExportZelko2Title, ExportZelko2Filter, ExportZelko2Suffix,
                   tallymint::FileKind::CounterImage});
   if (!path)
     return;
-  tallymint::ExportCounterImage(*renderer_, tallymint::TCounterFormat::Zelko2, *path);
+  tallymint::exportCounterImage(*renderer_, tallymint::CounterFormat::Zelko2, *path);
   exportedTo(*path);
 }
 

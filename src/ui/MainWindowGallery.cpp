@@ -13,15 +13,15 @@
 #include <QMenu>
 
 void MainWindow::addGalleryCommand() {
-  Action_File_Gallery = new QAction(FillTexts::ChooseFromGallery, this);
-  Action_File_Gallery->setObjectName(QStringLiteral("Action_File_Gallery"));
-  Action_File_Gallery->setMenuRole(QAction::NoRole);
-  Action_File_Gallery->setProperty("category", QStringLiteral("File"));
-  Action_File_Gallery->setProperty("menuItem", QStringLiteral("MenuItem_File_Gallery"));
-  connect(Action_File_Gallery, &QAction::triggered, this,
+  galleryAction = new QAction(FillTexts::ChooseFromGallery, this);
+  galleryAction->setObjectName(QStringLiteral("galleryAction"));
+  galleryAction->setMenuRole(QAction::NoRole);
+  galleryAction->setProperty("category", QStringLiteral("File"));
+  galleryAction->setProperty("menuItem", QStringLiteral("MenuItem_File_Gallery"));
+  connect(galleryAction, &QAction::triggered, this,
           [this] { runCommand([this] { openGallery(); }); });
   // After the file commands, before the separator that sets off 終了.
-  MenuItem_File->insertAction(MenuItem_File_separator, Action_File_Gallery);
+  fileMenu->insertAction(fileMenuSeparator, galleryAction);
 }
 
 void MainWindow::openGallery() {

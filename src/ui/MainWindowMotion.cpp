@@ -18,5 +18,5 @@ void MainWindow::createMotionTab() {
   motionPanel = new MotionPanel(document_, TabItem_Setting_4_Motion);
   motionPanel->setObjectName(QStringLiteral("motionPanel"));
   motionPanel->setGeometry(MotionPanelRect);
-  TabControl_Setting->addCaptionTab(TabItem_Setting_4_Motion, MotionTexts::Tab, MotionTabWidth);
+  settingTabs->addCaptionTab(TabItem_Setting_4_Motion, MotionTexts::Tab, MotionTabWidth);
 }

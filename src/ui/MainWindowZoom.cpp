@@ -30,10 +30,10 @@ void MainWindow::createZoomCommands() {
                        [this] { zoomBy(-1); });
   zoomResetAction = make("zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)},
                          [this] { setPreviewScale(1); });
-  ScrollBox1->viewport()->installEventFilter(this);
+  stripScrollArea->viewport()->installEventFilter(this);
 }
 
-int MainWindow::previewScale() const { return Image_BackNull->scale(); }
+int MainWindow::previewScale() const { return checkerboardImage->scale(); }
 
 void MainWindow::zoomBy(int steps) {
   const int scale = std::clamp(previewScale() + steps, 1, MaxPreviewScale);
@@ -42,7 +42,7 @@ void MainWindow::zoomBy(int steps) {
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::Wheel && watched == ScrollBox1->viewport()) {
+  if (event->type() == QEvent::Wheel && watched == stripScrollArea->viewport()) {
     auto *wheel = static_cast<QWheelEvent *>(event);
     if (wheel->modifiers() & Qt::ControlModifier) {
       // One step per notch; a touchpad's small deltas add up to one.

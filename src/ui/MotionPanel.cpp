@@ -149,7 +149,7 @@ void MotionPanel::rebuildFrames() {
       stack_ = tallymint::motionFrameStack(design, PreviewCells);
       frameCount_ = design.motion.isAnimated() ? design.motion.frames : 1;
     }
-  } catch (const tallymint::TTallymintError &) {
+  } catch (const tallymint::TallymintError &) {
     stack_ = QImage(); // an empty or too large design: the main preview says why
   }
   frame_ = frame_ % frameCount_;

@@ -425,9 +425,9 @@ private slots:
     const QString path = dir.filePath(QStringLiteral("a.TLM_Setting"));
     const QString plainPath = dir.filePath(QStringLiteral("plain.TLM_Setting"));
     Design design = baseDesign();
-    SaveDesignFile(design, plainPath);
+    saveDesignFile(design, plainPath);
     design.effects = effects;
-    SaveDesignFile(design, path);
+    saveDesignFile(design, path);
     QFile file(path), plainFile(plainPath);
     QVERIFY(file.open(QIODevice::ReadOnly) && plainFile.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll(), plainBytes = plainFile.readAll();
@@ -437,7 +437,7 @@ private slots:
     else
       QVERIFY(bytes.startsWith(plainBytes)); // the section comes after the 73 keys
     Design loaded;
-    LoadDesignFile(loaded, path, TestFace);
+    loadDesignFile(loaded, path, TestFace);
     QCOMPARE(loaded, design);
   }
 
@@ -446,15 +446,15 @@ private slots:
     const QByteArray text = "[BaseSetting]\r\nDigitWidth=20\r\n[Effects]\r\nGlow_Enabled=1\r\n"
                             "Glow_Radius=99\r\nGlow_Colour=5\r\nSparkle_Enabled=1\r\n"
                             "Shadow_Color=-1\r\nShadow_Blur=abc\r\n";
-    const DesignEffects read = readEffectsSection(TIniFile(text));
+    const DesignEffects read = readEffectsSection(IniFile(text));
     DesignEffects expected;
     expected.glow.enabled = true;
     expected.glow.radius = 99;
     expected.shadow.color = 0xFFFFFFFFu;
-    expected.shadow.blur = TIniFile(QByteArray("[e]\r\nk=abc\r\n"))
-                               .ReadInteger(QStringLiteral("e"), QStringLiteral("k"), 3);
+    expected.shadow.blur = IniFile(QByteArray("[e]\r\nk=abc\r\n"))
+                               .readInteger(QStringLiteral("e"), QStringLiteral("k"), 3);
     QVERIFY(read == expected);
-    QVERIFY(readEffectsSection(TIniFile(QByteArray("[BaseSetting]\r\nDigitWidth=20\r\n"))) ==
+    QVERIFY(readEffectsSection(IniFile(QByteArray("[BaseSetting]\r\nDigitWidth=20\r\n"))) ==
             DesignEffects{});
   }
 

@@ -28,7 +28,7 @@ const QString TestFace = QStringLiteral("DejaVu Sans");
 
 Design loaded(const QString &path) {
   Design d;
-  LoadDesignFile(d, path, TestFace);
+  loadDesignFile(d, path, TestFace);
   return d;
 }
 } // namespace
@@ -89,7 +89,7 @@ private slots:
     d.fills.text.image = dir.filePath(QStringLiteral("textures/wood.png"));
     d.fills.text.placement = ImagePlacement::Tile;
     const QString path = dir.filePath(QStringLiteral("design.TLM_Setting"));
-    SaveDesignFile(d, path);
+    saveDesignFile(d, path);
     QCOMPARE(loaded(path), d);
     const QByteArray bytes = readAll(path);
     QVERIFY2(bytes.contains("[Fills]"), bytes.constData());
@@ -101,14 +101,14 @@ private slots:
     d.fills.text.image = elsewhere.filePath(QStringLiteral("sky.jpg"));
     d.fills.background.shape = GradientShape::Linear;
     d.fills.background.angle = 315;
-    SaveDesignFile(d, path);
+    saveDesignFile(d, path);
     QCOMPARE(loaded(path), d);
     QVERIFY(readAll(path).contains("Text_Image=" + d.fills.text.image.toUtf8()));
 
     // Back on the two-colour fills, the file says so and loads without them.
     Design plain = d;
     plain.fills = {};
-    SaveDesignFile(plain, path);
+    saveDesignFile(plain, path);
     QCOMPARE(loaded(path), plain);
     QVERIFY(readAll(path).contains("Back_Kind=plain"));
   }
@@ -116,7 +116,7 @@ private slots:
   void aDesignWithoutTheNewFillsSavesAsBefore() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plain.TLM_Setting"));
-    SaveDesignFile(resetDesign(TestFace), path);
+    saveDesignFile(resetDesign(TestFace), path);
     const QByteArray bytes = readAll(path);
     QVERIFY(!bytes.contains("Fills"));
     QCOMPARE(loaded(path).fills, DesignFills{});

@@ -42,7 +42,7 @@ private slots:
     QVERIFY2(clipped.isEmpty(), qPrintable(fitReportLines(clipped).join(QLatin1Char(' '))));
     QTemporaryDir dir;
     const QString written =
-        ExportCounterImage(renderer, TCounterFormat::ZelkoN, dir.filePath(entry.name));
+        exportCounterImage(renderer, CounterFormat::ZelkoN, dir.filePath(entry.name));
     QImage exported(written);
     QCOMPARE(exported.size(), QSize(design.cellWidth * CharacterCount, design.cellHeight));
     // Something is drawn: the digits differ from the space.
@@ -103,7 +103,7 @@ private slots:
   void anUnreadableDesignIsAnError() {
     GalleryEntry entry;
     entry.path = QStringLiteral("/no/such/file.TLM_Setting");
-    QVERIFY_THROWS_EXCEPTION(TTallymintError, loadGalleryDesign(entry, QString()));
+    QVERIFY_THROWS_EXCEPTION(TallymintError, loadGalleryDesign(entry, QString()));
   }
 };
 

@@ -53,7 +53,7 @@ Design movingDesign(MotionKind kind, qint32 fillMode = 3) {
 QImage stillExport(const Design &design) {
   DesignRenderer renderer;
   renderer.render(design);
-  return ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
+  return composeCounterImage(renderer, CounterFormat::ZelkoN);
 }
 
 /// Glyph coverage of character `index` as a cell image (Grayscale8) and the outline's alpha.
@@ -319,21 +319,21 @@ void TestMotion::sectionRoundTrip() {
   m.shineAngle = -30;
   m.pulseMinimum = 5;
   m.lightUpHold = 70;
-  SaveDesignFile(design, path);
+  saveDesignFile(design, path);
   QVERIFY(readAll(path).contains("[Motion]\r\nMotion=shine\r\nFrames=24\r\n"));
   Design loaded;
-  QCOMPARE(LoadDesignFile(loaded, path, TestFace), TSettingsFileRead::Read);
+  QCOMPARE(loadDesignFile(loaded, path, TestFace), SettingsFileRead::Read);
   QCOMPARE(loaded, design);
 
   // Turned off and saved in place: the section stays and says so; it loads as still.
   design.motion.kind = MotionKind::None;
-  SaveDesignFile(design, path);
+  saveDesignFile(design, path);
   QVERIFY(readAll(path).contains("Motion=none"));
-  QCOMPARE(LoadDesignFile(loaded, path, TestFace), TSettingsFileRead::Read);
+  QCOMPARE(loadDesignFile(loaded, path, TestFace), SettingsFileRead::Read);
   QCOMPARE(loaded, design);
 
   // Hand-edited: an unknown motion is still, values out of range are kept as read.
-  TIniFile ini(QByteArray("[motion]\nmotion=wobble\nframes=0\nloop=-1\n"));
+  IniFile ini(QByteArray("[motion]\nmotion=wobble\nframes=0\nloop=-1\n"));
   DesignMotion read;
   loadMotionFromIni(read, ini);
   QCOMPARE(read.kind, MotionKind::None);
@@ -348,14 +348,14 @@ void TestMotion::stillDesignWritesNoSection() {
   Design moving = design;
   moving.motion.kind = MotionKind::None; // values of a motion once chosen, none now
   moving.motion.frames = 30;
-  TIniFile still, once;
-  WriteDesignToIni(design, still);
-  WriteDesignToIni(moving, once);
-  QVERIFY(!still.ToBytes().contains("Motion"));
-  QCOMPARE(once.ToBytes(), still.ToBytes());
+  IniFile still, once;
+  writeDesignToIni(design, still);
+  writeDesignToIni(moving, once);
+  QVERIFY(!still.toBytes().contains("Motion"));
+  QCOMPARE(once.toBytes(), still.toBytes());
   // And a file written before motions existed loads as a still design.
   Design loaded;
-  LoadDesignFile(loaded, QStringLiteral(TALLYMINT_FIXTURES "/hand_edited.TLM_Setting"), TestFace);
+  loadDesignFile(loaded, QStringLiteral(TALLYMINT_FIXTURES "/hand_edited.TLM_Setting"), TestFace);
   QCOMPARE(loaded.motion, DesignMotion());
 }
 

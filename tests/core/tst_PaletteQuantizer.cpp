@@ -52,7 +52,7 @@ private slots:
     DesignRenderer renderer;
     renderer.render(designOn(background));
     QVERIFY(renderer.problem().isEmpty());
-    const QImage source = ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
+    const QImage source = composeCounterImage(renderer, CounterFormat::ZelkoN);
     ExportOptions options;
     options.colours = colours;
     options.matte = Matte;
@@ -96,7 +96,7 @@ private slots:
   void previewShowsThePageWhereTheDesignIsTransparent() {
     DesignRenderer renderer;
     renderer.render(designOn(0));
-    const QImage source = ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
+    const QImage source = composeCounterImage(renderer, CounterFormat::ZelkoN);
     for (ExportImageType type : {ExportImageType::Png8, ExportImageType::Gif}) {
       ExportOptions options;
       options.layout = ExportLayout::Strip15;

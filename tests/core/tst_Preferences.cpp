@@ -86,32 +86,32 @@ private slots:
       QVERIFY(QDir().mkpath(folder));
 
     for (FileKind kind : {FileKind::Design, FileKind::CounterImage, FileKind::FontFile, FileKind::Kit})
-      QCOMPARE(InitialDialogFolder(kind), DefaultDialogFolder());
-    QVERIFY(DefaultDialogFolder() != slash(QCoreApplication::applicationDirPath()));
+      QCOMPARE(initialDialogFolder(kind), defaultDialogFolder());
+    QVERIFY(defaultDialogFolder() != slash(QCoreApplication::applicationDirPath()));
 
-    RememberDialogFolder(FileKind::Design, designs + QStringLiteral("/a.TLM_Setting"));
-    RememberDialogFolder(FileKind::FontFile, fonts + QStringLiteral("/face.ttf"));
-    RememberDialogFolder(FileKind::Kit, designs); // a kit is a folder of its own
-    QCOMPARE(InitialDialogFolder(FileKind::Design), slash(designs));
-    QCOMPARE(InitialDialogFolder(FileKind::FontFile), slash(fonts));
-    QCOMPARE(InitialDialogFolder(FileKind::Kit), slash(designs));
-    QCOMPARE(InitialDialogFolder(FileKind::CounterImage), DefaultDialogFolder());
+    rememberDialogFolder(FileKind::Design, designs + QStringLiteral("/a.TLM_Setting"));
+    rememberDialogFolder(FileKind::FontFile, fonts + QStringLiteral("/face.ttf"));
+    rememberDialogFolder(FileKind::Kit, designs); // a kit is a folder of its own
+    QCOMPARE(initialDialogFolder(FileKind::Design), slash(designs));
+    QCOMPARE(initialDialogFolder(FileKind::FontFile), slash(fonts));
+    QCOMPARE(initialDialogFolder(FileKind::Kit), slash(designs));
+    QCOMPARE(initialDialogFolder(FileKind::CounterImage), defaultDialogFolder());
 
     // The one folder of an older version's file.
     Preferences().setValue(Pref::LastFolder, shared);
-    QCOMPARE(InitialDialogFolder(FileKind::CounterImage), slash(shared));
-    QCOMPARE(InitialDialogFolder(FileKind::Design), slash(designs));
+    QCOMPARE(initialDialogFolder(FileKind::CounterImage), slash(shared));
+    QCOMPARE(initialDialogFolder(FileKind::Design), slash(designs));
 
     QVERIFY(QDir(designs).removeRecursively());
-    QCOMPARE(InitialDialogFolder(FileKind::Design), slash(shared));
+    QCOMPARE(initialDialogFolder(FileKind::Design), slash(shared));
     QVERIFY(QDir(shared).removeRecursively());
-    QCOMPARE(InitialDialogFolder(FileKind::Design), DefaultDialogFolder());
-    QCOMPARE(InitialDialogFolder(FileKind::FontFile), slash(fonts));
+    QCOMPARE(initialDialogFolder(FileKind::Design), defaultDialogFolder());
+    QCOMPARE(initialDialogFolder(FileKind::FontFile), slash(fonts));
   }
 
   void defaultFolderIsPicturesOrHome() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QCOMPARE(DefaultDialogFolder(),
+    QCOMPARE(defaultDialogFolder(),
              QFileInfo(pictures).isDir() ? slash(pictures) : slash(QDir::homePath()));
   }
 

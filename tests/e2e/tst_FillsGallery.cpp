@@ -48,7 +48,7 @@ class TestFillsGallery : public QObject {
   }
 
   GradientEditor *openEditor() {
-    PopupBox *list = window->FPImageFontSetting1->PopupBox_GradientType;
+    PopupBox *list = window->fontSettingsPanel->gradientTypeCombo;
     list->setItemIndex(list->findText(FillTexts::MultiStopGradient));
     for (QWidget *widget : QApplication::topLevelWidgets())
       if (auto *editor = qobject_cast<GradientEditor *>(widget); editor && editor->isVisible())
@@ -111,7 +111,7 @@ private slots:
         QTest::mouseClick(gallery->chooseButton(), Qt::LeftButton);
       }
     });
-    QAction *item = window->findChild<QAction *>(QStringLiteral("Action_File_Gallery"));
+    QAction *item = window->findChild<QAction *>(QStringLiteral("galleryAction"));
     QVERIFY(item);
     QCOMPARE(item->text(), FillTexts::ChooseFromGallery.text());
     item->trigger();
@@ -140,7 +140,7 @@ private slots:
     QCoreApplication::processEvents();
     QCOMPARE(document->design(), before);
     QCOMPARE(document->undoStack()->index(), steps);
-    QCOMPARE(window->FPImageFontSetting1->PopupBox_GradientType->itemIndex(), before.textFillMode);
+    QCOMPARE(window->fontSettingsPanel->gradientTypeCombo->itemIndex(), before.textFillMode);
 
     editor = openEditor();
     QVERIFY(editor);
@@ -156,7 +156,7 @@ private slots:
              (QList<GradientStop>{
                  {0, before.textBaseColor}, {75, 0xFF00FF00}, {100, before.textAddedColor}}));
     QCOMPARE(document->undoStack()->index(), steps + 1);
-    QCOMPARE(window->FPImageFontSetting1->PopupBox_GradientType->currentText(),
+    QCOMPARE(window->fontSettingsPanel->gradientTypeCombo->currentText(),
              FillTexts::MultiStopGradient.text());
     document->undo();
     QCOMPARE(document->design(), before);

@@ -16,7 +16,7 @@
 /// it came up, before anything is typed.
 /// Returns the arming timer, which deletes itself once it has answered: a test that expects no
 /// dialog deletes it (through a QPointer) when done.
-inline QTimer *AnswerNextFileDialog(QFileDialog *dialog, const QString &fileName,
+inline QTimer *answerNextFileDialog(QFileDialog *dialog, const QString &fileName,
                                     std::function<void(QFileDialog *)> onShown = {}) {
   // A timer owned by the dialog polls until the dialog runs, answers it once and goes.
   auto *poll = new QTimer(dialog);

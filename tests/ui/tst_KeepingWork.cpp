@@ -76,17 +76,17 @@ class TestKeepingWork : public QObject {
   QString writeDesign(const char *name, int width) {
     Design design = tallymint::resetDesign(tallymint::defaultInterfaceFace());
     design.cellWidth = width;
-    tallymint::SaveDesignFile(design, file(name));
+    tallymint::saveDesignFile(design, file(name));
     return file(name);
   }
   void load(const QString &path) {
-    AnswerNextFileDialog(window_->OpenDialog1, path);
-    window_->Action_File_Load->trigger();
+    answerNextFileDialog(window_->openDesignDialog, path);
+    window_->loadDesignAction->trigger();
     activate();
   }
   void saveAs(const QString &path) {
-    AnswerNextFileDialog(window_->SaveDialog1, path);
-    window_->Action_File_Save->trigger();
+    answerNextFileDialog(window_->saveFileDialog, path);
+    window_->saveDesignAction->trigger();
     activate();
   }
   /// A closed dialog leaves the activation with itself when no window manager hands it back.
@@ -167,9 +167,9 @@ private slots:
     if (answer != QMessageBox::NoButton)
       AnswerNextMessageBox(QMessageBox::StandardButton(answer), &question);
     if (state == QLatin1String("changed") && answer == QMessageBox::Save)
-      AnswerNextFileDialog(window_->SaveDialog1, QString()); // the save dialog: cancelled
+      answerNextFileDialog(window_->saveFileDialog, QString()); // the save dialog: cancelled
     if (how == QLatin1String("menu"))
-      window_->Action_File_Exit->trigger();
+      window_->exitAction->trigger();
     else if (how == QLatin1String("close box"))
       window_->close();
     else
@@ -207,7 +207,7 @@ private slots:
     step([&] { document_->undo(); });
     step([&] { document_->redo(); });
     step([&] { saveAs(file("second")); });
-    step([&] { window_->Action_Reset_Reset->trigger(); });
+    step([&] { window_->resetDesignAction->trigger(); });
     QCOMPARE(titles, (QStringList{"Tallymint", "*Tallymint", "Tallymint",
                                   "first.TLM_Setting \u2014 Tallymint",
                                   "first.TLM_Setting* \u2014 Tallymint",
@@ -229,7 +229,7 @@ private slots:
     QVERIFY(window_->saveInPlaceAction->isEnabled());
     editWidth(44);
     bool dialogShown = false;
-    const QPointer<QTimer> armed = AnswerNextFileDialog(window_->SaveDialog1, QString(),
+    const QPointer<QTimer> armed = answerNextFileDialog(window_->saveFileDialog, QString(),
                                                         [&](QFileDialog *) { dialogShown = true; });
     window_->saveInPlaceAction->trigger(); // Ctrl+S; its key is checked in tst_MainWindow
     QTest::qWait(50);
@@ -244,7 +244,7 @@ private slots:
 
     // After 設定の保存 (opening on the current file's name), the new file is the current one.
     QString offered;
-    AnswerNextFileDialog(window_->SaveDialog1, file("copy"), [&](QFileDialog *dialog) {
+    answerNextFileDialog(window_->saveFileDialog, file("copy"), [&](QFileDialog *dialog) {
       offered = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
     });
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -294,14 +294,14 @@ private slots:
     saveAs(file("missing/second"));
     QCOMPARE(reported_.size(), 1);
     QString opened;
-    AnswerNextFileDialog(window_->OpenDialog1, QString(), [&](QFileDialog *dialog) {
+    answerNextFileDialog(window_->openDesignDialog, QString(), [&](QFileDialog *dialog) {
       opened = dialog->directory().absolutePath();
     });
-    window_->Action_File_Load->trigger();
+    window_->loadDesignAction->trigger();
     QCOMPARE(opened, file("good"));
     // Counter images keep a folder of their own: none yet, so not the designs' one.
-    QCOMPARE(tallymint::InitialDialogFolder(tallymint::FileKind::CounterImage),
-             tallymint::DefaultDialogFolder());
+    QCOMPARE(tallymint::initialDialogFolder(tallymint::FileKind::CounterImage),
+             tallymint::defaultDialogFolder());
   }
 
   void zoomSteps_data() {
@@ -321,10 +321,10 @@ private slots:
   void zoomSteps() {
     QFETCH(QStringList, inputs);
     QFETCH(int, scale);
-    QWidget *viewport = window_->ScrollBox1->viewport();
+    QWidget *viewport = window_->stripScrollArea->viewport();
     for (const QString &input : inputs) {
       if (input == QLatin1String("拡大") || input == QLatin1String("標準")) {
-        QTest::mouseClick(input == QLatin1String("拡大") ? window_->Button2 : window_->Button1,
+        QTest::mouseClick(input == QLatin1String("拡大") ? window_->zoomLargeButton : window_->zoomNormalButton,
                           Qt::LeftButton);
         activate();
       } else if (input.contains(QLatin1String("wheel"))) {
@@ -349,18 +349,18 @@ private slots:
                  Abort);
     QCOMPARE(window_->previewScale(), scale);
     // The checkerboard and its strips follow: every strip pixel is scale x scale.
-    QCOMPARE(window_->Image_BackNull->scale(), scale);
-    QCOMPARE(window_->Image_BackNull->size(), window_->Image_BackNull->baseSize() * scale);
+    QCOMPARE(window_->checkerboardImage->scale(), scale);
+    QCOMPARE(window_->checkerboardImage->size(), window_->checkerboardImage->baseSize() * scale);
   }
 
   void escapeInTheChooserIsCancel() {
-    ColorButton *button = window_->FPImageBaseSetting1->ColorButton_GradientBaseColor;
+    ColorButton *button = window_->baseSettingsPanel->gradientBaseColorButton;
     const Design before = document_->design();
     const int steps = document_->undoStack()->count();
     QTest::mouseClick(button, Qt::LeftButton);
     ColorChooser *chooser = window_->colorChooser();
     QVERIFY(chooser->isVisible());
-    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue"));
+    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit"));
     hex->setFocus();
     hex->selectAll();
     QTest::keyClicks(hex, QStringLiteral("FF123456"));
