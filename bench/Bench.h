@@ -11,23 +11,23 @@
 
 namespace bench {
 
-struct TBenchContext {
+struct BenchContext {
   /// Extra "key=value" figures appended to the case's line (counts, sizes).
   QString extra;
 };
 
 /// `run` is called once per timed run; `setup`, when given, once before the warm-up.
-struct TBenchCase {
+struct BenchCase {
   QString name;
-  std::function<void(TBenchContext &)> setup;
-  std::function<void(TBenchContext &)> run;
+  std::function<void(BenchContext &)> setup;
+  std::function<void(BenchContext &)> run;
   int runs = 30;
 };
 
-std::vector<TBenchCase> &Registry();
+std::vector<BenchCase> &registry();
 
-struct TBenchRegistrar {
-  explicit TBenchRegistrar(TBenchCase benchCase) { Registry().push_back(std::move(benchCase)); }
+struct BenchRegistrar {
+  explicit BenchRegistrar(BenchCase benchCase) { registry().push_back(std::move(benchCase)); }
 };
 
 } // namespace bench
@@ -36,5 +36,5 @@ struct TBenchRegistrar {
 #define TALLYMINT_BENCH_CONCAT(a, b) TALLYMINT_BENCH_CONCAT_(a, b)
 /// TALLYMINT_BENCH_CASE({"name", setupFn, runFn, runs});
 #define TALLYMINT_BENCH_CASE(...)                                                                  \
-  static const bench::TBenchRegistrar TALLYMINT_BENCH_CONCAT(benchRegistrar_, __LINE__)(           \
-      bench::TBenchCase __VA_ARGS__)
+  static const bench::BenchRegistrar TALLYMINT_BENCH_CONCAT(benchRegistrar_, __LINE__)(            \
+      bench::BenchCase __VA_ARGS__)

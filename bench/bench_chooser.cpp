@@ -84,12 +84,12 @@ void openChooser() {
   state->window->show();
   QApplication::processEvents();
 
-  state->button = state->window->FPImageFontSetting1->ColorButton_GradientBaseColor;
+  state->button = state->window->fontSettingsPanel->gradientBaseColorButton;
   state->button->setColor(0xFF102030);
   state->chooser = state->window->colorChooser();
   state->chooser->showFor(state->button);
-  state->edit = state->chooser->findChild<HexColorEdit *>(QStringLiteral("Edit_ColorValue"));
-  state->colorPanel = state->chooser->findChild<ColorPanel *>(QStringLiteral("ColorPanel1"));
+  state->edit = state->chooser->findChild<HexColorEdit *>(QStringLiteral("hexEdit"));
+  state->colorPanel = state->chooser->findChild<ColorPanel *>(QStringLiteral("colorPanel"));
   QApplication::processEvents();
 }
 
@@ -107,7 +107,7 @@ QPoint dragPoint(int n) {
   return state->colorPanel->fieldRect().topLeft() + QPoint(20 + step, 110 - step);
 }
 
-void setUpDrag(bench::TBenchContext &) {
+void setUpDrag(bench::BenchContext &) {
   openChooser();
   if (!state->dragging) {
     sendMouse(QEvent::MouseButtonPress, dragPoint(0), Qt::LeftButton);
@@ -115,7 +115,7 @@ void setUpDrag(bench::TBenchContext &) {
   }
 }
 
-void moveOnce(bench::TBenchContext &context) {
+void moveOnce(bench::BenchContext &context) {
   state->renders = 0;
   sendMouse(QEvent::MouseMove, dragPoint(++state->motion), Qt::NoButton);
   state->dragMotions.add(state->renders);
@@ -126,7 +126,7 @@ void moveOnce(bench::TBenchContext &context) {
                       .arg(state->dragMotions.edits);
 }
 
-void setUpHexEdit(bench::TBenchContext &) {
+void setUpHexEdit(bench::BenchContext &) {
   openChooser();
   if (state->dragging) {
     sendMouse(QEvent::MouseButtonRelease, dragPoint(state->motion), Qt::LeftButton);
@@ -134,7 +134,7 @@ void setUpHexEdit(bench::TBenchContext &) {
   }
 }
 
-void commitHexText(bench::TBenchContext &context) {
+void commitHexText(bench::BenchContext &context) {
   // Alternate between two colours that differ in every byte, as typed and committed.
   const bool toSecond = state->button->color() != 0x80C0D0E0;
   state->edit->setText(toSecond ? QStringLiteral("80C0D0E0") : QStringLiteral("FF102030"));

@@ -64,8 +64,8 @@ std::unique_ptr<ExportBench> writeBench, buildBench;
 } // namespace
 
 TALLYMINT_BENCH_CASE({"export_digits_gif_max_written",
-                      [](bench::TBenchContext &) { writeBench = largestDigitsGif(); },
-                      [](bench::TBenchContext &context) {
+                      [](bench::BenchContext &) { writeBench = largestDigitsGif(); },
+                      [](bench::BenchContext &context) {
                         const double start = processorMilliseconds();
                         const QStringList written = tallymint::writeExport(
                             writeBench->renderer, writeBench->options,
@@ -76,8 +76,8 @@ TALLYMINT_BENCH_CASE({"export_digits_gif_max_written",
                       },
                       30});
 TALLYMINT_BENCH_CASE(
-    {"export_digits_gif_max", [](bench::TBenchContext &) { buildBench = largestDigitsGif(); },
-     [](bench::TBenchContext &context) {
+    {"export_digits_gif_max", [](bench::BenchContext &) { buildBench = largestDigitsGif(); },
+     [](bench::BenchContext &context) {
        const double start = processorMilliseconds();
        const QList<tallymint::ExportFile> files =
            tallymint::buildExport(buildBench->renderer, buildBench->options);

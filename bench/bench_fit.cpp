@@ -28,7 +28,7 @@ double processCpuMs() {
 
 TALLYMINT_BENCH_CASE(
     {"fit_font_size_max",
-     [](bench::TBenchContext &) {
+     [](bench::BenchContext &) {
        fitDesign = tallymint::resetDesign(QStringLiteral("DejaVu Sans"));
        fitDesign.cellWidth = 64;
        fitDesign.cellHeight = 96;
@@ -40,7 +40,7 @@ TALLYMINT_BENCH_CASE(
        firstSearch =
            QStringLiteral("first_ms=%1").arg(double(timer.nsecsElapsed()) / 1e6, 0, 'f', 3);
      },
-     [](bench::TBenchContext &context) {
+     [](bench::BenchContext &context) {
        const double start = processCpuMs();
        const std::optional<int> size = tallymint::largestFittingFontSize(fitDesign);
        context.extra = QStringLiteral("size=%1 %2 cpu_ms=%3")

@@ -24,22 +24,22 @@ int ansiFaces = 0;
 
 void rebuildFor(qint32 charSet, int &faces) {
   // Picking the other character set rebuilds the list once, as the user's pick does.
-  panel->PopupBox_FontCharSet->setItemIndex(charSet == ShiftJisCharSet ? 0 : 1);
-  faces = panel->ListBox_FontList->count();
+  panel->characterSetCombo->setItemIndex(charSet == ShiftJisCharSet ? 0 : 1);
+  faces = panel->fontList->count();
   // The one layout pass and the paint of the visible items.
-  panel->ListBox_FontList->viewport()->repaint();
+  panel->fontList->viewport()->repaint();
   QApplication::processEvents();
 }
 
-void setUpPanel(bench::TBenchContext &) {
+void setUpPanel(bench::BenchContext &) {
   panel = new FontSettingsPanel;
   // The list starts on the first set; from the second, the very first run rebuilds twice too.
-  panel->PopupBox_FontCharSet->setItemIndex(1);
+  panel->characterSetCombo->setItemIndex(1);
   panel->show();
   QApplication::processEvents();
 }
 
-void buildBothLists(bench::TBenchContext &context) {
+void buildBothLists(bench::BenchContext &context) {
   rebuildFor(ShiftJisCharSet, shiftJisFaces);
   rebuildFor(AnsiCharSet, ansiFaces);
   context.extra = QStringLiteral("faces_shiftjis=%1 faces_ansi=%2 faces_listed=%3 "

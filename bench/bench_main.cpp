@@ -15,8 +15,8 @@ using BenchApplication = QGuiApplication;
 #include <cstdio>
 
 namespace bench {
-std::vector<TBenchCase> &Registry() {
-  static std::vector<TBenchCase> cases;
+std::vector<BenchCase> &registry() {
+  static std::vector<BenchCase> cases;
   return cases;
 }
 } // namespace bench
@@ -29,13 +29,13 @@ int main(int argc, char **argv) {
   BenchApplication app(argc, argv);
   const QStringList wanted = app.arguments().mid(1);
 
-  auto cases = bench::Registry();
+  auto cases = bench::registry();
   std::sort(cases.begin(), cases.end(),
             [](const auto &a, const auto &b) { return a.name < b.name; });
-  for (const bench::TBenchCase &benchCase : cases) {
+  for (const bench::BenchCase &benchCase : cases) {
     if (!wanted.isEmpty() && !wanted.contains(benchCase.name))
       continue;
-    bench::TBenchContext context;
+    bench::BenchContext context;
     if (benchCase.setup)
       benchCase.setup(context);
     benchCase.run(context); // warm-up

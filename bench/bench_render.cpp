@@ -58,7 +58,7 @@ struct RenderCase {
     renderer->render(design);
   }
   /// Renders with every glyph new: the size swaps between two values.
-  void renderNewGlyphs(bench::TBenchContext &context, double size) {
+  void renderNewGlyphs(bench::BenchContext &context, double size) {
     design.font.setSize(design.font.size() == size ? size - 1 : size);
     renderer->render(design);
     context.extra = stripFigures(*renderer);
@@ -159,18 +159,18 @@ FloorReference floorMax;
 
 TALLYMINT_BENCH_CASE(
     {"generate_default",
-     [](bench::TBenchContext &) { generateDefault.start(tallymint::resetDesign(BenchFace)); },
-     [](bench::TBenchContext &context) { generateDefault.renderNewGlyphs(context, 18); }, 30});
+     [](bench::BenchContext &) { generateDefault.start(tallymint::resetDesign(BenchFace)); },
+     [](bench::BenchContext &context) { generateDefault.renderNewGlyphs(context, 18); }, 30});
 TALLYMINT_BENCH_CASE(
     {"generate_max_new_glyphs",
-     [](bench::TBenchContext &) { generateMax.start(largestPanelDesign(2)); },
-     [](bench::TBenchContext &context) { generateMax.renderNewGlyphs(context, 128); }, 30});
-TALLYMINT_BENCH_CASE({"floor_max", [](bench::TBenchContext &) { floorMax.setup(); },
-                      [](bench::TBenchContext &) { floorMax.run(); }, 30});
+     [](bench::BenchContext &) { generateMax.start(largestPanelDesign(2)); },
+     [](bench::BenchContext &context) { generateMax.renderNewGlyphs(context, 128); }, 30});
+TALLYMINT_BENCH_CASE({"floor_max", [](bench::BenchContext &) { floorMax.setup(); },
+                      [](bench::BenchContext &) { floorMax.run(); }, 30});
 // A drag in the colour chooser: only the character fill colour changes.
 TALLYMINT_BENCH_CASE({"text_max",
-                      [](bench::TBenchContext &) { textMax.start(largestPanelDesign(2)); },
-                      [](bench::TBenchContext &context) {
+                      [](bench::BenchContext &) { textMax.start(largestPanelDesign(2)); },
+                      [](bench::BenchContext &context) {
                         textMax.design.textBaseColor ^= 0x00FFFFFFu;
                         textMax.renderer->render(textMax.design);
                         context.extra = stripFigures(*textMax.renderer);
@@ -178,8 +178,8 @@ TALLYMINT_BENCH_CASE({"text_max",
                       30});
 // The outline colour changes, its opacity too, so the outline's coverage is worked out again.
 TALLYMINT_BENCH_CASE({"outline_colour_max",
-                      [](bench::TBenchContext &) { outlineColourMax.start(largestPanelDesign(2)); },
-                      [](bench::TBenchContext &context) {
+                      [](bench::BenchContext &) { outlineColourMax.start(largestPanelDesign(2)); },
+                      [](bench::BenchContext &context) {
                         RenderCase &c = outlineColourMax;
                         c.design.outlineColor =
                             c.design.outlineColor == 0xFF000000u ? 0x80FF0000u : 0xFF000000u;
@@ -189,8 +189,8 @@ TALLYMINT_BENCH_CASE({"outline_colour_max",
                       30});
 // The outline's cost must not grow with t squared: t swaps between 19 and 20.
 TALLYMINT_BENCH_CASE({"outline_t20",
-                      [](bench::TBenchContext &) { outlineT20.start(largestPanelDesign(20)); },
-                      [](bench::TBenchContext &context) {
+                      [](bench::BenchContext &) { outlineT20.start(largestPanelDesign(20)); },
+                      [](bench::BenchContext &context) {
                         RenderCase &c = outlineT20;
                         c.design.outlineThickness = c.design.outlineThickness == 20 ? 19 : 20;
                         c.renderer->render(c.design);
@@ -199,10 +199,10 @@ TALLYMINT_BENCH_CASE({"outline_t20",
                       30});
 // A thickness only a settings file can bring: the outline covers every cell.
 TALLYMINT_BENCH_CASE({"outline_t2147483647",
-                      [](bench::TBenchContext &) {
+                      [](bench::BenchContext &) {
                         outlineHuge.start(largestPanelDesign(2147483647u));
                       },
-                      [](bench::TBenchContext &context) {
+                      [](bench::BenchContext &context) {
                         RenderCase &c = outlineHuge;
                         c.design.outlineThickness =
                             c.design.outlineThickness == 2147483647u ? 2147483646u : 2147483647u;
@@ -212,22 +212,22 @@ TALLYMINT_BENCH_CASE({"outline_t2147483647",
                       30});
 TALLYMINT_BENCH_CASE(
     {"generate_512x768",
-     [](bench::TBenchContext &) { generate512.start(benchDesign(512, 768, 512, 2)); },
-     [](bench::TBenchContext &context) { generate512.renderNewGlyphs(context, 512); }, 20});
+     [](bench::BenchContext &) { generate512.start(benchDesign(512, 768, 512, 2)); },
+     [](bench::BenchContext &context) { generate512.renderNewGlyphs(context, 512); }, 20});
 TALLYMINT_BENCH_CASE(
     {"generate_1000x1500",
-     [](bench::TBenchContext &) { generate1000.start(benchDesign(1000, 1500, 512, 2)); },
-     [](bench::TBenchContext &context) { generate1000.renderNewGlyphs(context, 512); }, 20});
+     [](bench::BenchContext &) { generate1000.start(benchDesign(1000, 1500, 512, 2)); },
+     [](bench::BenchContext &context) { generate1000.renderNewGlyphs(context, 512); }, 20});
 TALLYMINT_BENCH_CASE({"stamp_512x768",
-                      [](bench::TBenchContext &) {
+                      [](bench::BenchContext &) {
                         stamp512.design = benchDesign(512, 768, 512, 2);
                       },
-                      [](bench::TBenchContext &) { stamp512.run(); }, 20});
+                      [](bench::BenchContext &) { stamp512.run(); }, 20});
 TALLYMINT_BENCH_CASE({"stamp_1000x1500",
-                      [](bench::TBenchContext &) {
+                      [](bench::BenchContext &) {
                         stamp1000.design = benchDesign(1000, 1500, 512, 2);
                       },
-                      [](bench::TBenchContext &) { stamp1000.run(); }, 20});
+                      [](bench::BenchContext &) { stamp1000.run(); }, 20});
 
 namespace {
 
@@ -248,4 +248,4 @@ CoverageParts coverageMax;
 } // namespace
 
 TALLYMINT_BENCH_CASE({"coverage_max_new_glyphs", nullptr,
-                      [](bench::TBenchContext &) { coverageMax.run(); }, 30});
+                      [](bench::BenchContext &) { coverageMax.run(); }, 30});

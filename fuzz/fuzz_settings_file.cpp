@@ -76,14 +76,14 @@ void checkSaveThroughFiles(const QByteArray &bytes) {
   writeFile(copy, bytes);
   Design design = resetDesign(QStringLiteral("Reset Face"));
   try {
-    if (LoadDesignFile(design, input, QStringLiteral("Fuzz Face")) != TSettingsFileRead::Read)
+    if (loadDesignFile(design, input, QStringLiteral("Fuzz Face")) != SettingsFileRead::Read)
       fail("a file that was just written does not read");
-  } catch (const TTallymintError &) {
+  } catch (const TallymintError &) {
     return; // too large to read: nothing to save
   }
   try {
-    SaveDesignFile(design, copy);
-  } catch (const TTallymintError &) {
+    saveDesignFile(design, copy);
+  } catch (const TallymintError &) {
     // Refused only when the saved file would be too large to read; the copy stays as it was.
     if (readFile(copy) != bytes)
       fail("a refused save changed the file");
@@ -91,9 +91,9 @@ void checkSaveThroughFiles(const QByteArray &bytes) {
   }
   Design reloaded = otherStart();
   try {
-    if (LoadDesignFile(reloaded, copy, QStringLiteral("Other Face")) != TSettingsFileRead::Read)
+    if (loadDesignFile(reloaded, copy, QStringLiteral("Other Face")) != SettingsFileRead::Read)
       fail("a saved file does not read");
-  } catch (const TTallymintError &) {
+  } catch (const TallymintError &) {
     fail("a saved file is refused when loaded");
   }
   if (reloaded != design)
@@ -106,28 +106,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
   // The integer grammar on the raw text, then the whole file.
-  (void)ParseIniInteger(QString::fromUtf8(bytes));
-  TIniFile ini(bytes);
-  if (ini.ToBytes() != bytes)
+  (void)parseIniInteger(QString::fromUtf8(bytes));
+  IniFile ini(bytes);
+  if (ini.toBytes() != bytes)
     fail("an unedited file does not give back its bytes");
 
   Design design = resetDesign(QStringLiteral("Reset Face"));
-  LoadDesignFromIni(design, ini, QStringLiteral("Fuzz Face"));
+  loadDesignFromIni(design, ini, QStringLiteral("Fuzz Face"));
   Design fromElsewhere = otherStart();
-  LoadDesignFromIni(fromElsewhere, ini, QStringLiteral("Fuzz Face"));
+  loadDesignFromIni(fromElsewhere, ini, QStringLiteral("Fuzz Face"));
   if (fromElsewhere != design)
     fail("a value of the design loaded into survived the load");
 
-  WriteDesignToIni(design, ini);
-  const QByteArray saved = ini.ToBytes();
-  TIniFile reread(saved);
+  writeDesignToIni(design, ini);
+  const QByteArray saved = ini.toBytes();
+  IniFile reread(saved);
   Design reloaded = otherStart();
-  LoadDesignFromIni(reloaded, reread, QStringLiteral("Other Face"));
+  loadDesignFromIni(reloaded, reread, QStringLiteral("Other Face"));
   if (reloaded != design)
     fail("saving and loading again changed the design");
 
-  WriteDesignToIni(reloaded, reread);
-  if (reread.ToBytes() != saved)
+  writeDesignToIni(reloaded, reread);
+  if (reread.toBytes() != saved)
     fail("saving the same design again changed the file");
 
   checkSaveThroughFiles(bytes);

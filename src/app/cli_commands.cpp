@@ -8,8 +8,8 @@
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
-#include <utility>
 #include <QFileInfo>
+#include <utility>
 
 #include <cstdio>
 
@@ -23,15 +23,15 @@ QString cannotReadMessage(const QString &fileName) {
 
 } // namespace
 
-tallymint::Design LoadCommandDesign(const TCliOptions &options) {
+tallymint::Design loadCommandDesign(const CliOptions &options) {
   using namespace tallymint;
   const QString face = defaultInterfaceFace();
   Design design = resetDesign(face);
   // Unlike the program, which loads defaults from a file it cannot read, a batch run must
   // not quietly export the reset design in place of the file it was given.
   if (!options.settingsFile.isEmpty() &&
-      LoadDesignFile(design, options.settingsFile, face) != TSettingsFileRead::Read)
-    throw TTallymintError(cannotReadMessage(options.settingsFile));
+      loadDesignFile(design, options.settingsFile, face) != SettingsFileRead::Read)
+    throw TallymintError(cannotReadMessage(options.settingsFile));
   if (!options.fontFile.isEmpty()) {
     // Asked for by name: a font file that cannot be used fails the run.
     design.font.family = ensureFontFileLoaded(options.fontFile).first();
@@ -43,12 +43,12 @@ tallymint::Design LoadCommandDesign(const TCliOptions &options) {
   return design;
 }
 
-QString RunCommand(const TCliOptions &options) {
+QString runCommand(const CliOptions &options) {
   using namespace tallymint;
-  const Design design = LoadCommandDesign(options);
+  const Design design = loadCommandDesign(options);
 
-  if (options.command == TCommand::Save) {
-    SaveDesignFile(design, options.output);
+  if (options.command == Command::Save) {
+    saveDesignFile(design, options.output);
     return options.output;
   }
   DesignRenderer renderer;
@@ -56,7 +56,7 @@ QString RunCommand(const TCliOptions &options) {
   if (options.layoutExport) // one line per written file
     return writeExport(renderer, *options.layoutExport, options.output).join(QLatin1Char('\n'));
   // The renderer is needed no more: the counter image is composed in its memory.
-  return ExportCounterImage(std::move(renderer), options.format, options.output);
+  return exportCounterImage(std::move(renderer), options.format, options.output);
 }
 
 } // namespace cli

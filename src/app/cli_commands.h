@@ -10,12 +10,12 @@
 namespace cli {
 
 /// The design a command works on: the reset design, then the settings file if one is named.
-/// Throws tallymint::TTallymintError for a settings file that cannot be read.
-tallymint::Design LoadCommandDesign(const TCliOptions &options);
+/// Throws tallymint::TallymintError for a settings file that cannot be read.
+tallymint::Design loadCommandDesign(const CliOptions &options);
 
 /// Runs export or save and returns the name of the written file. Throws
-/// tallymint::TTallymintError for a settings file that cannot be read, a file that cannot be
+/// tallymint::TallymintError for a settings file that cannot be read, a file that cannot be
 /// written and a design that cannot be exported.
-QString RunCommand(const TCliOptions &options);
+QString runCommand(const CliOptions &options);
 
 } // namespace cli

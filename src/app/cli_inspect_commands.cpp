@@ -12,13 +12,13 @@
 
 namespace cli {
 
-TCheckResult RunCheck(const TCliOptions &options) {
+CheckResult runCheck(const CliOptions &options) {
   using namespace tallymint;
-  const Design design = LoadCommandDesign(options);
+  const Design design = loadCommandDesign(options);
   // A design that cannot be drawn has no ink to judge; saying "nothing cut off" would lie.
   if (const QString problem = designRenderProblem(design); !problem.isEmpty())
-    throw TTallymintError(problem);
-  TCheckResult result;
+    throw TallymintError(problem);
+  CheckResult result;
   const QList<CharacterFit> clipped = clippedCharacters(design);
   for (const CharacterFit &fit : clipped)
     result.lines << fitMachineLine(fit);
@@ -29,13 +29,13 @@ TCheckResult RunCheck(const TCliOptions &options) {
   return result;
 }
 
-QString RunPreview(const TCliOptions &options) {
+QString runPreview(const CliOptions &options) {
   using namespace tallymint;
   DesignRenderer renderer;
-  renderer.render(LoadCommandDesign(options));
+  renderer.render(loadCommandDesign(options));
   const QImage sample = composeSample(renderer, options.sample);
-  const QString path = ApplyCounterExtension(options.output, TCounterFormat::ZelkoN);
-  WriteCounterImage(sample, path, TCounterFormat::ZelkoN);
+  const QString path = applyCounterExtension(options.output, CounterFormat::ZelkoN);
+  writeCounterImage(sample, path, CounterFormat::ZelkoN);
   return path;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 /// What tallymint-cli check and preview do. Both take the design as export does
-/// (LoadCommandDesign) and measure or compose it with the same core functions as the program's
+/// (loadCommandDesign) and measure or compose it with the same core functions as the program's
 /// counter check.
 
 #include "cli_options.h"
@@ -13,16 +13,16 @@ namespace cli {
 inline constexpr int ExitClipped = 3;
 
 /// The lines check prints: one "char=4 right=3 bottom=1" per character its cell cuts off, then
-/// "largest_fitting_size=N" (or "=none"). Throws tallymint::TTallymintError for a settings
+/// "largest_fitting_size=N" (or "=none"). Throws tallymint::TallymintError for a settings
 /// file that cannot be read and a design that cannot be rendered.
-struct TCheckResult {
+struct CheckResult {
   QStringList lines;
   bool clipped = false;
 };
-TCheckResult RunCheck(const TCliOptions &options);
+CheckResult runCheck(const CliOptions &options);
 
 /// Writes the composed sample and returns the name written (".png" appended as export does).
-/// Throws tallymint::TTallymintError as export does.
-QString RunPreview(const TCliOptions &options);
+/// Throws tallymint::TallymintError as export does.
+QString runPreview(const CliOptions &options);
 
 } // namespace cli

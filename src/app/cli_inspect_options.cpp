@@ -7,14 +7,14 @@
 
 namespace cli {
 
-QString InspectUsageLines() {
+QString inspectUsageLines() {
   return QStringLiteral(
       "  tallymint-cli check [--settings FILE]\n"
       "  tallymint-cli preview --text TEXT [--pad N] [--page RRGGBB|transparent] [--scale 1|2]\n"
       "                       [--settings FILE] --output PATH\n");
 }
 
-QString InspectCommandsText() {
+QString inspectCommandsText() {
   return QStringLiteral(
       "check   prints one line per character that its cell cuts off, such as\n"
       "        \"char=4 right=3 bottom=1\" (pixels lost past each side), then\n"
@@ -27,8 +27,8 @@ QString InspectCommandsText() {
       "        or 2. \".png\" is appended to PATH unless it already ends so.\n");
 }
 
-std::optional<TCliOptions> ParseInspectCommandLine(const QStringList &arguments,
-                                                   QString *usageError) {
+std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
+                                                  QString *usageError) {
   usageError->clear();
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -49,11 +49,11 @@ std::optional<TCliOptions> ParseInspectCommandLine(const QStringList &arguments,
   if (positional.isEmpty())
     return std::nullopt;
   const QString &command = positional.first();
-  TCliOptions options;
+  CliOptions options;
   if (command == QLatin1String("check"))
-    options.command = TCommand::Check;
+    options.command = Command::Check;
   else if (command == QLatin1String("preview"))
-    options.command = TCommand::Preview;
+    options.command = Command::Preview;
   else
     return std::nullopt;
 
@@ -67,7 +67,7 @@ std::optional<TCliOptions> ParseInspectCommandLine(const QStringList &arguments,
     if (parser.values(*option).size() > 1)
       return refuse(QStringLiteral("--%1 given more than once").arg(option->names().first()));
   const QList<const QCommandLineOption *> notFor =
-      options.command == TCommand::Check
+      options.command == Command::Check
           ? QList<const QCommandLineOption *>{&format, &output, &text, &pad, &page, &scale}
           : QList<const QCommandLineOption *>{&format};
   for (const QCommandLineOption *option : notFor)
@@ -76,7 +76,7 @@ std::optional<TCliOptions> ParseInspectCommandLine(const QStringList &arguments,
   options.settingsFile = parser.value(settings);
   if (parser.isSet(settings) && options.settingsFile.isEmpty())
     return refuse(QStringLiteral("--settings needs a file name"));
-  if (options.command == TCommand::Check)
+  if (options.command == Command::Check)
     return options;
 
   if (!parser.isSet(text))

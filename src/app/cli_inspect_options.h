@@ -14,13 +14,13 @@
 namespace cli {
 
 /// The parsed command line when it names check or preview (`*usageError` not empty when it
-/// is wrong); none for any other command line, which ParseCommandLine() then reads.
-std::optional<TCliOptions> ParseInspectCommandLine(const QStringList &arguments,
-                                                   QString *usageError);
+/// is wrong); none for any other command line, which parseCommandLine() then reads.
+std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
+                                                  QString *usageError);
 
 /// The usage lines of check and preview in --help.
-QString InspectUsageLines();
+QString inspectUsageLines();
 /// What check and preview do, for --help.
-QString InspectCommandsText();
+QString inspectCommandsText();
 
 } // namespace cli

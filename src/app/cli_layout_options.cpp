@@ -41,7 +41,7 @@ QList<QCommandLineOption> LayoutExportOptions() {
   };
 }
 
-QString LayoutExportUsage() {
+QString layoutExportUsage() {
   return QStringLiteral(
       "\n"
       "Other layouts, image types and sizes:\n"
@@ -66,7 +66,7 @@ QString LayoutExportUsage() {
       "that are not part of the export are left alone.\n");
 }
 
-QString ReadLayoutExportOptions(const QCommandLineParser &parser, TCliOptions &options) {
+QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &options) {
   using namespace tallymint;
   for (const QString &name : {Layout, Type, Matte, Colors, Scale, NamePattern})
     if (parser.values(name).size() > 1)
@@ -77,7 +77,7 @@ QString ReadLayoutExportOptions(const QCommandLineParser &parser, TCliOptions &o
         return QStringLiteral("--%1 needs --layout").arg(name);
     return {};
   }
-  if (options.command != TCommand::Export)
+  if (options.command != Command::Export)
     return QStringLiteral("only export takes --layout");
   if (parser.isSet(QStringLiteral("format")))
     return QStringLiteral("give either --format or --layout, not both");

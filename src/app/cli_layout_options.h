@@ -9,7 +9,7 @@
 
 namespace cli {
 
-struct TCliOptions;
+struct CliOptions;
 
 /// --layout, --type, --matte, --colors, --scale, --name-pattern, --all-characters.
 QList<QCommandLineOption> LayoutExportOptions();
@@ -18,9 +18,9 @@ QList<QCommandLineOption> LayoutExportOptions();
 /// given. Returns the usage error, or empty: one of them without --layout, --layout with
 /// another command than export or together with --format, a value out of range, a type the
 /// layout cannot be written in, a name pattern that would leave the folder.
-QString ReadLayoutExportOptions(const QCommandLineParser &parser, TCliOptions &options);
+QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &options);
 
 /// The --help lines of those options.
-QString LayoutExportUsage();
+QString layoutExportUsage();
 
 } // namespace cli

@@ -64,37 +64,37 @@ int main(int argc, char **argv) {
   QGuiApplication::setApplicationVersion(QStringLiteral(TALLYMINT_VERSION));
 
   QString usageError;
-  const cli::TCliOptions options = cli::ParseCommandLine(arguments, &usageError);
+  const cli::CliOptions options = cli::parseCommandLine(arguments, &usageError);
   if (!usageError.isEmpty()) {
     printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(usageError));
     printLine(stderr, QStringLiteral("Try 'tallymint-cli --help'."));
     return ExitUsage;
   }
   switch (options.command) {
-  case cli::TCommand::Help:
-    std::fputs(cli::UsageText().toUtf8().constData(), stdout);
+  case cli::Command::Help:
+    std::fputs(cli::usageText().toUtf8().constData(), stdout);
     return ExitDone;
-  case cli::TCommand::Version:
+  case cli::Command::Version:
     printLine(stdout,
               QStringLiteral("tallymint-cli %1").arg(QGuiApplication::applicationVersion()));
     return ExitDone;
-  case cli::TCommand::Export:
-  case cli::TCommand::Save:
-  case cli::TCommand::Check:
-  case cli::TCommand::Preview:
+  case cli::Command::Export:
+  case cli::Command::Save:
+  case cli::Command::Check:
+  case cli::Command::Preview:
     break;
   }
   try {
-    if (options.command == cli::TCommand::Check) {
-      const cli::TCheckResult result = cli::RunCheck(options);
+    if (options.command == cli::Command::Check) {
+      const cli::CheckResult result = cli::runCheck(options);
       for (const QString &line : result.lines)
         printLine(stdout, line);
       return result.clipped ? cli::ExitClipped : ExitDone;
     }
-    printLine(stdout, options.command == cli::TCommand::Preview ? cli::RunPreview(options)
-                                                                : cli::RunCommand(options));
-  } catch (const tallymint::TTallymintError &error) {
-    printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(error.Message()));
+    printLine(stdout, options.command == cli::Command::Preview ? cli::runPreview(options)
+                                                               : cli::runCommand(options));
+  } catch (const tallymint::TallymintError &error) {
+    printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(error.message()));
     return ExitFileOrDesign;
   }
   return ExitDone;

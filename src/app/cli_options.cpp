@@ -9,12 +9,12 @@
 
 namespace cli {
 
-QString UsageText() {
+QString usageText() {
   return QStringLiteral(
              "Usage:\n"
              "  tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH\n"
              "  tallymint-cli save [--settings FILE] --output PATH\n") +
-         InspectUsageLines() +
+         inspectUsageLines() +
          QStringLiteral(
              "  tallymint-cli --help | --version\n"
              "\n"
@@ -28,23 +28,23 @@ QString UsageText() {
              "        ZelkoN, a PNG of 15 cells with alpha; Zelko2, a BMP of 12 cells on white.\n"
              "        \".png\" or \".bmp\" is appended to PATH unless it already ends so.\n"
              "save    writes the design as a settings file, in place when PATH exists.\n") +
-         InspectCommandsText() +
+         inspectCommandsText() +
          QStringLiteral(
              "export, save and preview print the name of the written file. Exit status: 0 done,\n"
              "1 a file could not be read or written or the design cannot be exported, 2 wrong\n"
              "usage, 3 check found a character cut off.\n") +
-         LayoutExportUsage();
+         layoutExportUsage();
 }
 
 namespace {
 
-TCliOptions parseCommand(const QStringList &arguments, QString *usageError);
+CliOptions parseCommand(const QStringList &arguments, QString *usageError);
 
-std::optional<tallymint::TCounterFormat> parseFormat(const QString &text) {
+std::optional<tallymint::CounterFormat> parseFormat(const QString &text) {
   if (text.compare(QLatin1String("ZelkoN"), Qt::CaseInsensitive) == 0)
-    return tallymint::TCounterFormat::ZelkoN;
+    return tallymint::CounterFormat::ZelkoN;
   if (text.compare(QLatin1String("Zelko2"), Qt::CaseInsensitive) == 0)
-    return tallymint::TCounterFormat::Zelko2;
+    return tallymint::CounterFormat::Zelko2;
   return std::nullopt;
 }
 
@@ -82,23 +82,23 @@ QString takeFontFile(QStringList &arguments, QString *fontFile) {
 
 } // namespace
 
-TCliOptions ParseCommandLine(const QStringList &givenArguments, QString *usageError) {
+CliOptions parseCommandLine(const QStringList &givenArguments, QString *usageError) {
   QStringList arguments = givenArguments;
   QString fontFile;
   *usageError = takeFontFile(arguments, &fontFile);
   if (!usageError->isEmpty())
-    return TCliOptions();
-  TCliOptions options = parseCommand(arguments, usageError);
+    return CliOptions();
+  CliOptions options = parseCommand(arguments, usageError);
   options.fontFile = fontFile;
   return options;
 }
 
 namespace {
 
-TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
-  if (std::optional<TCliOptions> inspect = ParseInspectCommandLine(arguments, usageError))
+CliOptions parseCommand(const QStringList &arguments, QString *usageError) {
+  if (std::optional<CliOptions> inspect = parseInspectCommandLine(arguments, usageError))
     return *inspect;
-  TCliOptions options;
+  CliOptions options;
   usageError->clear();
 
   QCommandLineParser parser;
@@ -117,7 +117,7 @@ TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
   if (parser.isSet(help))
     return options;
   if (parser.isSet(version)) {
-    options.command = TCommand::Version;
+    options.command = Command::Version;
     return options;
   }
 
@@ -139,8 +139,8 @@ TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
 
   const QString &command = positional.first();
   if (command == QLatin1String("export")) {
-    options.command = TCommand::Export;
-    *usageError = ReadLayoutExportOptions(parser, options);
+    options.command = Command::Export;
+    *usageError = readLayoutExportOptions(parser, options);
     if (!usageError->isEmpty())
       return options;
     if (!options.layoutExport) {
@@ -148,7 +148,7 @@ TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
         *usageError = QStringLiteral("export needs --format ZelkoN|Zelko2 or --layout LAYOUT");
         return options;
       }
-      const std::optional<tallymint::TCounterFormat> parsed = parseFormat(parser.value(format));
+      const std::optional<tallymint::CounterFormat> parsed = parseFormat(parser.value(format));
       if (!parsed) {
         *usageError =
             QStringLiteral("unknown format '%1' (ZelkoN or Zelko2)").arg(parser.value(format));
@@ -157,8 +157,8 @@ TCliOptions parseCommand(const QStringList &arguments, QString *usageError) {
       options.format = *parsed;
     }
   } else if (command == QLatin1String("save")) {
-    options.command = TCommand::Save;
-    *usageError = ReadLayoutExportOptions(parser, options);
+    options.command = Command::Save;
+    *usageError = readLayoutExportOptions(parser, options);
     if (!usageError->isEmpty())
       return options;
     if (parser.isSet(format)) {

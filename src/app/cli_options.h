@@ -18,11 +18,11 @@
 
 namespace cli {
 
-enum class TCommand { Help, Version, Export, Save, Check, Preview };
+enum class Command { Help, Version, Export, Save, Check, Preview };
 
-struct TCliOptions {
-  TCommand command = TCommand::Help;
-  tallymint::TCounterFormat format = tallymint::TCounterFormat::ZelkoN;
+struct CliOptions {
+  Command command = Command::Help;
+  tallymint::CounterFormat format = tallymint::CounterFormat::ZelkoN;
   std::optional<tallymint::ExportOptions> layoutExport; // export --layout in place of --format
   QString settingsFile;                                 // empty: the reset design
   QString fontFile; // --font-file: the face from this font file; empty: as the design says
@@ -31,9 +31,9 @@ struct TCliOptions {
 };
 
 /// The parsed command line, or the reason it is wrong (`*usageError` not empty).
-TCliOptions ParseCommandLine(const QStringList &arguments, QString *usageError);
+CliOptions parseCommandLine(const QStringList &arguments, QString *usageError);
 
 /// The text of --help.
-QString UsageText();
+QString usageText();
 
 } // namespace cli

@@ -15,21 +15,21 @@
 
 namespace tallymint {
 
-QString BitmapSaveFailedMessage() { return FileMessages::text(FileMessages::BitmapSaveFailed); }
+QString bitmapSaveFailedMessage() { return FileMessages::text(FileMessages::BitmapSaveFailed); }
 
-QString StripsNotRenderedMessage() {
+QString stripsNotRenderedMessage() {
   return QCoreApplication::translate("ExportMessages",
                                      "カウンター画像の元になる画像がまだ描画されていません。");
 }
 
-QString CounterFileExtension(TCounterFormat format) {
-  return format == TCounterFormat::ZelkoN ? QStringLiteral(".png") : QStringLiteral(".bmp");
+QString counterFileExtension(CounterFormat format) {
+  return format == CounterFormat::ZelkoN ? QStringLiteral(".png") : QStringLiteral(".bmp");
 }
 
-int CounterCellCount(TCounterFormat format) { return format == TCounterFormat::ZelkoN ? 15 : 12; }
+int counterCellCount(CounterFormat format) { return format == CounterFormat::ZelkoN ? 15 : 12; }
 
-QString ApplyCounterExtension(const QString &fileName, TCounterFormat format) {
-  const QString wanted = CounterFileExtension(format);
+QString applyCounterExtension(const QString &fileName, CounterFormat format) {
+  const QString wanted = counterFileExtension(format);
   const QStringView lastComponent = QStringView(fileName).mid(fileName.lastIndexOf(u'/') + 1);
   const qsizetype dot = lastComponent.lastIndexOf(u'.');
   QString extension = dot < 0 ? QString() : lastComponent.mid(dot).toString();
@@ -40,9 +40,9 @@ QString ApplyCounterExtension(const QString &fileName, TCounterFormat format) {
   return extension == wanted ? fileName : fileName + wanted;
 }
 
-QString CounterExportProblem(const DesignRenderer &renderer) {
+QString counterExportProblem(const DesignRenderer &renderer) {
   if (!renderer.renderedDesign())
-    return StripsNotRenderedMessage();
+    return stripsNotRenderedMessage();
   if (!renderer.problem().isEmpty())
     return renderer.problem();
   return {};
@@ -54,7 +54,7 @@ namespace {
 /// size says how many, row by row in its format: Format_ARGB32 (ZelkoN) or Format_RGB32
 /// (Zelko2). `composed` may share `base`'s memory: each pixel is read before it is written.
 /// `text` is read only inside `ink`; elsewhere it is transparent.
-void composeRows(const QImage &base, const QImage &text, QList<QRect> ink, TCounterFormat format,
+void composeRows(const QImage &base, const QImage &text, QList<QRect> ink, CounterFormat format,
                  QImage &composed) {
   const int width = composed.width();
   const UnpremultiplyTable unpremultiply;
@@ -64,7 +64,7 @@ void composeRows(const QImage &base, const QImage &text, QList<QRect> ink, TCoun
       return;
     const uchar *baseRow = base.constScanLine(y) + size_t(from) * sizeof(QRgb);
     const uchar *textRow = withText ? text.constScanLine(y) + size_t(from) * sizeof(QRgb) : nullptr;
-    if (format == TCounterFormat::ZelkoN)
+    if (format == CounterFormat::ZelkoN)
       composeStraightRow(out + from, baseRow, textRow, to - from, unpremultiply);
     else
       composeOnWhiteRow(out + from, baseRow, textRow, to - from);
@@ -86,34 +86,34 @@ void composeRows(const QImage &base, const QImage &text, QList<QRect> ink, TCoun
   }
 }
 
-QImage::Format counterPixelFormat(TCounterFormat format) {
+QImage::Format counterPixelFormat(CounterFormat format) {
   // Straight alpha for PNG; opaque RGB32 for BMP, which Qt's BMP writer takes as it is (it
   // would convert any other format into a copy first).
-  return format == TCounterFormat::ZelkoN ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  return format == CounterFormat::ZelkoN ? QImage::Format_ARGB32 : QImage::Format_RGB32;
 }
 
-QSize counterSize(const QImage &strip, TCounterFormat format) {
-  return QSize(CounterCellCount(format) * (strip.width() / CharacterCount), strip.height());
+QSize counterSize(const QImage &strip, CounterFormat format) {
+  return QSize(counterCellCount(format) * (strip.width() / CharacterCount), strip.height());
 }
 
 } // namespace
 
-QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format) {
-  if (const QString problem = CounterExportProblem(renderer); !problem.isEmpty())
-    throw TTallymintError(problem);
+QImage composeCounterImage(const DesignRenderer &renderer, CounterFormat format) {
+  if (const QString problem = counterExportProblem(renderer); !problem.isEmpty())
+    throw TallymintError(problem);
   const QSize size = counterSize(renderer.backgroundStrip(), format);
   // Composed straight into the pixel format the encoder writes: no other copy is made.
   QImage composed = zeroedImage(size, counterPixelFormat(format));
   if (composed.isNull())
-    throw TTallymintError(outOfMemoryMessage(size.width(), size.height()));
+    throw TallymintError(outOfMemoryMessage(size.width(), size.height()));
   composeRows(renderer.backgroundStrip(), renderer.textStrip(), renderer.textStripInk(), format,
               composed);
   return composed;
 }
 
-QImage ComposeCounterImage(DesignRenderer &&renderer, TCounterFormat format) {
-  if (const QString problem = CounterExportProblem(renderer); !problem.isEmpty())
-    throw TTallymintError(problem);
+QImage composeCounterImage(DesignRenderer &&renderer, CounterFormat format) {
+  if (const QString problem = counterExportProblem(renderer); !problem.isEmpty())
+    throw TallymintError(problem);
   const QList<QRect> ink = renderer.textStripInk();
   auto *strip = new QImage(renderer.takeBackgroundStrip());
   const QSize size = counterSize(*strip, format);
@@ -127,38 +127,38 @@ QImage ComposeCounterImage(DesignRenderer &&renderer, TCounterFormat format) {
   return composed;
 }
 
-void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat format) {
+void writeCounterImage(const QImage &image, const QString &path, CounterFormat format) {
   // Encoded in memory first: the file is then written by the same code as a settings file
   // (links, atomicity, the system's cause), and the encoder never meets a failing disk, so
   // libpng has nothing to complain about on the user's terminal.
   QByteArray encoded;
   QBuffer buffer(&encoded);
   buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, format == TCounterFormat::ZelkoN ? "png" : "bmp");
+  QImageWriter writer(&buffer, format == CounterFormat::ZelkoN ? "png" : "bmp");
   if (!writer.write(image)) {
     // Writing into memory fails on the device only when the buffer cannot grow.
     if (writer.error() == QImageWriter::DeviceError)
-      throw TTallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
-                                .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
-    throw TTallymintError(BitmapSaveFailedMessage());
+      throw TallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
+                               .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
+    throw TallymintError(bitmapSaveFailedMessage());
   }
   buffer.close();
   writeFileAtomically(path, encoded);
 }
 
-QString ExportCounterImage(DesignRenderer &&renderer, TCounterFormat format,
+QString exportCounterImage(DesignRenderer &&renderer, CounterFormat format,
                            const QString &chosenName) {
-  const QImage composed = ComposeCounterImage(std::move(renderer), format);
-  const QString path = ApplyCounterExtension(chosenName, format);
-  WriteCounterImage(composed, path, format);
+  const QImage composed = composeCounterImage(std::move(renderer), format);
+  const QString path = applyCounterExtension(chosenName, format);
+  writeCounterImage(composed, path, format);
   return path;
 }
 
-QString ExportCounterImage(const DesignRenderer &renderer, TCounterFormat format,
+QString exportCounterImage(const DesignRenderer &renderer, CounterFormat format,
                            const QString &chosenName) {
-  const QImage composed = ComposeCounterImage(renderer, format);
-  const QString path = ApplyCounterExtension(chosenName, format);
-  WriteCounterImage(composed, path, format);
+  const QImage composed = composeCounterImage(renderer, format);
+  const QString path = applyCounterExtension(chosenName, format);
+  writeCounterImage(composed, path, format);
   return path;
 }
 

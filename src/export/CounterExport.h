@@ -12,52 +12,52 @@
 
 namespace tallymint {
 
-enum class TCounterFormat { ZelkoN, Zelko2 };
+enum class CounterFormat { ZelkoN, Zelko2 };
 
 /// ".png" for ZelkoN, ".bmp" for Zelko2.
-QString CounterFileExtension(TCounterFormat format);
+QString counterFileExtension(CounterFormat format);
 /// 15 for ZelkoN, 12 for Zelko2.
-int CounterCellCount(TCounterFormat format);
+int counterCellCount(CounterFormat format);
 
 /// The name the image is written to: `fileName` as it is when the extension of its last
 /// path component (from its last ".", compared in ASCII lower case) is the format's;
 /// otherwise `fileName` with the extension appended ("counter.txt" -> "counter.txt.png",
 /// "counter." -> "counter..png").
-QString ApplyCounterExtension(const QString &fileName, TCounterFormat format);
+QString applyCounterExtension(const QString &fileName, CounterFormat format);
 
 /// Why the renderer's strips cannot be exported, or empty: nothing rendered yet, or a design
 /// that could not be rendered (nothing to draw, too large, or out of memory).
-QString CounterExportProblem(const DesignRenderer &renderer);
+QString counterExportProblem(const DesignRenderer &renderer);
 
 /// The composed image in the pixel format it is written in, composed row by row from the
 /// strips: Format_ARGB32 (straight alpha) for ZelkoN, Format_RGB32 (opaque) for Zelko2.
-/// Throws TTallymintError with CounterExportProblem(), or OutOfMemoryMessage() when the image
+/// Throws TallymintError with counterExportProblem(), or outOfMemoryMessage() when the image
 /// cannot be allocated.
-QImage ComposeCounterImage(const DesignRenderer &renderer, TCounterFormat format);
+QImage composeCounterImage(const DesignRenderer &renderer, CounterFormat format);
 
 /// As above, for an export that needs the renderer no more (the command-line tool): the image
 /// is composed into the background strip's own memory, which it takes over, so it costs no
 /// memory of its own; the renderer is cleared.
-QImage ComposeCounterImage(DesignRenderer &&renderer, TCounterFormat format);
+QImage composeCounterImage(DesignRenderer &&renderer, CounterFormat format);
 
 /// Encodes `image` with the format's encoder and writes it through writeFileAtomically()
 /// (the old file stays as it was on failure; links as for every file Tallymint writes).
-/// Throws TTallymintError: "<path> に書き込めません（<cause>）" when the file cannot be created
-/// or replaced, BitmapSaveFailedMessage() when the encoder fails.
-void WriteCounterImage(const QImage &image, const QString &path, TCounterFormat format);
+/// Throws TallymintError: "<path> に書き込めません（<cause>）" when the file cannot be created
+/// or replaced, bitmapSaveFailedMessage() when the encoder fails.
+void writeCounterImage(const QImage &image, const QString &path, CounterFormat format);
 
 /// Composes and writes the rendered design to `chosenName` with the extension rule applied; returns
-/// the name written. Throws as ComposeCounterImage and WriteCounterImage do; nothing is written for
+/// the name written. Throws as composeCounterImage and writeCounterImage do; nothing is written for
 /// a design that cannot be exported.
-QString ExportCounterImage(const DesignRenderer &renderer, TCounterFormat format,
+QString exportCounterImage(const DesignRenderer &renderer, CounterFormat format,
                            const QString &chosenName);
-/// As above, composing with the renderer's own memory and clearing it (see ComposeCounterImage).
-QString ExportCounterImage(DesignRenderer &&renderer, TCounterFormat format,
+/// As above, composing with the renderer's own memory and clearing it (see composeCounterImage).
+QString exportCounterImage(DesignRenderer &&renderer, CounterFormat format,
                            const QString &chosenName);
 
 /// "ビットマップの保存に失敗しました。"
-QString BitmapSaveFailedMessage();
+QString bitmapSaveFailedMessage();
 /// The strips are missing or do not match the design: nothing rendered yet.
-QString StripsNotRenderedMessage();
+QString stripsNotRenderedMessage();
 
 } // namespace tallymint

@@ -22,7 +22,7 @@ namespace tallymint {
 namespace {
 
 [[noreturn]] void fail(const QString &path, const QString &message) {
-  throw TTallymintError(QStringLiteral("%1: %2").arg(path, message));
+  throw TallymintError(QStringLiteral("%1: %2").arg(path, message));
 }
 
 [[noreturn]] void failWithErrno(const QString &path, int error) {

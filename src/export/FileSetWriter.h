@@ -25,7 +25,7 @@ struct NamedFile {
 /// keeps the old one's permissions. Refuses, before writing anything, names that are empty,
 /// ".", "..", hold "/" or repeat, a `folder` that is not a folder, and targets that are
 /// folders or write-protected files. Returns the paths written, in the order of `files`.
-/// Throws TTallymintError.
+/// Throws TallymintError.
 QStringList writeFileSet(const QString &folder, const QList<NamedFile> &files);
 
 } // namespace tallymint

@@ -19,7 +19,7 @@ int appendToBuffer(GifFileType *gif, const GifByteType *bytes, int length) {
 
 [[noreturn]] void fail(int error) {
   const char *text = GifErrorString(error);
-  throw TTallymintError(
+  throw TallymintError(
       QCoreApplication::translate("ExportMessages", "GIF 画像を作れませんでした（%1）")
           .arg(QString::fromLatin1(text ? text : "giflib")));
 }

@@ -9,7 +9,7 @@ namespace tallymint {
 
 /// `indexed` (Format_Indexed8, at most 256 colours) as a GIF file. The first colour-table
 /// entry of alpha 0 becomes the transparent index; every other entry is written as its red,
-/// green and blue. Throws TTallymintError when giflib fails.
+/// green and blue. Throws TallymintError when giflib fails.
 QByteArray encodeGif(const QImage &indexed);
 
 } // namespace tallymint

@@ -102,7 +102,7 @@ QByteArray encodeImage(const QImage &prepared, ExportImageType type) {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, type == ExportImageType::Bmp ? "bmp" : "png");
   if (!writer.write(prepared))
-    throw TTallymintError(BitmapSaveFailedMessage());
+    throw TallymintError(bitmapSaveFailedMessage());
   return bytes;
 }
 

@@ -23,10 +23,10 @@ QImage blendEdgesOnMatte(const QImage &image, ArgbColor matte);
 /// The pixels a file of `type` holds for `image`: Format_ARGB32 for PNG; Format_Indexed8 for
 /// PNG8 and GIF (quantised to `colours`, GIF edges blended on the matte, one entry of alpha 0
 /// at most, every other GIF entry opaque); Format_RGB888 for BMP on the matte, or
-/// Format_Indexed8 of opaque colours when `colours` is given. Throws TTallymintError.
+/// Format_Indexed8 of opaque colours when `colours` is given. Throws TallymintError.
 QImage prepareImage(const QImage &image, ExportImageType type, const ExportOptions &options);
 
-/// A prepared image (or a cut of one) encoded as `type`. Throws TTallymintError when the
+/// A prepared image (or a cut of one) encoded as `type`. Throws TallymintError when the
 /// encoder fails.
 QByteArray encodeImage(const QImage &prepared, ExportImageType type);
 

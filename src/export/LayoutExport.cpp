@@ -30,7 +30,7 @@ int cellCount(const ExportOptions &options) {
   case ExportLayout::Strip10:
     return 10;
   case ExportLayout::Zelko2:
-    return CounterCellCount(TCounterFormat::Zelko2);
+    return counterCellCount(CounterFormat::Zelko2);
   default:
     return CharacterCount;
   }
@@ -40,10 +40,10 @@ int cellCount(const ExportOptions &options) {
 /// alpha for the types that keep it, else laid on the matte as Zelko2 lays it on white.
 QImage composeStrip(const DesignRenderer &renderer, ExportImageType type, ArgbColor matte) {
   if (type != ExportImageType::Bmp)
-    return ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
+    return composeCounterImage(renderer, CounterFormat::ZelkoN);
   QImage composed(renderer.backgroundStrip().size(), QImage::Format_ARGB32_Premultiplied);
   if (composed.isNull())
-    throw TTallymintError(outOfMemoryMessage(composed.width(), composed.height()));
+    throw TallymintError(outOfMemoryMessage(composed.width(), composed.height()));
   composed.fill(QColor::fromRgb(matte | 0xFF000000u));
   {
     QPainter painter(&composed);
@@ -57,14 +57,14 @@ QImage composeStrip(const DesignRenderer &renderer, ExportImageType type, ArgbCo
 /// brought to the design drawn `scale` times larger.
 const DesignRenderer &rendererAtScale(const DesignRenderer &renderer, int scale,
                                       std::unique_ptr<DesignRenderer> &scaled) {
-  if (const QString problem = CounterExportProblem(renderer); !problem.isEmpty())
-    throw TTallymintError(problem);
+  if (const QString problem = counterExportProblem(renderer); !problem.isEmpty())
+    throw TallymintError(problem);
   if (scale == 1)
     return renderer;
   scaled = std::make_unique<DesignRenderer>();
   scaled->render(scaledDesign(*renderer.renderedDesign(), scale));
-  if (const QString problem = CounterExportProblem(*scaled); !problem.isEmpty())
-    throw TTallymintError(problem);
+  if (const QString problem = counterExportProblem(*scaled); !problem.isEmpty())
+    throw TallymintError(problem);
   return *scaled;
 }
 
@@ -78,7 +78,7 @@ ExportFile textFile(const QString &name, const QByteArray &bytes) { return {name
 
 QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOptions &options) {
   if (const QString problem = exportOptionsProblem(options); !problem.isEmpty())
-    throw TTallymintError(problem);
+    throw TallymintError(problem);
   const ExportImageType type = effectiveImageType(options);
   const QString extension = imageTypeExtension(type);
   std::unique_ptr<DesignRenderer> scaledRenderer;

@@ -27,8 +27,8 @@ struct ExportFile {
 
 /// Every file of the export of `renderer`'s design with `options`, nothing written. At a
 /// scale above 1 the design is rendered again at that scale (scaledDesign()). Throws
-/// TTallymintError: options that exportOptionsProblem() refuses, strips that cannot be
-/// exported (CounterExportProblem()), a scaled design too large to render, an encoder failure.
+/// TallymintError: options that exportOptionsProblem() refuses, strips that cannot be
+/// exported (counterExportProblem()), a scaled design too large to render, an encoder failure.
 QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOptions &options);
 
 /// Where an export to the user's `chosen` name goes: the folder itself for the folder

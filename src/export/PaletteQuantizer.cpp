@@ -20,7 +20,7 @@ struct LiqDeleter {
 };
 
 [[noreturn]] void fail(liq_error error) {
-  throw TTallymintError(
+  throw TallymintError(
       QCoreApplication::translate("ExportMessages",
                                   "画像の色を減らせませんでした（libimagequant エラー %1）")
           .arg(int(error)));

@@ -35,7 +35,7 @@ QString paddedSampleText(const QString &text, int padding) {
 
 QImage composeSample(const QImage &counterImage, int cellWidth, const SampleOptions &options) {
   if (!isSampleText(options.text))
-    throw TTallymintError(invalidSampleTextMessage());
+    throw TallymintError(invalidSampleTextMessage());
   const QString text = paddedSampleText(options.text, options.padding);
   const int scale = options.scale >= 2 ? 2 : 1;
   if (text.isEmpty() || counterImage.isNull() || cellWidth <= 0)
@@ -43,16 +43,16 @@ QImage composeSample(const QImage &counterImage, int cellWidth, const SampleOpti
   const qint64 width = qint64(text.size()) * cellWidth * scale;
   const qint64 height = qint64(counterImage.height()) * scale;
   if (width > MaxStripSide || height > MaxStripSide || width * height > MaxStripPixels)
-    throw TTallymintError(QString::fromUtf8(RenderMessages::DesignTooLarge)
-                              .arg(width)
-                              .arg(height)
-                              .arg(MaxStripSide)
-                              .arg(MaxStripPixels));
+    throw TallymintError(QString::fromUtf8(RenderMessages::DesignTooLarge)
+                             .arg(width)
+                             .arg(height)
+                             .arg(MaxStripSide)
+                             .arg(MaxStripPixels));
 
   // The cells one to one, as a counter program cuts them from the image it is given.
   QImage cells(int(text.size()) * cellWidth, counterImage.height(), QImage::Format_ARGB32);
   if (cells.isNull())
-    throw TTallymintError(outOfMemoryMessage(width, height));
+    throw TallymintError(outOfMemoryMessage(width, height));
   const QImage source = counterImage.convertToFormat(QImage::Format_ARGB32);
   for (int k = 0; k < text.size(); ++k) {
     const int from = characterIndex(text[k]) * cellWidth;
@@ -78,7 +78,7 @@ QImage composeSample(const QImage &counterImage, int cellWidth, const SampleOpti
 }
 
 QImage composeSample(const DesignRenderer &renderer, const SampleOptions &options) {
-  const QImage counterImage = ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
+  const QImage counterImage = composeCounterImage(renderer, CounterFormat::ZelkoN);
   return composeSample(counterImage, counterImage.width() / CharacterCount, options);
 }
 

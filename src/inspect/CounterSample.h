@@ -35,13 +35,13 @@ QString invalidSampleTextMessage();
 /// `text` with zeros in front up to `padding` characters; a longer text stays as it is.
 QString paddedSampleText(const QString &text, int padding);
 
-/// The sample composed from `counterImage`, a ZelkoN composition (ComposeCounterImage()) of
+/// The sample composed from `counterImage`, a ZelkoN composition (composeCounterImage()) of
 /// cells `cellWidth` wide: Format_ARGB32 (straight alpha), opaque over a page colour. A null
-/// image for an empty text. Throws TTallymintError for a text with other characters, and
+/// image for an empty text. Throws TallymintError for a text with other characters, and
 /// for a sample wider than the render limits.
 QImage composeSample(const QImage &counterImage, int cellWidth, const SampleOptions &options);
 
-/// The same from a renderer's strips. Throws as ComposeCounterImage() does as well.
+/// The same from a renderer's strips. Throws as composeCounterImage() does as well.
 QImage composeSample(const DesignRenderer &renderer, const SampleOptions &options);
 
 } // namespace tallymint

@@ -13,24 +13,24 @@ namespace {
 
 /// A premultiplied colour with channels in 0..255 as real numbers, so that interpolation and
 /// the compositing of partly covered rows round only once, at the end.
-struct TPremultipliedColour {
+struct PremultipliedColour {
   double a = 0, r = 0, g = 0, b = 0;
 
-  static TPremultipliedColour FromArgb(ArgbColor argb) {
+  static PremultipliedColour fromArgb(ArgbColor argb) {
     const double alpha = qAlpha(argb);
     return {alpha, qRed(argb) * alpha / 255.0, qGreen(argb) * alpha / 255.0,
             qBlue(argb) * alpha / 255.0};
   }
-  TPremultipliedColour Scaled(double k) const { return {a * k, r * k, g * k, b * k}; }
-  TPremultipliedColour Towards(const TPremultipliedColour &to, double s) const {
+  PremultipliedColour scaled(double k) const { return {a * k, r * k, g * k, b * k}; }
+  PremultipliedColour towards(const PremultipliedColour &to, double s) const {
     return {a + (to.a - a) * s, r + (to.r - r) * s, g + (to.g - g) * s, b + (to.b - b) * s};
   }
   /// This colour composited source-over onto `below`.
-  TPremultipliedColour Over(const TPremultipliedColour &below) const {
+  PremultipliedColour over(const PremultipliedColour &below) const {
     const double keep = 1.0 - a / 255.0;
     return {a + below.a * keep, r + below.r * keep, g + below.g * keep, b + below.b * keep};
   }
-  QRgb ToPixel() const {
+  QRgb toPixel() const {
     // Rounding each channel keeps colour <= alpha, so the pixel stays well-formed.
     const auto channel = [](double v) { return std::clamp(qRound(v), 0, 255); };
     return qRgba(channel(r), channel(g), channel(b), channel(a));
@@ -38,23 +38,23 @@ struct TPremultipliedColour {
 };
 
 /// One gradient rectangle spanning the full width, rows top..bottom (real numbers).
-struct TGradientBand {
+struct GradientBand {
   double top;
   double bottom;
-  TPremultipliedColour first;
-  TPremultipliedColour second;
+  PremultipliedColour first;
+  PremultipliedColour second;
 };
 
 /// The colour the band leaves on pixel row y, scaled by how much of the row it covers.
-TPremultipliedColour BandColourOnRow(const TGradientBand &band, int y) {
+PremultipliedColour bandColourOnRow(const GradientBand &band, int y) {
   const double covered = std::min(y + 1.0, band.bottom) - std::max(double(y), band.top);
   if (covered <= 0)
     return {};
   const double s = std::clamp((y + 0.5 - band.top) / (band.bottom - band.top), 0.0, 1.0);
-  return band.first.Towards(band.second, s).Scaled(std::min(covered, 1.0));
+  return band.first.towards(band.second, s).scaled(std::min(covered, 1.0));
 }
 
-void FillRow(QImage &image, int y, QRgb pixel) {
+void fillRow(QImage &image, int y, QRgb pixel) {
   auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
   std::fill(row, row + image.width(), pixel);
 }
@@ -63,16 +63,16 @@ void FillRow(QImage &image, int y, QRgb pixel) {
 
 std::vector<QRgb> gradientRowColours(qint32 mode, ArgbColor baseColor, ArgbColor addedColor,
                                      int height) {
-  const TPremultipliedColour base = TPremultipliedColour::FromArgb(baseColor);
-  const TPremultipliedColour added = TPremultipliedColour::FromArgb(addedColor);
+  const PremultipliedColour base = PremultipliedColour::fromArgb(baseColor);
+  const PremultipliedColour added = PremultipliedColour::fromArgb(addedColor);
   if (mode <= 0)
-    return std::vector<QRgb>(size_t(std::max(height, 0)), base.ToPixel());
+    return std::vector<QRgb>(size_t(std::max(height, 0)), base.toPixel());
   if (mode >= 5)
     return std::vector<QRgb>(size_t(std::max(height, 0)), 0);
 
   const double full = height;
   const double middle = full / 2; // never rounded: an odd height puts the seam mid-row
-  std::vector<TGradientBand> bands;
+  std::vector<GradientBand> bands;
   switch (mode) {
   case 1:
     bands = {{0, full, base, added}};
@@ -90,10 +90,10 @@ std::vector<QRgb> gradientRowColours(qint32 mode, ArgbColor baseColor, ArgbColor
 
   std::vector<QRgb> rows(size_t(std::max(height, 0)));
   for (int y = 0; y < height; ++y) {
-    TPremultipliedColour row; // transparent, then each band over it in order
-    for (const TGradientBand &band : bands)
-      row = BandColourOnRow(band, y).Over(row);
-    rows[size_t(y)] = row.ToPixel();
+    PremultipliedColour row; // transparent, then each band over it in order
+    for (const GradientBand &band : bands)
+      row = bandColourOnRow(band, y).over(row);
+    rows[size_t(y)] = row.toPixel();
   }
   return rows;
 }
@@ -109,7 +109,7 @@ void makeGradientFill(QImage &image, qint32 mode, ArgbColor baseColor, ArgbColor
   }
   const std::vector<QRgb> rows = gradientRowColours(mode, baseColor, addedColor, image.height());
   for (int y = 0; y < image.height(); ++y)
-    FillRow(image, y, rows[size_t(y)]);
+    fillRow(image, y, rows[size_t(y)]);
 }
 
 } // namespace tallymint

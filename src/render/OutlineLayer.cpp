@@ -43,7 +43,7 @@ inline void uncoveredRow(const uchar *__restrict levels, int width, float alpha,
 
 void OutlineBuilder::FactorMatrix::reshape(int rowCount, int laneCount, bool padWithOnes) {
   rows = rowCount;
-  lanes = PaddedLaneCount(laneCount);
+  lanes = paddedLaneCount(laneCount);
   // Grown only: a smaller glyph after a larger one must not cost a fresh zero fill later.
   if (values.size() < size_t(rows) * lanes)
     values.resize(size_t(rows) * lanes);
@@ -115,8 +115,8 @@ void OutlineBuilder::multiplyShortWindows(const QImage &coverage, int colourAlph
   const int span = 2 * radius;
   const int window = span + 1;
   const int canvasWidth = coverage.width(), canvasHeight = coverage.height();
-  const int canvasLanes = PaddedLaneCount(canvasWidth);
-  const int lanes = PaddedLaneCount(width);
+  const int canvasLanes = paddedLaneCount(canvasWidth);
+  const int lanes = paddedLaneCount(width);
   const float alpha = colourAlpha / 255.0f;
   const size_t first = size_t(columnShift + radius); // where outline column 0's window starts
   padded_.assign(std::max(size_t(canvasLanes + 2 * span), first + span + lanes), 1.0f);

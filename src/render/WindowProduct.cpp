@@ -11,21 +11,21 @@ namespace {
 // windows out of the slow denormal range.
 constexpr float NegligibleProduct = 1e-15f;
 
-inline float Flushed(float p) { return p < NegligibleProduct ? 0.0f : p; }
+inline float flushed(float p) { return p < NegligibleProduct ? 0.0f : p; }
 
 /// out = a * b lane by lane, three distinct arrays; `lanes` is a multiple of WindowLaneBlock.
-inline void MultiplyLanes(float *__restrict out, const float *__restrict a,
+inline void multiplyLanes(float *__restrict out, const float *__restrict a,
                           const float *__restrict b, int lanes) {
   for (int block = 0; block < lanes; block += WindowLaneBlock)
     for (int j = 0; j < WindowLaneBlock; ++j)
-      out[block + j] = Flushed(a[block + j] * b[block + j]);
+      out[block + j] = flushed(a[block + j] * b[block + j]);
 }
 
 /// into *= by lane by lane.
-inline void MultiplyInto(float *__restrict into, const float *__restrict by, int lanes) {
+inline void multiplyInto(float *__restrict into, const float *__restrict by, int lanes) {
   for (int block = 0; block < lanes; block += WindowLaneBlock)
     for (int j = 0; j < WindowLaneBlock; ++j)
-      into[block + j] = Flushed(into[block + j] * by[block + j]);
+      into[block + j] = flushed(into[block + j] * by[block + j]);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void SlidingWindowProduct::run(const float *rows, int count, int lanes, qint64 f
       std::fill(back.begin(), back.end(), 1.0f);
     }
     for (; end <= last; ++end)
-      MultiplyInto(back.data(), row(end), lanes);
+      multiplyInto(back.data(), row(end), lanes);
     frontBegin = first;
     if (frontBegin >= backBegin) {
       // Turn rows first..end-1 into suffix products; the back part becomes empty.
@@ -69,13 +69,13 @@ void SlidingWindowProduct::run(const float *rows, int count, int lanes, qint64 f
       std::copy(row(end - 1), row(end - 1) + lanes, next);
       for (qint64 i = end - 2; i >= first; --i) {
         float *s = suffix.data() + size_t(i) * lanes;
-        MultiplyLanes(s, row(i), next, lanes);
+        multiplyLanes(s, row(i), next, lanes);
         next = s;
       }
       backBegin = end;
       std::fill(back.begin(), back.end(), 1.0f);
     }
-    MultiplyLanes(result, suffix.data() + size_t(frontBegin) * lanes, back.data(), lanes);
+    multiplyLanes(result, suffix.data() + size_t(frontBegin) * lanes, back.data(), lanes);
   }
 }
 

@@ -15,7 +15,7 @@ namespace tallymint {
 inline constexpr int WindowLaneBlock = 8;
 
 /// `lanes` rounded up to whole blocks.
-inline int PaddedLaneCount(int lanes) {
+inline int paddedLaneCount(int lanes) {
   return (lanes + WindowLaneBlock - 1) / WindowLaneBlock * WindowLaneBlock;
 }
 

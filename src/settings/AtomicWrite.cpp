@@ -14,7 +14,7 @@ namespace tallymint {
 void writeFileAtomically(const QString &path, const QByteArray &bytes) {
   const QString target = resolveWriteTarget(path);
   const auto fail = [&](const QString &cause) {
-    throw TTallymintError(cannotWriteMessage(path, cause));
+    throw TallymintError(cannotWriteMessage(path, cause));
   };
   // Asked first, as QSaveFile says no more than "Filename refers to a directory" or "Existing
   // file … is not writable" for these.

@@ -13,25 +13,25 @@ QString withTrailingSeparator(const QString &folder) {
 }
 } // namespace
 
-QString DialogFolderFor(const QString &programFolder) {
+QString dialogFolderFor(const QString &programFolder) {
   const QFileInfo info(programFolder);
   if (!programFolder.isEmpty() && info.isDir() && info.isWritable())
     return withTrailingSeparator(programFolder);
   return withTrailingSeparator(QDir::homePath());
 }
 
-QString DefaultDialogFolder() { return DialogFolderFor(QCoreApplication::applicationDirPath()); }
+QString defaultDialogFolder() { return dialogFolderFor(QCoreApplication::applicationDirPath()); }
 
-QString InitialDialogFolder() {
+QString initialDialogFolder() {
   // A remembered folder that has gone (an unplugged drive, a deleted project) would leave
   // the dialog somewhere arbitrary; the default rule takes over instead.
   const QString remembered = QSettings().value(QLatin1String(LastDialogFolderKey)).toString();
   if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
     return withTrailingSeparator(remembered);
-  return DefaultDialogFolder();
+  return defaultDialogFolder();
 }
 
-void RememberDialogFolder(const QString &chosenFile) {
+void rememberDialogFolder(const QString &chosenFile) {
   QSettings().setValue(QLatin1String(LastDialogFolderKey), QFileInfo(chosenFile).absolutePath());
 }
 

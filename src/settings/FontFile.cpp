@@ -20,24 +20,24 @@ QString cannotUseMessage(const QString &path, const QString &why) {
 QStringList ensureFontFileLoaded(const QString &path) {
   const QFileInfo info(path);
   if (!info.exists())
-    throw TTallymintError(cannotUseMessage(
+    throw TallymintError(cannotUseMessage(
         path, QCoreApplication::translate("FontFileMessages", "ファイルがありません")));
   if (!info.isFile())
-    throw TTallymintError(cannotUseMessage(
+    throw TallymintError(cannotUseMessage(
         path, QCoreApplication::translate("FontFileMessages", "ファイルではありません")));
   if (info.size() > MaxFontFileBytes)
-    throw TTallymintError(cannotUseMessage(
+    throw TallymintError(cannotUseMessage(
         path, QCoreApplication::translate("FontFileMessages", "%1 MB を超えています")
                   .arg(MaxFontFileBytes / (1024 * 1024))));
   // Read here rather than by Qt, so that an unreadable file is told apart from one that is
   // not a font.
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    throw TTallymintError(
+    throw TallymintError(
         cannotUseMessage(path, QCoreApplication::translate("FontFileMessages", "読み込めません")));
   const QByteArray bytes = file.readAll();
   if (bytes.size() != info.size())
-    throw TTallymintError(
+    throw TallymintError(
         cannotUseMessage(path, QCoreApplication::translate("FontFileMessages", "読み込めません")));
   // Qt checks the data with FreeType and keeps one entry per call; a face added twice is
   // still one family in the font lists.
@@ -46,7 +46,7 @@ QStringList ensureFontFileLoaded(const QString &path) {
   if (families.isEmpty()) {
     if (id >= 0)
       QFontDatabase::removeApplicationFont(id);
-    throw TTallymintError(cannotUseMessage(
+    throw TallymintError(cannotUseMessage(
         path,
         QCoreApplication::translate("FontFileMessages", "アウトラインフォントとして読めません")));
   }
@@ -61,10 +61,10 @@ std::optional<QString> applyDesignFontFile(Design &design) {
     if (!families.contains(design.font.family))
       design.font.family = families.first();
     return std::nullopt;
-  } catch (const TTallymintError &error) {
+  } catch (const TallymintError &error) {
     design.font.file.clear();
     return QCoreApplication::translate("FontFileMessages", "%1。フォント名 %2 で描きます。")
-        .arg(error.Message(), design.font.family);
+        .arg(error.message(), design.font.family);
   }
 }
 

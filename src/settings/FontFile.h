@@ -26,7 +26,7 @@ inline const QStringList FontFileSuffixes{QStringLiteral("ttf"), QStringLiteral(
                                           QStringLiteral("ttc"), QStringLiteral("otc")};
 
 /// Adds the faces of the font file at `path` to Qt's font database for this run and returns
-/// their family names (at least one). Throws TTallymintError with a message naming the file
+/// their family names (at least one). Throws TallymintError with a message naming the file
 /// when it is missing, unreadable, too large or not a font Qt can use. Needs a
 /// QGuiApplication.
 QStringList ensureFontFileLoaded(const QString &path);

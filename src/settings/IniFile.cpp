@@ -15,7 +15,7 @@
 
 namespace tallymint {
 
-QString IniTooLargeMessage(const QString &fileName) {
+QString iniTooLargeMessage(const QString &fileName) {
   return QCoreApplication::translate("FileMessages",
                                      "%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）")
       .arg(fileName)
@@ -28,10 +28,10 @@ namespace {
 QString foldName(QStringView name) { return name.trimmed().toString().toCaseFolded(); }
 
 /// Where a line lies in the file's bytes, and how it ends.
-struct TRawLine {
+struct RawLine {
   qsizetype start;
   qsizetype length;
-  TIniLineBreak lineBreak;
+  IniLineBreak lineBreak;
 };
 
 /// Walks `bytes` line by line, breaking at "\r\n", "\n" and "\r" counted in code units of
@@ -56,47 +56,47 @@ void forEachLine(const QByteArray &bytes, int unitSize, bool bigEndian, OnLine o
       pos += unitSize;
       continue;
     }
-    TIniLineBreak lineBreak = unit == u'\n' ? TIniLineBreak::LF : TIniLineBreak::CR;
+    IniLineBreak lineBreak = unit == u'\n' ? IniLineBreak::LF : IniLineBreak::CR;
     qsizetype breakEnd = pos + unitSize;
     if (unit == u'\r' && breakEnd + unitSize <= size && unitAt(breakEnd) == u'\n') {
       breakEnd += unitSize;
-      lineBreak = TIniLineBreak::CRLF;
+      lineBreak = IniLineBreak::CRLF;
     }
-    onLine(TRawLine{lineStart, pos - lineStart, lineBreak});
+    onLine(RawLine{lineStart, pos - lineStart, lineBreak});
     lineStart = pos = breakEnd;
   }
   if (lineStart < size)
-    onLine(TRawLine{lineStart, size - lineStart, TIniLineBreak::None});
+    onLine(RawLine{lineStart, size - lineStart, IniLineBreak::None});
 }
 
-QList<TRawLine> splitLines(const QByteArray &bytes, int unitSize, bool bigEndian) {
-  QList<TRawLine> lines;
-  forEachLine(bytes, unitSize, bigEndian, [&](const TRawLine &line) { lines.append(line); });
+QList<RawLine> splitLines(const QByteArray &bytes, int unitSize, bool bigEndian) {
+  QList<RawLine> lines;
+  forEachLine(bytes, unitSize, bigEndian, [&](const RawLine &line) { lines.append(line); });
   return lines;
 }
 
 /// How many lines the reader splits a file's bytes into.
 qint64 countLines(const QByteArray &fileBytes) {
-  const TTextEncoding encoding = DetectTextEncoding(fileBytes);
-  QByteArray text = fileBytes.mid(ByteOrderMark(encoding).size());
-  if (CodeUnitSize(encoding) == 2 && text.size() % 2 != 0)
+  const TextEncoding encoding = detectTextEncoding(fileBytes);
+  QByteArray text = fileBytes.mid(byteOrderMark(encoding).size());
+  if (codeUnitSize(encoding) == 2 && text.size() % 2 != 0)
     text.chop(1); // half a code unit is kept as a byte, not read as a line
   qint64 lines = 0;
-  forEachLine(text, CodeUnitSize(encoding), encoding == TTextEncoding::Utf16BE,
-              [&](const TRawLine &) { ++lines; });
+  forEachLine(text, codeUnitSize(encoding), encoding == TextEncoding::Utf16BE,
+              [&](const RawLine &) { ++lines; });
   return lines;
 }
 
-/// Whether Open() reads these bytes as a settings file.
+/// Whether open() reads these bytes as a settings file.
 bool withinLimits(const QByteArray &fileBytes) {
   return fileBytes.size() <= MaxIniFileBytes && countLines(fileBytes) <= MaxIniFileLines;
 }
 
-/// The bytes of each kind of line break in `encoding`, indexed by TIniLineBreak.
-std::array<QByteArray, 4> lineBreakBytes(TTextEncoding encoding) {
-  TTextCodec codec(encoding);
-  return {QByteArray(), *codec.Encode(QStringLiteral("\n")), *codec.Encode(QStringLiteral("\r")),
-          *codec.Encode(QStringLiteral("\r\n"))};
+/// The bytes of each kind of line break in `encoding`, indexed by IniLineBreak.
+std::array<QByteArray, 4> lineBreakBytes(TextEncoding encoding) {
+  TextCodec codec(encoding);
+  return {QByteArray(), *codec.encode(QStringLiteral("\n")), *codec.encode(QStringLiteral("\r")),
+          *codec.encode(QStringLiteral("\r\n"))};
 }
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -114,26 +114,26 @@ QString limitedText(QString text) {
 
 } // namespace
 
-TIniFile::TIniFile(const QByteArray &bytes) {
-  encoding_ = DetectTextEncoding(bytes);
-  bom_ = ByteOrderMark(encoding_);
+IniFile::IniFile(const QByteArray &bytes) {
+  encoding_ = detectTextEncoding(bytes);
+  bom_ = byteOrderMark(encoding_);
   source_ = bytes.mid(bom_.size());
   // Half a UTF-16 code unit at the end stays the very last byte, whatever is added.
-  if (CodeUnitSize(encoding_) == 2 && source_.size() % 2 != 0) {
+  if (codeUnitSize(encoding_) == 2 && source_.size() % 2 != 0) {
     oddTail_ = source_.right(1);
     source_.chop(1);
   }
-  plainAscii_ = encoding_ == TTextEncoding::Utf8 && IsPlainAscii(source_);
-  TTextCodec codec(encoding_);
+  plainAscii_ = encoding_ == TextEncoding::Utf8 && isPlainAscii(source_);
+  TextCodec codec(encoding_);
   bool lineBreakKnown = false;
-  for (const TRawLine &raw :
-       splitLines(source_, CodeUnitSize(encoding_), encoding_ == TTextEncoding::Utf16BE)) {
-    if (!lineBreakKnown && raw.lineBreak != TIniLineBreak::None) {
+  for (const RawLine &raw :
+       splitLines(source_, codeUnitSize(encoding_), encoding_ == TextEncoding::Utf16BE)) {
+    if (!lineBreakKnown && raw.lineBreak != IniLineBreak::None) {
       newLineBreak_ = raw.lineBreak;
       lineBreakKnown = true;
     }
-    TLine line;
-    line.text = codec.Decode(QByteArray::fromRawData(source_.constData() + raw.start, raw.length));
+    Line line;
+    line.text = codec.decode(QByteArray::fromRawData(source_.constData() + raw.start, raw.length));
     line.rawStart = raw.start;
     line.rawLength = raw.length;
     line.lineBreak = raw.lineBreak;
@@ -146,7 +146,7 @@ TIniFile::TIniFile(const QByteArray &bytes) {
         first < text.size() && text[first] == u'[' ? text.indexOf(u']', first) : -1;
     if (close > first) {
       const QString name = foldName(text.mid(first + 1, close - first - 1));
-      sections_.append(TSection{});
+      sections_.append(Section{});
       if (!sectionIndex_.contains(name))
         sectionIndex_.insert(name, sections_.size() - 1);
     }
@@ -155,8 +155,8 @@ TIniFile::TIniFile(const QByteArray &bytes) {
   }
 }
 
-void TIniFile::indexLine(TSection &section, qsizetype lineIndex) {
-  TLine &line = section.lines[lineIndex];
+void IniFile::indexLine(Section &section, qsizetype lineIndex) {
+  Line &line = section.lines[lineIndex];
   const QStringView text = line.text;
   qsizetype first = 0;
   while (first < text.size() && isBlank(text[first]))
@@ -175,82 +175,81 @@ void TIniFile::indexLine(TSection &section, qsizetype lineIndex) {
   section.lastKeyLine = std::max(section.lastKeyLine, lineIndex);
 }
 
-const TIniFile::TLine *TIniFile::findKey(const QString &section, const QString &key) const {
+const IniFile::Line *IniFile::findKey(const QString &section, const QString &key) const {
   const auto sectionIt = sectionIndex_.constFind(foldName(section));
   if (sectionIt == sectionIndex_.cend())
     return nullptr;
-  const TSection &found = sections_[*sectionIt];
+  const Section &found = sections_[*sectionIt];
   const auto keyIt = found.keyLines.constFind(foldName(key));
   return keyIt == found.keyLines.cend() ? nullptr : &found.lines[*keyIt];
 }
 
-qint32 TIniFile::ReadInteger(const QString &section, const QString &key,
-                             qint32 defaultValue) const {
-  const TLine *line = findKey(section, key);
+qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 defaultValue) const {
+  const Line *line = findKey(section, key);
   if (!line)
     return defaultValue;
-  return ParseIniInteger(QStringView(line->text).mid(line->valueStart).trimmed())
+  return parseIniInteger(QStringView(line->text).mid(line->valueStart).trimmed())
       .value_or(defaultValue);
 }
 
-bool TIniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const {
-  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const {
+  return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-QString TIniFile::ReadString(const QString &section, const QString &key,
-                             const QString &defaultValue) const {
-  const TLine *line = findKey(section, key);
+QString IniFile::readString(const QString &section, const QString &key,
+                            const QString &defaultValue) const {
+  const Line *line = findKey(section, key);
   if (!line)
     return defaultValue;
   return limitedText(QStringView(line->text).mid(line->valueStart).trimmed().toString());
 }
 
-void TIniFile::WriteInteger(const QString &section, const QString &key, qint32 value) {
+void IniFile::writeInteger(const QString &section, const QString &key, qint32 value) {
   writeValue(section, key, QString::number(value));
 }
 
-void TIniFile::WriteBool(const QString &section, const QString &key, bool value) {
+void IniFile::writeBool(const QString &section, const QString &key, bool value) {
   writeValue(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TIniFile::WriteString(const QString &section, const QString &key, const QString &value) {
+void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
   QString oneLine = value;
   oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
   writeValue(section, key, oneLine);
 }
 
-TIniFile::TLine TIniFile::newLine(const QString &text) const {
-  TLine line;
+IniFile::Line IniFile::newLine(const QString &text) const {
+  Line line;
   line.text = text;
   line.edited = true;
   line.lineBreak = newLineBreak_;
   return line;
 }
 
-TIniFile::TSection &TIniFile::sectionForWriting(const QString &section) {
+IniFile::Section &IniFile::sectionForWriting(const QString &section) {
   const QString name = foldName(section);
   if (const auto it = sectionIndex_.constFind(name); it != sectionIndex_.cend())
     return sections_[*it];
   // A new section goes to the end of the file; the line before it must end first.
   for (qsizetype i = sections_.size() - 1; i >= 0; --i) {
     if (!sections_[i].lines.isEmpty()) {
-      TLine &last = sections_[i].lines.last();
-      if (last.lineBreak == TIniLineBreak::None)
+      Line &last = sections_[i].lines.last();
+      if (last.lineBreak == IniLineBreak::None)
         last.lineBreak = newLineBreak_;
       break;
     }
   }
-  sections_.append(TSection{});
+  sections_.append(Section{});
   sections_.last().lines.append(newLine(QLatin1Char('[') + section.trimmed() + QLatin1Char(']')));
   sectionIndex_.insert(name, sections_.size() - 1);
   return sections_.last();
 }
 
-void TIniFile::writeValue(const QString &section, const QString &key, const QString &value) {
-  TSection &target = sectionForWriting(section);
+void IniFile::writeValue(const QString &section, const QString &key, const QString &value) {
+  Section &target = sectionForWriting(section);
   if (const auto it = target.keyLines.constFind(foldName(key)); it != target.keyLines.cend()) {
     // In place: the key as it is spelt and any blanks after "=" stay.
-    TLine &line = target.lines[*it];
+    Line &line = target.lines[*it];
     qsizetype valueStart = line.valueStart;
     while (valueStart < line.text.size() && isBlank(line.text[valueStart]))
       ++valueStart;
@@ -260,28 +259,28 @@ void TIniFile::writeValue(const QString &section, const QString &key, const QStr
   }
   // After the section's last key, so blank lines and comments that close the section
   // stay in front of the next one. Later lines hold no keys, so no index moves.
-  TLine &previous = target.lines[target.lastKeyLine];
-  if (previous.lineBreak == TIniLineBreak::None)
+  Line &previous = target.lines[target.lastKeyLine];
+  if (previous.lineBreak == IniLineBreak::None)
     previous.lineBreak = newLineBreak_;
   const qsizetype at = target.lastKeyLine + 1;
   target.lines.insert(at, newLine(key.trimmed() + QLatin1Char('=') + value));
   indexLine(target, at);
 }
 
-std::optional<QByteArray> TIniFile::bytesIn(TTextEncoding target) const {
+std::optional<QByteArray> IniFile::bytesIn(TextEncoding target) const {
   // Lines keep their original bytes unless edited. Only a CP932 file that must take a
   // character CP932 lacks is written anew (in UTF-8); ASCII reads the same in every
   // encoding a file can change between.
-  const bool reencodeAll = encoding_ == TTextEncoding::Cp932 && target != TTextEncoding::Cp932;
-  TTextCodec codec(target);
+  const bool reencodeAll = encoding_ == TextEncoding::Cp932 && target != TextEncoding::Cp932;
+  TextCodec codec(target);
   // Line breaks keep their bytes: the encodings a file can change between share them.
   const std::array<QByteArray, 4> breaks = lineBreakBytes(encoding_);
-  QByteArray bytes = target == encoding_ ? bom_ : ByteOrderMark(target);
+  QByteArray bytes = target == encoding_ ? bom_ : byteOrderMark(target);
   bytes.reserve(source_.size() + 4096);
-  for (const TSection &section : sections_) {
-    for (const TLine &line : section.lines) {
+  for (const Section &section : sections_) {
+    for (const Line &line : section.lines) {
       if (line.edited || reencodeAll) {
-        const std::optional<QByteArray> encoded = codec.Encode(line.text);
+        const std::optional<QByteArray> encoded = codec.encode(line.text);
         if (!encoded)
           return std::nullopt;
         bytes += *encoded;
@@ -294,55 +293,55 @@ std::optional<QByteArray> TIniFile::bytesIn(TTextEncoding target) const {
   return bytes + oddTail_;
 }
 
-std::pair<TTextEncoding, QByteArray> TIniFile::encodedFile() const {
+std::pair<TextEncoding, QByteArray> IniFile::encodedFile() const {
   // Plain ASCII could be either UTF-8 or CP932; like a new file, it stays readable by the
   // older tools (CP932) as long as every character fits.
-  if (encoding_ != TTextEncoding::Cp932 && !(encoding_ == TTextEncoding::Utf8 && plainAscii_))
+  if (encoding_ != TextEncoding::Cp932 && !(encoding_ == TextEncoding::Utf8 && plainAscii_))
     return {encoding_, *bytesIn(encoding_)};
   // CP932 is told from UTF-8 by not being valid UTF-8; text whose CP932 bytes happen to be
   // valid UTF-8 (some runs of half-width katakana) would read back wrong, so it goes to
   // UTF-8 with BOM as well.
-  if (const std::optional<QByteArray> cp932 = bytesIn(TTextEncoding::Cp932);
-      cp932 && (IsPlainAscii(*cp932) || DetectTextEncoding(*cp932) == TTextEncoding::Cp932))
-    return {TTextEncoding::Cp932, *cp932};
-  return {TTextEncoding::Utf8Bom, *bytesIn(TTextEncoding::Utf8Bom)};
+  if (const std::optional<QByteArray> cp932 = bytesIn(TextEncoding::Cp932);
+      cp932 && (isPlainAscii(*cp932) || detectTextEncoding(*cp932) == TextEncoding::Cp932))
+    return {TextEncoding::Cp932, *cp932};
+  return {TextEncoding::Utf8Bom, *bytesIn(TextEncoding::Utf8Bom)};
 }
 
-TTextEncoding TIniFile::Encoding() const { return encodedFile().first; }
+TextEncoding IniFile::encoding() const { return encodedFile().first; }
 
-QByteArray TIniFile::ToBytes() const { return encodedFile().second; }
+QByteArray IniFile::toBytes() const { return encodedFile().second; }
 
-TIniFile TIniFile::Open(const QString &path, bool *readable) {
+IniFile IniFile::open(const QString &path, bool *readable) {
   if (readable)
     *readable = false;
   const QFileInfo info(path);
   if (!info.isFile())
-    return TIniFile();
+    return IniFile();
   if (info.size() > MaxIniFileBytes)
-    throw TTallymintError(IniTooLargeMessage(path));
+    throw TallymintError(iniTooLargeMessage(path));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    return TIniFile();
+    return IniFile();
   // The size may have changed since it was looked at: never read more than the limit. Ask
   // for what the file holds first, as a read allocates all it asks for.
   QByteArray bytes = file.read(std::min(info.size(), MaxIniFileBytes) + 1);
   if (bytes.size() > info.size()) // it grew meanwhile
     bytes += file.read(MaxIniFileBytes + 1 - bytes.size());
   if (!withinLimits(bytes))
-    throw TTallymintError(IniTooLargeMessage(path));
+    throw TallymintError(iniTooLargeMessage(path));
   if (file.error() != QFileDevice::NoError)
-    return TIniFile();
+    return IniFile();
   if (readable)
     *readable = true;
-  return TIniFile(bytes);
+  return IniFile(bytes);
 }
 
-void TIniFile::Save(const QString &path) const {
-  const QByteArray bytes = ToBytes();
+void IniFile::save(const QString &path) const {
+  const QByteArray bytes = toBytes();
   // What is saved must open again: a save adds up to two sections and their keys, and may
   // re-encode the whole file, so a file near the limits could grow past them.
   if (!withinLimits(bytes))
-    throw TTallymintError(
+    throw TallymintError(
         cannotWriteMessage(path, FileMessages::text(FileMessages::Cause::SettingsTooLarge)
                                      .arg(MaxIniFileBytes / (1024 * 1024))
                                      .arg(MaxIniFileLines)));

@@ -33,76 +33,76 @@ inline constexpr qint64 MaxIniFileBytes = 16 * 1024 * 1024;
 inline constexpr qint64 MaxIniFileLines = 100000;
 
 /// A settings file refused for its size.
-QString IniTooLargeMessage(const QString &fileName);
+QString iniTooLargeMessage(const QString &fileName);
 
 /// How a line ends; the bytes follow from the file's encoding.
-enum class TIniLineBreak : quint8 { None, LF, CR, CRLF };
+enum class IniLineBreak : quint8 { None, LF, CR, CRLF };
 
-class TIniFile {
+class IniFile {
 public:
   /// An empty new file.
-  TIniFile() = default;
+  IniFile() = default;
   /// The document of a file's bytes, whatever they are; never fails.
-  explicit TIniFile(const QByteArray &bytes);
+  explicit IniFile(const QByteArray &bytes);
 
   /// Reads the file at `path`. A missing or unreadable file (or one that is not a regular
-  /// file) gives an empty document and `*readable` false. Throws TTallymintError for a file
+  /// file) gives an empty document and `*readable` false. Throws TallymintError for a file
   /// larger than MaxIniFileBytes.
-  static TIniFile Open(const QString &path, bool *readable = nullptr);
+  static IniFile open(const QString &path, bool *readable = nullptr);
   /// Writes the document to `path` through writeFileAtomically() (links, atomicity, causes):
-  /// on failure the old file stays exactly as it was, and TTallymintError
-  /// "<path> に書き込めません（<cause>）" is thrown. A document that Open() would refuse as too
+  /// on failure the old file stays exactly as it was, and TallymintError
+  /// "<path> に書き込めません（<cause>）" is thrown. A document that open() would refuse as too
   /// large is not written: every saved file opens again.
-  void Save(const QString &path) const;
+  void save(const QString &path) const;
 
   /// The file's bytes, with the edits.
-  QByteArray ToBytes() const;
-  /// The encoding ToBytes() uses.
-  TTextEncoding Encoding() const;
+  QByteArray toBytes() const;
+  /// The encoding toBytes() uses.
+  TextEncoding encoding() const;
 
-  qint32 ReadInteger(const QString &section, const QString &key, qint32 defaultValue) const;
+  qint32 readInteger(const QString &section, const QString &key, qint32 defaultValue) const;
   /// An integer, true when it is not 0.
-  bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
+  bool readBool(const QString &section, const QString &key, bool defaultValue) const;
   /// A present key with an empty value gives empty text, not the default.
-  QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+  QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
 
-  void WriteInteger(const QString &section, const QString &key, qint32 value);
+  void writeInteger(const QString &section, const QString &key, qint32 value);
   /// "1" or "0".
-  void WriteBool(const QString &section, const QString &key, bool value);
+  void writeBool(const QString &section, const QString &key, bool value);
   /// Line breaks in `value` become spaces: a value is one line.
-  void WriteString(const QString &section, const QString &key, const QString &value);
+  void writeString(const QString &section, const QString &key, const QString &value);
 
 private:
-  struct TLine {
+  struct Line {
     QString text;            // decoded, without its line break
     qsizetype rawStart = 0;  // the original bytes of `text` in source_; once edited, `text`
     qsizetype rawLength = 0; // is encoded instead
-    TIniLineBreak lineBreak = TIniLineBreak::None; // None only on a last line
+    IniLineBreak lineBreak = IniLineBreak::None; // None only on a last line
     bool edited = false;
     qsizetype valueStart = -1; // key lines: where the value starts in `text`
   };
-  struct TSection {
-    QList<TLine> lines; // the header line first; none for the lines before any header
+  struct Section {
+    QList<Line> lines; // the header line first; none for the lines before any header
     QHash<QString, qsizetype> keyLines; // case-folded key name -> its first line
     qsizetype lastKeyLine = 0;          // a new key goes after this line
   };
 
-  const TLine *findKey(const QString &section, const QString &key) const;
+  const Line *findKey(const QString &section, const QString &key) const;
   void writeValue(const QString &section, const QString &key, const QString &value);
-  TSection &sectionForWriting(const QString &section);
-  TLine newLine(const QString &text) const;
-  void indexLine(TSection &section, qsizetype lineIndex);
+  Section &sectionForWriting(const QString &section);
+  Line newLine(const QString &text) const;
+  void indexLine(Section &section, qsizetype lineIndex);
   /// The file in `target`; nothing when an edited line does not fit it.
-  std::optional<QByteArray> bytesIn(TTextEncoding target) const;
-  std::pair<TTextEncoding, QByteArray> encodedFile() const;
+  std::optional<QByteArray> bytesIn(TextEncoding target) const;
+  std::pair<TextEncoding, QByteArray> encodedFile() const;
 
-  TTextEncoding encoding_ = TTextEncoding::Utf8;
+  TextEncoding encoding_ = TextEncoding::Utf8;
   bool plainAscii_ = true; // the original bytes were ASCII only (or there were none)
   QByteArray bom_;
   QByteArray oddTail_; // a last byte that is half a UTF-16 code unit
   QByteArray source_;  // the original bytes after the BOM, which unedited lines come from
-  TIniLineBreak newLineBreak_ = TIniLineBreak::CRLF;
-  QList<TSection> sections_{TSection{}};   // the first holds the lines before any header
+  IniLineBreak newLineBreak_ = IniLineBreak::CRLF;
+  QList<Section> sections_{Section{}};     // the first holds the lines before any header
   QHash<QString, qsizetype> sectionIndex_; // case-folded name -> its first section
 };
 

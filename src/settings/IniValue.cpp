@@ -55,7 +55,7 @@ std::optional<quint32> parseDecimalMagnitude(QStringView digits) {
 
 } // namespace
 
-std::optional<qint32> ParseIniInteger(QStringView text) {
+std::optional<qint32> parseIniInteger(QStringView text) {
   qsizetype pos = 0;
   while (pos < text.size() && text[pos] == u' ')
     ++pos;

@@ -13,76 +13,76 @@ namespace tallymint {
 
 using Enc = SettingsKeyEncoding;
 
-void WriteDesignToIni(const Design &design, TIniFile &ini) {
+void writeDesignToIni(const Design &design, IniFile &ini) {
   for (const SettingsKey &key : settingsKeys()) {
     switch (key.encoding) {
     case Enc::FaceName:
-      ini.WriteString(key.section, key.name, design.font.family);
+      ini.writeString(key.section, key.name, design.font.family);
       break;
     case Enc::Boolean:
-      ini.WriteBool(key.section, key.name, key.read(design, key.index) != 0);
+      ini.writeBool(key.section, key.name, key.read(design, key.index) != 0);
       break;
     case Enc::Integer:
     case Enc::FontSize:
     case Enc::FontStyle:
-      ini.WriteInteger(key.section, key.name, key.read(design, key.index));
+      ini.writeInteger(key.section, key.name, key.read(design, key.index));
       break;
     }
   }
   // Not one of the keys every file has: a design with an installed face leaves no trace.
   if (!design.font.file.isEmpty())
-    ini.WriteString(QString::fromLatin1(BaseSettingSection), QString::fromLatin1(FontFileKey),
+    ini.writeString(QString::fromLatin1(BaseSettingSection), QString::fromLatin1(FontFileKey),
                     design.font.file);
 }
 
-void LoadDesignFromIni(Design &design, const TIniFile &ini, const QString &defaultFace) {
+void loadDesignFromIni(Design &design, const IniFile &ini, const QString &defaultFace) {
   for (const SettingsKey &key : settingsKeys()) {
     switch (key.encoding) {
     case Enc::FaceName:
-      design.font.family = ini.ReadString(key.section, key.name, defaultFace);
+      design.font.family = ini.readString(key.section, key.name, defaultFace);
       break;
     case Enc::Boolean:
       key.store(design, key.index,
-                ini.ReadBool(key.section, key.name, key.defaultWhenMissing != 0));
+                ini.readBool(key.section, key.name, key.defaultWhenMissing != 0));
       break;
     case Enc::Integer:
     case Enc::FontSize:
     case Enc::FontStyle:
-      key.store(design, key.index, ini.ReadInteger(key.section, key.name, key.defaultWhenMissing));
+      key.store(design, key.index, ini.readInteger(key.section, key.name, key.defaultWhenMissing));
       break;
     }
   }
-  design.font.file = ini.ReadString(QString::fromLatin1(BaseSettingSection),
+  design.font.file = ini.readString(QString::fromLatin1(BaseSettingSection),
                                     QString::fromLatin1(FontFileKey), QString());
 }
 
-void SaveDesignFile(const Design &design, const QString &path) {
+void saveDesignFile(const Design &design, const QString &path) {
   // The file read for its other lines is the one the save replaces; a planted link is
   // refused before anything is read through it.
   const QString target = resolveWriteTarget(path);
   bool readable = false;
-  TIniFile ini = TIniFile::Open(target, &readable);
+  IniFile ini = IniFile::open(target, &readable);
   // An existing file that cannot be read cannot keep its other lines: leave it alone.
   if (!readable && QFileInfo::exists(target))
-    throw TTallymintError(
+    throw TallymintError(
         cannotWriteMessage(path, errnoCause(QFileInfo(target).isDir() ? EISDIR : EACCES)));
-  WriteDesignToIni(design, ini);
+  writeDesignToIni(design, ini);
   // The font file relative to the settings file when it sits beside or below it, so that a
   // folder of both moves as one. A file that named a font file and is saved with an installed
   // face keeps the key, emptied: the in-place save changes values, never removes lines.
   const QString section = QString::fromLatin1(BaseSettingSection);
   const QString fontKey = QString::fromLatin1(FontFileKey);
-  if (!design.font.file.isEmpty() || !ini.ReadString(section, fontKey, QString()).isEmpty())
-    ini.WriteString(section, fontKey, storedFontFilePath(design.font.file, path));
-  ini.Save(path);
+  if (!design.font.file.isEmpty() || !ini.readString(section, fontKey, QString()).isEmpty())
+    ini.writeString(section, fontKey, storedFontFilePath(design.font.file, path));
+  ini.save(path);
 }
 
-TSettingsFileRead LoadDesignFile(Design &design, const QString &path, const QString &defaultFace) {
+SettingsFileRead loadDesignFile(Design &design, const QString &path, const QString &defaultFace) {
   bool readable = false;
-  const TIniFile ini = TIniFile::Open(path, &readable);
-  LoadDesignFromIni(design, ini, defaultFace);
+  const IniFile ini = IniFile::open(path, &readable);
+  loadDesignFromIni(design, ini, defaultFace);
   design.font.file = resolvedFontFilePath(design.font.file, path);
-  return readable ? TSettingsFileRead::Read : TSettingsFileRead::Unreadable;
+  return readable ? SettingsFileRead::Read : SettingsFileRead::Unreadable;
 }
 
 } // namespace tallymint

@@ -8,11 +8,11 @@
 
 namespace tallymint {
 
-class TTallymintError : public std::runtime_error {
+class TallymintError : public std::runtime_error {
 public:
-  explicit TTallymintError(const QString &message)
+  explicit TallymintError(const QString &message)
       : std::runtime_error(message.toStdString()), message_(message) {}
-  const QString &Message() const { return message_; }
+  const QString &message() const { return message_; }
 
 private:
   QString message_;

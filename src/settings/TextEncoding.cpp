@@ -74,26 +74,26 @@ std::optional<QByteArray> encodeCp932(iconv_t cd, const QString &text) {
 
 } // namespace
 
-TTextCodec::TTextCodec(TTextEncoding encoding) : encoding_(encoding) {}
+TextCodec::TextCodec(TextEncoding encoding) : encoding_(encoding) {}
 
-TTextCodec::~TTextCodec() {
+TextCodec::~TextCodec() {
   if (toUnicode_)
     iconv_close(static_cast<iconv_t>(toUnicode_));
   if (fromUnicode_)
     iconv_close(static_cast<iconv_t>(fromUnicode_));
 }
 
-QString TTextCodec::Decode(const QByteArray &bytes) {
+QString TextCodec::decode(const QByteArray &bytes) {
   switch (encoding_) {
-  case TTextEncoding::Utf8:
-  case TTextEncoding::Utf8Bom:
+  case TextEncoding::Utf8:
+  case TextEncoding::Utf8Bom:
     return QString::fromUtf8(bytes);
-  case TTextEncoding::Utf16LE:
+  case TextEncoding::Utf16LE:
     return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
-  case TTextEncoding::Utf16BE:
+  case TextEncoding::Utf16BE:
     return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes);
-  case TTextEncoding::Cp932: {
-    if (IsPlainAscii(bytes))
+  case TextEncoding::Cp932: {
+    if (isPlainAscii(bytes))
       return QString::fromLatin1(bytes);
     const iconv_t cd = openIconv(toUnicode_, "UTF-16LE", "CP932");
     return cd == NoIconv ? QString::fromLatin1(bytes) : decodeCp932(cd, bytes);
@@ -102,16 +102,16 @@ QString TTextCodec::Decode(const QByteArray &bytes) {
   return {};
 }
 
-std::optional<QByteArray> TTextCodec::Encode(const QString &text) {
+std::optional<QByteArray> TextCodec::encode(const QString &text) {
   switch (encoding_) {
-  case TTextEncoding::Utf8:
-  case TTextEncoding::Utf8Bom:
+  case TextEncoding::Utf8:
+  case TextEncoding::Utf8Bom:
     return text.toUtf8();
-  case TTextEncoding::Utf16LE:
+  case TextEncoding::Utf16LE:
     return QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text));
-  case TTextEncoding::Utf16BE:
+  case TextEncoding::Utf16BE:
     return QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(text));
-  case TTextEncoding::Cp932: {
+  case TextEncoding::Cp932: {
     const iconv_t cd = openIconv(fromUnicode_, "CP932", "UTF-16LE");
     if (cd == NoIconv)
       return std::nullopt;
@@ -121,50 +121,50 @@ std::optional<QByteArray> TTextCodec::Encode(const QString &text) {
   return std::nullopt;
 }
 
-TTextEncoding DetectTextEncoding(const QByteArray &bytes) {
+TextEncoding detectTextEncoding(const QByteArray &bytes) {
   if (bytes.startsWith(Utf8Bom))
-    return TTextEncoding::Utf8Bom;
+    return TextEncoding::Utf8Bom;
   if (bytes.startsWith(Utf16LEBom))
-    return TTextEncoding::Utf16LE;
+    return TextEncoding::Utf16LE;
   if (bytes.startsWith(Utf16BEBom))
-    return TTextEncoding::Utf16BE;
-  return isValidUtf8(bytes) ? TTextEncoding::Utf8 : TTextEncoding::Cp932;
+    return TextEncoding::Utf16BE;
+  return isValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp932;
 }
 
-bool IsPlainAscii(const QByteArray &bytes) {
+bool isPlainAscii(const QByteArray &bytes) {
   for (const char c : bytes)
     if (static_cast<unsigned char>(c) >= 0x80)
       return false;
   return true;
 }
 
-QByteArray ByteOrderMark(TTextEncoding encoding) {
+QByteArray byteOrderMark(TextEncoding encoding) {
   switch (encoding) {
-  case TTextEncoding::Utf8Bom:
+  case TextEncoding::Utf8Bom:
     return QByteArray(Utf8Bom);
-  case TTextEncoding::Utf16LE:
+  case TextEncoding::Utf16LE:
     return QByteArray(Utf16LEBom);
-  case TTextEncoding::Utf16BE:
+  case TextEncoding::Utf16BE:
     return QByteArray(Utf16BEBom);
-  case TTextEncoding::Utf8:
-  case TTextEncoding::Cp932:
+  case TextEncoding::Utf8:
+  case TextEncoding::Cp932:
     break;
   }
   return {};
 }
 
-int CodeUnitSize(TTextEncoding encoding) {
-  return encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE ? 2 : 1;
+int codeUnitSize(TextEncoding encoding) {
+  return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE ? 2 : 1;
 }
 
-QString DecodeText(const QByteArray &bytes, TTextEncoding encoding) {
-  return TTextCodec(encoding).Decode(bytes);
+QString decodeText(const QByteArray &bytes, TextEncoding encoding) {
+  return TextCodec(encoding).decode(bytes);
 }
 
-std::optional<QByteArray> EncodeText(const QString &text, TTextEncoding encoding) {
-  return TTextCodec(encoding).Encode(text);
+std::optional<QByteArray> encodeText(const QString &text, TextEncoding encoding) {
+  return TextCodec(encoding).encode(text);
 }
 
-bool FitsCp932(const QString &text) { return EncodeText(text, TTextEncoding::Cp932).has_value(); }
+bool fitsCp932(const QString &text) { return encodeText(text, TextEncoding::Cp932).has_value(); }
 
 } // namespace tallymint

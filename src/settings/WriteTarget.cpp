@@ -56,15 +56,15 @@ QString resolveWriteTarget(const QString &path) {
     if (::lstat(QFile::encodeName(current).constData(), &status) != 0 || !S_ISLNK(status.st_mode))
       return current; // a file, a folder or nothing: the write reports what it finds
     if (!mayFollow(current, status))
-      throw TTallymintError(
+      throw TallymintError(
           cannotWriteMessage(path, FileMessages::text(FileMessages::Cause::PlantedLink)));
     const std::optional<QString> target = linkText(current);
     if (!target)
-      throw TTallymintError(cannotWriteMessage(path, errnoCause(EACCES)));
+      throw TallymintError(cannotWriteMessage(path, errnoCause(EACCES)));
     // Joined as text, not cleaned: ".." after a linked folder means what the kernel says.
     current = QDir::isAbsolutePath(*target) ? *target : QFileInfo(current).path() + u'/' + *target;
   }
-  throw TTallymintError(cannotWriteMessage(path, errnoCause(ELOOP)));
+  throw TallymintError(cannotWriteMessage(path, errnoCause(ELOOP)));
 }
 
 } // namespace tallymint

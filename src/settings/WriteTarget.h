@@ -14,7 +14,7 @@ namespace tallymint {
 /// The path to write for a save to `path`: `path` itself when it is no symbolic link (or does
 /// not exist), else the end of its chain of links, relative targets taken from the folder of
 /// the link that names them. Folders along the way are left to the kernel. Throws
-/// TTallymintError "<path> に書き込めません（…）" for a planted link anywhere in the chain,
+/// TallymintError "<path> に書き込めません（…）" for a planted link anywhere in the chain,
 /// and for a chain of more than 40 links (the kernel's own limit), naming `path`.
 /// What this cannot close: QSaveFile looks at the path once more when it opens, so a link
 /// planted at the resolved name in the few system calls between the two would be followed.

@@ -15,19 +15,16 @@ BaseSettingsPanel::BaseSettingsPanel(QWidget *parent) : QFrame(parent) {
   setupUi(this);
   namespace T = ImageBaseSettingTexts;
   const std::pair<QWidget *, const char *> captions[] = {
-      {GroupBox_BGSetting, T::BGSetting},
-      {GroupBoxDigitSize, T::DigitSize},
-      {Label1, T::DigitWidth},
-      {Label2, T::DigitHeight},
-      {GroupBox_BGColor, T::BGColor},
-      {Label_GradientColor_BaseColor, T::BaseColor},
-      {Label_GradientColor_AddColor, T::AddColor}};
+      {backgroundGroup, T::BGSetting},     {GroupBoxDigitSize, T::DigitSize},
+      {cellWidthLabel, T::DigitWidth},     {cellHeightLabel, T::DigitHeight},
+      {backgroundColorGroup, T::BGColor},  {gradientBaseColorLabel, T::BaseColor},
+      {gradientAddColorLabel, T::AddColor}};
   for (const auto &[widget, caption] : captions)
     widget->setProperty(qobject_cast<QGroupBox *>(widget) ? "title" : "text",
                         ImageBaseSettingTexts::text(caption));
-  PopupBox_GradientType->addItems(fillModeNames());
+  gradientTypeCombo->addItems(fillModeNames());
 
-  for (ColorButton *button : {ColorButton_GradientBaseColor, ColorButton_GradientAddColor})
+  for (ColorButton *button : {gradientBaseColorButton, gradientAddColorButton})
     connect(button, &ColorButton::clicked, this, [this, button] {
       if (chooser_)
         chooser_->showFor(button);
@@ -43,32 +40,32 @@ void BaseSettingsPanel::setDocument(tallymint::DesignDocument *document) {
   // Width and height are written together, as the box pair shows them.
   auto writeCellSize = [this, document](const char *stepName) {
     return [this, document, stepName](int) {
-      document->setCellSize(NumberBox_DigitWidth->value(), NumberBox_DigitHeight->value(),
+      document->setCellSize(cellWidthBox->value(), cellHeightBox->value(),
                             ImageBaseSettingTexts::text(stepName));
     };
   };
   bindNumberBox(
-      NumberBox_DigitWidth, document, [](const Design &d) { return double(d.cellWidth); },
+      cellWidthBox, document, [](const Design &d) { return double(d.cellWidth); },
       writeCellSize(T::DigitWidth));
   bindNumberBox(
-      NumberBox_DigitHeight, document, [](const Design &d) { return double(d.cellHeight); },
+      cellHeightBox, document, [](const Design &d) { return double(d.cellHeight); },
       writeCellSize(T::DigitHeight));
   bindPopupBox(
-      PopupBox_GradientType, document, [](const Design &d) { return d.backgroundFillMode; },
+      gradientTypeCombo, document, [](const Design &d) { return d.backgroundFillMode; },
       [document](int mode) {
         document->setBackgroundFillMode(mode, ImageBaseSettingTexts::text(T::BGColor));
       });
   const QString baseName = QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::text(T::BGColor),
                                                        ImageBaseSettingTexts::text(T::BaseColor));
   bindColorButton(
-      ColorButton_GradientBaseColor, document,
+      gradientBaseColorButton, document,
       [](const Design &d) { return QRgb(d.backgroundBaseColor); },
       [document, baseName](QRgb color) { document->setBackgroundBaseColor(color, baseName); },
       baseName);
   const QString addedName = QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::text(T::BGColor),
                                                         ImageBaseSettingTexts::text(T::AddColor));
   bindColorButton(
-      ColorButton_GradientAddColor, document,
+      gradientAddColorButton, document,
       [](const Design &d) { return QRgb(d.backgroundAddedColor); },
       [document, addedName](QRgb color) { document->setBackgroundAddedColor(color, addedName); },
       addedName);

@@ -7,23 +7,19 @@
 #include <QCloseEvent>
 #include <QSignalBlocker>
 
-#include <cmath>
-
 ColorChooser::ColorChooser(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(new Ui::ColorChooser) {
   ui->setupUi(this);
-  for (ComboTrackBar *field : {ui->ComboTrackBar_Color_Alpha, ui->ComboTrackBar_Color_Red,
-                               ui->ComboTrackBar_Color_Green, ui->ComboTrackBar_Color_Blue}) {
+  for (ComboTrackBar *field : {ui->alphaField, ui->redField, ui->greenField, ui->blueField}) {
     field->setRange(0, 255);
     connect(field, &ComboTrackBar::valueChanged, this, &ColorChooser::onNumberFieldChanged);
   }
-  connect(ui->ColorPanel1, &ColorPanel::valueChanged, this, &ColorChooser::onPanelChanged);
-  connect(ui->Edit_ColorValue, &HexColorEdit::valueChanged, this, &ColorChooser::onHexCommitted);
-  connect(ui->ColorListBox1, &ColorListBox::valueChanged, this, &ColorChooser::onListChanged);
-  connect(ui->Button_OK, &QPushButton::clicked, this, &ColorChooser::Button_OKClick);
-  connect(ui->Button_Cancel, &QPushButton::clicked, this, &ColorChooser::Button_CancelClick);
-  connect(ui->Button_PanelChange, &QPushButton::clicked, this,
-          &ColorChooser::Button_PanelChangeClick);
+  connect(ui->colorPanel, &ColorPanel::valueChanged, this, &ColorChooser::onPanelChanged);
+  connect(ui->hexEdit, &HexColorEdit::valueChanged, this, &ColorChooser::onHexCommitted);
+  connect(ui->colorList, &ColorListBox::valueChanged, this, &ColorChooser::onListChanged);
+  connect(ui->okButton, &QPushButton::clicked, this, &ColorChooser::onOkClicked);
+  connect(ui->cancelButton, &QPushButton::clicked, this, &ColorChooser::onCancelClicked);
+  connect(ui->pageButton, &QPushButton::clicked, this, &ColorChooser::onPageButtonClicked);
 }
 
 ColorChooser::~ColorChooser() = default;
@@ -32,37 +28,22 @@ QString ColorChooser::hexText(QRgb color) {
   return QStringLiteral("%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-QPointF ColorChooser::GetPopupPoint(const QWidget *control, bool addHeight) const {
-  double x = 0;
-  double y = 0;
-  const QWidget *c = control;
-  for (; c && !c->isWindow(); c = c->parentWidget()) {
-    x += c->x();
-    y += c->y();
-  }
-  if (addHeight)
-    y += control->height();
-  const QWidget *window = c ? c : control;
-  return window->mapToGlobal(QPointF(x, y));
-}
-
 void ColorChooser::setDocument(tallymint::DesignDocument *document) { document_ = document; }
 
-void ColorChooser::showFor(QObject *TargetObject) {
+void ColorChooser::showFor(QObject *target) {
   // Still open for another button (its loss of activation not yet delivered): give that
   // button its colour back and close first, so at most one button is edited at a time.
   if (!isHidden())
-    FormDeactivate();
+    onDeactivated();
 
-  if (const auto *control = qobject_cast<const QWidget *>(TargetObject)) {
-    const QPointF P = GetPopupPoint(control, true);
-    move(int(std::floor(P.x())), int(std::floor(P.y())));
-  }
-  tempCallingObject = nullptr;
-  tempBackupColor = 0xFF000000;
-  if (auto *button = qobject_cast<ColorButton *>(TargetObject)) {
-    tempCallingObject = button;
-    tempBackupColor = button->color();
+  // The chooser opens just below the control, its left edges in line.
+  if (const auto *control = qobject_cast<const QWidget *>(target))
+    move(control->mapToGlobal(QPoint(0, control->height())));
+  callingButton_ = nullptr;
+  openingColor_ = 0xFF000000;
+  if (auto *button = qobject_cast<ColorButton *>(target)) {
+    callingButton_ = button;
+    openingColor_ = button->color();
     // Only a button bound to the design (it has a step name) makes a session of the
     // document; a view setting such as the sample's page colour leaves the undo stack alone.
     if (document_ && button->property("stepName").isValid()) {
@@ -71,44 +52,39 @@ void ColorChooser::showFor(QObject *TargetObject) {
     }
     showColor(button->color());
   }
-  ShowEditingPage();
+  showEditingPage();
   // A highlighted name would not react to a click on it; every opening starts afresh.
-  ui->ColorListBox1->clearSelectionQuietly();
-  activatedSinceShow = false;
+  ui->colorList->clearSelectionQuietly();
+  activatedSinceShow_ = false;
   show();
   activateWindow();
 }
 
-void ColorChooser::ShowEditingPage() {
-  ui->Rectangle_ColorList->hide();
-  ui->Rectangle_ColorList->move(ui->Rectangle_ColorPanel->pos());
+void ColorChooser::showEditingPage() {
+  ui->colorListPage->hide();
+  ui->colorListPage->move(ui->colorPanelPage->pos());
 }
 
 void ColorChooser::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
-}
-
-void ColorChooser::FormShow() {
+  if (event->spontaneous())
+    return;
   resize(ShownClientSize);
-  ShowEditingPage();
+  showEditingPage();
 }
 
 void ColorChooser::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
-  ui->Rectangle_Base->setGeometry(rect());
+  ui->baseFrame->setGeometry(rect());
 }
 
 void ColorChooser::closeEvent(QCloseEvent *event) {
-  FormClose();
-  event->accept(); // hides the window; it lives on for the next use
-}
-
-void ColorChooser::FormClose() {
-  if (tempCallingObject)
-    tempCallingObject->setColor(tempBackupColor);
+  // Closing without 決定 gives the button back its opening colour (決定 made that the
+  // colour it has now).
+  if (callingButton_)
+    callingButton_->setColor(openingColor_);
   endSession();
+  event->accept(); // hides the window; it lives on for the next use
 }
 
 void ColorChooser::endSession() {
@@ -116,7 +92,7 @@ void ColorChooser::endSession() {
     return;
   sessionOpen_ = false;
   const QString stepName =
-      tempCallingObject ? tempCallingObject->property("stepName").toString() : QString();
+      callingButton_ ? callingButton_->property("stepName").toString() : QString();
   if (document_)
     document_->endInteractiveEdit(stepName);
 }
@@ -126,69 +102,66 @@ void ColorChooser::changeEvent(QEvent *event) {
   if (event->type() != QEvent::ActivationChange)
     return;
   if (isActiveWindow())
-    activatedSinceShow = true;
-  else if (activatedSinceShow)
-    FormDeactivate();
+    activatedSinceShow_ = true;
+  else if (activatedSinceShow_)
+    onDeactivated();
 }
 
-void ColorChooser::FormDeactivate() {
+void ColorChooser::onDeactivated() {
   // Hiding the window also takes its activation; by then it is already marked hidden
   // (though still visible), and the close has written the colour back.
   if (isHidden())
     return;
-  if (tempCallingObject)
-    tempCallingObject->setColor(tempBackupColor);
+  if (callingButton_)
+    callingButton_->setColor(openingColor_);
   close();
 }
 
 void ColorChooser::keepAndClose() {
   if (isHidden())
     return;
-  Button_OKClick();
+  onOkClicked();
 }
 
-void ColorChooser::Button_OKClick() {
-  tempBackupColor = ui->ColorPanel1->color();
+void ColorChooser::onOkClicked() {
+  openingColor_ = ui->colorPanel->color();
   close();
 }
 
-void ColorChooser::Button_CancelClick() { close(); }
+void ColorChooser::onCancelClicked() { close(); }
 
-void ColorChooser::Button_PanelChangeClick() {
-  ui->Rectangle_ColorList->setVisible(!ui->Rectangle_ColorList->isVisible());
+void ColorChooser::onPageButtonClicked() {
+  ui->colorListPage->setVisible(!ui->colorListPage->isVisible());
 }
 
 void ColorChooser::showColor(QRgb color) {
   {
-    const QSignalBlocker panel(ui->ColorPanel1), hex(ui->Edit_ColorValue),
-        alpha(ui->ComboTrackBar_Color_Alpha), red(ui->ComboTrackBar_Color_Red),
-        green(ui->ComboTrackBar_Color_Green), blue(ui->ComboTrackBar_Color_Blue);
-    ui->ColorPanel1->setColor(color);
-    ui->Edit_ColorValue->setHexText(hexText(color));
-    ui->ComboTrackBar_Color_Alpha->setValue(qAlpha(color));
-    ui->ComboTrackBar_Color_Red->setValue(qRed(color));
-    ui->ComboTrackBar_Color_Green->setValue(qGreen(color));
-    ui->ComboTrackBar_Color_Blue->setValue(qBlue(color));
+    const QSignalBlocker panel(ui->colorPanel), hex(ui->hexEdit), alpha(ui->alphaField),
+        red(ui->redField), green(ui->greenField), blue(ui->blueField);
+    ui->colorPanel->setColor(color);
+    ui->hexEdit->setHexText(hexText(color));
+    ui->alphaField->setValue(qAlpha(color));
+    ui->redField->setValue(qRed(color));
+    ui->greenField->setValue(qGreen(color));
+    ui->blueField->setValue(qBlue(color));
   }
-  ui->Rectangle_ColorPanel->update();
-  ui->ColorBox1->setColor(color);
-  if (tempCallingObject)
-    tempCallingObject->setColor(color); // live preview: the button's binding stores it
+  ui->colorPanelPage->update();
+  ui->colorBox->setColor(color);
+  if (callingButton_)
+    callingButton_->setColor(color); // live preview: the button's binding stores it
 }
 
-void ColorChooser::onPanelChanged() { showColor(ui->ColorPanel1->color()); }
+void ColorChooser::onPanelChanged() { showColor(ui->colorPanel->color()); }
 
 void ColorChooser::onHexCommitted() {
-  if (ui->Edit_ColorValue->text().isEmpty())
+  if (ui->hexEdit->text().isEmpty())
     return;
-  showColor(ui->Edit_ColorValue->text().toUInt(nullptr, 16));
+  showColor(ui->hexEdit->text().toUInt(nullptr, 16));
 }
 
 void ColorChooser::onNumberFieldChanged() {
-  showColor((quint32(ui->ComboTrackBar_Color_Alpha->value()) << 24) +
-            (quint32(ui->ComboTrackBar_Color_Red->value()) << 16) +
-            (quint32(ui->ComboTrackBar_Color_Green->value()) << 8) +
-            quint32(ui->ComboTrackBar_Color_Blue->value()));
+  showColor((quint32(ui->alphaField->value()) << 24) + (quint32(ui->redField->value()) << 16) +
+            (quint32(ui->greenField->value()) << 8) + quint32(ui->blueField->value()));
 }
 
-void ColorChooser::onListChanged() { showColor(ui->ColorListBox1->color()); }
+void ColorChooser::onListChanged() { showColor(ui->colorList->color()); }

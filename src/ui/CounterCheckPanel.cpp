@@ -20,33 +20,33 @@ CounterCheckPanel::CounterCheckPanel(QWidget *parent)
   setupUi(this);
   setFixedSize(PanelSize);
   namespace T = CounterCheckTexts;
-  GroupBox_Sample->setTitle(T::SampleGroup);
-  Label_SampleText->setText(T::SampleText);
-  Label_Padding->setText(T::Padding);
-  Label_PageColor->setText(T::PageColor);
-  Label_PageTransparent->setText(T::Transparent);
-  GroupBox_Report->setTitle(T::ReportGroup);
-  Button_FitFontSize->setText(T::FitFontSize);
-  Label_SampleMessage->setStyleSheet(MessageStyle);
-  Label_FitMessage->setStyleSheet(MessageStyle);
-  NumberBox_Padding->setRange(0, tallymint::MaxSamplePadding);
-  Edit_SampleText->setText(sampleText_);
-  ColorButton_PageColor->setColor(DefaultPageColor);
+  sampleGroup->setTitle(T::SampleGroup);
+  sampleTextLabel->setText(T::SampleText);
+  paddingLabel->setText(T::Padding);
+  pageColorLabel->setText(T::PageColor);
+  pageTransparentLabel->setText(T::Transparent);
+  reportGroup->setTitle(T::ReportGroup);
+  fitFontSizeButton->setText(T::FitFontSize);
+  sampleMessageLabel->setStyleSheet(MessageStyle);
+  fitMessageLabel->setStyleSheet(MessageStyle);
+  paddingBox->setRange(0, tallymint::MaxSamplePadding);
+  sampleTextEdit->setText(sampleText_);
+  pageColorButton->setColor(DefaultPageColor);
 
-  connect(Edit_SampleText, &QLineEdit::textEdited, this, &CounterCheckPanel::onSampleTextEdited);
-  connect(NumberBox_Padding, &NumberBox::valueChanged, this, &CounterCheckPanel::showSample);
+  connect(sampleTextEdit, &QLineEdit::textEdited, this, &CounterCheckPanel::onSampleTextEdited);
+  connect(paddingBox, &NumberBox::valueChanged, this, &CounterCheckPanel::showSample);
   // The page colour is the page's, not the design's: no binding and no step name, so a
   // chooser session on it stays out of the document's undo history.
-  connect(ColorButton_PageColor, &ColorButton::valueChanged, this, &CounterCheckPanel::showSample);
-  connect(ColorButton_PageColor, &QAbstractButton::clicked, this, [this] {
+  connect(pageColorButton, &ColorButton::valueChanged, this, &CounterCheckPanel::showSample);
+  connect(pageColorButton, &QAbstractButton::clicked, this, [this] {
     if (chooser_)
-      chooser_->showFor(ColorButton_PageColor);
+      chooser_->showFor(pageColorButton);
   });
-  connect(Switch_PageTransparent, &Switch::valueChanged, this, [this](bool transparent) {
-    ColorButton_PageColor->setEnabled(!transparent);
+  connect(pageTransparentSwitch, &Switch::valueChanged, this, [this](bool transparent) {
+    pageColorButton->setEnabled(!transparent);
     showSample();
   });
-  connect(Button_FitFontSize, &QPushButton::clicked, this, &CounterCheckPanel::fitFontSize);
+  connect(fitFontSizeButton, &QPushButton::clicked, this, &CounterCheckPanel::fitFontSize);
 }
 
 void CounterCheckPanel::setColorChooser(ColorChooser *chooser) { chooser_ = chooser; }
@@ -77,11 +77,11 @@ void CounterCheckPanel::setScale(int scale) {
 tallymint::SampleOptions CounterCheckPanel::sampleOptions() const {
   tallymint::SampleOptions options;
   options.text = sampleText_;
-  options.padding = NumberBox_Padding->value();
-  if (Switch_PageTransparent->isChecked())
+  options.padding = paddingBox->value();
+  if (pageTransparentSwitch->isChecked())
     options.page.reset();
   else
-    options.page = ColorButton_PageColor->color();
+    options.page = pageColorButton->color();
   options.scale = scale_;
   return options;
 }
@@ -91,14 +91,14 @@ void CounterCheckPanel::onSampleTextEdited(const QString &text) {
     // Refused: the field goes back to the last good text, the caret where it was before
     // the refused keystroke, and says why.
     const int caret =
-        qMax(0, Edit_SampleText->cursorPosition() - (text.size() - sampleText_.size()));
-    const QSignalBlocker quiet(Edit_SampleText);
-    Edit_SampleText->setText(sampleText_);
-    Edit_SampleText->setCursorPosition(qMin(caret, int(sampleText_.size())));
-    Label_SampleMessage->setText(CounterCheckTexts::InvalidSampleText);
+        qMax(0, sampleTextEdit->cursorPosition() - (text.size() - sampleText_.size()));
+    const QSignalBlocker quiet(sampleTextEdit);
+    sampleTextEdit->setText(sampleText_);
+    sampleTextEdit->setCursorPosition(qMin(caret, int(sampleText_.size())));
+    sampleMessageLabel->setText(CounterCheckTexts::InvalidSampleText);
     return;
   }
-  Label_SampleMessage->clear();
+  sampleMessageLabel->clear();
   sampleText_ = text;
   showSample();
 }
@@ -111,22 +111,22 @@ void CounterCheckPanel::showSample() {
   QImage sample;
   try {
     sample = tallymint::composeSample(*renderer_, options);
-    if (Label_SampleMessage->text() == CounterCheckTexts::SampleTooLarge)
-      Label_SampleMessage->clear();
-  } catch (const tallymint::TTallymintError &) {
+    if (sampleMessageLabel->text() == CounterCheckTexts::SampleTooLarge)
+      sampleMessageLabel->clear();
+  } catch (const tallymint::TallymintError &) {
     // A sample beyond the render limits (a long padding of wide cells at 2x) shows nothing.
-    Label_SampleMessage->setText(CounterCheckTexts::SampleTooLarge);
+    sampleMessageLabel->setText(CounterCheckTexts::SampleTooLarge);
   }
-  Image_Sample->setImage(sample, !options.page.has_value());
+  sampleImage->setImage(sample, !options.page.has_value());
 }
 
 void CounterCheckPanel::showReport() {
   if (!document_)
     return;
   // A failed fit's message holds until the design changes.
-  Label_FitMessage->clear();
+  fitMessageLabel->clear();
   const QList<tallymint::CharacterFit> fits = tallymint::clippedCharacters(document_->design());
-  Text_FitReport->setPlainText(tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
+  fitReportText->setPlainText(tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
   QList<int> indexes;
   for (const tallymint::CharacterFit &fit : fits)
     indexes << fit.index;
@@ -140,7 +140,7 @@ void CounterCheckPanel::fitFontSize() {
   if (!document_)
     return;
   if (tallymint::fitFontSizeToCells(*document_))
-    Label_FitMessage->clear();
+    fitMessageLabel->clear();
   else
-    Label_FitMessage->setText(CounterCheckTexts::NoFittingSize);
+    fitMessageLabel->setText(CounterCheckTexts::NoFittingSize);
 }

@@ -31,8 +31,8 @@ ErrorReportHook setErrorReportHook(ErrorReportHook hook) {
 QString currentExceptionMessage() {
   try {
     throw;
-  } catch (const tallymint::TTallymintError &error) {
-    return error.Message();
+  } catch (const tallymint::TallymintError &error) {
+    return error.message();
   } catch (const std::exception &error) {
     return QString::fromLocal8Bit(error.what());
   } catch (...) {

@@ -1,7 +1,7 @@
 #pragma once
 /// The application's default error report: the one place where an error raised inside a
 /// command is shown to the user, in a modal message box with the error's message.
-/// Commands run through RunCommand and Application catches whatever else escapes a handler,
+/// Commands run through runCommand and Application catches whatever else escapes a handler,
 /// so Qt's event loop never sees an exception and the program keeps running.
 
 #include <QApplication>

@@ -47,94 +47,94 @@ ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChoos
   targetDialog_->setObjectName(QStringLiteral("TargetDialog"));
   namespace T = ExportDialogTexts;
   setWindowTitle(T::Title);
-  const std::pair<QLabel *, QString> captions[] = {{Label_Layout, T::Layout},
-                                                   {Label_ImageType, T::ImageType},
-                                                   {Label_Colours, T::Colours},
-                                                   {Label_Matte, T::Matte},
-                                                   {Label_Scale, T::Scale},
-                                                   {Label_ScaleUnit, T::ScaleUnit},
-                                                   {Label_NamePattern, T::NamePattern},
-                                                   {Label_AllCharacters, T::AllCharacters}};
+  const std::pair<QLabel *, QString> captions[] = {{layoutLabel, T::Layout},
+                                                   {imageTypeLabel, T::ImageType},
+                                                   {coloursLabel, T::Colours},
+                                                   {matteLabel, T::Matte},
+                                                   {scaleLabel, T::Scale},
+                                                   {scaleUnitLabel, T::ScaleUnit},
+                                                   {namePatternLabel, T::NamePattern},
+                                                   {allCharactersLabel, T::AllCharacters}};
   for (const auto &[label, caption] : captions)
     label->setText(caption);
-  CheckBox_Colours->setText(T::LimitColours);
-  Edit_NamePattern->setPlaceholderText(T::NamePatternHint);
-  Button_Browse->setText(T::Browse);
-  GroupBox_Preview->setTitle(T::Preview);
-  Button_Export->setText(T::Export);
-  Button_Cancel->setText(T::Cancel);
+  coloursCheckBox->setText(T::LimitColours);
+  namePatternEdit->setPlaceholderText(T::NamePatternHint);
+  browseButton->setText(T::Browse);
+  previewGroup->setTitle(T::Preview);
+  exportButton->setText(T::Export);
+  cancelButton->setText(T::Cancel);
   for (ExportLayout layout : Layouts)
-    PopupBox_Layout->addItem(T::layoutText(layout));
-  NumberBox_Colours->setRange(tallymint::MinPaletteColours, tallymint::MaxPaletteColours);
-  NumberBox_Colours->setValue(tallymint::MaxPaletteColours);
-  NumberBox_Scale->setRange(tallymint::MinExportScale, tallymint::MaxExportScale);
+    layoutCombo->addItem(T::layoutText(layout));
+  coloursBox->setRange(tallymint::MinPaletteColours, tallymint::MaxPaletteColours);
+  coloursBox->setValue(tallymint::MaxPaletteColours);
+  scaleBox->setRange(tallymint::MinExportScale, tallymint::MaxExportScale);
   // The preview is the exported pixels, one screen pixel each.
-  Image_Preview->setScaledContents(false);
+  previewLabel->setScaledContents(false);
 
   loadChoices();
 
-  connect(PopupBox_Layout, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(PopupBox_ImageType, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(CheckBox_Colours, &QCheckBox::toggled, this, &ExportDialog::onChoiceChanged);
-  connect(NumberBox_Colours, &QSpinBox::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(ColorButton_Matte, &ColorButton::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(NumberBox_Scale, &QSpinBox::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(Edit_NamePattern, &QLineEdit::textChanged, this, &ExportDialog::onChoiceChanged);
-  connect(Switch_AllCharacters, &Switch::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(Edit_Target, &QLineEdit::textChanged, this, [this](const QString &text) {
+  connect(layoutCombo, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(imageTypeCombo, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(coloursCheckBox, &QCheckBox::toggled, this, &ExportDialog::onChoiceChanged);
+  connect(coloursBox, &QSpinBox::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(matteButton, &ColorButton::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(scaleBox, &QSpinBox::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(namePatternEdit, &QLineEdit::textChanged, this, &ExportDialog::onChoiceChanged);
+  connect(allCharactersSwitch, &Switch::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(targetEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
     (showingFolder_ ? folderTarget_ : fileTarget_) = text;
     showFileNames(); // a one-file name follows the target's extension and suffix
   });
   // The matte is the dialog's own colour: the chooser edits the button, and the button is
   // bound to nothing of the design, so a session leaves the design and its undo stack alone.
-  connect(ColorButton_Matte, &ColorButton::clicked, this, [this] {
+  connect(matteButton, &ColorButton::clicked, this, [this] {
     if (chooser_)
-      chooser_->showFor(ColorButton_Matte);
+      chooser_->showFor(matteButton);
   });
-  connect(Button_Browse, &QPushButton::clicked, this,
+  connect(browseButton, &QPushButton::clicked, this,
           [this] { runCommand([this] { browseTarget(); }); });
-  connect(Button_Export, &QPushButton::clicked, this, &ExportDialog::exportFiles);
-  connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(exportButton, &QPushButton::clicked, this, &ExportDialog::exportFiles);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 ExportDialog::~ExportDialog() = default;
 
 ExportOptions ExportDialog::options() const {
   ExportOptions options;
-  options.layout = Layouts[std::max(0, PopupBox_Layout->currentIndex())];
-  const ExportImageType type = PopupBox_ImageType->currentIndex() < 0
+  options.layout = Layouts[std::max(0, layoutCombo->currentIndex())];
+  const ExportImageType type = imageTypeCombo->currentIndex() < 0
                                    ? tallymint::defaultImageType(options.layout)
-                                   : ExportImageType(PopupBox_ImageType->currentData().toInt());
+                                   : ExportImageType(imageTypeCombo->currentData().toInt());
   options.imageType = type;
-  if (usesPalette(type) && CheckBox_Colours->isChecked())
-    options.colours = NumberBox_Colours->value();
-  options.matte = ColorButton_Matte->color() | 0xFF000000u;
-  options.scale = NumberBox_Scale->value();
-  options.namePattern = Edit_NamePattern->text();
-  options.allCharacters = Switch_AllCharacters->isChecked();
+  if (usesPalette(type) && coloursCheckBox->isChecked())
+    options.colours = coloursBox->value();
+  options.matte = matteButton->color() | 0xFF000000u;
+  options.scale = scaleBox->value();
+  options.namePattern = namePatternEdit->text();
+  options.allCharacters = allCharactersSwitch->isChecked();
   return options;
 }
 
 void ExportDialog::setOptions(const ExportOptions &options) {
   filling_ = true;
-  PopupBox_Layout->setItemIndex(
+  layoutCombo->setItemIndex(
       int(std::find(std::begin(Layouts), std::end(Layouts), options.layout) - std::begin(Layouts)));
   fillImageTypes(options.layout, tallymint::effectiveImageType(options));
-  CheckBox_Colours->setChecked(options.colours.has_value());
-  NumberBox_Colours->setValue(options.colours.value_or(tallymint::MaxPaletteColours));
-  ColorButton_Matte->setColor(options.matte | 0xFF000000u);
-  NumberBox_Scale->setValue(options.scale);
-  Edit_NamePattern->setText(options.namePattern);
-  Switch_AllCharacters->setChecked(options.allCharacters);
+  coloursCheckBox->setChecked(options.colours.has_value());
+  coloursBox->setValue(options.colours.value_or(tallymint::MaxPaletteColours));
+  matteButton->setColor(options.matte | 0xFF000000u);
+  scaleBox->setValue(options.scale);
+  namePatternEdit->setText(options.namePattern);
+  allCharactersSwitch->setChecked(options.allCharacters);
   filling_ = false;
   onChoiceChanged();
 }
 
-QString ExportDialog::target() const { return Edit_Target->text(); }
+QString ExportDialog::target() const { return targetEdit->text(); }
 
-void ExportDialog::setTarget(const QString &target) { Edit_Target->setText(target); }
+void ExportDialog::setTarget(const QString &target) { targetEdit->setText(target); }
 
-QString ExportDialog::problem() const { return Label_Problem->text(); }
+QString ExportDialog::problem() const { return problemLabel->text(); }
 
 void ExportDialog::onChoiceChanged() {
   if (filling_)
@@ -142,7 +142,7 @@ void ExportDialog::onChoiceChanged() {
   filling_ = true;
   // The type list follows the layout: a type the new layout cannot take gives way to the
   // layout's default.
-  const ExportLayout layout = Layouts[std::max(0, PopupBox_Layout->currentIndex())];
+  const ExportLayout layout = Layouts[std::max(0, layoutCombo->currentIndex())];
   fillImageTypes(layout, tallymint::effectiveImageType(options()));
   filling_ = false;
   updateEnabledControls();
@@ -154,31 +154,31 @@ void ExportDialog::fillImageTypes(ExportLayout layout, ExportImageType wanted) {
   const QList<ExportImageType> allowed = tallymint::allowedImageTypes(layout);
   if (!allowed.contains(wanted))
     wanted = tallymint::defaultImageType(layout);
-  const QSignalBlocker quiet(PopupBox_ImageType);
-  PopupBox_ImageType->clear();
+  const QSignalBlocker quiet(imageTypeCombo);
+  imageTypeCombo->clear();
   for (ExportImageType type : allowed)
-    PopupBox_ImageType->addItem(ExportDialogTexts::imageTypeText(type), int(type));
-  PopupBox_ImageType->setCurrentIndex(int(allowed.indexOf(wanted)));
+    imageTypeCombo->addItem(ExportDialogTexts::imageTypeText(type), int(type));
+  imageTypeCombo->setCurrentIndex(int(allowed.indexOf(wanted)));
 }
 
 void ExportDialog::updateEnabledControls() {
   const ExportOptions chosen = options();
   const bool palette = usesPalette(tallymint::effectiveImageType(chosen));
-  CheckBox_Colours->setEnabled(palette);
-  NumberBox_Colours->setEnabled(palette && CheckBox_Colours->isChecked());
+  coloursCheckBox->setEnabled(palette);
+  coloursBox->setEnabled(palette && coloursCheckBox->isChecked());
   const bool digits = chosen.layout == ExportLayout::Digits;
-  Edit_NamePattern->setEnabled(digits);
-  Switch_AllCharacters->setEnabled(digits);
+  namePatternEdit->setEnabled(digits);
+  allCharactersSwitch->setEnabled(digits);
 }
 
 void ExportDialog::showTargetKind() {
   const bool folder = tallymint::writesFolder(options().layout);
-  Label_Target->setText(folder ? ExportDialogTexts::TargetFolder : ExportDialogTexts::TargetFile);
+  targetLabel->setText(folder ? ExportDialogTexts::TargetFolder : ExportDialogTexts::TargetFile);
   if (folder == showingFolder_)
     return;
   showingFolder_ = folder;
-  const QSignalBlocker quiet(Edit_Target);
-  Edit_Target->setText(folder ? folderTarget_ : fileTarget_);
+  const QSignalBlocker quiet(targetEdit);
+  targetEdit->setText(folder ? folderTarget_ : fileTarget_);
 }
 
 void ExportDialog::updatePreview() {
@@ -194,8 +194,8 @@ void ExportDialog::updatePreview() {
   } catch (...) {
     problem = currentExceptionMessage();
   }
-  Image_Preview->setPixmap(QPixmap::fromImage(preview_));
-  Label_Problem->setText(problem);
+  previewLabel->setPixmap(QPixmap::fromImage(preview_));
+  problemLabel->setText(problem);
   showFileNames();
 }
 
@@ -206,8 +206,8 @@ void ExportDialog::showFileNames() {
   // One file: the name it really gets, the extension rule and the scale suffix applied.
   if (!names.isEmpty() && !tallymint::writesFolder(chosen.layout) && !target().trimmed().isEmpty())
     names = QStringList{QFileInfo(tallymint::exportTarget(target(), chosen)).fileName()};
-  Label_Files->setText(names.isEmpty() ? QString() : T::Files.arg(names.join(T::FileSeparator)));
-  Button_Export->setEnabled(!target().trimmed().isEmpty());
+  filesLabel->setText(names.isEmpty() ? QString() : T::Files.arg(names.join(T::FileSeparator)));
+  exportButton->setEnabled(!target().trimmed().isEmpty());
 }
 
 void ExportDialog::browseTarget() {
@@ -215,7 +215,7 @@ void ExportDialog::browseTarget() {
   const ExportOptions chosen = options();
   const bool folder = tallymint::writesFolder(chosen.layout);
   const QFileInfo current(target());
-  QString start = tallymint::DefaultDialogFolder();
+  QString start = tallymint::defaultDialogFolder();
   if (!target().trimmed().isEmpty())
     start = folder && current.isDir() ? current.absoluteFilePath() : current.absolutePath();
   QFileDialog *dialog = targetDialog_;

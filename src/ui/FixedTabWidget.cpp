@@ -7,11 +7,11 @@ FixedTabBar::FixedTabBar(int tabHeight, QWidget *parent) : QTabBar(parent), tabH
   setDrawBase(false);
 }
 
-void FixedTabBar::setTabWidth(int index, TTabWidth width) {
+void FixedTabBar::setTabWidth(int index, TabWidth width) {
   if (index < 0)
     return;
   while (widths_.size() <= index)
-    widths_.append(TTabWidth{});
+    widths_.append(TabWidth{});
   widths_[index] = width;
   updateGeometry();
 }
@@ -23,7 +23,7 @@ void FixedTabBar::setCaptionTabWidth(int index, int minimumWidth) {
 }
 
 QSize FixedTabBar::tabSizeHint(int index) const {
-  const TTabWidth width = widths_.value(index);
+  const TabWidth width = widths_.value(index);
   if (!width.fitsCaption)
     return QSize(width.width, tabHeight_);
   return QSize(qMax(width.width, QTabBar::tabSizeHint(index).width()), tabHeight_);

@@ -22,14 +22,14 @@ protected:
   QSize minimumTabSizeHint(int index) const override;
 
 private:
-  struct TTabWidth {
+  struct TabWidth {
     int width = 50;
     bool fitsCaption = false;
   };
-  void setTabWidth(int index, TTabWidth width);
+  void setTabWidth(int index, TabWidth width);
 
   int tabHeight_;
-  QList<TTabWidth> widths_;
+  QList<TabWidth> widths_;
 };
 
 class FixedTabWidget : public QTabWidget {

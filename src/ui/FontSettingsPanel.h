@@ -57,7 +57,7 @@ inline const char *const OuterLineColor = QT_TRANSLATE_NOOP("ImageFontSettingTex
 inline const char *const OuterLineTickness = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "太さ");
 } // namespace ImageFontSettingTexts
 
-/// The form (FontSettingsPanel.ui) gives the widgets, named by their component names.
+/// The form (FontSettingsPanel.ui) gives the widgets, named for their role.
 class FontSettingsPanel : public QFrame, public Ui::FontSettingsPanelForm {
   Q_OBJECT
 public:
@@ -78,7 +78,7 @@ public:
 
   /// Adds the faces of the font file `path` for this run and makes its first face the
   /// design's face, from that file, as one undoable step; the list is refilled so that the
-  /// face shows among the installed ones. Throws TTallymintError (nothing changes) when the
+  /// face shows among the installed ones. Throws TallymintError (nothing changes) when the
   /// file cannot be used.
   void loadFontFile(const QString &path);
   /// ファイルから…: asks for a font file with FontFileDialog, then loadFontFile().
@@ -86,8 +86,8 @@ public:
 
   /// The button ファイルから… beside the current face; the font list's context menu has the
   /// same command.
-  QPushButton *Button_FontFile = nullptr;
-  QAction *Action_FontFile = nullptr;
+  QPushButton *fontFileButton = nullptr;
+  QAction *fontFileAction = nullptr;
   /// Non-visual: the dialog of ファイルから….
   QFileDialog *FontFileDialog = nullptr;
 

@@ -4,7 +4,7 @@
 /// The window is handed the design document and hands it on to the panels and the colour
 /// chooser; it owns the renderer that draws the preview. Every change of the document
 /// reaches the renderer once, which redraws only the strips the change touches.
-/// Widgets carry their component names as objectNames.
+/// Widgets carry their role names (the member names below) as objectNames.
 
 #include <QList>
 #include <QMainWindow>
@@ -52,7 +52,7 @@ public:
   void resetDesign();
   void loadDesign();
   /// Loads the settings file `path` as 設定の読み込み does, as one undoable step; a file that
-  /// cannot be read throws TTallymintError and leaves the design as it was. For a file named
+  /// cannot be read throws TallymintError and leaves the design as it was. For a file named
   /// on the command line or dropped on the window.
   void openDesignFile(const QString &path);
   /// `tallymint FILE`: openDesignFile() with its error shown in the usual message, and no
@@ -65,89 +65,89 @@ public:
   void exportOtherForm();
 
   /// The per-character panel of character `index` (0..14), or null outside that range.
-  CharacterPanel *IndividualPanel(int index) const;
+  CharacterPanel *characterPanel(int index) const;
   /// The tab page of character `index` (0..14), or null outside that range.
-  QWidget *IndividualTabItem(int index) const;
+  QWidget *characterTab(int index) const;
 
   // --- Components, from the top of the window down.
-  QMenuBar *MenuBar1 = nullptr;
-  QMenu *MenuItem_File = nullptr;
-  QMenu *MenuItem_Edit = nullptr;
-  QMenu *MenuItem_ImageExport = nullptr;
-  QMenu *MenuItem_Reset = nullptr;
-  QMenu *MenuItem3 = nullptr;
-  QAction *MenuItem_File_separator = nullptr;
+  QMenuBar *mainMenuBar = nullptr;
+  QMenu *fileMenu = nullptr;
+  QMenu *editMenu = nullptr;
+  QMenu *exportMenu = nullptr;
+  QMenu *resetMenu = nullptr;
+  QMenu *aboutMenu = nullptr;
+  QAction *fileMenuSeparator = nullptr;
 
-  QAction *Action_File_Load = nullptr;
-  QAction *Action_File_Save = nullptr;
-  QAction *Action_File_Exit = nullptr;
-  QAction *Action_Edit_Undo = nullptr;
-  QAction *Action_Edit_Redo = nullptr;
-  QAction *Action_ImageExport_ZelkoN = nullptr;
-  QAction *Action_ImageExport_Zelko2 = nullptr;
-  QAction *Action_ImageExport_OtherForm = nullptr;
-  QAction *Action_Reset_Reset = nullptr;
-  QAction *Action_About = nullptr;
-  QMenu *MenuItem_Language = nullptr;
-  QAction *Action_Language_Japanese = nullptr;
-  QAction *Action_Language_English = nullptr;
+  QAction *loadDesignAction = nullptr;
+  QAction *saveDesignAction = nullptr;
+  QAction *exitAction = nullptr;
+  QAction *undoAction = nullptr;
+  QAction *redoAction = nullptr;
+  QAction *exportZelkoNAction = nullptr;
+  QAction *exportZelko2Action = nullptr;
+  QAction *exportOtherFormAction = nullptr;
+  QAction *resetDesignAction = nullptr;
+  QAction *aboutAction = nullptr;
+  QMenu *languageMenu = nullptr;
+  QAction *japaneseAction = nullptr;
+  QAction *englishAction = nullptr;
 
-  QWidget *Panel1 = nullptr;
-  QGroupBox *GroupBox_ExportImage = nullptr;
-  QScrollArea *ScrollBox1 = nullptr;
-  CheckerboardImage *Image_BackNull = nullptr;
-  StripImage *Image_DigitImage_Back = nullptr;
-  StripImage *Image_DigitTextImage = nullptr;
-  QWidget *Layout1 = nullptr;
-  QPushButton *Button1 = nullptr;
-  QPushButton *Button2 = nullptr;
+  QWidget *previewPanel = nullptr;
+  QGroupBox *exportImageGroup = nullptr;
+  QScrollArea *stripScrollArea = nullptr;
+  CheckerboardImage *checkerboardImage = nullptr;
+  StripImage *backgroundStripImage = nullptr;
+  StripImage *textStripImage = nullptr;
+  QWidget *zoomButtons = nullptr;
+  QPushButton *zoomNormalButton = nullptr;
+  QPushButton *zoomLargeButton = nullptr;
 
-  FixedTabWidget *TabControl_Setting = nullptr;
-  QWidget *TabItem_Setting_1_Base = nullptr;
-  QWidget *TabItem_Setting_2_Number = nullptr;
-  BaseSettingsPanel *FPImageBaseSetting1 = nullptr;
-  FontSettingsPanel *FPImageFontSetting1 = nullptr;
-  FixedTabWidget *TabControl_Number = nullptr;
-  QWidget *TabItem_Setting_3_Check = nullptr;
-  CounterCheckPanel *FPCounterCheck1 = nullptr;
+  FixedTabWidget *settingTabs = nullptr;
+  QWidget *baseSettingsTab = nullptr;
+  QWidget *characterSettingsTab = nullptr;
+  BaseSettingsPanel *baseSettingsPanel = nullptr;
+  FontSettingsPanel *fontSettingsPanel = nullptr;
+  FixedTabWidget *characterTabs = nullptr;
+  QWidget *counterCheckTab = nullptr;
+  CounterCheckPanel *counterCheckPanel = nullptr;
   /// Red frames over the preview's clipped cells, above both strips.
-  CellFrameOverlay *Image_ClippedCells = nullptr;
+  CellFrameOverlay *clippedCellsOverlay = nullptr;
 
-  QWidget *TabItem_Number_Number0 = nullptr;
-  QWidget *TabItem_Number_Number1 = nullptr;
-  QWidget *TabItem_Number_Number2 = nullptr;
-  QWidget *TabItem_Number_Number3 = nullptr;
-  QWidget *TabItem_Number_Number4 = nullptr;
-  QWidget *TabItem_Number_Number5 = nullptr;
-  QWidget *TabItem_Number_Number6 = nullptr;
-  QWidget *TabItem_Number_Number7 = nullptr;
-  QWidget *TabItem_Number_Number8 = nullptr;
-  QWidget *TabItem_Number_Number9 = nullptr;
-  QWidget *TabItem_Symbol_Minus = nullptr;
-  QWidget *TabItem_Symbol_Space = nullptr;
-  QWidget *TabItem_Symbol_Dot = nullptr;
-  QWidget *TabItem_Symbol_Percent = nullptr;
-  QWidget *TabItem_Symbol_Slash = nullptr;
+  QWidget *digit0Tab = nullptr;
+  QWidget *digit1Tab = nullptr;
+  QWidget *digit2Tab = nullptr;
+  QWidget *digit3Tab = nullptr;
+  QWidget *digit4Tab = nullptr;
+  QWidget *digit5Tab = nullptr;
+  QWidget *digit6Tab = nullptr;
+  QWidget *digit7Tab = nullptr;
+  QWidget *digit8Tab = nullptr;
+  QWidget *digit9Tab = nullptr;
+  QWidget *minusTab = nullptr;
+  QWidget *spaceTab = nullptr;
+  QWidget *decimalPointTab = nullptr;
+  QWidget *percentTab = nullptr;
+  QWidget *slashTab = nullptr;
 
-  CharacterPanel *FPIndividualSetting_Number0 = nullptr;
-  CharacterPanel *FPIndividualSetting_Number1 = nullptr;
-  CharacterPanel *FPIndividualSetting_Number2 = nullptr;
-  CharacterPanel *FPIndividualSetting_Number3 = nullptr;
-  CharacterPanel *FPIndividualSetting_Number4 = nullptr;
-  CharacterPanel *FPIndividualSetting_Number5 = nullptr;
-  CharacterPanel *FPIndividualSetting_Number6 = nullptr;
-  CharacterPanel *FPIndividualSetting_Number7 = nullptr;
-  CharacterPanel *FPIndividualSetting_Number8 = nullptr;
-  CharacterPanel *FPIndividualSetting_Number9 = nullptr;
-  CharacterPanel *FPIndividualSetting_Minus = nullptr;
-  CharacterPanel *FPIndividualSetting_Space = nullptr;
-  CharacterPanel *FPIndividualSetting_DecimalPoint = nullptr;
-  CharacterPanel *FPIndividualSetting_Percent = nullptr;
-  CharacterPanel *FPIndividualSetting_Slash = nullptr;
+  CharacterPanel *digit0Panel = nullptr;
+  CharacterPanel *digit1Panel = nullptr;
+  CharacterPanel *digit2Panel = nullptr;
+  CharacterPanel *digit3Panel = nullptr;
+  CharacterPanel *digit4Panel = nullptr;
+  CharacterPanel *digit5Panel = nullptr;
+  CharacterPanel *digit6Panel = nullptr;
+  CharacterPanel *digit7Panel = nullptr;
+  CharacterPanel *digit8Panel = nullptr;
+  CharacterPanel *digit9Panel = nullptr;
+  CharacterPanel *minusPanel = nullptr;
+  CharacterPanel *spacePanel = nullptr;
+  CharacterPanel *decimalPointPanel = nullptr;
+  CharacterPanel *percentPanel = nullptr;
+  CharacterPanel *slashPanel = nullptr;
 
   // Non-visual: the file dialogs of the settings-file and export commands.
-  QFileDialog *OpenDialog1 = nullptr;
-  QFileDialog *SaveDialog1 = nullptr;
+  QFileDialog *openDesignDialog = nullptr;
+  QFileDialog *saveFileDialog = nullptr;
 
 protected:
   void closeEvent(QCloseEvent *event) override;

@@ -23,7 +23,7 @@
 
 // The settings-file and export commands. Each sets every property of its dialog before
 // showing it, so nothing carries over from the command that used the dialog last. Errors
-// travel as TTallymintError to the action's error report; a cancelled dialog does nothing.
+// travel as TallymintError to the action's error report; a cancelled dialog does nothing.
 // Loading is one undoable step; saving and exporting leave the undo stack alone.
 
 namespace {
@@ -49,7 +49,7 @@ std::optional<QString> chooseFile(QFileDialog *dialog, QFileDialog::AcceptMode m
   dialog->setAcceptMode(mode);
   dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
-  dialog->setDirectory(tallymint::InitialDialogFolder());
+  dialog->setDirectory(tallymint::initialDialogFolder());
   dialog->setWindowTitle(setup.title);
   dialog->setNameFilter(setup.filter);
   dialog->setDefaultSuffix(setup.suffix);
@@ -59,7 +59,7 @@ std::optional<QString> chooseFile(QFileDialog *dialog, QFileDialog::AcceptMode m
   const QStringList chosen = dialog->selectedFiles();
   if (chosen.isEmpty() || chosen.first().isEmpty())
     return std::nullopt;
-  tallymint::RememberDialogFolder(chosen.first());
+  tallymint::rememberDialogFolder(chosen.first());
   return chosen.first();
 }
 
@@ -79,30 +79,31 @@ std::optional<QString> droppedSettingsFile(const QMimeData *data) {
 
 void MainWindow::saveDesign() {
   using namespace MainWindowFileTexts;
-  const std::optional<QString> path = chooseFile(SaveDialog1, QFileDialog::AcceptSave,
+  const std::optional<QString> path = chooseFile(saveFileDialog, QFileDialog::AcceptSave,
                                                  {SaveSettingTitle, SettingFilter, SettingSuffix});
   if (!path)
     return;
-  tallymint::SaveDesignFile(document_->design(), *path);
+  tallymint::saveDesignFile(document_->design(), *path);
 }
 
 void MainWindow::loadDesign() {
   using namespace MainWindowFileTexts;
-  const std::optional<QString> path = chooseFile(OpenDialog1, QFileDialog::AcceptOpen,
+  const std::optional<QString> path = chooseFile(openDesignDialog, QFileDialog::AcceptOpen,
                                                  {LoadSettingTitle, SettingFilter, SettingSuffix});
   if (!path)
     return;
-  // A file that cannot be read gives the defaults of every key, as older versions did.
+  // From the menu, a file that cannot be read gives the defaults of every key (one named on
+  // the command line or dropped on the window is refused instead).
   loadDesignFrom(*path, false);
 }
 
 void MainWindow::loadDesignFrom(const QString &path, bool refuseUnreadable) {
   // One that is too large is refused before anything changes.
   tallymint::Design loaded = document_->design();
-  if (tallymint::LoadDesignFile(loaded, path, tallymint::defaultInterfaceFace()) !=
-          tallymint::TSettingsFileRead::Read &&
+  if (tallymint::loadDesignFile(loaded, path, tallymint::defaultInterfaceFace()) !=
+          tallymint::SettingsFileRead::Read &&
       refuseUnreadable)
-    throw tallymint::TTallymintError(MainWindowFileTexts::CannotReadSetting.arg(path));
+    throw tallymint::TallymintError(MainWindowFileTexts::CannotReadSetting.arg(path));
   // A font file that has gone leaves the face name, and a word about it.
   if (const std::optional<QString> warning = tallymint::applyDesignFontFile(loaded))
     showErrorReport(*warning);
@@ -136,21 +137,21 @@ void MainWindow::dropEvent(QDropEvent *event) {
 void MainWindow::exportZelkoN() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
-      chooseFile(SaveDialog1, QFileDialog::AcceptSave,
+      chooseFile(saveFileDialog, QFileDialog::AcceptSave,
                  {ExportZelkoNTitle, ExportZelkoNFilter, ExportZelkoNSuffix});
   if (!path)
     return;
-  tallymint::ExportCounterImage(*renderer_, tallymint::TCounterFormat::ZelkoN, *path);
+  tallymint::exportCounterImage(*renderer_, tallymint::CounterFormat::ZelkoN, *path);
 }
 
 void MainWindow::exportZelko2() {
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
-      chooseFile(SaveDialog1, QFileDialog::AcceptSave,
+      chooseFile(saveFileDialog, QFileDialog::AcceptSave,
                  {ExportZelko2Title, ExportZelko2Filter, ExportZelko2Suffix});
   if (!path)
     return;
-  tallymint::ExportCounterImage(*renderer_, tallymint::TCounterFormat::Zelko2, *path);
+  tallymint::exportCounterImage(*renderer_, tallymint::CounterFormat::Zelko2, *path);
 }
 
 void MainWindow::exportOtherForm() {

@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-/// Tiles its bitmap over its whole area (Image_BackNull). Its children fill it.
+/// Tiles its bitmap over its whole area (checkerboardImage). Its children fill it.
 class CheckerboardImage : public QWidget {
   Q_OBJECT
 public:
@@ -40,7 +40,7 @@ private:
 };
 
 /// Shows one image at its natural pixel size, centred, never stretched, scaled by the
-/// checkerboard it lies on (Image_DigitImage_Back, Image_DigitTextImage).
+/// checkerboard it lies on (backgroundStripImage, textStripImage).
 class StripImage : public QWidget {
   Q_OBJECT
 public:

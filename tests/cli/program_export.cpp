@@ -23,8 +23,8 @@ int main(int argc, char **argv) {
   const QStringList args = QGuiApplication::arguments();
   if (args.size() != 4)
     return 2;
-  const TCounterFormat format =
-      args[1] == QLatin1String("Zelko2") ? TCounterFormat::Zelko2 : TCounterFormat::ZelkoN;
+  const CounterFormat format =
+      args[1] == QLatin1String("Zelko2") ? CounterFormat::Zelko2 : CounterFormat::ZelkoN;
   const QString face = defaultInterfaceFace();
   DesignDocument document(resetDesign(face));
   DesignRenderer renderer;
@@ -33,14 +33,14 @@ int main(int argc, char **argv) {
   renderer.render(document.design());
   try {
     Design loaded = document.design();
-    LoadDesignFile(loaded, args[2], face);
+    loadDesignFile(loaded, args[2], face);
     // As the window does: a face from a font file is added before it is drawn.
     if (const std::optional<QString> warning = applyDesignFontFile(loaded))
       std::fputs(qUtf8Printable(*warning + QLatin1Char('\n')), stderr);
     document.replaceDesign(loaded, QStringLiteral("設定の読み込み"));
-    std::puts(qUtf8Printable(ExportCounterImage(renderer, format, args[3])));
-  } catch (const TTallymintError &error) {
-    std::fputs(qUtf8Printable(error.Message() + QLatin1Char('\n')), stderr);
+    std::puts(qUtf8Printable(exportCounterImage(renderer, format, args[3])));
+  } catch (const TallymintError &error) {
+    std::fputs(qUtf8Printable(error.message() + QLatin1Char('\n')), stderr);
     return 1;
   }
   return 0;

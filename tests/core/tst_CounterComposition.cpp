@@ -82,8 +82,8 @@ private slots:
   // and a renderer that shows nothing afterwards.
   void exportIntoTheRenderersMemoryGivesTheSameImage_data() {
     QTest::addColumn<int>("format");
-    QTest::newRow("ZelkoN") << int(TCounterFormat::ZelkoN);
-    QTest::newRow("Zelko2: twelve of the fifteen cells") << int(TCounterFormat::Zelko2);
+    QTest::newRow("ZelkoN") << int(CounterFormat::ZelkoN);
+    QTest::newRow("Zelko2: twelve of the fifteen cells") << int(CounterFormat::Zelko2);
   }
   void exportIntoTheRenderersMemoryGivesTheSameImage() {
     QFETCH(int, format);
@@ -95,8 +95,8 @@ private slots:
     DesignRenderer kept, consumed;
     kept.render(design);
     consumed.render(design);
-    const QImage expected = ComposeCounterImage(kept, TCounterFormat(format));
-    const QImage image = ComposeCounterImage(std::move(consumed), TCounterFormat(format));
+    const QImage expected = composeCounterImage(kept, CounterFormat(format));
+    const QImage image = composeCounterImage(std::move(consumed), CounterFormat(format));
     QCOMPARE(image.size(), expected.size());
     QCOMPARE(image.format(), expected.format());
     for (int y = 0; y < image.height(); ++y)
@@ -106,7 +106,7 @@ private slots:
     QVERIFY(consumed.textStrip().isNull());
     QVERIFY(!consumed.renderedDesign());
     QVERIFY_THROWS_EXCEPTION(std::exception,
-                             ComposeCounterImage(std::move(consumed), TCounterFormat(format)));
+                             composeCounterImage(std::move(consumed), CounterFormat(format)));
   }
 };
 

@@ -109,8 +109,8 @@ private slots:
     QFETCH(QString, chosen);
     QFETCH(QString, png);
     QFETCH(QString, bmp);
-    QCOMPARE(ApplyCounterExtension(chosen, TCounterFormat::ZelkoN), png);
-    QCOMPARE(ApplyCounterExtension(chosen, TCounterFormat::Zelko2), bmp);
+    QCOMPARE(applyCounterExtension(chosen, CounterFormat::ZelkoN), png);
+    QCOMPARE(applyCounterExtension(chosen, CounterFormat::Zelko2), bmp);
   }
 
   // Every pixel against the strips, composed here by the rule: ZelkoN is the text strip over
@@ -120,7 +120,7 @@ private slots:
     renderer.render(translucentDesign());
     const QImage &base = renderer.backgroundStrip();
     const QImage &text = renderer.textStrip();
-    const QImage image = ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
+    const QImage image = composeCounterImage(renderer, CounterFormat::ZelkoN);
     QCOMPARE(image.size(), QSize(240, 24));
     QCOMPARE(image.format(), QImage::Format_ARGB32);
     QSet<int> textAlphas;
@@ -151,7 +151,7 @@ private slots:
     renderer.render(translucentDesign());
     const QImage &base = renderer.backgroundStrip();
     const QImage &text = renderer.textStrip();
-    const QImage image = ComposeCounterImage(renderer, TCounterFormat::Zelko2);
+    const QImage image = composeCounterImage(renderer, CounterFormat::Zelko2);
     QCOMPARE(image.size(), QSize(192, 24));
     QVERIFY(!image.hasAlphaChannel());
     for (int y = 0; y < image.height(); ++y)
@@ -166,8 +166,8 @@ private slots:
   void resetDesignFiles_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("ZelkoN: 15 cells of 16 x 24") << int(TCounterFormat::ZelkoN) << QSize(240, 24);
-    QTest::newRow("Zelko2: 12 cells of 16 x 24") << int(TCounterFormat::Zelko2) << QSize(192, 24);
+    QTest::newRow("ZelkoN: 15 cells of 16 x 24") << int(CounterFormat::ZelkoN) << QSize(240, 24);
+    QTest::newRow("Zelko2: 12 cells of 16 x 24") << int(CounterFormat::Zelko2) << QSize(192, 24);
   }
   void resetDesignFiles() {
     QFETCH(int, format);
@@ -175,12 +175,12 @@ private slots:
     QTemporaryDir dir;
     DesignRenderer renderer;
     renderer.render(resetDesign(TestFace));
-    const auto counterFormat = TCounterFormat(format);
+    const auto counterFormat = CounterFormat(format);
     const QString path =
-        ExportCounterImage(renderer, counterFormat, dir.filePath(QStringLiteral("counter")));
-    QCOMPARE(path, dir.filePath(QStringLiteral("counter")) + CounterFileExtension(counterFormat));
+        exportCounterImage(renderer, counterFormat, dir.filePath(QStringLiteral("counter")));
+    QCOMPARE(path, dir.filePath(QStringLiteral("counter")) + counterFileExtension(counterFormat));
     const QByteArray bytes = readAll(path);
-    if (counterFormat == TCounterFormat::ZelkoN) {
+    if (counterFormat == CounterFormat::ZelkoN) {
       // IHDR: width, height, bit depth 8, colour type 6 (RGBA).
       QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
       QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + 16), quint32(size.width()));
@@ -212,8 +212,8 @@ private slots:
     design.backgroundBaseColor = 0x80FF0000; // half-transparent red, redrawn from the last render
     renderer.render(design);
     QTemporaryDir dir;
-    const QImage png(ExportCounterImage(renderer, TCounterFormat::ZelkoN, dir.filePath("c")));
-    const QImage bmp(ExportCounterImage(renderer, TCounterFormat::Zelko2, dir.filePath("c")));
+    const QImage png(exportCounterImage(renderer, CounterFormat::ZelkoN, dir.filePath("c")));
+    const QImage bmp(exportCounterImage(renderer, CounterFormat::Zelko2, dir.filePath("c")));
     // A cell's corner holds no glyph.
     QVERIFY2(nearly(png.pixel(0, 0), qRgba(255, 0, 0, 128)), hex(png.pixel(0, 0)));
     QVERIFY2(nearly(bmp.pixel(0, 0), qRgb(255, 127, 127)), hex(bmp.pixel(0, 0)));
@@ -246,27 +246,27 @@ private slots:
     design.cellHeight = height;
     if (render)
       renderer.render(design);
-    const QString expected = render ? designRenderProblem(design) : StripsNotRenderedMessage();
+    const QString expected = render ? designRenderProblem(design) : stripsNotRenderedMessage();
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(CounterExportProblem(renderer), expected);
+    QCOMPARE(counterExportProblem(renderer), expected);
     QVERIFY(renderer.backgroundStrip().isNull() && renderer.textStrip().isNull());
     QTemporaryDir dir;
-    for (const TCounterFormat format : {TCounterFormat::ZelkoN, TCounterFormat::Zelko2})
-      QCOMPARE(thrownMessage([&] { ExportCounterImage(renderer, format, dir.filePath("c")); }),
+    for (const CounterFormat format : {CounterFormat::ZelkoN, CounterFormat::Zelko2})
+      QCOMPARE(thrownMessage([&] { exportCounterImage(renderer, format, dir.filePath("c")); }),
                expected);
     QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // A design that can be rendered again exports again.
     renderer.render(resetDesign(TestFace));
-    QVERIFY(CounterExportProblem(renderer).isEmpty());
-    QCOMPARE(ComposeCounterImage(renderer, TCounterFormat::ZelkoN).size(), QSize(240, 24));
+    QVERIFY(counterExportProblem(renderer).isEmpty());
+    QCOMPARE(composeCounterImage(renderer, CounterFormat::ZelkoN).size(), QSize(240, 24));
   }
 
   void encoderFailureKeepsTheOldFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("counter.png"));
     writeAll(path, "old");
-    QCOMPARE(thrownMessage([&] { WriteCounterImage(QImage(), path, TCounterFormat::ZelkoN); }),
-             BitmapSaveFailedMessage());
+    QCOMPARE(thrownMessage([&] { writeCounterImage(QImage(), path, CounterFormat::ZelkoN); }),
+             bitmapSaveFailedMessage());
     QCOMPARE(readAll(path), QByteArray("old"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }
@@ -276,13 +276,13 @@ private slots:
     writeAll(dir.filePath(QStringLiteral("plain")), "x");
     DesignRenderer renderer;
     renderer.render(resetDesign(TestFace));
-    const QImage image = ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
+    const QImage image = composeCounterImage(renderer, CounterFormat::ZelkoN);
     const std::pair<QString, const char *> cases[] = {
         {QStringLiteral("missing/c.png"), FileMessages::Cause::FolderMissing},
         {QStringLiteral("plain/c.png"), FileMessages::Cause::NotAFolder}};
     for (const auto &[name, cause] : cases) {
       const QString path = dir.filePath(name);
-      QCOMPARE(thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); }),
+      QCOMPARE(thrownMessage([&] { writeCounterImage(image, path, CounterFormat::ZelkoN); }),
                cannotWriteMessage(path, QString::fromUtf8(cause)));
     }
   }
@@ -296,8 +296,8 @@ private slots:
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
     DesignRenderer renderer;
     renderer.render(resetDesign(TestFace));
-    const QImage image = ComposeCounterImage(renderer, TCounterFormat::ZelkoN);
-    QCOMPARE(thrownMessage([&] { WriteCounterImage(image, path, TCounterFormat::ZelkoN); }),
+    const QImage image = composeCounterImage(renderer, CounterFormat::ZelkoN);
+    QCOMPARE(thrownMessage([&] { writeCounterImage(image, path, CounterFormat::ZelkoN); }),
              cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::AccessDenied)));
     QCOMPARE(readAll(path), QByteArray("old"));
   }
@@ -309,10 +309,10 @@ private slots:
     DesignRenderer renderer;
     Design design = resetDesign(TestFace);
     renderer.render(design);
-    ExportCounterImage(renderer, TCounterFormat::ZelkoN, path);
+    exportCounterImage(renderer, CounterFormat::ZelkoN, path);
     design.cellWidth = 8;
     renderer.render(design);
-    ExportCounterImage(renderer, TCounterFormat::ZelkoN, path);
+    exportCounterImage(renderer, CounterFormat::ZelkoN, path);
     QCOMPARE(QImageReader(path).size(), QSize(120, 24));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }

@@ -49,7 +49,7 @@ class TestCounterSample : public QObject {
 private slots:
   void initTestCase() {
     renderer_.render(sampleDesign());
-    counter_ = ComposeCounterImage(renderer_, TCounterFormat::ZelkoN);
+    counter_ = composeCounterImage(renderer_, CounterFormat::ZelkoN);
     cellWidth_ = sampleDesign().cellWidth;
     QCOMPARE(counter_.format(), QImage::Format_ARGB32);
   }

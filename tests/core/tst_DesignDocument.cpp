@@ -49,7 +49,7 @@ Design startDesign() {
 
 Design loadedDesign(const Design &into, const QString &fixture) {
   Design d = into;
-  LoadDesignFile(d, Fixtures + fixture, TestFace);
+  loadDesignFile(d, Fixtures + fixture, TestFace);
   return d;
 }
 

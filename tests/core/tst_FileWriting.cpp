@@ -38,23 +38,23 @@ QString cause(const char *text) { return QString::fromUtf8(text); }
 using Writer = std::function<void(const QString &path)>;
 
 /// The reset design's counter image in `format`.
-QImage resetCounterImage(TCounterFormat format) {
+QImage resetCounterImage(CounterFormat format) {
   DesignRenderer renderer;
   renderer.render(resetDesign(TestFace));
-  return ComposeCounterImage(renderer, format);
+  return composeCounterImage(renderer, format);
 }
 
 QMap<QString, Writer> writers() {
   return {
       {QStringLiteral("settings file"),
-       [](const QString &path) { SaveDesignFile(resetDesign(TestFace), path); }},
+       [](const QString &path) { saveDesignFile(resetDesign(TestFace), path); }},
       {QStringLiteral("PNG"),
        [](const QString &path) {
-         WriteCounterImage(resetCounterImage(TCounterFormat::ZelkoN), path, TCounterFormat::ZelkoN);
+         writeCounterImage(resetCounterImage(CounterFormat::ZelkoN), path, CounterFormat::ZelkoN);
        }},
       {QStringLiteral("BMP"),
        [](const QString &path) {
-         WriteCounterImage(resetCounterImage(TCounterFormat::Zelko2), path, TCounterFormat::Zelko2);
+         writeCounterImage(resetCounterImage(CounterFormat::Zelko2), path, CounterFormat::Zelko2);
        }},
   };
 }

@@ -34,8 +34,8 @@ bool writeBytes(const QString &path, const QByteArray &bytes) {
 }
 
 QString fileKeyIn(const QString &settingsPath) {
-  return TIniFile::Open(settingsPath)
-      .ReadString(QString::fromLatin1(BaseSettingSection), QString::fromLatin1(FontFileKey),
+  return IniFile::open(settingsPath)
+      .readString(QString::fromLatin1(BaseSettingSection), QString::fromLatin1(FontFileKey),
                   QStringLiteral("(missing)"));
 }
 
@@ -95,16 +95,16 @@ private slots:
     try {
       ensureFontFileLoaded(path);
       QFAIL("accepted");
-    } catch (const TTallymintError &error) {
-      QVERIFY2(error.Message().contains(path), qPrintable(error.Message()));
-      QVERIFY2(error.Message().contains(why), qPrintable(error.Message()));
+    } catch (const TallymintError &error) {
+      QVERIFY2(error.message().contains(path), qPrintable(error.message()));
+      QVERIFY2(error.message().contains(why), qPrintable(error.message()));
     }
     QCOMPARE(QFontDatabase::families(), before);
     QFile::remove(path);
   }
 
   void aFolderIsNotAFontFile() {
-    QVERIFY_THROWS_EXCEPTION(TTallymintError, ensureFontFileLoaded(dir_.path()));
+    QVERIFY_THROWS_EXCEPTION(TallymintError, ensureFontFileLoaded(dir_.path()));
   }
 
   void storedPathIsRelativeOnlyBesideOrBelow_data() {
@@ -158,28 +158,27 @@ private slots:
     Design design = resetDesign(QStringLiteral("Some Face"));
     design.font.family = QStringLiteral("DejaVu Sans");
     design.font.file = font;
-    SaveDesignFile(design, settings);
+    saveDesignFile(design, settings);
     QCOMPARE(fileKeyIn(settings), stored == QLatin1String("(abs)") ? font : stored);
 
     Design loaded = resetDesign(QStringLiteral("Some Face"));
-    QCOMPARE(LoadDesignFile(loaded, settings, QStringLiteral("Some Face")),
-             TSettingsFileRead::Read);
+    QCOMPARE(loadDesignFile(loaded, settings, QStringLiteral("Some Face")), SettingsFileRead::Read);
     QCOMPARE(applyDesignFontFile(loaded), std::nullopt);
     QCOMPARE(loaded, design);
   }
 
   void anInstalledFaceWritesNoKey() {
     const QString settings = dir_.filePath(QStringLiteral("installed.TLM_Setting"));
-    SaveDesignFile(resetDesign(QStringLiteral("Some Face")), settings);
+    saveDesignFile(resetDesign(QStringLiteral("Some Face")), settings);
     QCOMPARE(fileKeyIn(settings), QStringLiteral("(missing)"));
     // A file that named one is saved with the key emptied, which reads as none.
     Design design = resetDesign(QStringLiteral("Some Face"));
     design.font.file = QStringLiteral("/elsewhere/face.ttf");
-    SaveDesignFile(design, settings);
-    SaveDesignFile(resetDesign(QStringLiteral("Some Face")), settings);
+    saveDesignFile(design, settings);
+    saveDesignFile(resetDesign(QStringLiteral("Some Face")), settings);
     QCOMPARE(fileKeyIn(settings), QString());
     Design loaded = design;
-    LoadDesignFile(loaded, settings, QStringLiteral("Other"));
+    loadDesignFile(loaded, settings, QStringLiteral("Other"));
     QCOMPARE(loaded.font.file, QString());
   }
 
@@ -197,7 +196,7 @@ private slots:
     QVERIFY(writeBytes(settings, "[BaseSetting]\r\nDigitBaseFont_Name=Named Face\r\n"
                                  "DigitBaseFont_File=face.ttf\r\n"));
     Design design = resetDesign(QStringLiteral("Default Face"));
-    LoadDesignFile(design, settings, QStringLiteral("Default Face"));
+    loadDesignFile(design, settings, QStringLiteral("Default Face"));
     QCOMPARE(design.font.file, dir.filePath(QStringLiteral("face.ttf")));
     const std::optional<QString> warning = applyDesignFontFile(design);
     QVERIFY(warning);
@@ -216,7 +215,7 @@ private slots:
     QVERIFY(writeBytes(settings, "[BaseSetting]\r\nDigitBaseFont_Name=Not In The File\r\n"
                                  "DigitBaseFont_File=face.ttf\r\n"));
     Design design = resetDesign(QStringLiteral("Default Face"));
-    LoadDesignFile(design, settings, QStringLiteral("Default Face"));
+    loadDesignFile(design, settings, QStringLiteral("Default Face"));
     QCOMPARE(applyDesignFontFile(design), std::nullopt);
     QCOMPARE(design.font.family, QStringLiteral("DejaVu Sans"));
   }

@@ -9,7 +9,7 @@ using namespace tallymint;
 
 namespace {
 /// The stored premultiplied pixel, without QImage::pixel()'s unpremultiplying.
-QRgb RawPixel(const QImage &image, int x, int y) {
+QRgb rawPixel(const QImage &image, int x, int y) {
   return reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
 }
 
@@ -82,11 +82,11 @@ private slots:
     QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < image.width(); ++x)
-        QVERIFY2(RawPixel(image, x, y) == rows[y],
+        QVERIFY2(rawPixel(image, x, y) == rows[y],
                  qPrintable(QStringLiteral("row %1 col %2: %3, expected %4")
                                 .arg(y)
                                 .arg(x)
-                                .arg(RawPixel(image, x, y), 8, 16, QLatin1Char('0'))
+                                .arg(rawPixel(image, x, y), 8, 16, QLatin1Char('0'))
                                 .arg(rows[y], 8, 16, QLatin1Char('0'))));
   }
 
@@ -101,10 +101,10 @@ private slots:
     makeGradientFill(strip, mode, Red, Blue);
     for (int y = 0; y < strip.height(); ++y)
       for (int x = 1; x < strip.width(); ++x)
-        QCOMPARE(RawPixel(strip, x, y), RawPixel(strip, 0, y));
+        QCOMPARE(rawPixel(strip, x, y), rawPixel(strip, 0, y));
     if (mode == 1) { // top close to base, bottom close to added
-      QVERIFY(qRed(RawPixel(strip, 0, 0)) > 240 && qBlue(RawPixel(strip, 0, 0)) < 15);
-      QVERIFY(qBlue(RawPixel(strip, 0, 15)) > 240 && qRed(RawPixel(strip, 0, 15)) < 15);
+      QVERIFY(qRed(rawPixel(strip, 0, 0)) > 240 && qBlue(rawPixel(strip, 0, 0)) < 15);
+      QVERIFY(qBlue(rawPixel(strip, 0, 15)) > 240 && qRed(rawPixel(strip, 0, 15)) < 15);
     }
   }
 
@@ -113,7 +113,7 @@ private slots:
     makeGradientFill(rgb, 0, 0x80FF0000, Blue);
     QCOMPARE(rgb.format(), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(rgb.size(), QSize(3, 2));
-    QCOMPARE(RawPixel(rgb, 2, 1), QRgb(0x80800000));
+    QCOMPARE(rawPixel(rgb, 2, 1), QRgb(0x80800000));
 
     QImage null;
     makeGradientFill(null, 3, Red, Blue);

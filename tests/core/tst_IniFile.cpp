@@ -23,8 +23,8 @@ namespace {
 const QString S = QStringLiteral("Section");
 const QString K = QStringLiteral("Key");
 
-QByteArray encoded(const QString &text, TTextEncoding encoding) {
-  return ByteOrderMark(encoding) + EncodeText(text, encoding).value();
+QByteArray encoded(const QString &text, TextEncoding encoding) {
+  return byteOrderMark(encoding) + encodeText(text, encoding).value();
 }
 
 /// Bytes of a literal that may hold NULs.
@@ -75,8 +75,8 @@ private slots:
   void integerValues() {
     QFETCH(QByteArray, value);
     QFETCH(qint32, read);
-    const TIniFile ini("[Section]\r\nKey=" + value + "\r\n");
-    QCOMPARE(ini.ReadInteger(S, K, 777), read);
+    const IniFile ini("[Section]\r\nKey=" + value + "\r\n");
+    QCOMPARE(ini.readInteger(S, K, 777), read);
   }
 
   void booleansAreIntegers_data() {
@@ -95,34 +95,34 @@ private slots:
     QFETCH(QByteArray, line);
     QFETCH(bool, defaultValue);
     QFETCH(bool, read);
-    const TIniFile ini("[Section]\n" + line + "\n");
-    QCOMPARE(ini.ReadBool(S, K, defaultValue), read);
+    const IniFile ini("[Section]\n" + line + "\n");
+    QCOMPARE(ini.readBool(S, K, defaultValue), read);
   }
 
   void namesMatchWithoutRegardToCase() {
-    const TIniFile ini("Key=0\n" // before any section: belongs to none
-                       "[Other]\nKey=1\n"
-                       "  [ sEcTiOn ]  \n  kEY  =  2  \nkey=3\n"
-                       "[SECTION]\nKey=4\nLater=5\n");
+    const IniFile ini("Key=0\n" // before any section: belongs to none
+                      "[Other]\nKey=1\n"
+                      "  [ sEcTiOn ]  \n  kEY  =  2  \nkey=3\n"
+                      "[SECTION]\nKey=4\nLater=5\n");
     // The first section of a name and its first key of a name count.
-    QCOMPARE(ini.ReadInteger(S, K, -1), 2);
-    QCOMPARE(ini.ReadInteger(S, QStringLiteral("LATER"), -1), -1);
-    QCOMPARE(ini.ReadInteger(QStringLiteral("other"), QStringLiteral("key"), -1), 1);
-    QCOMPARE(ini.ReadInteger(QStringLiteral("Missing"), K, -1), -1);
+    QCOMPARE(ini.readInteger(S, K, -1), 2);
+    QCOMPARE(ini.readInteger(S, QStringLiteral("LATER"), -1), -1);
+    QCOMPARE(ini.readInteger(QStringLiteral("other"), QStringLiteral("key"), -1), 1);
+    QCOMPARE(ini.readInteger(QStringLiteral("Missing"), K, -1), -1);
   }
 
   void textValues() {
     const QString longValue(3000, QLatin1Char('a'));
-    const TIniFile ini(("[Section]\nEmpty=\nBlanks=  Segoe UI  \nLong=" + longValue +
-                        "\nComment=a;b=c\n;Commented=x\n")
-                           .toUtf8());
+    const IniFile ini(("[Section]\nEmpty=\nBlanks=  Segoe UI  \nLong=" + longValue +
+                       "\nComment=a;b=c\n;Commented=x\n")
+                          .toUtf8());
     const QString def = QStringLiteral("default");
-    QCOMPARE(ini.ReadString(S, QStringLiteral("Empty"), def), QString());
-    QCOMPARE(ini.ReadString(S, QStringLiteral("Missing"), def), def);
-    QCOMPARE(ini.ReadString(S, QStringLiteral("Blanks"), def), QStringLiteral("Segoe UI"));
-    QCOMPARE(ini.ReadString(S, QStringLiteral("Long"), def), longValue.left(MaxIniTextLength));
-    QCOMPARE(ini.ReadString(S, QStringLiteral("Comment"), def), QStringLiteral("a;b=c"));
-    QCOMPARE(ini.ReadString(S, QStringLiteral("Commented"), def), def);
+    QCOMPARE(ini.readString(S, QStringLiteral("Empty"), def), QString());
+    QCOMPARE(ini.readString(S, QStringLiteral("Missing"), def), def);
+    QCOMPARE(ini.readString(S, QStringLiteral("Blanks"), def), QStringLiteral("Segoe UI"));
+    QCOMPARE(ini.readString(S, QStringLiteral("Long"), def), longValue.left(MaxIniTextLength));
+    QCOMPARE(ini.readString(S, QStringLiteral("Comment"), def), QStringLiteral("a;b=c"));
+    QCOMPARE(ini.readString(S, QStringLiteral("Commented"), def), def);
   }
 
   void writingKeepsEveryOtherByte_data() {
@@ -153,51 +153,51 @@ private slots:
   void writingKeepsEveryOtherByte() {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    TIniFile ini(before);
-    ini.WriteInteger(S, K, 42);
-    QCOMPARE(ini.ToBytes(), after);
-    QCOMPARE(ini.ReadInteger(S, K, 0), 42);
+    IniFile ini(before);
+    ini.writeInteger(S, K, 42);
+    QCOMPARE(ini.toBytes(), after);
+    QCOMPARE(ini.readInteger(S, K, 0), 42);
     // Writing the same again changes nothing further.
-    ini.WriteInteger(S, K, 42);
-    QCOMPARE(ini.ToBytes(), after);
+    ini.writeInteger(S, K, 42);
+    QCOMPARE(ini.toBytes(), after);
   }
 
   void writtenValuesReadBack() {
-    TIniFile ini;
-    ini.WriteString(S, QStringLiteral("Text"), QStringLiteral("two\r\nlines"));
-    ini.WriteBool(S, QStringLiteral("On"), true);
-    ini.WriteBool(S, QStringLiteral("Off"), false);
-    ini.WriteInteger(S, QStringLiteral("Min"), -2147483647 - 1);
-    QCOMPARE(ini.ToBytes(), QByteArray("[Section]\r\nText=two  lines\r\nOn=1\r\nOff=0\r\n"
+    IniFile ini;
+    ini.writeString(S, QStringLiteral("Text"), QStringLiteral("two\r\nlines"));
+    ini.writeBool(S, QStringLiteral("On"), true);
+    ini.writeBool(S, QStringLiteral("Off"), false);
+    ini.writeInteger(S, QStringLiteral("Min"), -2147483647 - 1);
+    QCOMPARE(ini.toBytes(), QByteArray("[Section]\r\nText=two  lines\r\nOn=1\r\nOff=0\r\n"
                                        "Min=-2147483648\r\n"));
-    const TIniFile again(ini.ToBytes());
-    QCOMPARE(again.ReadInteger(S, QStringLiteral("Min"), 0), -2147483647 - 1);
-    QCOMPARE(again.ReadString(S, QStringLiteral("Text"), {}), QStringLiteral("two  lines"));
+    const IniFile again(ini.toBytes());
+    QCOMPARE(again.readInteger(S, QStringLiteral("Min"), 0), -2147483647 - 1);
+    QCOMPARE(again.readString(S, QStringLiteral("Text"), {}), QStringLiteral("two  lines"));
   }
 
   void fileKeepsItsEncoding_data() {
     QTest::addColumn<int>("encodingIndex");
-    QTest::newRow("UTF-8 without BOM") << int(TTextEncoding::Utf8);
-    QTest::newRow("UTF-8 with BOM") << int(TTextEncoding::Utf8Bom);
-    QTest::newRow("UTF-16 LE with BOM") << int(TTextEncoding::Utf16LE);
-    QTest::newRow("UTF-16 BE with BOM") << int(TTextEncoding::Utf16BE);
-    QTest::newRow("CP932") << int(TTextEncoding::Cp932);
+    QTest::newRow("UTF-8 without BOM") << int(TextEncoding::Utf8);
+    QTest::newRow("UTF-8 with BOM") << int(TextEncoding::Utf8Bom);
+    QTest::newRow("UTF-16 LE with BOM") << int(TextEncoding::Utf16LE);
+    QTest::newRow("UTF-16 BE with BOM") << int(TextEncoding::Utf16BE);
+    QTest::newRow("CP932") << int(TextEncoding::Cp932);
   }
   void fileKeepsItsEncoding() {
     QFETCH(int, encodingIndex);
-    const auto encoding = TTextEncoding(encodingIndex);
+    const auto encoding = TextEncoding(encodingIndex);
     const QString face = QStringLiteral("ＭＳ Ｐゴシック");
     const QString before =
         QStringLiteral("; 設定\n[Section]\nFace=%1\nKey=1\n[他]\nX=表\n").arg(face);
     const QString after =
         QStringLiteral("; 設定\n[Section]\nFace=%1\nKey=-7\nNew=㈱\n[他]\nX=表\n").arg(face);
-    TIniFile ini(encoded(before, encoding));
-    QCOMPARE(ini.Encoding(), encoding);
-    QCOMPARE(ini.ReadString(S, QStringLiteral("Face"), {}), face);
-    QCOMPARE(ini.ReadString(QStringLiteral("他"), QStringLiteral("x"), {}), QStringLiteral("表"));
-    ini.WriteInteger(S, K, -7);
-    ini.WriteString(S, QStringLiteral("New"), QStringLiteral("㈱"));
-    QCOMPARE(ini.ToBytes(), encoded(after, encoding));
+    IniFile ini(encoded(before, encoding));
+    QCOMPARE(ini.encoding(), encoding);
+    QCOMPARE(ini.readString(S, QStringLiteral("Face"), {}), face);
+    QCOMPARE(ini.readString(QStringLiteral("他"), QStringLiteral("x"), {}), QStringLiteral("表"));
+    ini.writeInteger(S, K, -7);
+    ini.writeString(S, QStringLiteral("New"), QStringLiteral("㈱"));
+    QCOMPARE(ini.toBytes(), encoded(after, encoding));
   }
 
   void newTextChoosesItsEncoding_data() {
@@ -205,68 +205,68 @@ private slots:
     QTest::addColumn<QString>("face");
     QTest::addColumn<int>("encodingIndex");
     QTest::newRow("new file, Japanese face fits CP932")
-        << QByteArray() << QStringLiteral("ＭＳ ゴシック") << int(TTextEncoding::Cp932);
+        << QByteArray() << QStringLiteral("ＭＳ ゴシック") << int(TextEncoding::Cp932);
     QTest::newRow("new file, Hangul face needs UTF-8")
-        << QByteArray() << QStringLiteral("맑은 고딕") << int(TTextEncoding::Utf8Bom);
+        << QByteArray() << QStringLiteral("맑은 고딕") << int(TextEncoding::Utf8Bom);
     QTest::newRow("ASCII file, Japanese face fits CP932")
-        << QByteArray("[Z]\r\nA=1\r\n") << QStringLiteral("メイリオ") << int(TTextEncoding::Cp932);
+        << QByteArray("[Z]\r\nA=1\r\n") << QStringLiteral("メイリオ") << int(TextEncoding::Cp932);
     QTest::newRow("ASCII file, Hangul face needs UTF-8")
-        << QByteArray("[Z]\r\nA=1\r\n") << QStringLiteral("굴림") << int(TTextEncoding::Utf8Bom);
+        << QByteArray("[Z]\r\nA=1\r\n") << QStringLiteral("굴림") << int(TextEncoding::Utf8Bom);
     QTest::newRow("half-width katakana whose CP932 bytes pass for UTF-8")
-        << QByteArray() << QStringLiteral("ﾂｱ") << int(TTextEncoding::Utf8Bom);
+        << QByteArray() << QStringLiteral("ﾂｱ") << int(TextEncoding::Utf8Bom);
     QTest::newRow("UTF-8 file stays UTF-8 without BOM")
-        << QByteArray("[Z]\r\nA=é\r\n") << QStringLiteral("メイリオ") << int(TTextEncoding::Utf8);
+        << QByteArray("[Z]\r\nA=é\r\n") << QStringLiteral("メイリオ") << int(TextEncoding::Utf8);
   }
   void newTextChoosesItsEncoding() {
     QFETCH(QByteArray, before);
     QFETCH(QString, face);
     QFETCH(int, encodingIndex);
-    const auto encoding = TTextEncoding(encodingIndex);
-    TIniFile ini(before);
-    ini.WriteString(S, QStringLiteral("Face"), face);
-    QCOMPARE(ini.Encoding(), encoding);
-    const QByteArray bytes = ini.ToBytes();
+    const auto encoding = TextEncoding(encodingIndex);
+    IniFile ini(before);
+    ini.writeString(S, QStringLiteral("Face"), face);
+    QCOMPARE(ini.encoding(), encoding);
+    const QByteArray bytes = ini.toBytes();
     const QString beforeText = before.isEmpty() ? QString() : QString::fromUtf8(before);
     QCOMPARE(bytes,
              encoded(beforeText + QStringLiteral("[Section]\r\nFace=%1\r\n").arg(face), encoding));
-    QCOMPARE(TIniFile(bytes).ReadString(S, QStringLiteral("Face"), {}), face);
+    QCOMPARE(IniFile(bytes).readString(S, QStringLiteral("Face"), {}), face);
   }
 
   void cp932FileTakesACharacterItLacks() {
     // The face must come back exactly, so the whole file moves to UTF-8 with BOM.
     const QString before = QStringLiteral("; ゴシック\r\n[Section]\r\nFace=old\r\n");
-    TIniFile ini(encoded(before, TTextEncoding::Cp932));
-    ini.WriteString(S, QStringLiteral("Face"), QStringLiteral("나눔고딕"));
-    QCOMPARE(ini.ToBytes(), encoded(QStringLiteral("; ゴシック\r\n[Section]\r\nFace=나눔고딕\r\n"),
-                                    TTextEncoding::Utf8Bom));
+    IniFile ini(encoded(before, TextEncoding::Cp932));
+    ini.writeString(S, QStringLiteral("Face"), QStringLiteral("나눔고딕"));
+    QCOMPARE(ini.toBytes(), encoded(QStringLiteral("; ゴシック\r\n[Section]\r\nFace=나눔고딕\r\n"),
+                                    TextEncoding::Utf8Bom));
   }
 
   void invalidBytesNeverStopReading() {
     // A lead byte without its trail, NULs and bytes no encoding knows, around a real key.
     const QByteArray bytes = bytesOf("\x81\n\0\0\xff\xfe?\n[Section]\nKey=5\n\x82");
-    const TIniFile ini(bytes);
-    QCOMPARE(ini.Encoding(), TTextEncoding::Cp932);
-    QCOMPARE(ini.ReadInteger(S, K, 0), 5);
-    QCOMPARE(ini.ToBytes(), bytes);
+    const IniFile ini(bytes);
+    QCOMPARE(ini.encoding(), TextEncoding::Cp932);
+    QCOMPARE(ini.readInteger(S, K, 0), 5);
+    QCOMPARE(ini.toBytes(), bytes);
     // UTF-16 with an odd byte at the end.
-    const QByteArray utf16 = encoded(QStringLiteral("[Section]\nKey=6\n"), TTextEncoding::Utf16LE);
-    QCOMPARE(TIniFile(utf16 + 'x').ReadInteger(S, K, 0), 6);
-    QCOMPARE(TIniFile(utf16 + 'x').ToBytes(), utf16 + 'x');
-    TIniFile grown(utf16 + 'x');
-    grown.WriteInteger(QStringLiteral("Added"), K, 7);
-    QCOMPARE(grown.ToBytes(),
-             encoded(QStringLiteral("[Section]\nKey=6\n[Added]\nKey=7\n"), TTextEncoding::Utf16LE) +
+    const QByteArray utf16 = encoded(QStringLiteral("[Section]\nKey=6\n"), TextEncoding::Utf16LE);
+    QCOMPARE(IniFile(utf16 + 'x').readInteger(S, K, 0), 6);
+    QCOMPARE(IniFile(utf16 + 'x').toBytes(), utf16 + 'x');
+    IniFile grown(utf16 + 'x');
+    grown.writeInteger(QStringLiteral("Added"), K, 7);
+    QCOMPARE(grown.toBytes(),
+             encoded(QStringLiteral("[Section]\nKey=6\n[Added]\nKey=7\n"), TextEncoding::Utf16LE) +
                  'x');
   }
 
   void openMissingAndOversizedFiles() {
     QTemporaryDir dir;
     bool readable = true;
-    const TIniFile missing = TIniFile::Open(dir.filePath(QStringLiteral("none.ini")), &readable);
+    const IniFile missing = IniFile::open(dir.filePath(QStringLiteral("none.ini")), &readable);
     QVERIFY(!readable);
-    QCOMPARE(missing.ReadInteger(S, K, 3), 3);
+    QCOMPARE(missing.readInteger(S, K, 3), 3);
 
-    TIniFile::Open(dir.path(), &readable);
+    IniFile::open(dir.path(), &readable);
     QVERIFY2(!readable, "a folder is no settings file");
 
     const QString big = dir.filePath(QStringLiteral("big.ini"));
@@ -274,7 +274,7 @@ private slots:
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(MaxIniFileBytes + 1));
     file.close();
-    QCOMPARE(thrownMessage([&] { TIniFile::Open(big); }), IniTooLargeMessage(big));
+    QCOMPARE(thrownMessage([&] { IniFile::open(big); }), iniTooLargeMessage(big));
   }
 
   void saveFailsWithoutHarm_data() {
@@ -296,9 +296,9 @@ private slots:
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     const QStringList entriesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
     const QString path = dir.filePath(target);
-    TIniFile ini;
-    ini.WriteInteger(S, K, 1);
-    QCOMPARE(thrownMessage([&] { ini.Save(path); }), cannotWriteMessage(path, cause));
+    IniFile ini;
+    ini.writeInteger(S, K, 1);
+    QCOMPARE(thrownMessage([&] { ini.save(path); }), cannotWriteMessage(path, cause));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("plain"))), QByteArray("old"));
   }
@@ -318,9 +318,9 @@ private slots:
     const QString protectedPath = protectFolder ? dir.path() : path;
     const QFile::Permissions kept = QFile::permissions(protectedPath);
     QVERIFY(QFile::setPermissions(protectedPath, QFile::ReadOwner | QFile::ExeOwner));
-    TIniFile ini = TIniFile::Open(path);
-    ini.WriteInteger(S, K, 2);
-    const QString message = thrownMessage([&] { ini.Save(path); });
+    IniFile ini = IniFile::open(path);
+    ini.writeInteger(S, K, 2);
+    const QString message = thrownMessage([&] { ini.save(path); });
     QVERIFY(QFile::setPermissions(protectedPath, kept));
     QCOMPARE(message,
              cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::AccessDenied)));
@@ -332,9 +332,9 @@ private slots:
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("design.ini"));
     writeAll(path, "; kept\n[Section]\nKey=1\n");
-    TIniFile ini = TIniFile::Open(path);
-    ini.WriteInteger(S, K, 2);
-    ini.Save(path);
+    IniFile ini = IniFile::open(path);
+    ini.writeInteger(S, K, 2);
+    ini.save(path);
     QCOMPARE(readAll(path), QByteArray("; kept\n[Section]\nKey=2\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }

@@ -57,7 +57,7 @@ private slots:
   void initTestCase() {
     renderer_.render(transparentDesign());
     QVERIFY(renderer_.problem().isEmpty());
-    composed_ = ComposeCounterImage(renderer_, TCounterFormat::ZelkoN);
+    composed_ = composeCounterImage(renderer_, CounterFormat::ZelkoN);
   }
 
   void layoutsMakeTheirFiles_data() {
@@ -170,9 +170,9 @@ private slots:
 
   void zelkoLayoutsWriteTheBytesOfTheirCommands() {
     QTemporaryDir dir;
-    for (const auto &[layout, format] : {std::pair{ExportLayout::Strip15, TCounterFormat::ZelkoN},
-                                         std::pair{ExportLayout::Zelko2, TCounterFormat::Zelko2}}) {
-      const QString path = ExportCounterImage(renderer_, format, dir.filePath("command"));
+    for (const auto &[layout, format] : {std::pair{ExportLayout::Strip15, CounterFormat::ZelkoN},
+                                         std::pair{ExportLayout::Zelko2, CounterFormat::Zelko2}}) {
+      const QString path = exportCounterImage(renderer_, format, dir.filePath("command"));
       QCOMPARE(buildExport(renderer_, optionsFor(layout)).first().bytes, readAll(path));
     }
   }
@@ -188,7 +188,7 @@ private slots:
     design.font.setSize(design.font.size() * 2);
     design.outlineThickness *= 2;
     larger.render(design);
-    QCOMPARE(scaled, ComposeCounterImage(larger, TCounterFormat::ZelkoN));
+    QCOMPARE(scaled, composeCounterImage(larger, CounterFormat::ZelkoN));
   }
 
   void writeExportPutsOneFileOrAFolder() {
@@ -208,7 +208,7 @@ private slots:
     QCOMPARE(thrownMessage([&] {
                writeExport(unrendered, optionsFor(ExportLayout::Digits), dir.filePath("d"));
              }),
-             StripsNotRenderedMessage());
+             stripsNotRenderedMessage());
     // 2000-pixel cells render; four times larger they pass the largest strip.
     DesignRenderer wide;
     Design design = resetDesign(TestFace);

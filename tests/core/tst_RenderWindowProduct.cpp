@@ -41,7 +41,7 @@ private slots:
     QFETCH(int, outCount);
     QFETCH(qint64, firstCentre);
     QFETCH(qint64, radius);
-    const int lanes = PaddedLaneCount(11); // 16, with lanes of every kind of factor
+    const int lanes = paddedLaneCount(11); // 16, with lanes of every kind of factor
     QRandomGenerator random(7);
     std::vector<float> rows(size_t(count) * lanes);
     for (float &f : rows) {

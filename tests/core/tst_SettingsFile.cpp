@@ -88,15 +88,15 @@ private slots:
     // The fixture was written by hand: 13 keys, then 60, CRLF, the face in CP932.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("new.TLM_Setting"));
-    SaveDesignFile(resetDesign(JapaneseFace), path);
+    saveDesignFile(resetDesign(JapaneseFace), path);
     QCOMPARE(readAll(path), readAll(Fixtures + QStringLiteral("/reset_design_cp932.TLM_Setting")));
   }
 
   void cp932FileLoadsTheJapaneseFace() {
     Design loaded = unusualDesign();
-    QCOMPARE(LoadDesignFile(loaded, Fixtures + QStringLiteral("/reset_design_cp932.TLM_Setting"),
+    QCOMPARE(loadDesignFile(loaded, Fixtures + QStringLiteral("/reset_design_cp932.TLM_Setting"),
                             TestFace),
-             TSettingsFileRead::Read);
+             SettingsFileRead::Read);
     QCOMPARE(loaded.font.family, JapaneseFace);
     QCOMPARE(loaded, resetDesign(JapaneseFace));
   }
@@ -111,9 +111,9 @@ private slots:
     const Design saved = unusual ? unusualDesign() : resetDesign(TestFace);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("design.TLM_Setting"));
-    SaveDesignFile(saved, path);
+    saveDesignFile(saved, path);
     Design loaded = unusual ? resetDesign(TestFace) : unusualDesign();
-    QCOMPARE(LoadDesignFile(loaded, path, QStringLiteral("Other Face")), TSettingsFileRead::Read);
+    QCOMPARE(loadDesignFile(loaded, path, QStringLiteral("Other Face")), SettingsFileRead::Read);
     QCOMPARE(loaded, saved);
   }
 
@@ -131,7 +131,7 @@ private slots:
     for (CharacterSettings &ch : expected.characters)
       ch.ownSize = 16;
     Design loaded = unusualDesign();
-    LoadDesignFile(loaded, Fixtures + file, TestFace);
+    loadDesignFile(loaded, Fixtures + file, TestFace);
     QCOMPARE(loaded, expected);
   }
 
@@ -178,7 +178,7 @@ private slots:
     QFETCH(QString, value);
     // Loaded over a design whose values all differ, so a value left from before shows.
     Design design = unusualDesign();
-    LoadDesignFromIni(design, TIniFile("[BaseSetting]\r\n" + line + "\r\n"), TestFace);
+    loadDesignFromIni(design, IniFile("[BaseSetting]\r\n" + line + "\r\n"), TestFace);
     const DesignFont &font = design.font;
     const QHash<QString, QString> fields{
         {"background", QString::number(design.backgroundBaseColor, 16)},
@@ -193,11 +193,11 @@ private slots:
 
   void perCharacterKeysReachTheirCharacter() {
     Design design = resetDesign(TestFace);
-    LoadDesignFromIni(
+    loadDesignFromIni(
         design,
-        TIniFile("[DetailSetting]\nDetail13_PosX=-4\nDetail13_PosY=9\n"
-                 "Detail13_IndividualFontSizeEnabled=true\n"
-                 "Detail14_IndividualFontSizeEnabled=2\nDetail0_IndividualFontSize=40\n"),
+        IniFile("[DetailSetting]\nDetail13_PosX=-4\nDetail13_PosY=9\n"
+                "Detail13_IndividualFontSizeEnabled=true\n"
+                "Detail14_IndividualFontSizeEnabled=2\nDetail0_IndividualFontSize=40\n"),
         TestFace);
     const auto &chars = design.characters;
     QCOMPARE(chars[13].offsetX, -4);
@@ -215,7 +215,7 @@ private slots:
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hand.TLM_Setting"));
     QVERIFY(QFile::copy(Fixtures + QStringLiteral("/hand_edited.TLM_Setting"), path));
-    SaveDesignFile(resetDesign(TestFace), path);
+    saveDesignFile(resetDesign(TestFace), path);
     QCOMPARE(readAll(path), readAll(Fixtures + QStringLiteral("/hand_edited_saved.TLM_Setting")));
   }
 
@@ -227,12 +227,12 @@ private slots:
         "[Foreign]\r\nDigitWidth=1\r\n";
     writeAll(path, before);
     const Design design = unusualDesign();
-    SaveDesignFile(design, path);
+    saveDesignFile(design, path);
     const QByteArray after = readAll(path);
     QCOMPARE(after.count('\n'), before.count('\n'));
     QCOMPARE(foreignLines(after), foreignLines(before));
     Design loaded = resetDesign(TestFace);
-    LoadDesignFile(loaded, path, TestFace);
+    loadDesignFile(loaded, path, TestFace);
     QCOMPARE(loaded, design);
   }
 
@@ -241,7 +241,7 @@ private slots:
     const QString path = dir.filePath(QStringLiteral("other.ini"));
     const QByteArray before = readAll(Fixtures + QStringLiteral("/no_keys.TLM_Setting"));
     writeAll(path, before);
-    SaveDesignFile(resetDesign(JapaneseFace), path);
+    saveDesignFile(resetDesign(JapaneseFace), path);
     QCOMPARE(readAll(path),
              before + readAll(Fixtures + QStringLiteral("/reset_design_cp932.TLM_Setting")));
   }
@@ -274,13 +274,13 @@ private slots:
     QElapsedTimer timer;
     timer.start();
     Design design = resetDesign(TestFace);
-    QCOMPARE(LoadDesignFile(design, path, TestFace), TSettingsFileRead::Read);
+    QCOMPARE(loadDesignFile(design, path, TestFace), SettingsFileRead::Read);
     QCOMPARE(design.cellWidth, width);
     QVERIFY(design.font.family.size() <= 2047);
     // Saving into it works too and keeps it readable.
-    SaveDesignFile(design, path);
+    saveDesignFile(design, path);
     Design again = resetDesign(TestFace);
-    LoadDesignFile(again, path, TestFace);
+    loadDesignFile(again, path, TestFace);
     QCOMPARE(again, design);
     qInfo("load and save took %lld ms", timer.elapsed());
   }
@@ -300,11 +300,11 @@ private slots:
     file.close();
 
     Design design = unusualDesign();
-    QCOMPARE(thrownMessage([&] { LoadDesignFile(design, path, TestFace); }),
-             IniTooLargeMessage(path));
+    QCOMPARE(thrownMessage([&] { loadDesignFile(design, path, TestFace); }),
+             iniTooLargeMessage(path));
     QCOMPARE(design, unusualDesign());
     // Saving into it is refused too, and the file stays as it was.
-    QCOMPARE(thrownMessage([&] { SaveDesignFile(design, path); }), IniTooLargeMessage(path));
+    QCOMPARE(thrownMessage([&] { saveDesignFile(design, path); }), iniTooLargeMessage(path));
     QCOMPARE(QFileInfo(path).size(), size);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
   }
@@ -321,8 +321,8 @@ private slots:
     const QString path = dir.filePath(QStringLiteral("lines.TLM_Setting"));
     writeAll(path, lineBreak.repeated(MaxIniFileLines + 1) + "[BaseSetting]\nDigitWidth=40\n");
     Design design = unusualDesign();
-    QCOMPARE(thrownMessage([&] { LoadDesignFile(design, path, TestFace); }),
-             IniTooLargeMessage(path));
+    QCOMPARE(thrownMessage([&] { loadDesignFile(design, path, TestFace); }),
+             iniTooLargeMessage(path));
     QCOMPARE(design, unusualDesign());
   }
 
@@ -346,8 +346,8 @@ private slots:
     writeAll(path,
              lineBreak.repeated(repeats) + "[BaseSetting]" + lineBreak.left(1) + "DigitWidth=40");
     Design design = resetDesign(TestFace);
-    const QString message = thrownMessage([&] { LoadDesignFile(design, path, TestFace); });
-    QCOMPARE(message, loads ? QStringLiteral("no error") : IniTooLargeMessage(path));
+    const QString message = thrownMessage([&] { loadDesignFile(design, path, TestFace); });
+    QCOMPARE(message, loads ? QStringLiteral("no error") : iniTooLargeMessage(path));
     QCOMPARE(design.cellWidth, loads ? 40 : 16);
   }
 
@@ -362,7 +362,7 @@ private slots:
     bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     writeAll(path, bytes);
     Design design = resetDesign(TestFace);
-    QCOMPARE(LoadDesignFile(design, path, TestFace), TSettingsFileRead::Read);
+    QCOMPARE(loadDesignFile(design, path, TestFace), SettingsFileRead::Read);
     QCOMPARE(design.cellWidth, 41);
   }
 
@@ -386,11 +386,11 @@ private slots:
     const QString path = dir.filePath(QStringLiteral("near.TLM_Setting"));
     writeAll(path, oldFile);
     const Design design = unusualDesign();
-    const QString message = thrownMessage([&] { SaveDesignFile(design, path); });
+    const QString message = thrownMessage([&] { saveDesignFile(design, path); });
     if (saved) {
       QCOMPARE(message, QStringLiteral("no error"));
       Design loaded = resetDesign(TestFace);
-      QCOMPARE(LoadDesignFile(loaded, path, TestFace), TSettingsFileRead::Read);
+      QCOMPARE(loadDesignFile(loaded, path, TestFace), SettingsFileRead::Read);
       QCOMPARE(loaded, design);
     } else {
       QCOMPARE(message,
@@ -410,7 +410,7 @@ private slots:
         {QStringLiteral("plain/a.TLM_Setting"), FileMessages::Cause::NotAFolder}};
     for (const auto &[name, cause] : cases) {
       const QString path = dir.filePath(name);
-      QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(TestFace), path); }),
+      QCOMPARE(thrownMessage([&] { saveDesignFile(resetDesign(TestFace), path); }),
                cannotWriteMessage(path, QString::fromUtf8(cause)));
     }
   }
@@ -422,24 +422,24 @@ private slots:
     const QString path = dir.filePath(QStringLiteral("kept.TLM_Setting"));
     writeAll(path, "[BaseSetting]\r\nDigitWidth=20\r\n");
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-    QCOMPARE(thrownMessage([&] { SaveDesignFile(resetDesign(TestFace), path); }),
+    QCOMPARE(thrownMessage([&] { saveDesignFile(resetDesign(TestFace), path); }),
              cannotWriteMessage(path, QString::fromUtf8(FileMessages::Cause::AccessDenied)));
     QCOMPARE(readAll(path), QByteArray("[BaseSetting]\r\nDigitWidth=20\r\n"));
   }
 
   void dialogsOpenInAFolderTheUserCanWrite() {
     QTemporaryDir dir;
-    QCOMPARE(DialogFolderFor(dir.path()), dir.path() + QLatin1Char('/'));
-    QCOMPARE(DialogFolderFor(dir.path() + QLatin1Char('/')), dir.path() + QLatin1Char('/'));
+    QCOMPARE(dialogFolderFor(dir.path()), dir.path() + QLatin1Char('/'));
+    QCOMPARE(dialogFolderFor(dir.path() + QLatin1Char('/')), dir.path() + QLatin1Char('/'));
     const QString home = QDir::homePath() + QLatin1Char('/');
-    QCOMPARE(DialogFolderFor(dir.filePath(QStringLiteral("gone"))), home);
-    QCOMPARE(DialogFolderFor(QString()), home);
+    QCOMPARE(dialogFolderFor(dir.filePath(QStringLiteral("gone"))), home);
+    QCOMPARE(dialogFolderFor(QString()), home);
     const QString programFolder = QCoreApplication::applicationDirPath();
-    QCOMPARE(DefaultDialogFolder(),
+    QCOMPARE(defaultDialogFolder(),
              QFileInfo(programFolder).isWritable() ? programFolder + QLatin1Char('/') : home);
     if (geteuid() != 0) {
       QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-      const QString folder = DialogFolderFor(dir.path());
+      const QString folder = dialogFolderFor(dir.path());
       QVERIFY(QFile::setPermissions(dir.path(),
                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
       QCOMPARE(folder, home);

@@ -100,7 +100,7 @@ private slots:
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
     window = std::make_unique<MainWindow>(document.get());
     chooser = window->colorChooser();
-    for (QFileDialog *dialog : {window->OpenDialog1, window->SaveDialog1})
+    for (QFileDialog *dialog : {window->openDesignDialog, window->saveFileDialog})
       dialog->setOption(QFileDialog::DontUseNativeDialog);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -116,46 +116,45 @@ private slots:
   }
 
   void aDesignMadeThroughTheWidgetsSurvivesSaveResetLoadAndExportsLikeTheCli() {
-    BaseSettingsPanel *base = window->FPImageBaseSetting1;
-    FontSettingsPanel *font = window->FPImageFontSetting1;
+    BaseSettingsPanel *base = window->baseSettingsPanel;
+    FontSettingsPanel *font = window->fontSettingsPanel;
     const tallymint::Design &design = document->design();
 
     // 1. A wider cell.
-    typeAndCommit(base->NumberBox_DigitWidth->findChild<QLineEdit *>(), QStringLiteral("20"));
+    typeAndCommit(base->cellWidthBox->findChild<QLineEdit *>(), QStringLiteral("20"));
     QCOMPARE(design.cellWidth, 20);
     QCOMPARE(window->renderer()->textStrip().width(), 300);
     screenshot(QStringLiteral("cell-width-20"));
 
     // 2. A character colour picked in the chooser through its hex field.
-    auto *colourButton =
-        font->findChild<ColorButton *>(QStringLiteral("ColorButton_GradientBaseColor"));
+    auto *colourButton = font->findChild<ColorButton *>(QStringLiteral("gradientBaseColorButton"));
     QVERIFY(colourButton);
     QTest::mouseClick(colourButton, Qt::LeftButton);
     QTRY_VERIFY(chooser->isVisible());
-    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue"));
+    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit"));
     QVERIFY(hex);
     typeAndCommit(hex, QStringLiteral("FF3366CC"));
     QCOMPARE(design.textBaseColor, 0xFF3366CCu);
     screenshot(QStringLiteral("chooser-hex"), chooser);
-    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Button_OK")),
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("okButton")),
                       Qt::LeftButton);
     QTRY_VERIFY(!chooser->isVisible());
     QCOMPARE(design.textBaseColor, 0xFF3366CCu);
     QCOMPARE(colourButton->color(), 0xFF3366CCu);
 
     // 3. Bold.
-    auto *bold = font->findChild<Switch *>(QStringLiteral("Switch_FontStyle_Bold"));
+    auto *bold = font->findChild<Switch *>(QStringLiteral("boldSwitch"));
     QVERIFY(bold);
     QTest::mouseClick(bold, Qt::LeftButton);
     QVERIFY(design.font.bold);
     screenshot(QStringLiteral("bold"));
 
     // 4. The digit 3 moved 4 pixels right and 2 up, on its own tab.
-    clickTab(window->TabControl_Setting, 1);
-    clickTab(window->TabControl_Number, 3);
-    CharacterPanel *three = window->IndividualPanel(3);
-    typeAndCommit(three->NumberBox_PosX->findChild<QLineEdit *>(), QStringLiteral("4"));
-    typeAndCommit(three->NumberBox_PosY->findChild<QLineEdit *>(), QStringLiteral("-2"));
+    clickTab(window->settingTabs, 1);
+    clickTab(window->characterTabs, 3);
+    CharacterPanel *three = window->characterPanel(3);
+    typeAndCommit(three->offsetXBox->findChild<QLineEdit *>(), QStringLiteral("4"));
+    typeAndCommit(three->offsetYBox->findChild<QLineEdit *>(), QStringLiteral("-2"));
     QCOMPARE(design.characters[3].offsetX, 4);
     QCOMPARE(design.characters[3].offsetY, -2);
     screenshot(QStringLiteral("digit-3-offset"));
@@ -168,61 +167,61 @@ private slots:
 
     // 5. Save.
     const QString settings = dir.filePath(QStringLiteral("design.TLM_Setting"));
-    AnswerNextFileDialog(window->SaveDialog1, settings);
-    window->Action_File_Save->trigger();
+    answerNextFileDialog(window->saveFileDialog, settings);
+    window->saveDesignAction->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     QVERIFY(QFile::exists(settings));
     QCOMPARE(document->undoStack()->count(), 5);
 
     // 6. Reset: the default design again, tabs left as they were.
-    window->Action_Reset_Reset->trigger();
+    window->resetDesignAction->trigger();
     QCOMPARE(design.cellWidth, 16);
     QCOMPARE(design.textBaseColor, 0xFFFFFFFFu);
     QVERIFY(!design.font.bold);
     QCOMPARE(design.characters[3].offsetX, 0);
-    QCOMPARE(window->TabControl_Number->currentIndex(), 3);
+    QCOMPARE(window->characterTabs->currentIndex(), 3);
     screenshot(QStringLiteral("reset"));
 
     // 7. The reset taken back with Ctrl+Z and made again with Ctrl+Y. The keys go where the
     // focus is: still the Y box of the digit 3, where the last number was typed.
-    QCOMPARE(window->Action_Edit_Undo->text(),
+    QCOMPARE(window->undoAction->text(),
              MainWindowTexts::StepItem.arg(MainWindowTexts::Undo, MainWindowTexts::Reset));
     // The save dialog took the activation; without a window manager nothing gives it back.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
-    QVERIFY(three->NumberBox_PosY->isAncestorOf(focus) || focus == three->NumberBox_PosY);
+    QVERIFY(three->offsetYBox->isAncestorOf(focus) || focus == three->offsetYBox);
     QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(design, designed);
-    QCOMPARE(three->NumberBox_PosX->value(), 4);
+    QCOMPARE(three->offsetXBox->value(), 4);
     QVERIFY(bold->isChecked());
-    QCOMPARE(window->Image_DigitTextImage->bitmap(), designedText);
+    QCOMPARE(window->textStripImage->bitmap(), designedText);
     screenshot(QStringLiteral("reset-undone"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(design.cellWidth, 16);
-    QCOMPARE(three->NumberBox_PosX->value(), 0);
+    QCOMPARE(three->offsetXBox->value(), 0);
     QVERIFY(!bold->isChecked());
 
     // 8. Load it back: the same design, the same strips, the panels showing it.
-    AnswerNextFileDialog(window->OpenDialog1, settings);
-    window->Action_File_Load->trigger();
+    answerNextFileDialog(window->openDesignDialog, settings);
+    window->loadDesignAction->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     QCOMPARE(design, designed);
-    QCOMPARE(base->NumberBox_DigitWidth->value(), 20);
-    QCOMPARE(three->NumberBox_PosX->value(), 4);
+    QCOMPARE(base->cellWidthBox->value(), 20);
+    QCOMPARE(three->offsetXBox->value(), 4);
     QVERIFY(bold->isChecked());
     QCOMPARE(window->renderer()->textStrip(), designedText);
     QCOMPARE(window->renderer()->backgroundStrip(), designedBase);
-    QCOMPARE(window->Image_DigitTextImage->bitmap(), designedText);
-    QCOMPARE(window->Image_DigitImage_Back->bitmap(), designedBase);
+    QCOMPARE(window->textStripImage->bitmap(), designedText);
+    QCOMPARE(window->backgroundStripImage->bitmap(), designedBase);
     screenshot(QStringLiteral("loaded"));
 
     // 9. Both exports, named without extension as a user might type them.
-    AnswerNextFileDialog(window->SaveDialog1, dir.filePath(QStringLiteral("program")));
-    window->Action_ImageExport_ZelkoN->trigger();
-    AnswerNextFileDialog(window->SaveDialog1, dir.filePath(QStringLiteral("program")));
-    window->Action_ImageExport_Zelko2->trigger();
+    answerNextFileDialog(window->saveFileDialog, dir.filePath(QStringLiteral("program")));
+    window->exportZelkoNAction->trigger();
+    answerNextFileDialog(window->saveFileDialog, dir.filePath(QStringLiteral("program")));
+    window->exportZelko2Action->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     const QByteArray programPng = readAll(dir.filePath(QStringLiteral("program.png")));
     const QByteArray programBmp = readAll(dir.filePath(QStringLiteral("program.bmp")));
@@ -255,67 +254,67 @@ private slots:
   }
 
   void theCounterCheckTabShowsASampleAndFitsTheFontSize() {
-    CounterCheckPanel *check = window->FPCounterCheck1;
+    CounterCheckPanel *check = window->counterCheckPanel;
     QUndoStack *stack = document->undoStack();
 
     // A base size too large for the cells, typed on the font panel: the check finds it.
-    clickTab(window->TabControl_Setting, 0);
-    typeAndCommit(window->FPImageFontSetting1->NumberBox_FontSize->findChild<QLineEdit *>(),
+    clickTab(window->settingTabs, 0);
+    typeAndCommit(window->fontSettingsPanel->fontSizeBox->findChild<QLineEdit *>(),
                   QStringLiteral("40"));
     const tallymint::Design overflowing = document->design();
     QVERIFY(!tallymint::clippedCharacters(overflowing).isEmpty());
 
     // 1. The tab, a sample typed with one refused keystroke, a dark page.
-    clickTab(window->TabControl_Setting, 2);
-    QCOMPARE(window->TabControl_Setting->tabText(2), CounterCheckTexts::Tab);
-    typeAndCommit(check->Edit_SampleText, QStringLiteral("00427x"));
-    QCOMPARE(check->Edit_SampleText->text(), QStringLiteral("00427"));
-    QCOMPARE(check->Label_SampleMessage->text(), CounterCheckTexts::InvalidSampleText);
+    clickTab(window->settingTabs, 2);
+    QCOMPARE(window->settingTabs->tabText(2), CounterCheckTexts::Tab);
+    typeAndCommit(check->sampleTextEdit, QStringLiteral("00427x"));
+    QCOMPARE(check->sampleTextEdit->text(), QStringLiteral("00427"));
+    QCOMPARE(check->sampleMessageLabel->text(), CounterCheckTexts::InvalidSampleText);
     const int steps = stack->count();
-    QTest::mouseClick(check->ColorButton_PageColor, Qt::LeftButton);
+    QTest::mouseClick(check->pageColorButton, Qt::LeftButton);
     QTRY_VERIFY(chooser->isVisible());
-    typeAndCommit(chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue")),
+    typeAndCommit(chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit")),
                   QStringLiteral("FF203040"));
-    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Button_OK")),
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("okButton")),
                       Qt::LeftButton);
     QTRY_VERIFY(!chooser->isVisible());
-    QCOMPARE(check->ColorButton_PageColor->color(), 0xFF203040u);
+    QCOMPARE(check->pageColorButton->color(), 0xFF203040u);
     QCOMPARE(stack->count(), steps); // the page colour is not part of the design
     tallymint::SampleOptions options;
     options.text = QStringLiteral("00427");
     options.page = 0xFF203040u;
-    QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
-    QVERIFY(!window->Image_ClippedCells->framedCells().isEmpty());
-    QVERIFY(check->Text_FitReport->toPlainText() !=
+    QCOMPARE(check->sampleImage->image(), tallymint::composeSample(*window->renderer(), options));
+    QVERIFY(!window->clippedCellsOverlay->framedCells().isEmpty());
+    QVERIFY(check->fitReportText->toPlainText() !=
             QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
     screenshot(QStringLiteral("counter-check-clipped"));
 
     // 2. フォントサイズを合わせる: one step, nothing clipped, the marks gone.
-    QTest::mouseClick(check->Button_FitFontSize, Qt::LeftButton);
+    QTest::mouseClick(check->fitFontSizeButton, Qt::LeftButton);
     QCOMPARE(stack->count(), steps + 1);
     QCOMPARE(stack->undoText(), CounterCheckTexts::FitFontSize);
     QVERIFY(document->design().font.size() < 40);
-    QCOMPARE(check->Text_FitReport->toPlainText(),
+    QCOMPARE(check->fitReportText->toPlainText(),
              QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
-    QVERIFY(window->Image_ClippedCells->framedCells().isEmpty());
-    QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
+    QVERIFY(window->clippedCellsOverlay->framedCells().isEmpty());
+    QCOMPARE(check->sampleImage->image(), tallymint::composeSample(*window->renderer(), options));
     screenshot(QStringLiteral("counter-check-fitted"));
 
     // 3. Undone from the menu: the overflowing design and its marks are back.
-    window->Action_Edit_Undo->trigger();
+    window->undoAction->trigger();
     QCOMPARE(document->design(), overflowing);
-    QVERIFY(!window->Image_ClippedCells->framedCells().isEmpty());
-    QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    QVERIFY(!window->clippedCellsOverlay->framedCells().isEmpty());
+    QCOMPARE(check->sampleImage->image(), tallymint::composeSample(*window->renderer(), options));
+    QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
     options.scale = 2;
-    QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
+    QCOMPARE(check->sampleImage->image(), tallymint::composeSample(*window->renderer(), options));
     screenshot(QStringLiteral("counter-check-undone-zoomed"));
 
     // 4. 透過: the sample over a checkerboard instead of a page.
-    QTest::mouseClick(check->Switch_PageTransparent, Qt::LeftButton);
+    QTest::mouseClick(check->pageTransparentSwitch, Qt::LeftButton);
     options.page.reset();
-    QCOMPARE(check->Image_Sample->image(), tallymint::composeSample(*window->renderer(), options));
-    QVERIFY(check->Image_Sample->overChecker());
+    QCOMPARE(check->sampleImage->image(), tallymint::composeSample(*window->renderer(), options));
+    QVERIFY(check->sampleImage->overChecker());
     QCOMPARE(stack->count(), steps + 1);
     screenshot(QStringLiteral("counter-check-transparent"));
   }

@@ -29,12 +29,12 @@
 
 namespace {
 
-struct TCliResult {
+struct CliResult {
   int exitCode = -1;
   QString errors;
 };
 
-TCliResult runCli(const QStringList &arguments) {
+CliResult runCli(const QStringList &arguments) {
   QProcess cli;
   cli.start(QStringLiteral(TALLYMINT_CLI), arguments);
   if (!cli.waitForFinished(120000))
@@ -103,20 +103,20 @@ private slots:
     }
 
     // The program: load through its command, then export through its commands.
-    AnswerNextFileDialog(window->OpenDialog1, settings);
-    window->Action_File_Load->trigger();
+    answerNextFileDialog(window->openDesignDialog, settings);
+    window->loadDesignAction->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     // The program holds the values as the file has them: the panels, which clamp what they
     // show, wrote none of them back.
     tallymint::Design fromFile = document->design();
-    tallymint::LoadDesignFile(fromFile, settings, tallymint::defaultInterfaceFace());
+    tallymint::loadDesignFile(fromFile, settings, tallymint::defaultInterfaceFace());
     QCOMPARE(document->design(), fromFile);
 
     const QString image = dir.filePath(QStringLiteral("counter"));
-    AnswerNextFileDialog(window->SaveDialog1, image);
-    window->Action_ImageExport_ZelkoN->trigger();
-    AnswerNextFileDialog(window->SaveDialog1, image);
-    window->Action_ImageExport_Zelko2->trigger();
+    answerNextFileDialog(window->saveFileDialog, image);
+    window->exportZelkoNAction->trigger();
+    answerNextFileDialog(window->saveFileDialog, image);
+    window->exportZelko2Action->trigger();
     if (exportable) {
       QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
       QVERIFY(QFile::exists(image + QStringLiteral(".png")));
@@ -132,17 +132,16 @@ private slots:
     }
 
     // Still usable: a size edit renders and a reset gives an exportable design again.
-    window->FPImageBaseSetting1->NumberBox_DigitWidth->setValue(30);
-    window->FPImageBaseSetting1->NumberBox_DigitHeight->setValue(40);
+    window->baseSettingsPanel->cellWidthBox->setValue(30);
+    window->baseSettingsPanel->cellHeightBox->setValue(40);
     QCOMPARE(window->renderer()->textStrip().size(), QSize(450, 40));
-    window->Action_Reset_Reset->trigger();
-    QVERIFY(tallymint::CounterExportProblem(*window->renderer()).isEmpty());
+    window->resetDesignAction->trigger();
+    QVERIFY(tallymint::counterExportProblem(*window->renderer()).isEmpty());
 
     // The command-line tool: the same answer for the same file.
-    const TCliResult cli =
-        runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("ZelkoN"),
-                QStringLiteral("--settings"), settings, QStringLiteral("--output"),
-                dir.filePath(QStringLiteral("cli"))});
+    const CliResult cli = runCli({QStringLiteral("export"), QStringLiteral("--format"),
+                                  QStringLiteral("ZelkoN"), QStringLiteral("--settings"), settings,
+                                  QStringLiteral("--output"), dir.filePath(QStringLiteral("cli"))});
     QCOMPARE(cli.exitCode, exportable ? 0 : 1);
     QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("cli.png"))), exportable);
     if (!exportable)

@@ -14,7 +14,7 @@
 
 /// Arms an answer for the next time `dialog` runs. `onShown`, when given, sees the dialog as
 /// it came up, before anything is typed.
-inline void AnswerNextFileDialog(QFileDialog *dialog, const QString &fileName,
+inline void answerNextFileDialog(QFileDialog *dialog, const QString &fileName,
                                  std::function<void(QFileDialog *)> onShown = {}) {
   // A timer owned by the dialog polls until the dialog runs, answers it once and goes.
   auto *poll = new QTimer(dialog);

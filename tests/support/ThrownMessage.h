@@ -5,12 +5,12 @@
 
 #include <QString>
 
-/// The message of the TTallymintError that `action` throws, or "no error".
+/// The message of the TallymintError that `action` throws, or "no error".
 template <typename F> QString thrownMessage(F action) {
   try {
     action();
-  } catch (const tallymint::TTallymintError &error) {
-    return error.Message();
+  } catch (const tallymint::TallymintError &error) {
+    return error.message();
   }
   return QStringLiteral("no error");
 }

@@ -47,16 +47,16 @@ class TestBaseSettingsPanel : public QObject {
 private:
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
-  BaseSettingsPanel *panel() const { return window->FPImageBaseSetting1; }
+  BaseSettingsPanel *panel() const { return window->baseSettingsPanel; }
   const Design &design() const { return document->design(); }
 
   void checkShowsDefaults() {
-    QCOMPARE(panel()->NumberBox_DigitWidth->value(), 16);
-    QCOMPARE(panel()->NumberBox_DigitHeight->value(), 24);
-    QCOMPARE(panel()->PopupBox_GradientType->itemIndex(), 0);
-    QCOMPARE(panel()->PopupBox_GradientType->currentText(), fillModeNames().at(0));
-    QCOMPARE(panel()->ColorButton_GradientBaseColor->color(), 0xFFFFFFFFu);
-    QCOMPARE(panel()->ColorButton_GradientAddColor->color(), 0xFFADD8E6u);
+    QCOMPARE(panel()->cellWidthBox->value(), 16);
+    QCOMPARE(panel()->cellHeightBox->value(), 24);
+    QCOMPARE(panel()->gradientTypeCombo->itemIndex(), 0);
+    QCOMPARE(panel()->gradientTypeCombo->currentText(), fillModeNames().at(0));
+    QCOMPARE(panel()->gradientBaseColorButton->color(), 0xFFFFFFFFu);
+    QCOMPARE(panel()->gradientAddColorButton->color(), 0xFFADD8E6u);
     QCOMPARE(design().cellWidth, 16);
     QCOMPARE(design().cellHeight, 24);
     QCOMPARE(design().backgroundFillMode, 0);
@@ -79,9 +79,9 @@ private slots:
 
   void showsTheDefaultsAfterStartUpAndAfterAReset() {
     checkShowsDefaults();
-    panel()->NumberBox_DigitWidth->setValue(40);
-    panel()->PopupBox_GradientType->setItemIndex(3);
-    panel()->ColorButton_GradientAddColor->setColor(0x80123456);
+    panel()->cellWidthBox->setValue(40);
+    panel()->gradientTypeCombo->setItemIndex(3);
+    panel()->gradientAddColorButton->setColor(0x80123456);
     QCOMPARE(design().cellWidth, 40);
     QCOMPARE(design().backgroundFillMode, 3);
     QCOMPARE(design().backgroundAddedColor, 0x80123456u);
@@ -94,13 +94,13 @@ private slots:
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("width 100 is held to 64") << "NumberBox_DigitWidth"
+    QTest::newRow("width 100 is held to 64") << "cellWidthBox"
                                              << "100" << 64 << 24;
-    QTest::newRow("width 4 is held to 8") << "NumberBox_DigitWidth"
+    QTest::newRow("width 4 is held to 8") << "cellWidthBox"
                                           << "4" << 8 << 24;
-    QTest::newRow("height 200 is held to 96") << "NumberBox_DigitHeight"
+    QTest::newRow("height 200 is held to 96") << "cellHeightBox"
                                               << "200" << 16 << 96;
-    QTest::newRow("height 1 is held to 8") << "NumberBox_DigitHeight"
+    QTest::newRow("height 1 is held to 8") << "cellHeightBox"
                                            << "1" << 16 << 8;
   }
   void sizeBoxesClampTypedValues() {
@@ -137,22 +137,22 @@ private slots:
     const QImage textStrip = window->renderer()->textStrip();
     switch (edit) {
     case 0:
-      panel()->PopupBox_GradientType->setItemIndex(2);
+      panel()->gradientTypeCombo->setItemIndex(2);
       QCOMPARE(design().backgroundFillMode, 2);
       break;
     case 1:
-      panel()->PopupBox_GradientType->setItemIndex(0);
+      panel()->gradientTypeCombo->setItemIndex(0);
       break;
     case 2:
-      panel()->ColorButton_GradientBaseColor->setColor(0xFFFFFFFF);
+      panel()->gradientBaseColorButton->setColor(0xFFFFFFFF);
       QCOMPARE(design().backgroundBaseColor, 0xFFFFFFFFu);
       break;
     case 3:
-      panel()->ColorButton_GradientBaseColor->setColor(0xFF800000);
+      panel()->gradientBaseColorButton->setColor(0xFF800000);
       QCOMPARE(design().backgroundBaseColor, 0xFF800000u);
       break;
     case 4:
-      panel()->ColorButton_GradientAddColor->setColor(0x7F00FF00);
+      panel()->gradientAddColorButton->setColor(0x7F00FF00);
       QCOMPARE(design().backgroundAddedColor, 0x7F00FF00u);
       break;
     }
@@ -164,7 +164,7 @@ private slots:
   }
 
   void aColourPickedInTheChooserIsStoredAndRenderedLive() {
-    ColorButton *button = panel()->ColorButton_GradientBaseColor;
+    ColorButton *button = panel()->gradientBaseColorButton;
     ColorChooser *chooser = window->colorChooser();
     StripRenders renders(window->renderer());
     QTest::mouseClick(button, Qt::LeftButton);
@@ -173,16 +173,16 @@ private slots:
     QCOMPARE(renders.background.count(), 0);
     QCOMPARE(design().backgroundBaseColor, 0xFFFFFFFFu);
 
-    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue"));
+    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit"));
     QVERIFY(hex);
     typeInto(hex, QStringLiteral("FF204080"));
     QCOMPARE(design().backgroundBaseColor, 0xFF204080u);
     QCOMPARE(window->renderer()->backgroundStrip().pixel(5, 5), 0xFF204080u);
-    QCOMPARE(window->Image_DigitImage_Back->bitmap().pixel(5, 5), 0xFF204080u);
+    QCOMPARE(window->backgroundStripImage->bitmap().pixel(5, 5), 0xFF204080u);
     QCOMPARE(renders.background.count(), 1);
     QCOMPARE(renders.text.count(), 0);
 
-    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Button_OK")),
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("okButton")),
                       Qt::LeftButton);
     QVERIFY(!chooser->isVisible());
     QCOMPARE(design().backgroundBaseColor, 0xFF204080u);
@@ -193,13 +193,13 @@ private slots:
   }
 
   void cancellingTheChooserGivesBackTheOpeningColour() {
-    ColorButton *button = panel()->ColorButton_GradientAddColor;
+    ColorButton *button = panel()->gradientAddColorButton;
     ColorChooser *chooser = window->colorChooser();
     QTest::mouseClick(button, Qt::LeftButton);
-    typeInto(chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue")),
+    typeInto(chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit")),
              QStringLiteral("00000000"));
     QCOMPARE(design().backgroundAddedColor, 0u);
-    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Button_Cancel")),
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("cancelButton")),
                       Qt::LeftButton);
     QCOMPARE(design().backgroundAddedColor, 0xFFADD8E6u);
     QCOMPARE(button->color(), 0xFFADD8E6u);
@@ -214,9 +214,9 @@ private slots:
     loaded.backgroundFillMode = 7;
     StripRenders renders(window->renderer());
     document->replaceDesign(loaded, QStringLiteral("load"));
-    QCOMPARE(panel()->NumberBox_DigitWidth->value(), 64);
-    QCOMPARE(panel()->NumberBox_DigitHeight->value(), 30);
-    QCOMPARE(panel()->PopupBox_GradientType->itemIndex(), -1);
+    QCOMPARE(panel()->cellWidthBox->value(), 64);
+    QCOMPARE(panel()->cellHeightBox->value(), 30);
+    QCOMPARE(panel()->gradientTypeCombo->itemIndex(), -1);
     // Showing the values wrote none of them back: the design is the one given, one step,
     // one render of each strip.
     QCOMPARE(design(), loaded);
@@ -225,34 +225,34 @@ private slots:
     QCOMPARE(renders.text.count(), 1);
     QCOMPARE(window->renderer()->backgroundStrip().width(), 1500);
 
-    panel()->NumberBox_DigitHeight->setValue(31); // the first size edit stores both boxes
+    panel()->cellHeightBox->setValue(31); // the first size edit stores both boxes
     QCOMPARE(design().cellWidth, 64);
     QCOMPARE(design().cellHeight, 31);
     QCOMPARE(design().backgroundFillMode, 7);
-    panel()->PopupBox_GradientType->setItemIndex(1);
+    panel()->gradientTypeCombo->setItemIndex(1);
     QCOMPARE(design().backgroundFillMode, 1);
   }
 
   void aStripWiderThanThePreviewCanBeScrolledToAtEitherScale() {
-    QScrollArea *scroll = window->ScrollBox1;
-    const QSize designArea = window->Image_BackNull->size();
+    QScrollArea *scroll = window->stripScrollArea;
+    const QSize designArea = window->checkerboardImage->size();
     QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
-    panel()->NumberBox_DigitWidth->setValue(64); // a 960-pixel strip
-    QVERIFY(window->Image_BackNull->width() >= 960);
+    panel()->cellWidthBox->setValue(64); // a 960-pixel strip
+    QVERIFY(window->checkerboardImage->width() >= 960);
     QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
-    QVERIFY(window->Image_BackNull->width() >= 2 * 960);
+    QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
+    QVERIFY(window->checkerboardImage->width() >= 2 * 960);
     QVERIFY(scroll->horizontalScrollBar()->maximum() >= 2 * 960 - scroll->viewport()->width());
-    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    QTest::mouseClick(window->zoomNormalButton, Qt::LeftButton);
     window->resetDesign(); // a strip that fits gives the preview its own size back
-    QCOMPARE(window->Image_BackNull->size(), designArea);
+    QCOMPARE(window->checkerboardImage->size(), designArea);
     QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
   }
 
   void keyboardOrderRunsThroughThePanel() {
-    QWidget *expected[] = {panel()->NumberBox_DigitWidth, panel()->NumberBox_DigitHeight,
-                           panel()->PopupBox_GradientType, panel()->ColorButton_GradientBaseColor,
-                           panel()->ColorButton_GradientAddColor};
+    QWidget *expected[] = {panel()->cellWidthBox, panel()->cellHeightBox,
+                           panel()->gradientTypeCombo, panel()->gradientBaseColorButton,
+                           panel()->gradientAddColorButton};
     for (int i = 0; i + 1 < 5; ++i) {
       // The next widget that Tab can reach, passing over a control's own inner widgets.
       QWidget *next = expected[i]->nextInFocusChain();

@@ -43,7 +43,7 @@ class TestCharacterPanel : public QObject {
 private:
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
-  CharacterPanel *panel(int index) const { return window->IndividualPanel(index); }
+  CharacterPanel *panel(int index) const { return window->characterPanel(index); }
   const CharacterSettings &character(int index) const {
     return document->design().characters[size_t(index)];
   }
@@ -64,19 +64,19 @@ private slots:
     for (int i = 0; i < tallymint::CharacterCount; ++i) {
       CharacterPanel *p = panel(i);
       QCOMPARE(p->characterIndex(), i);
-      QCOMPARE(p->NumberBox_PosX->value(), 0);
-      QCOMPARE(p->NumberBox_PosY->value(), 0);
-      QCOMPARE(p->CheckBox_IndividualFontSizeEnabled->isChecked(), false);
-      QCOMPARE(p->NumberBox_IndividualFontSize->value(), 18);
+      QCOMPARE(p->offsetXBox->value(), 0);
+      QCOMPARE(p->offsetYBox->value(), 0);
+      QCOMPARE(p->ownSizeCheckBox->isChecked(), false);
+      QCOMPARE(p->ownSizeBox->value(), 18);
     }
     // After edits, a reset brings every panel back.
-    panel(3)->NumberBox_PosX->setValue(5);
-    panel(3)->CheckBox_IndividualFontSizeEnabled->setChecked(true);
+    panel(3)->offsetXBox->setValue(5);
+    panel(3)->ownSizeCheckBox->setChecked(true);
     QCOMPARE(character(3).offsetX, 5);
     QCOMPARE(character(3).ownSizeEnabled, true);
     window->resetDesign();
-    QCOMPARE(panel(3)->NumberBox_PosX->value(), 0);
-    QCOMPARE(panel(3)->CheckBox_IndividualFontSizeEnabled->isChecked(), false);
+    QCOMPARE(panel(3)->offsetXBox->value(), 0);
+    QCOMPARE(panel(3)->ownSizeCheckBox->isChecked(), false);
     QCOMPARE(character(3).offsetX, 0);
     QCOMPARE(document->design(), resetDesign());
   }
@@ -85,32 +85,32 @@ private slots:
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored");
-    QTest::newRow("X 20 becomes 16") << "NumberBox_PosX"
+    QTest::newRow("X 20 becomes 16") << "offsetXBox"
                                      << "20" << 16;
-    QTest::newRow("X -20 becomes -16") << "NumberBox_PosX"
+    QTest::newRow("X -20 becomes -16") << "offsetXBox"
                                        << "-20" << -16;
-    QTest::newRow("Y -20 becomes -16") << "NumberBox_PosY"
+    QTest::newRow("Y -20 becomes -16") << "offsetYBox"
                                        << "-20" << -16;
-    QTest::newRow("size 100 becomes 64") << "NumberBox_IndividualFontSize"
+    QTest::newRow("size 100 becomes 64") << "ownSizeBox"
                                          << "100" << 64;
-    QTest::newRow("size 3 becomes 8") << "NumberBox_IndividualFontSize"
+    QTest::newRow("size 3 becomes 8") << "ownSizeBox"
                                       << "3" << 8;
   }
   void typedValuesAreClamped() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(int, stored);
-    window->TabControl_Setting->setCurrentIndex(1);
-    window->TabControl_Number->setCurrentIndex(2);
+    window->settingTabs->setCurrentIndex(1);
+    window->characterTabs->setCurrentIndex(2);
     CharacterPanel *p = panel(2);
     auto *numberBox = p->findChild<NumberBox *>(box);
     QVERIFY(numberBox);
     typeInto(numberBox, typed);
     QCOMPARE(numberBox->value(), stored);
     const CharacterSettings &ch = character(2);
-    const int field = box == "NumberBox_PosX"   ? ch.offsetX
-                      : box == "NumberBox_PosY" ? ch.offsetY
-                                                : ch.ownSize;
+    const int field = box == "offsetXBox"   ? ch.offsetX
+                      : box == "offsetYBox" ? ch.offsetY
+                                            : ch.ownSize;
     QCOMPARE(field, stored);
   }
 
@@ -121,14 +121,14 @@ private slots:
     loaded.characters[7].offsetY = -3;
     loaded.characters[7].ownSize = 200;
     document->replaceDesign(loaded, QStringLiteral("load"));
-    QCOMPARE(panel(7)->NumberBox_PosX->value(), 16);
-    QCOMPARE(panel(7)->NumberBox_IndividualFontSize->value(), 64);
+    QCOMPARE(panel(7)->offsetXBox->value(), 16);
+    QCOMPARE(panel(7)->ownSizeBox->value(), 64);
     // Showing them wrote nothing back.
     QCOMPARE(document->design(), loaded);
     QCOMPARE(document->undoStack()->count(), 1);
 
     StripRenders renders(window->renderer());
-    panel(7)->NumberBox_PosY->setValue(2); // a Y edit stores X as shown too
+    panel(7)->offsetYBox->setValue(2); // a Y edit stores X as shown too
     QCOMPARE(character(7).offsetX, 16);
     QCOMPARE(character(7).offsetY, 2);
     // An offset moves a glyph: the text strip is drawn again, the background is not.
@@ -136,7 +136,7 @@ private slots:
     QCOMPARE(renders.text.count(), 1);
 
     // Changing the size while the flag is off stores the size and keeps the flag off.
-    panel(7)->NumberBox_IndividualFontSize->setValue(30);
+    panel(7)->ownSizeBox->setValue(30);
     QCOMPARE(character(7).ownSize, 30);
     QCOMPARE(character(7).ownSizeEnabled, false);
     QCOMPARE(renders.text.count(), 2);
@@ -144,9 +144,9 @@ private slots:
     loaded = document->design();
     loaded.characters[7].ownSize = 5;
     document->replaceDesign(loaded, QStringLiteral("load"));
-    QCOMPARE(panel(7)->NumberBox_IndividualFontSize->value(), 8);
+    QCOMPARE(panel(7)->ownSizeBox->value(), 8);
     renders.text.clear();
-    panel(7)->CheckBox_IndividualFontSizeEnabled->setChecked(true);
+    panel(7)->ownSizeCheckBox->setChecked(true);
     QCOMPARE(character(7).ownSizeEnabled, true);
     QCOMPARE(character(7).ownSize, 8);
     QCOMPARE(renders.text.count(), 1);
@@ -154,8 +154,8 @@ private slots:
   }
 
   void anEditTouchesOnlyItsOwnCharacter() {
-    panel(12)->NumberBox_PosX->setValue(-4);
-    panel(12)->CheckBox_IndividualFontSizeEnabled->setChecked(true);
+    panel(12)->offsetXBox->setValue(-4);
+    panel(12)->ownSizeCheckBox->setChecked(true);
     Design expected = resetDesign();
     expected.characters[12].offsetX = -4;
     expected.characters[12].ownSizeEnabled = true;
@@ -163,10 +163,10 @@ private slots:
   }
 
   void theHiddenSpaceTabCannotBeReached() {
-    QTabWidget *tabs = window->TabControl_Number;
+    QTabWidget *tabs = window->characterTabs;
     QTabBar *bar = tabs->tabBar();
     const int minus = 10, space = 11, point = 12;
-    window->TabControl_Setting->setCurrentIndex(1);
+    window->settingTabs->setCurrentIndex(1);
     tabs->setCurrentIndex(minus);
     QTest::keyClick(bar, Qt::Key_Right);
     QCOMPARE(tabs->currentIndex(), point);
@@ -176,13 +176,13 @@ private slots:
     QCOMPARE(tabs->currentIndex(), point);
     QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(tabs->currentIndex(), minus);
-    QVERIFY(tabs->currentWidget() != window->IndividualTabItem(space));
+    QVERIFY(tabs->currentWidget() != window->characterTab(space));
   }
 
   void anOffsetMovesTheCharacterInTheTextStrip() {
     // Character 1 in its cell: moving it right moves its leftmost covered column.
     auto leftmostInk = [&](int cell) {
-      const QImage &strip = window->Image_DigitTextImage->bitmap();
+      const QImage &strip = window->textStripImage->bitmap();
       const int width = document->design().cellWidth;
       for (int x = 0; x < width; ++x)
         for (int y = 0; y < document->design().cellHeight; ++y)
@@ -192,7 +192,7 @@ private slots:
     };
     const int before = leftmostInk(1);
     QVERIFY(before >= 0);
-    panel(1)->NumberBox_PosX->setValue(3);
+    panel(1)->offsetXBox->setValue(3);
     QCOMPARE(leftmostInk(1), before + 3);
   }
 };

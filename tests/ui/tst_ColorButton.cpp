@@ -7,19 +7,19 @@
 
 namespace {
 /// Channels may differ by one unit where a translucent colour is blended.
-bool NearlyEqual(QRgb a, QRgb b) {
+bool nearlyEqual(QRgb a, QRgb b) {
   return qAbs(qRed(a) - qRed(b)) <= 1 && qAbs(qGreen(a) - qGreen(b)) <= 1 &&
          qAbs(qBlue(a) - qBlue(b)) <= 1 && qAbs(qAlpha(a) - qAlpha(b)) <= 1;
 }
 
-QRgb Over(QRgb top, QRgb below) {
+QRgb over(QRgb top, QRgb below) {
   const int a = qAlpha(top);
   auto mix = [a](int t, int b) { return (t * a + b * (255 - a) + 127) / 255; };
   return qRgb(mix(qRed(top), qRed(below)), mix(qGreen(top), qGreen(below)),
               mix(qBlue(top), qBlue(below)));
 }
 
-QImage Face(ColorButton &button) {
+QImage buttonFace(ColorButton &button) {
   return button.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 } // namespace
@@ -83,9 +83,9 @@ private slots:
     QTest::newRow("opaque red covers the checkerboard")
         << QRgb(0xFFFF0000) << QPoint(10, 9) << QRgb(0xFFFF0000);
     QTest::newRow("half-transparent blue over grey")
-        << QRgb(0x800000FF) << QPoint(7, 6) << Over(0x800000FF, grey);
+        << QRgb(0x800000FF) << QPoint(7, 6) << over(0x800000FF, grey);
     QTest::newRow("half-transparent blue over white")
-        << QRgb(0x800000FF) << QPoint(10, 6) << Over(0x800000FF, white);
+        << QRgb(0x800000FF) << QPoint(10, 6) << over(0x800000FF, white);
     QTest::newRow("outline at the swatch's top-left")
         << QRgb(0xFF000000) << QPoint(6, 5) << outline;
     QTest::newRow("outline at the swatch's bottom-right")
@@ -98,10 +98,10 @@ private slots:
     QFETCH(QRgb, expected);
     ColorButton button;
     button.setColor(color);
-    const QImage face = Face(button);
+    const QImage face = buttonFace(button);
     QCOMPARE(face.size(), ColorButton::FaceSize);
     const QRgb pixel = face.pixel(probe);
-    QVERIFY2(NearlyEqual(pixel, expected),
+    QVERIFY2(nearlyEqual(pixel, expected),
              qPrintable(QStringLiteral("%1 instead of %2").arg(pixel, 8, 16).arg(expected, 8, 16)));
   }
 
@@ -109,7 +109,7 @@ private slots:
     // Outside the inset the platform's button face shows, never the colour.
     ColorButton button;
     button.setColor(0xFFFF0000);
-    const QImage face = Face(button);
+    const QImage face = buttonFace(button);
     for (const QPoint probe : {QPoint(3, 11), QPoint(32, 2), QPoint(61, 11), QPoint(32, 19)})
       QVERIFY2(face.pixel(probe) != 0xFFFF0000,
                qPrintable(QStringLiteral("at %1,%2").arg(probe.x()).arg(probe.y())));
@@ -124,14 +124,14 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     before->setFocus();
     QTRY_VERIFY(before->hasFocus());
-    const QImage normal = Face(*button);
+    const QImage normal = buttonFace(*button);
     button->setDown(true);
-    const QImage pressed = Face(*button);
+    const QImage pressed = buttonFace(*button);
     button->setDown(false);
     // Styles draw the focus look once the keyboard has moved the focus.
     QTest::keyClick(&window, Qt::Key_Tab);
     QTRY_VERIFY(button->hasFocus());
-    const QImage focused = Face(*button);
+    const QImage focused = buttonFace(*button);
     QVERIFY(pressed != normal);
     QVERIFY(focused != normal);
     // The swatch itself does not change with the state.

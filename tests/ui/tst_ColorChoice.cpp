@@ -72,19 +72,19 @@ struct ProgramFixture {
   };
   Bound bound(const QString &which) const {
     // By name: the base panel's header needs the build's generated form header.
-    const auto *base = window.findChild<QWidget *>(QStringLiteral("FPImageBaseSetting1"));
-    FontSettingsPanel *font = window.FPImageFontSetting1;
+    const auto *base = window.findChild<QWidget *>(QStringLiteral("baseSettingsPanel"));
+    FontSettingsPanel *font = window.fontSettingsPanel;
     if (which == QLatin1String("background base"))
-      return {base->findChild<ColorButton *>(QStringLiteral("ColorButton_GradientBaseColor")),
+      return {base->findChild<ColorButton *>(QStringLiteral("gradientBaseColorButton")),
               &Design::backgroundBaseColor, true};
     if (which == QLatin1String("background added"))
-      return {base->findChild<ColorButton *>(QStringLiteral("ColorButton_GradientAddColor")),
+      return {base->findChild<ColorButton *>(QStringLiteral("gradientAddColorButton")),
               &Design::backgroundAddedColor, true};
     if (which == QLatin1String("text base"))
-      return {font->ColorButton_GradientBaseColor, &Design::textBaseColor, false};
+      return {font->gradientBaseColorButton, &Design::textBaseColor, false};
     if (which == QLatin1String("text added"))
-      return {font->ColorButton_GradientAddColor, &Design::textAddedColor, false};
-    return {font->ColorButton_OuterLineColor, &Design::outlineColor, false};
+      return {font->gradientAddColorButton, &Design::textAddedColor, false};
+    return {font->outlineColorButton, &Design::outlineColor, false};
   }
   template <typename T> T *part(const char *name) const {
     T *found = chooser->findChild<T *>(QString::fromLatin1(name));
@@ -121,11 +121,11 @@ class TestColorChoice : public QObject {
       qFatal("no control %s", name);
     return control;
   }
-  ColorPanel *panel() const { return control<ColorPanel>("ColorPanel1"); }
-  HexColorEdit *edit() const { return control<HexColorEdit>("Edit_ColorValue"); }
+  ColorPanel *panel() const { return control<ColorPanel>("colorPanel"); }
+  HexColorEdit *edit() const { return control<HexColorEdit>("hexEdit"); }
   ComboTrackBar *channelField(const char *channel) const {
     return control<ComboTrackBar>(
-        qPrintable(QStringLiteral("ComboTrackBar_Color_%1").arg(channel)));
+        qPrintable(QStringLiteral("%1Field").arg(QString::fromLatin1(channel).toLower())));
   }
 
   /// Sets a button's colour and opens the chooser for it, with an empty log.
@@ -148,7 +148,7 @@ class TestColorChoice : public QObject {
   /// Every view of the chooser shows `color`.
   void verifyShown(QRgb color) {
     QCOMPARE(panel()->color(), color);
-    QCOMPARE(control<ColorBox>("ColorBox1")->color(), color);
+    QCOMPARE(control<ColorBox>("colorBox")->color(), color);
     QCOMPARE(edit()->text(), ColorChooser::hexText(color));
     QCOMPARE(channelField("Alpha")->value(), qAlpha(color));
     QCOMPARE(channelField("Red")->value(), qRed(color));
@@ -162,23 +162,23 @@ class TestColorChoice : public QObject {
   /// click in the colour field and on the alpha bar, "drag" presses in the colour field and
   /// moves 50 times before letting go.
   void applyUserChange(ProgramFixture &program, const QString &input, QRgb opening) {
-    auto *colorPanel = program.part<ColorPanel>("ColorPanel1");
+    auto *colorPanel = program.part<ColorPanel>("colorPanel");
     if (input == QLatin1String("hex") || input == QLatin1String("hex back")) {
-      auto *hex = program.part<HexColorEdit>("Edit_ColorValue");
+      auto *hex = program.part<HexColorEdit>("hexEdit");
       typeInto(hex, input == QLatin1String("hex") ? QStringLiteral("80A0B0C0")
                                                   : ColorChooser::hexText(opening));
       QTest::keyClick(hex, Qt::Key_Return);
     } else if (input == QLatin1String("channel")) {
-      auto *red = program.part<ComboTrackBar>("ComboTrackBar_Color_Red");
+      auto *red = program.part<ComboTrackBar>("redField");
       typeInto(red->field(), QStringLiteral("7"));
       QTest::keyClick(red->field(), Qt::Key_Return);
     } else if (input == QLatin1String("slider")) {
-      auto *green = program.part<ComboTrackBar>("ComboTrackBar_Color_Green");
+      auto *green = program.part<ComboTrackBar>("greenField");
       green->showSlider();
       green->slider()->setValue(0x42);
     } else if (input == QLatin1String("list")) {
-      QTest::mouseClick(program.part<QPushButton>("Button_PanelChange"), Qt::LeftButton);
-      auto *list = program.part<ColorListBox>("ColorListBox1");
+      QTest::mouseClick(program.part<QPushButton>("pageButton"), Qt::LeftButton);
+      auto *list = program.part<ColorListBox>("colorList");
       const int row = list->rowOf(QStringLiteral("navy"));
       list->scrollToItem(list->item(row));
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -222,30 +222,30 @@ private slots:
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
-    const QString window = QStringLiteral("Dialog_ColorChoice");
-    const QString page = QStringLiteral("Rectangle_ColorPanel");
+    const QString window = QStringLiteral("ColorChooser");
+    const QString page = QStringLiteral("colorPanelPage");
     auto row = [](const char *name, const QString &parent, QRect geometry) {
       QTest::newRow(name) << QString::fromLatin1(name) << parent << geometry;
     };
-    row("Rectangle_Base", window, QRect(0, 0, 266, 270));
-    row("Rectangle_ColorPanel", window, QRect(8, 8, 250, 217));
-    row("ColorPanel1", page, QRect(8, 8, 161, 153));
-    row("Rectangle_ColorBox", page, QRect(176, 15, 50, 50));
-    row("ColorBox1", QStringLiteral("Rectangle_ColorBox"), QRect(1, 1, 48, 48));
-    row("Edit_ColorValue", page, QRect(176, 72, 65, 22));
-    row("ComboTrackBar_Color_Alpha", page, QRect(8, 178, 53, 22));
-    row("ComboTrackBar_Color_Red", page, QRect(68, 178, 53, 22));
-    row("ComboTrackBar_Color_Green", page, QRect(128, 178, 53, 22));
-    row("ComboTrackBar_Color_Blue", page, QRect(188, 178, 53, 22));
-    row("Label_Color_Alpha", page, QRect(12, 162, 49, 16));
-    row("Label_Color_Red", page, QRect(72, 162, 49, 16));
-    row("Label_Color_Green", page, QRect(132, 162, 49, 16));
-    row("Label_Color_Blue", page, QRect(192, 162, 49, 16));
-    row("Rectangle_ColorList", window, QRect(8, 8, 250, 217));
-    row("ColorListBox1", QStringLiteral("Rectangle_ColorList"), QRect(8, 8, 234, 201));
-    row("Button_PanelChange", window, QRect(8, 240, 49, 22));
-    row("Button_OK", window, QRect(104, 240, 72, 22));
-    row("Button_Cancel", window, QRect(184, 240, 72, 22));
+    row("baseFrame", window, QRect(0, 0, 266, 270));
+    row("colorPanelPage", window, QRect(8, 8, 250, 217));
+    row("colorPanel", page, QRect(8, 8, 161, 153));
+    row("colorBoxFrame", page, QRect(176, 15, 50, 50));
+    row("colorBox", QStringLiteral("colorBoxFrame"), QRect(1, 1, 48, 48));
+    row("hexEdit", page, QRect(176, 72, 65, 22));
+    row("alphaField", page, QRect(8, 178, 53, 22));
+    row("redField", page, QRect(68, 178, 53, 22));
+    row("greenField", page, QRect(128, 178, 53, 22));
+    row("blueField", page, QRect(188, 178, 53, 22));
+    row("alphaLabel", page, QRect(12, 162, 49, 16));
+    row("redLabel", page, QRect(72, 162, 49, 16));
+    row("greenLabel", page, QRect(132, 162, 49, 16));
+    row("blueLabel", page, QRect(192, 162, 49, 16));
+    row("colorListPage", window, QRect(8, 8, 250, 217));
+    row("colorList", QStringLiteral("colorListPage"), QRect(8, 8, 234, 201));
+    row("pageButton", window, QRect(8, 240, 49, 22));
+    row("okButton", window, QRect(104, 240, 72, 22));
+    row("cancelButton", window, QRect(184, 240, 72, 22));
   }
   void layoutHasEveryControlInPlace() {
     QFETCH(QString, name);
@@ -261,9 +261,9 @@ private slots:
   void windowIsBorderlessAndButtonsTakeNoFocus() {
     QVERIFY(chooser->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(chooser->isWindow());
-    for (const char *name : {"Button_PanelChange", "Button_OK", "Button_Cancel"})
+    for (const char *name : {"pageButton", "okButton", "cancelButton"})
       QCOMPARE(control<QPushButton>(name)->focusPolicy(), Qt::NoFocus);
-    for (const char *name : {"ColorPanel1", "ColorListBox1"})
+    for (const char *name : {"colorPanel", "colorList"})
       QVERIFY(!(control<QWidget>(name)->focusPolicy() & Qt::TabFocus));
     QCOMPARE(edit()->maxLength(), 8);
     QVERIFY(edit()->alignment() & Qt::AlignRight);
@@ -299,7 +299,7 @@ private slots:
   void everyOpeningIsShownAtItsSize() {
     QVERIFY(openFor(harness->first, 0xFF00FF00));
     chooser->resize(553, 273);
-    control<QPushButton>("Button_Cancel")->click();
+    control<QPushButton>("cancelButton")->click();
     QVERIFY(chooser->isHidden());
     QVERIFY(openFor(harness->second, 0xFF00FF00));
     QCOMPARE(chooser->size(), ColorChooser::ShownClientSize);
@@ -436,9 +436,9 @@ private slots:
 
     QWidget elsewhere;
     if (how == QLatin1String("ok"))
-      QTest::mouseClick(control<QPushButton>("Button_OK"), Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>("okButton"), Qt::LeftButton);
     else if (how == QLatin1String("cancel"))
-      QTest::mouseClick(control<QPushButton>("Button_Cancel"), Qt::LeftButton);
+      QTest::mouseClick(control<QPushButton>("cancelButton"), Qt::LeftButton);
     else {
       elsewhere.show();
       elsewhere.activateWindow();
@@ -466,7 +466,7 @@ private slots:
     verifyShown(0xFF222222);
 
     harness->firstLog.clear();
-    control<QPushButton>("Button_Cancel")->click();
+    control<QPushButton>("cancelButton")->click();
     QCOMPARE(harness->first->color(), QRgb(0xFF111111));
     QCOMPARE(harness->firstLog, Colors{});
     QCOMPARE(harness->second->color(), QRgb(0xFF222222));
@@ -474,7 +474,7 @@ private slots:
 
   void openingForSomethingElseWritesNothingBack() {
     QVERIFY(openFor(harness->first, 0xFF445566));
-    control<QPushButton>("Button_OK")->click();
+    control<QPushButton>("okButton")->click();
     QLabel label(QStringLiteral("not a colour button"), harness.get());
     label.setGeometry(10, 20, 100, 17);
     harness->firstLog.clear();
@@ -483,30 +483,30 @@ private slots:
     QCOMPARE(chooser->pos(), label.mapToGlobal(QPoint(0, 17)));
     verifyShown(0xFF445566); // the panel keeps the colour it last had
     channelField("Red")->setValue(0);
-    control<QPushButton>("Button_Cancel")->click();
+    control<QPushButton>("cancelButton")->click();
     QVERIFY(chooser->isHidden());
     QCOMPARE(harness->firstLog, Colors{});
   }
 
   void switchShowsTheNamedColourPage() {
     QVERIFY(openFor(harness->first, 0xFF000000));
-    auto *list = control<FilledRectangle>("Rectangle_ColorList");
-    auto *page = control<FilledRectangle>("Rectangle_ColorPanel");
-    auto *toggle = control<QPushButton>("Button_PanelChange");
+    auto *list = control<FilledRectangle>("colorListPage");
+    auto *page = control<FilledRectangle>("colorPanelPage");
+    auto *toggle = control<QPushButton>("pageButton");
     QVERIFY(!list->isVisible());
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(list->isVisible());
     QCOMPARE(list->geometry(), page->geometry());
     // Lying over the editing page, the list is what a click in the page reaches.
     QCOMPARE(chooser->childAt(page->geometry().center()),
-             control<ColorListBox>("ColorListBox1")->viewport());
-    for (const char *name : {"Button_PanelChange", "Button_OK", "Button_Cancel"})
+             control<ColorListBox>("colorList")->viewport());
+    for (const char *name : {"pageButton", "okButton", "cancelButton"})
       QVERIFY(control<QPushButton>(name)->isVisible());
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(!list->isVisible());
 
     QTest::mouseClick(toggle, Qt::LeftButton);
-    control<QPushButton>("Button_OK")->click();
+    control<QPushButton>("okButton")->click();
     QVERIFY(openFor(harness->first, 0xFF000000));
     QVERIFY(!list->isVisible()); // every opening starts on the editing page
   }
@@ -523,8 +523,8 @@ private slots:
     QFETCH(QString, name);
     QFETCH(QRgb, color);
     QVERIFY(openFor(harness->first, 0x80FFFFFF));
-    QTest::mouseClick(control<QPushButton>("Button_PanelChange"), Qt::LeftButton);
-    auto *list = control<ColorListBox>("ColorListBox1");
+    QTest::mouseClick(control<QPushButton>("pageButton"), Qt::LeftButton);
+    auto *list = control<ColorListBox>("colorList");
     const int row = list->rowOf(name);
     QVERIFY(row >= 0);
     list->scrollToItem(list->item(row));
@@ -553,10 +553,10 @@ private slots:
 
   void reopeningLetsTheSameNameBePickedAgain() {
     QVERIFY(openFor(harness->first, 0xFF000000));
-    auto *list = control<ColorListBox>("ColorListBox1");
+    auto *list = control<ColorListBox>("colorList");
     list->setCurrentRow(list->rowOf(QStringLiteral("navy")));
     QCOMPARE(harness->first->color(), QRgb(0xFF000080));
-    control<QPushButton>("Button_OK")->click();
+    control<QPushButton>("okButton")->click();
     QVERIFY(openFor(harness->second, 0xFFFFFFFF));
     QCOMPARE(list->color(), QRgb(0)); // no entry selected, and nothing was changed by it
     QCOMPARE(harness->second->color(), QRgb(0xFFFFFFFF));
@@ -602,12 +602,12 @@ private slots:
     const QRgb chosen = target.button->color();
     QVERIFY(chosen != before.*target.field); // the input did change the colour
     QCOMPARE(program.document.design().*target.field, chosen);
-    QCOMPARE(program.part<ColorPanel>("ColorPanel1")->color(), chosen);
+    QCOMPARE(program.part<ColorPanel>("colorPanel")->color(), chosen);
     QCOMPARE(program.backgroundRenders.count(), target.background ? 1 : 0);
     QCOMPARE(program.textRenders.count(), target.background ? 0 : 1);
     QVERIFY(program.previewIsFresh());
     QCOMPARE(program.document.undoStack()->count(), steps); // no step while the chooser is open
-    program.part<QPushButton>("Button_Cancel")->click();
+    program.part<QPushButton>("cancelButton")->click();
   }
 
   void sessionLeavesOneStepOrNone_data() {
@@ -680,9 +680,9 @@ private slots:
     QCOMPARE(program.document.design(), after);
 
     if (ending == QLatin1String("ok")) {
-      program.part<QPushButton>("Button_OK")->click();
+      program.part<QPushButton>("okButton")->click();
     } else if (ending == QLatin1String("cancel")) {
-      program.part<QPushButton>("Button_Cancel")->click();
+      program.part<QPushButton>("cancelButton")->click();
     } else if (ending == QLatin1String("outside")) {
       program.window.activateWindow();
     } else {
@@ -691,7 +691,7 @@ private slots:
       QVERIFY(program.chooser->isVisible());
       QCOMPARE(program.chooser->pos(), other->mapToGlobal(QPoint(0, other->height())));
       // Closing the second session unchanged must leave no step either.
-      program.part<QPushButton>("Button_OK")->click();
+      program.part<QPushButton>("okButton")->click();
     }
     QTRY_VERIFY(program.chooser->isHidden());
     QVERIFY(program.previewIsFresh());

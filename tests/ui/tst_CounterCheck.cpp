@@ -75,7 +75,7 @@ class TestCounterCheck : public QObject {
   Q_OBJECT
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
-  CounterCheckPanel *check() const { return window->FPCounterCheck1; }
+  CounterCheckPanel *check() const { return window->counterCheckPanel; }
 
   QImage expectedSample(const SampleOptions &options) const {
     return tallymint::composeSample(*window->renderer(), options);
@@ -84,7 +84,7 @@ class TestCounterCheck : public QObject {
   /// The screen rectangle of cell `index` in the preview's checkerboard, at scale 1.
   QRect previewCell(int index) const {
     const Design &d = document->design();
-    const QSize area = window->Image_BackNull->baseSize();
+    const QSize area = window->checkerboardImage->baseSize();
     const QPoint topLeft((area.width() - d.cellWidth * tallymint::CharacterCount) / 2,
                          (area.height() - d.cellHeight) / 2);
     return QRect(topLeft + QPoint(index * d.cellWidth, 0), QSize(d.cellWidth, d.cellHeight));
@@ -95,7 +95,7 @@ class TestCounterCheck : public QObject {
     window = std::make_unique<MainWindow>(document.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->TabControl_Setting->setCurrentWidget(window->TabItem_Setting_3_Check);
+    window->settingTabs->setCurrentWidget(window->counterCheckTab);
   }
 
 private slots:
@@ -107,14 +107,14 @@ private slots:
   void isAThirdTabAfterTheCharacterTabsInAnUnchangedWindow() {
     start(resetDesign());
     QCOMPARE(window->size(), QSize(833, 561));
-    QCOMPARE(window->TabControl_Setting->count(), 3);
-    QCOMPARE(window->TabControl_Setting->tabText(0), MainWindowTexts::SettingTabBase);
-    QCOMPARE(window->TabControl_Setting->tabText(1), MainWindowTexts::SettingTabNumber);
-    QCOMPARE(window->TabControl_Setting->tabText(2), CounterCheckTexts::Tab);
-    QCOMPARE(check()->Edit_SampleText->text(), QString::fromLatin1(tallymint::DefaultSampleText));
-    QCOMPARE(check()->ColorButton_PageColor->color(), CounterCheckPanel::DefaultPageColor);
-    QVERIFY(!check()->Switch_PageTransparent->isChecked());
-    QCOMPARE(check()->NumberBox_Padding->value(), 0);
+    QCOMPARE(window->settingTabs->count(), 3);
+    QCOMPARE(window->settingTabs->tabText(0), MainWindowTexts::SettingTabBase);
+    QCOMPARE(window->settingTabs->tabText(1), MainWindowTexts::SettingTabNumber);
+    QCOMPARE(window->settingTabs->tabText(2), CounterCheckTexts::Tab);
+    QCOMPARE(check()->sampleTextEdit->text(), QString::fromLatin1(tallymint::DefaultSampleText));
+    QCOMPARE(check()->pageColorButton->color(), CounterCheckPanel::DefaultPageColor);
+    QVERIFY(!check()->pageTransparentSwitch->isChecked());
+    QCOMPARE(check()->paddingBox->value(), 0);
   }
 
   void sampleIsTheCoreCompositionOfTheDesign_data() {
@@ -136,11 +136,11 @@ private slots:
     QFETCH(int, cellWidth);
     start(resetDesign());
     if (!text.isNull())
-      typeInto(check()->Edit_SampleText, text);
+      typeInto(check()->sampleTextEdit, text);
     if (padding)
-      typeInto(check()->NumberBox_Padding, QString::number(padding));
+      typeInto(check()->paddingBox, QString::number(padding));
     if (zoomed)
-      QTest::mouseClick(window->Button2, Qt::LeftButton);
+      QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
     // A design edit after the sample settings: the sample must follow it.
     document->setCellSize(cellWidth, document->design().cellHeight, QStringLiteral("width"));
 
@@ -148,15 +148,15 @@ private slots:
     options.text = tallymint::paddedSampleText(
         text.isNull() ? QString::fromLatin1(tallymint::DefaultSampleText) : text, padding);
     options.scale = zoomed ? 2 : 1;
-    const QImage shown = check()->Image_Sample->image();
+    const QImage shown = check()->sampleImage->image();
     QCOMPARE(shown, expectedSample(options));
     QCOMPARE(shown.width(), int(options.text.size()) * cellWidth * options.scale);
-    QVERIFY(!check()->Image_Sample->overChecker());
+    QVERIFY(!check()->sampleImage->overChecker());
 
     // 標準 goes back to 1x.
-    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    QTest::mouseClick(window->zoomNormalButton, Qt::LeftButton);
     options.scale = 1;
-    QCOMPARE(check()->Image_Sample->image(), expectedSample(options));
+    QCOMPARE(check()->sampleImage->image(), expectedSample(options));
   }
 
   void otherCharactersAreRefusedAndTheLastGoodTextKept_data() {
@@ -182,7 +182,7 @@ private slots:
     QFETCH(QString, kept);
     QFETCH(bool, refused);
     start(resetDesign());
-    QLineEdit *edit = check()->Edit_SampleText;
+    QLineEdit *edit = check()->sampleTextEdit;
     if (pasted) {
       edit->selectAll();
       edit->insert(typed);
@@ -193,16 +193,16 @@ private slots:
     }
     QCOMPARE(edit->text(), kept);
     QCOMPARE(check()->sampleOptions().text, kept);
-    QCOMPARE(check()->Label_SampleMessage->text(),
+    QCOMPARE(check()->sampleMessageLabel->text(),
              refused ? CounterCheckTexts::InvalidSampleText : QString());
     SampleOptions options;
     options.text = kept;
-    QCOMPARE(check()->Image_Sample->image(), kept.isEmpty() ? QImage() : expectedSample(options));
+    QCOMPARE(check()->sampleImage->image(), kept.isEmpty() ? QImage() : expectedSample(options));
     // A good keystroke afterwards is taken and takes the message away.
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_1);
     QCOMPARE(edit->text(), kept + QLatin1Char('1'));
-    QCOMPARE(check()->Label_SampleMessage->text(), QString());
+    QCOMPARE(check()->sampleMessageLabel->text(), QString());
   }
 
   void pageColourAndSeeThroughPageAreViewSettingsOnly() {
@@ -212,64 +212,64 @@ private slots:
     design.backgroundAddedColor = 0x00000000;
     start(design);
     const int steps = document->undoStack()->count();
-    QCOMPARE(check()->Image_Sample->image().pixel(0, 0), 0xFFFFFFFFu);
+    QCOMPARE(check()->sampleImage->image().pixel(0, 0), 0xFFFFFFFFu);
 
     // A page colour picked in the chooser: the sample follows, the design and its undo
     // history stay as they were.
-    QTest::mouseClick(check()->ColorButton_PageColor, Qt::LeftButton);
+    QTest::mouseClick(check()->pageColorButton, Qt::LeftButton);
     ColorChooser *chooser = window->colorChooser();
     QTRY_VERIFY(chooser->isVisible());
     QVERIFY(!document->inInteractiveEdit());
-    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue"));
+    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit"));
     typeInto(hex, QStringLiteral("FF102030"));
     QTest::keyClick(hex, Qt::Key_Return);
-    chooser->findChild<QPushButton *>(QStringLiteral("Button_OK"))->click();
+    chooser->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
     QTRY_VERIFY(!chooser->isVisible());
-    QCOMPARE(check()->ColorButton_PageColor->color(), 0xFF102030u);
-    QCOMPARE(check()->Image_Sample->image().pixel(0, 0), 0xFF102030u);
+    QCOMPARE(check()->pageColorButton->color(), 0xFF102030u);
+    QCOMPARE(check()->sampleImage->image().pixel(0, 0), 0xFF102030u);
     QCOMPARE(document->design(), design);
     QCOMPARE(document->undoStack()->count(), steps);
     SampleOptions options;
     options.page = 0xFF102030u;
-    QCOMPARE(check()->Image_Sample->image(), expectedSample(options));
+    QCOMPARE(check()->sampleImage->image(), expectedSample(options));
 
     // 透過: no page at all, a checkerboard behind the sample.
-    QTest::mouseClick(check()->Switch_PageTransparent, Qt::LeftButton);
+    QTest::mouseClick(check()->pageTransparentSwitch, Qt::LeftButton);
     options.page.reset();
-    QCOMPARE(check()->Image_Sample->image(), expectedSample(options));
-    QCOMPARE(qAlpha(check()->Image_Sample->image().pixel(0, 0)), 0);
-    QVERIFY(check()->Image_Sample->overChecker());
-    QVERIFY(!check()->ColorButton_PageColor->isEnabled());
-    QTest::mouseClick(check()->Switch_PageTransparent, Qt::LeftButton);
-    QCOMPARE(check()->Image_Sample->image().pixel(0, 0), 0xFF102030u);
+    QCOMPARE(check()->sampleImage->image(), expectedSample(options));
+    QCOMPARE(qAlpha(check()->sampleImage->image().pixel(0, 0)), 0);
+    QVERIFY(check()->sampleImage->overChecker());
+    QVERIFY(!check()->pageColorButton->isEnabled());
+    QTest::mouseClick(check()->pageTransparentSwitch, Qt::LeftButton);
+    QCOMPARE(check()->sampleImage->image().pixel(0, 0), 0xFF102030u);
     QCOMPARE(document->undoStack()->count(), steps);
   }
 
   void clippedCharactersAreReportedFramedAndMarkedUntilTheyFit() {
     start(fittingDesign());
     QVERIFY(tallymint::clippedCharacters(document->design()).isEmpty());
-    QCOMPARE(check()->Text_FitReport->toPlainText(),
+    QCOMPARE(check()->fitReportText->toPlainText(),
              QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
-    QVERIFY(window->Image_ClippedCells->framedCells().isEmpty());
+    QVERIFY(window->clippedCellsOverlay->framedCells().isEmpty());
 
     document->replaceDesign(overflowingDesign(), QStringLiteral("too large"));
     const QList<tallymint::CharacterFit> fits = tallymint::clippedCharacters(document->design());
     QVERIFY(!fits.isEmpty());
-    QCOMPARE(check()->Text_FitReport->toPlainText(),
+    QCOMPARE(check()->fitReportText->toPlainText(),
              tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
     QList<int> clipped;
     for (const auto &fit : fits)
       clipped << fit.index;
-    QCOMPARE(window->Image_ClippedCells->framedCells(), clipped);
+    QCOMPARE(window->clippedCellsOverlay->framedCells(), clipped);
 
     auto checkMarks = [this](const QList<int> &clipped) {
       const QImage preview =
-          window->Image_BackNull->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+          window->checkerboardImage->grab().toImage().convertToFormat(QImage::Format_ARGB32);
       for (int i = 0; i < tallymint::CharacterCount; ++i) {
         const QString caption = MainWindowTexts::CharacterTabs[size_t(i)];
-        const int tab = window->TabControl_Number->indexOf(window->IndividualTabItem(i));
+        const int tab = window->characterTabs->indexOf(window->characterTab(i));
         const bool marked = clipped.contains(i);
-        QCOMPARE(window->TabControl_Number->tabText(tab),
+        QCOMPARE(window->characterTabs->tabText(tab),
                  marked ? caption + CounterCheckTexts::ClippedTabMark : caption);
         // The frame runs along the cell's edge, on screen only.
         const QRect cell = previewCell(i);
@@ -283,10 +283,10 @@ private slots:
     };
     checkMarks(clipped);
 
-    check()->Button_FitFontSize->click();
-    QCOMPARE(check()->Text_FitReport->toPlainText(),
+    check()->fitFontSizeButton->click();
+    QCOMPARE(check()->fitReportText->toPlainText(),
              QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
-    QVERIFY(window->Image_ClippedCells->framedCells().isEmpty());
+    QVERIFY(window->clippedCellsOverlay->framedCells().isEmpty());
     checkMarks({});
 
     document->undo();
@@ -295,11 +295,11 @@ private slots:
 
   void framesFollowTheZoom() {
     start(overflowingDesign());
-    const int first = window->Image_ClippedCells->framedCells().value(0, -1);
+    const int first = window->clippedCellsOverlay->framedCells().value(0, -1);
     QVERIFY(first >= 0);
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
     const QImage preview =
-        window->Image_BackNull->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        window->checkerboardImage->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QRect cell = previewCell(first);
     const QRect screen(cell.topLeft() * 2, cell.size() * 2);
     QCOMPARE(preview.pixel(screen.left(), screen.center().y()), CellFrameOverlay::FrameColor);
@@ -324,25 +324,25 @@ private slots:
     const int steps = stack->count();
     QString stepName;
     if (fit) {
-      check()->Button_FitFontSize->click();
+      check()->fitFontSizeButton->click();
       stepName = CounterCheckTexts::FitFontSize;
       QVERIFY(document->design().font.size() < 40);
       QVERIFY(tallymint::clippedCharacters(document->design()).isEmpty());
     } else {
-      window->TabControl_Setting->setCurrentWidget(window->TabItem_Setting_2_Number);
-      window->TabControl_Number->setCurrentWidget(window->IndividualTabItem(4));
-      CharacterPanel *four = window->IndividualPanel(4);
-      QVERIFY(four->Button_CentreCharacter->isVisible());
-      QTest::mouseClick(four->Button_CentreCharacter, Qt::LeftButton);
+      window->settingTabs->setCurrentWidget(window->characterSettingsTab);
+      window->characterTabs->setCurrentWidget(window->characterTab(4));
+      CharacterPanel *four = window->characterPanel(4);
+      QVERIFY(four->centreCharacterButton->isVisible());
+      QTest::mouseClick(four->centreCharacterButton, Qt::LeftButton);
       stepName = CounterCheckTexts::CentreCharacter;
       QVERIFY(document->design().characters[4].offsetX != 6);
       // The panel's own boxes show the new offset.
-      QCOMPARE(four->NumberBox_PosX->value(), document->design().characters[4].offsetX);
+      QCOMPARE(four->offsetXBox->value(), document->design().characters[4].offsetX);
     }
     QCOMPARE(stack->count(), steps + 1);
     QCOMPARE(stack->undoText(), stepName);
     QVERIFY(document->design() != design);
-    window->Action_Edit_Undo->trigger();
+    window->undoAction->trigger();
     QCOMPARE(document->design(), design);
     QCOMPARE(stack->count(), steps + 1); // redo stays possible
     QVERIFY(stack->canRedo());
@@ -354,22 +354,22 @@ private slots:
     design.characters[0].offsetX = 16;
     start(design);
     const int steps = document->undoStack()->count();
-    check()->Button_FitFontSize->click();
+    check()->fitFontSizeButton->click();
     QCOMPARE(document->design(), design);
     QCOMPARE(document->undoStack()->count(), steps);
-    QCOMPARE(check()->Label_FitMessage->text(), CounterCheckTexts::NoFittingSize);
+    QCOMPARE(check()->fitMessageLabel->text(), CounterCheckTexts::NoFittingSize);
     document->setCharacterOffset(0, 0, 0, QStringLiteral("back"));
-    QCOMPARE(check()->Label_FitMessage->text(), QString());
+    QCOMPARE(check()->fitMessageLabel->text(), QString());
   }
 
   void theCentreButtonFitsBesideTheExistingControls() {
     start(resetDesign());
-    CharacterPanel *panel = window->IndividualPanel(0);
-    const QRect button = panel->Button_CentreCharacter->geometry();
+    CharacterPanel *panel = window->characterPanel(0);
+    const QRect button = panel->centreCharacterButton->geometry();
     QVERIFY(panel->rect().contains(button));
-    QVERIFY(!button.intersects(panel->GroupBox_Position->geometry()));
-    QVERIFY(!button.intersects(panel->GroupBox_FontSize->geometry()));
-    QCOMPARE(panel->GroupBox_Position->geometry(), QRect(8, 6, 145, 91));
+    QVERIFY(!button.intersects(panel->positionGroup->geometry()));
+    QVERIFY(!button.intersects(panel->fontSizeGroup->geometry()));
+    QCOMPARE(panel->positionGroup->geometry(), QRect(8, 6, 145, 91));
   }
 };
 

@@ -92,8 +92,8 @@ class TestExportDialog : public QObject {
 
   QList<ExportImageType> listedTypes(const ExportDialog &dialog) const {
     QList<ExportImageType> types;
-    for (int i = 0; i < dialog.PopupBox_ImageType->count(); ++i)
-      types << ExportImageType(dialog.PopupBox_ImageType->itemData(i).toInt());
+    for (int i = 0; i < dialog.imageTypeCombo->count(); ++i)
+      types << ExportImageType(dialog.imageTypeCombo->itemData(i).toInt());
     return types;
   }
 
@@ -124,7 +124,7 @@ private slots:
   }
 
   void menuEntryOpensTheModalDialog() {
-    const QList<QAction *> entries = window_->MenuItem_ImageExport->actions();
+    const QList<QAction *> entries = window_->exportMenu->actions();
     QCOMPARE(entries.size(), 3);
     QCOMPARE(entries.at(0)->text(), MainWindowTexts::ExportZelkoN);
     QCOMPARE(entries.at(1)->text(), MainWindowTexts::ExportZelko2);
@@ -188,18 +188,18 @@ private slots:
     QCOMPARE(tallymint::effectiveImageType(dialog->options()), chosen);
 
     // As the user picks it: the layout list's entries are in the order of the enumeration.
-    dialog->PopupBox_Layout->setItemIndex(int(to));
-    QCOMPARE(dialog->PopupBox_Layout->currentText(), ExportDialogTexts::layoutText(to));
+    dialog->layoutCombo->setItemIndex(int(to));
+    QCOMPARE(dialog->layoutCombo->currentText(), ExportDialogTexts::layoutText(to));
     QCOMPARE(listedTypes(*dialog), listed);
     QCOMPARE(dialog->options().layout, to);
     QCOMPARE(tallymint::effectiveImageType(dialog->options()), kept);
-    QCOMPARE(dialog->PopupBox_ImageType->currentText(), ExportDialogTexts::imageTypeText(kept));
-    QCOMPARE(dialog->Label_Target->text(),
+    QCOMPARE(dialog->imageTypeCombo->currentText(), ExportDialogTexts::imageTypeText(kept));
+    QCOMPARE(dialog->targetLabel->text(),
              folder ? ExportDialogTexts::TargetFolder : ExportDialogTexts::TargetFile);
     // Names and the character switch belong to the digit files; colours to palette types.
-    QCOMPARE(dialog->Edit_NamePattern->isEnabled(), to == ExportLayout::Digits);
-    QCOMPARE(dialog->Switch_AllCharacters->isEnabled(), to == ExportLayout::Digits);
-    QCOMPARE(dialog->CheckBox_Colours->isEnabled(), kept != ExportImageType::Png);
+    QCOMPARE(dialog->namePatternEdit->isEnabled(), to == ExportLayout::Digits);
+    QCOMPARE(dialog->allCharactersSwitch->isEnabled(), to == ExportLayout::Digits);
+    QCOMPARE(dialog->coloursCheckBox->isEnabled(), kept != ExportImageType::Png);
     QVERIFY(dialog->problem().isEmpty());
   }
 
@@ -233,11 +233,10 @@ private slots:
         tallymint::exportPreview(tallymint::buildExport(renderer, options), options.matte);
     QVERIFY(!expected.isNull());
     QCOMPARE(dialog->previewImage(), expected);
-    QCOMPARE(dialog->Image_Preview->pixmap().toImage().convertToFormat(expected.format()),
-             expected);
+    QCOMPARE(dialog->previewLabel->pixmap().toImage().convertToFormat(expected.format()), expected);
 
     // A new matte through the button redraws the preview at once.
-    dialog->ColorButton_Matte->setColor(0xFF00A000);
+    dialog->matteButton->setColor(0xFF00A000);
     options.matte = 0xFF00A000;
     QCOMPARE(dialog->options(), options);
     QCOMPARE(dialog->previewImage(),
@@ -291,7 +290,7 @@ private slots:
     dialog->setOptions(options);
     dialog->setTarget(dir.filePath(chosen));
     dialog->show();
-    QTest::mouseClick(dialog->Button_Export, Qt::LeftButton);
+    QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
 
     QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -350,7 +349,7 @@ private slots:
     dialog->show();
     QCOMPARE(dialog->problem(), knownBeforehand ? message : QString());
     QCOMPARE(dialog->previewImage().isNull(), knownBeforehand);
-    QTest::mouseClick(dialog->Button_Export, Qt::LeftButton);
+    QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
 
     QCOMPARE(reported_, QStringList{message});
     QVERIFY(dialog->isVisible()); // the user can correct the choice
@@ -392,15 +391,15 @@ private slots:
     auto second = newDialog();
     QCOMPARE(second->options(), options);
     QCOMPARE(second->target(), folder);
-    QVERIFY(second->CheckBox_Colours->isChecked());
-    QCOMPARE(second->NumberBox_Colours->value(), 64);
-    QCOMPARE(second->ColorButton_Matte->color(), QRgb(0xFF336699));
+    QVERIFY(second->coloursCheckBox->isChecked());
+    QCOMPARE(second->coloursBox->value(), 64);
+    QCOMPARE(second->matteButton->color(), QRgb(0xFF336699));
     // The remembered file target returns with a one-file layout.
-    second->PopupBox_Layout->setItemIndex(int(ExportLayout::Strip10));
+    second->layoutCombo->setItemIndex(int(ExportLayout::Strip10));
     QCOMPARE(second->target(), file);
 
     // A cancelled dialog leaves the remembered choices as they were.
-    second->ColorButton_Matte->setColor(0xFF000000);
+    second->matteButton->setColor(0xFF000000);
     second->reject();
     QSettings again(SettingsOwner, SettingsOwner);
     QCOMPARE(tallymint::loadExportOptions(again), options);
@@ -422,9 +421,9 @@ private slots:
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
-    QTest::mouseClick(dialog->ColorButton_Matte, Qt::LeftButton);
+    QTest::mouseClick(dialog->matteButton, Qt::LeftButton);
     QVERIFY(chooser->isVisible());
-    auto *hex = chooser->findChild<HexColorEdit *>(QStringLiteral("Edit_ColorValue"));
+    auto *hex = chooser->findChild<HexColorEdit *>(QStringLiteral("hexEdit"));
     QVERIFY(hex);
     hex->setFocus(Qt::MouseFocusReason);
     hex->selectAll();
@@ -432,15 +431,15 @@ private slots:
     QTest::keyClicks(hex, QStringLiteral("FF336699"));
     QTest::keyClick(hex, Qt::Key_Return);
     // The chooser writes into the button live; the preview follows, the design does not.
-    QCOMPARE(dialog->ColorButton_Matte->color(), QRgb(0xFF336699));
+    QCOMPARE(dialog->matteButton->color(), QRgb(0xFF336699));
     QCOMPARE(dialog->options().matte, 0xFF336699u);
     QCOMPARE(dialog->previewImage().pixelColor(0, 0).rgb(), QRgb(0xFF336699));
     QCOMPARE(document_->design(), design);
 
     if (ending == QLatin1String("ok")) {
-      chooser->findChild<QPushButton *>(QStringLiteral("Button_OK"))->click();
+      chooser->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
       QTRY_VERIFY(chooser->isHidden());
-      QCOMPARE(dialog->ColorButton_Matte->color(), QRgb(0xFF336699));
+      QCOMPARE(dialog->matteButton->color(), QRgb(0xFF336699));
     } else {
       dialog->reject();
       QVERIFY(chooser->isHidden());
@@ -456,16 +455,16 @@ private slots:
     dialog->setOptions(makeOptions(ExportLayout::Strip10, ExportImageType::Gif));
     QString title;
     QStringList filters;
-    AnswerNextFileDialog(dialog->targetDialog(), dir.filePath(QStringLiteral("strip")),
+    answerNextFileDialog(dialog->targetDialog(), dir.filePath(QStringLiteral("strip")),
                          [&](QFileDialog *shown) {
                            title = shown->windowTitle();
                            filters = shown->nameFilters();
                          });
-    QTest::mouseClick(dialog->Button_Browse, Qt::LeftButton);
+    QTest::mouseClick(dialog->browseButton, Qt::LeftButton);
     QCOMPARE(title, ExportDialogTexts::ChooseFileTitle);
     QCOMPARE(filters, QStringList{ExportDialogTexts::ImageFilter.arg("GIF", ".gif")});
     QCOMPARE(QDir::fromNativeSeparators(dialog->target()), dir.filePath("strip.gif"));
-    QVERIFY(dialog->Button_Export->isEnabled());
+    QVERIFY(dialog->exportButton->isEnabled());
   }
 
   void screenshot() {

@@ -95,18 +95,17 @@ struct PanelShows {
   QRgb base, add, outline;
   int thickness;
   static PanelShows of(const FontSettingsPanel &p) {
-    const int style = (p.Switch_FontStyle_Bold->isChecked() ? 1 : 0) |
-                      (p.Switch_FontStyle_Italic->isChecked() ? 2 : 0) |
-                      (p.Switch_FontStyle_UnderLine->isChecked() ? 4 : 0) |
-                      (p.Switch_FontStyle_StrikeOut->isChecked() ? 8 : 0);
-    return {p.Label_NowUseFontName->text(),
+    const int style = (p.boldSwitch->isChecked() ? 1 : 0) | (p.italicSwitch->isChecked() ? 2 : 0) |
+                      (p.underlineSwitch->isChecked() ? 4 : 0) |
+                      (p.strikeOutSwitch->isChecked() ? 8 : 0);
+    return {p.currentFontLabel->text(),
             style,
-            p.NumberBox_FontSize->value(),
-            p.PopupBox_GradientType->itemIndex(),
-            p.ColorButton_GradientBaseColor->color(),
-            p.ColorButton_GradientAddColor->color(),
-            p.ColorButton_OuterLineColor->color(),
-            p.NumberBox_OuterLineTickness->value()};
+            p.fontSizeBox->value(),
+            p.gradientTypeCombo->itemIndex(),
+            p.gradientBaseColorButton->color(),
+            p.gradientAddColorButton->color(),
+            p.outlineColorButton->color(),
+            p.outlineThicknessBox->value()};
   }
   bool operator==(const PanelShows &) const = default;
 };
@@ -133,39 +132,39 @@ private:
   Switch *styleSwitch(char which) const {
     switch (which) {
     case 'B':
-      return panel->Switch_FontStyle_Bold;
+      return panel->boldSwitch;
     case 'I':
-      return panel->Switch_FontStyle_Italic;
+      return panel->italicSwitch;
     case 'U':
-      return panel->Switch_FontStyle_UnderLine;
+      return panel->underlineSwitch;
     default:
-      return panel->Switch_FontStyle_StrikeOut;
+      return panel->strikeOutSwitch;
     }
   }
 
   void clickList(QPoint at) {
-    QTest::mouseClick(panel->ListBox_FontList->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(panel->fontList->viewport(), Qt::LeftButton, {}, at);
   }
   QPoint centreOfItem(int row) const {
-    FontListBox *list = panel->ListBox_FontList;
+    FontListBox *list = panel->fontList;
     return list->visualItemRect(list->item(row)).center();
   }
 
   void verifyShowsDefaults() {
-    QCOMPARE(panel->PopupBox_FontCharSet->itemIndex(), 0);
-    QCOMPARE(panel->PopupBox_FontCharSet->currentText(), text(T::ShiftJisCharSet));
+    QCOMPARE(panel->characterSetCombo->itemIndex(), 0);
+    QCOMPARE(panel->characterSetCombo->currentText(), text(T::ShiftJisCharSet));
     QCOMPARE(panel->characterSet(), ShiftJisCharSet);
-    QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(ShiftJisCharSet));
-    QVERIFY(panel->ListBox_FontList->selectedItems().isEmpty());
-    QCOMPARE(panel->Label_NowUseFontName->text(), tallymint::defaultInterfaceFace());
+    QCOMPARE(itemTexts(panel->fontList), facesOf(ShiftJisCharSet));
+    QVERIFY(panel->fontList->selectedItems().isEmpty());
+    QCOMPARE(panel->currentFontLabel->text(), tallymint::defaultInterfaceFace());
     for (char which : {'B', 'I', 'U', 'S'})
       QVERIFY(!styleSwitch(which)->isChecked());
-    QCOMPARE(panel->NumberBox_FontSize->value(), 18);
-    QCOMPARE(panel->PopupBox_GradientType->currentText(), fillModeNames().at(0));
-    QCOMPARE(panel->ColorButton_GradientBaseColor->color(), 0xFFFFFFFFu);
-    QCOMPARE(panel->ColorButton_GradientAddColor->color(), 0xFFFF0000u);
-    QCOMPARE(panel->ColorButton_OuterLineColor->color(), 0xFF000000u);
-    QCOMPARE(panel->NumberBox_OuterLineTickness->value(), 1);
+    QCOMPARE(panel->fontSizeBox->value(), 18);
+    QCOMPARE(panel->gradientTypeCombo->currentText(), fillModeNames().at(0));
+    QCOMPARE(panel->gradientBaseColorButton->color(), 0xFFFFFFFFu);
+    QCOMPARE(panel->gradientAddColorButton->color(), 0xFFFF0000u);
+    QCOMPARE(panel->outlineColorButton->color(), 0xFF000000u);
+    QCOMPARE(panel->outlineThicknessBox->value(), 1);
 
     const FontFields expected{
         tallymint::defaultInterfaceFace(), 18, 0, 0, 0xFFFFFFFF, 0xFFFF0000, 0xFF000000, 1};
@@ -179,7 +178,7 @@ private slots:
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
     window = std::make_unique<MainWindow>(document.get());
-    panel = window->FPImageFontSetting1;
+    panel = window->fontSettingsPanel;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -198,31 +197,29 @@ private slots:
       QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry
                           << caption;
     };
-    row("GroupBox1", "FPImageFontSetting1", {8, 6, 601, 291}, text(T::FontSetting));
-    row("GroupBox_FontName", "GroupBox1", {16, 48, 249, 217}, text(T::FontSelect));
-    row("PopupBox_FontCharSet", "GroupBox_FontName", {16, 24, 217, 22});
-    row("ListBox_FontList", "GroupBox_FontName", {16, 56, 217, 145});
-    row("GroupBox_FontStyle", "GroupBox1", {272, 48, 137, 129}, text(T::FontStyle));
-    row("Switch_FontStyle_Bold", "GroupBox_FontStyle", {16, 24, 32, 21});
-    row("Switch_FontStyle_Italic", "GroupBox_FontStyle", {16, 48, 32, 21});
-    row("Switch_FontStyle_UnderLine", "GroupBox_FontStyle", {16, 72, 32, 21});
-    row("Switch_FontStyle_StrikeOut", "GroupBox_FontStyle", {16, 96, 32, 21});
-    row("GroupBox_FontSize", "GroupBox1", {272, 184, 137, 65}, text(T::FontSize));
-    row("NumberBox_FontSize", "GroupBox_FontSize", {16, 24, 57, 22});
-    row("GroupBox_FontColor", "GroupBox1", {416, 48, 153, 131}, text(T::FontColor));
-    row("PopupBox_GradientType", "GroupBox_FontColor", {16, 24, 121, 22});
-    row("Label_GradientColor_BaseColor", "GroupBox_FontColor", {16, 56, 49, 17},
-        text(T::BaseColor));
-    row("ColorButton_GradientBaseColor", "GroupBox_FontColor", {72, 59, 65, 22});
-    row("Label_GradientColor_AddColor", "GroupBox_FontColor", {16, 88, 49, 17}, text(T::AddColor));
-    row("ColorButton_GradientAddColor", "GroupBox_FontColor", {72, 91, 65, 22});
-    row("GroupBox_OuterLine", "GroupBox1", {416, 184, 153, 97}, text(T::OuterLine));
-    row("Label_OuterLineColor", "GroupBox_OuterLine", {16, 24, 49, 17}, text(T::OuterLineColor));
-    row("ColorButton_OuterLineColor", "GroupBox_OuterLine", {72, 27, 65, 22});
-    row("Label_OuterLineTickness", "GroupBox_OuterLine", {16, 64, 49, 17},
-        text(T::OuterLineTickness));
-    row("NumberBox_OuterLineTickness", "GroupBox_OuterLine", {72, 64, 57, 22});
-    row("Button_FontFile", "GroupBox1", {480, 20, 105, 22});
+    row("fontGroup", "fontSettingsPanel", {8, 6, 601, 291}, text(T::FontSetting));
+    row("fontNameGroup", "fontGroup", {16, 48, 249, 217}, text(T::FontSelect));
+    row("characterSetCombo", "fontNameGroup", {16, 24, 217, 22});
+    row("fontList", "fontNameGroup", {16, 56, 217, 145});
+    row("fontStyleGroup", "fontGroup", {272, 48, 137, 129}, text(T::FontStyle));
+    row("boldSwitch", "fontStyleGroup", {16, 24, 32, 21});
+    row("italicSwitch", "fontStyleGroup", {16, 48, 32, 21});
+    row("underlineSwitch", "fontStyleGroup", {16, 72, 32, 21});
+    row("strikeOutSwitch", "fontStyleGroup", {16, 96, 32, 21});
+    row("fontSizeGroup", "fontGroup", {272, 184, 137, 65}, text(T::FontSize));
+    row("fontSizeBox", "fontSizeGroup", {16, 24, 57, 22});
+    row("fontColorGroup", "fontGroup", {416, 48, 153, 131}, text(T::FontColor));
+    row("gradientTypeCombo", "fontColorGroup", {16, 24, 121, 22});
+    row("gradientBaseColorLabel", "fontColorGroup", {16, 56, 49, 17}, text(T::BaseColor));
+    row("gradientBaseColorButton", "fontColorGroup", {72, 59, 65, 22});
+    row("gradientAddColorLabel", "fontColorGroup", {16, 88, 49, 17}, text(T::AddColor));
+    row("gradientAddColorButton", "fontColorGroup", {72, 91, 65, 22});
+    row("outlineGroup", "fontGroup", {416, 184, 153, 97}, text(T::OuterLine));
+    row("outlineColorLabel", "outlineGroup", {16, 24, 49, 17}, text(T::OuterLineColor));
+    row("outlineColorButton", "outlineGroup", {72, 27, 65, 22});
+    row("outlineThicknessLabel", "outlineGroup", {16, 64, 49, 17}, text(T::OuterLineTickness));
+    row("outlineThicknessBox", "outlineGroup", {72, 64, 57, 22});
+    row("fontFileButton", "fontGroup", {480, 20, 105, 22});
   }
   void layoutHasEveryControlInPlace() {
     QFETCH(QString, name);
@@ -242,10 +239,10 @@ private slots:
   void currentFaceCaptionIsNeverCutOff() {
     // Designed as 81 wide at (24, 24), the face name at (104, 24) 273 wide; a window font
     // that needs more room for the caption moves the face name's left edge by as much.
-    QLabel *caption = panel->Label_FontName;
-    QLabel *name = panel->Label_NowUseFontName;
-    QCOMPARE(caption->parentWidget(), panel->GroupBox1);
-    QCOMPARE(name->parentWidget(), panel->GroupBox1);
+    QLabel *caption = panel->fontNameLabel;
+    QLabel *name = panel->currentFontLabel;
+    QCOMPARE(caption->parentWidget(), panel->fontGroup);
+    QCOMPARE(name->parentWidget(), panel->fontGroup);
     QCOMPARE(caption->text(), text(T::FontName));
     QCOMPARE(caption->pos(), QPoint(24, 24));
     QCOMPARE(caption->width(), std::max(81, caption->sizeHint().width()));
@@ -255,23 +252,23 @@ private slots:
 
   void panelSitsRightOfTheBasePanel() {
     QCOMPARE(panel->geometry(), QRect(201, 0, 620, 306));
-    QCOMPARE(panel->parentWidget(), window->TabItem_Setting_1_Base);
+    QCOMPARE(panel->parentWidget(), window->baseSettingsTab);
   }
 
   void listsHoldTheirEntriesAndRanges() {
     const QStringList charSets{text(T::ShiftJisCharSet), text(T::AnsiCharSet)};
     QStringList entries;
-    for (int i = 0; i < panel->PopupBox_FontCharSet->count(); ++i)
-      entries.append(panel->PopupBox_FontCharSet->itemText(i));
+    for (int i = 0; i < panel->characterSetCombo->count(); ++i)
+      entries.append(panel->characterSetCombo->itemText(i));
     QCOMPARE(entries, charSets);
     entries.clear();
-    for (int i = 0; i < panel->PopupBox_GradientType->count(); ++i)
-      entries.append(panel->PopupBox_GradientType->itemText(i));
+    for (int i = 0; i < panel->gradientTypeCombo->count(); ++i)
+      entries.append(panel->gradientTypeCombo->itemText(i));
     QCOMPARE(entries, fillModeNames());
-    QCOMPARE(panel->NumberBox_FontSize->minimum(), 8);
-    QCOMPARE(panel->NumberBox_FontSize->maximum(), 128);
-    QCOMPARE(panel->NumberBox_OuterLineTickness->minimum(), 0);
-    QCOMPARE(panel->NumberBox_OuterLineTickness->maximum(), 2);
+    QCOMPARE(panel->fontSizeBox->minimum(), 8);
+    QCOMPARE(panel->fontSizeBox->maximum(), 128);
+    QCOMPARE(panel->outlineThicknessBox->minimum(), 0);
+    QCOMPARE(panel->outlineThicknessBox->maximum(), 2);
   }
 
   void switchCaptionsAreDrawnInTheStyleTheyName_data() {
@@ -279,14 +276,16 @@ private slots:
     QTest::addColumn<QString>("labelName");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("styleBits");
-    QTest::newRow("bold") << "Switch_FontStyle_Bold"
-                          << "Label3" << text(T::Bold) << int(tallymint::StyleBold);
-    QTest::newRow("italic") << "Switch_FontStyle_Italic"
-                            << "Label4" << text(T::Italic) << int(tallymint::StyleItalic);
-    QTest::newRow("underline") << "Switch_FontStyle_UnderLine"
-                               << "Label5" << text(T::UnderLine) << int(tallymint::StyleUnderline);
-    QTest::newRow("strike-out") << "Switch_FontStyle_StrikeOut"
-                                << "Label6" << text(T::StrikeOut) << int(tallymint::StyleStrikeOut);
+    QTest::newRow("bold") << "boldSwitch"
+                          << "boldLabel" << text(T::Bold) << int(tallymint::StyleBold);
+    QTest::newRow("italic") << "italicSwitch"
+                            << "italicLabel" << text(T::Italic) << int(tallymint::StyleItalic);
+    QTest::newRow("underline") << "underlineSwitch"
+                               << "underlineLabel" << text(T::UnderLine)
+                               << int(tallymint::StyleUnderline);
+    QTest::newRow("strike-out") << "strikeOutSwitch"
+                                << "strikeOutLabel" << text(T::StrikeOut)
+                                << int(tallymint::StyleStrikeOut);
   }
   void switchCaptionsAreDrawnInTheStyleTheyName() {
     QFETCH(QString, switchName);
@@ -308,22 +307,22 @@ private slots:
     const int shown = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
                       (font.strikeOut() ? 8 : 0);
     QCOMPARE(shown, styleBits);
-    QCOMPARE(font.family(), panel->Label_FontName->font().family());
+    QCOMPARE(font.family(), panel->fontNameLabel->font().family());
   }
 
   void keyboardOrderRunsFromCharacterSetToThickness() {
-    const QList<QWidget *> order{panel->PopupBox_FontCharSet,
-                                 panel->ListBox_FontList,
-                                 panel->Switch_FontStyle_Bold,
-                                 panel->Switch_FontStyle_Italic,
-                                 panel->Switch_FontStyle_UnderLine,
-                                 panel->Switch_FontStyle_StrikeOut,
-                                 panel->NumberBox_FontSize,
-                                 panel->PopupBox_GradientType,
-                                 panel->ColorButton_GradientBaseColor,
-                                 panel->ColorButton_GradientAddColor,
-                                 panel->ColorButton_OuterLineColor,
-                                 panel->NumberBox_OuterLineTickness};
+    const QList<QWidget *> order{panel->characterSetCombo,
+                                 panel->fontList,
+                                 panel->boldSwitch,
+                                 panel->italicSwitch,
+                                 panel->underlineSwitch,
+                                 panel->strikeOutSwitch,
+                                 panel->fontSizeBox,
+                                 panel->gradientTypeCombo,
+                                 panel->gradientBaseColorButton,
+                                 panel->gradientAddColorButton,
+                                 panel->outlineColorButton,
+                                 panel->outlineThicknessBox};
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     order.first()->setFocus(Qt::TabFocusReason);
@@ -345,53 +344,53 @@ private slots:
   void startUpAndResetShowTheDefaults() {
     QFETCH(bool, editFirst);
     if (editFirst) {
-      panel->PopupBox_FontCharSet->setItemIndex(1);
+      panel->characterSetCombo->setItemIndex(1);
       clickList(centreOfItem(0));
       QVERIFY(document->design().font.family != tallymint::defaultInterfaceFace());
-      panel->Switch_FontStyle_Bold->setChecked(true);
-      panel->Switch_FontStyle_StrikeOut->setChecked(true);
-      panel->NumberBox_FontSize->setValue(40);
-      panel->PopupBox_GradientType->setItemIndex(3);
-      panel->ColorButton_GradientBaseColor->setColor(0x80123456);
-      panel->ColorButton_GradientAddColor->setColor(0xFF00FF00);
-      panel->ColorButton_OuterLineColor->setColor(0xFFFFFF00);
-      panel->NumberBox_OuterLineTickness->setValue(2);
+      panel->boldSwitch->setChecked(true);
+      panel->strikeOutSwitch->setChecked(true);
+      panel->fontSizeBox->setValue(40);
+      panel->gradientTypeCombo->setItemIndex(3);
+      panel->gradientBaseColorButton->setColor(0x80123456);
+      panel->gradientAddColorButton->setColor(0xFF00FF00);
+      panel->outlineColorButton->setColor(0xFFFFFF00);
+      panel->outlineThicknessBox->setValue(2);
       window->resetDesign();
     }
     verifyShowsDefaults();
   }
 
   void characterSetRefillsOnlyTheList() {
-    panel->PopupBox_FontCharSet->setItemIndex(0);
+    panel->characterSetCombo->setItemIndex(0);
     clickList(centreOfItem(0));
     const Design before = document->design();
     const int stepsBefore = steps();
-    const QString label = panel->Label_NowUseFontName->text();
+    const QString label = panel->currentFontLabel->text();
     const RenderCounts renders{*window};
 
-    panel->PopupBox_FontCharSet->setItemIndex(1);
+    panel->characterSetCombo->setItemIndex(1);
     QCOMPARE(panel->characterSet(), AnsiCharSet);
-    QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(AnsiCharSet));
-    QVERIFY(panel->ListBox_FontList->selectedItems().isEmpty());
+    QCOMPARE(itemTexts(panel->fontList), facesOf(AnsiCharSet));
+    QVERIFY(panel->fontList->selectedItems().isEmpty());
 
-    panel->PopupBox_FontCharSet->setItemIndex(-1); // no entry: the set stays, the list refills
+    panel->characterSetCombo->setItemIndex(-1); // no entry: the set stays, the list refills
     QCOMPARE(panel->characterSet(), AnsiCharSet);
-    QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(AnsiCharSet));
+    QCOMPARE(itemTexts(panel->fontList), facesOf(AnsiCharSet));
 
-    panel->PopupBox_FontCharSet->setItemIndex(0);
+    panel->characterSetCombo->setItemIndex(0);
     QCOMPARE(panel->characterSet(), ShiftJisCharSet);
-    QCOMPARE(itemTexts(panel->ListBox_FontList), facesOf(ShiftJisCharSet));
+    QCOMPARE(itemTexts(panel->fontList), facesOf(ShiftJisCharSet));
 
     // The character set is no part of the design: nothing to render, nothing to undo.
     QCOMPARE(document->design(), before);
     QCOMPARE(steps(), stepsBefore);
-    QCOMPARE(panel->Label_NowUseFontName->text(), label);
+    QCOMPARE(panel->currentFontLabel->text(), label);
     QCOMPARE(renders.baseSince(), 0);
     QCOMPARE(renders.textSince(), 0);
   }
 
   void listItemsAreShownInTheirOwnFace() {
-    FontListBox *list = panel->ListBox_FontList;
+    FontListBox *list = panel->fontList;
     QVERIFY(list->count() > 0);
     for (int i = 0; i < list->count(); ++i) {
       const QListWidgetItem *item = list->item(i);
@@ -419,7 +418,7 @@ private slots:
     QFETCH(int, clickedRow);
     QFETCH(int, appliedRow);
     QFETCH(bool, newFace);
-    FontListBox *list = panel->ListBox_FontList;
+    FontListBox *list = panel->fontList;
     if (list->count() < 3)
       QSKIP("fewer than three Japanese faces installed");
     if (selectedBefore >= 0)
@@ -431,13 +430,13 @@ private slots:
 
     const FontFields before = fields();
     const int stepsBefore = steps();
-    const QString labelBefore = panel->Label_NowUseFontName->text();
+    const QString labelBefore = panel->currentFontLabel->text();
     const RenderCounts renders{*window};
     clickList(clickedRow >= 0 ? centreOfItem(clickedRow) : below);
 
     if (appliedRow < 0) {
       QVERIFY(list->selectedItems().isEmpty());
-      QCOMPARE(panel->Label_NowUseFontName->text(), labelBefore);
+      QCOMPARE(panel->currentFontLabel->text(), labelBefore);
       QVERIFY(fields() == before);
       QCOMPARE(steps(), stepsBefore);
       QCOMPARE(renders.baseSince(), 0);
@@ -446,7 +445,7 @@ private slots:
     }
     const QString face = list->item(appliedRow)->text();
     QVERIFY(list->item(appliedRow)->isSelected());
-    QCOMPARE(panel->Label_NowUseFontName->text(), face);
+    QCOMPARE(panel->currentFontLabel->text(), face);
     QCOMPARE(document->design().font.family, face);
     // A face that is new draws new glyphs once and is one step; the face the design already
     // has changes nothing. The background does not depend on the face.
@@ -456,7 +455,7 @@ private slots:
   }
 
   void aClickInAnEmptyListDoesNothing() {
-    panel->ListBox_FontList->clear();
+    panel->fontList->clear();
     const FontFields before = fields();
     const RenderCounts renders{*window};
     clickList(QPoint(20, 10));
@@ -465,7 +464,7 @@ private slots:
   }
 
   void enterOnTheFontListAppliesTheSelectedFace() {
-    FontListBox *list = panel->ListBox_FontList;
+    FontListBox *list = panel->fontList;
     list->setCurrentRow(0);
     QVERIFY(list->item(0)->text() != document->design().font.family);
     const RenderCounts renders{*window};
@@ -523,36 +522,36 @@ private slots:
     const int stepsBefore = steps();
     const RenderCounts renders{*window};
     if (edit == "size") {
-      typeInto(panel->NumberBox_FontSize, QStringLiteral("40"));
+      typeInto(panel->fontSizeBox, QStringLiteral("40"));
       QCOMPARE(document->design().font.size(), 40.0);
     } else if (edit == "fill") {
-      panel->PopupBox_GradientType->setItemIndex(2);
+      panel->gradientTypeCombo->setItemIndex(2);
       QCOMPARE(document->design().textFillMode, 2);
     } else if (edit == "same fill") {
-      panel->PopupBox_GradientType->setItemIndex(0);
+      panel->gradientTypeCombo->setItemIndex(0);
       QCOMPARE(document->design().textFillMode, 0);
     } else if (edit == "base") {
-      panel->ColorButton_GradientBaseColor->setColor(0x80123456);
+      panel->gradientBaseColorButton->setColor(0x80123456);
       QCOMPARE(document->design().textBaseColor, 0x80123456u);
     } else if (edit == "add") {
-      panel->ColorButton_GradientAddColor->setColor(0xFF00FF00);
+      panel->gradientAddColorButton->setColor(0xFF00FF00);
       QCOMPARE(document->design().textAddedColor, 0xFF00FF00u);
     } else if (edit == "outline") {
-      panel->ColorButton_OuterLineColor->setColor(0xFF0000FF);
+      panel->outlineColorButton->setColor(0xFF0000FF);
       QCOMPARE(document->design().outlineColor, 0xFF0000FFu);
     } else if (edit == "same outline") {
-      panel->ColorButton_OuterLineColor->setColor(0xFF000000);
+      panel->outlineColorButton->setColor(0xFF000000);
       QCOMPARE(document->design().outlineColor, 0xFF000000u);
     } else if (edit == "thickness") {
-      typeInto(panel->NumberBox_OuterLineTickness, QStringLiteral("9"));
-      QCOMPARE(panel->NumberBox_OuterLineTickness->value(), 2);
+      typeInto(panel->outlineThicknessBox, QStringLiteral("9"));
+      QCOMPARE(panel->outlineThicknessBox->value(), 2);
       QCOMPARE(document->design().outlineThickness, 2u);
     } else if (edit == "italic") {
-      QTest::mouseClick(panel->Switch_FontStyle_Italic, Qt::LeftButton);
+      QTest::mouseClick(panel->italicSwitch, Qt::LeftButton);
       QCOMPARE(document->design().font.styleBits(), int(tallymint::StyleItalic));
     } else if (edit == "face") {
       clickList(centreOfItem(0));
-      QCOMPARE(document->design().font.family, panel->ListBox_FontList->item(0)->text());
+      QCOMPARE(document->design().font.family, panel->fontList->item(0)->text());
     } else {
       QFAIL("unknown edit");
     }
@@ -615,16 +614,16 @@ private slots:
     const int stepsBefore = steps();
     const RenderCounts renders{*window};
     document->replaceDesign(loaded, QStringLiteral("load"));
-    QCOMPARE(panel->NumberBox_FontSize->value(), shownSize);
-    QCOMPARE(panel->NumberBox_OuterLineTickness->value(), shownThickness);
-    QCOMPARE(panel->PopupBox_GradientType->itemIndex(), shownFillMode);
-    QVERIFY(panel->Switch_FontStyle_Bold->isChecked());
-    QVERIFY(!panel->Switch_FontStyle_Italic->isChecked());
-    QVERIFY(panel->Switch_FontStyle_UnderLine->isChecked());
-    QVERIFY(!panel->Switch_FontStyle_StrikeOut->isChecked());
-    QCOMPARE(panel->ColorButton_GradientBaseColor->color(), 0x11111111u);
-    QCOMPARE(panel->ColorButton_GradientAddColor->color(), 0x22222222u);
-    QCOMPARE(panel->ColorButton_OuterLineColor->color(), 0x33333333u);
+    QCOMPARE(panel->fontSizeBox->value(), shownSize);
+    QCOMPARE(panel->outlineThicknessBox->value(), shownThickness);
+    QCOMPARE(panel->gradientTypeCombo->itemIndex(), shownFillMode);
+    QVERIFY(panel->boldSwitch->isChecked());
+    QVERIFY(!panel->italicSwitch->isChecked());
+    QVERIFY(panel->underlineSwitch->isChecked());
+    QVERIFY(!panel->strikeOutSwitch->isChecked());
+    QCOMPARE(panel->gradientBaseColorButton->color(), 0x11111111u);
+    QCOMPARE(panel->gradientAddColorButton->color(), 0x22222222u);
+    QCOMPARE(panel->outlineColorButton->color(), 0x33333333u);
     // Showing a value writes nothing back: the design keeps what the boxes cannot show, and
     // the replacement is the only step.
     QCOMPARE(document->design(), loaded);
@@ -637,7 +636,7 @@ private slots:
     Design loaded = document->design();
     loaded.font.setSize(200);
     document->replaceDesign(loaded, QStringLiteral("load"));
-    typeInto(panel->NumberBox_FontSize, QStringLiteral("100"));
+    typeInto(panel->fontSizeBox, QStringLiteral("100"));
     QCOMPARE(document->design().font.size(), 100.0);
   }
 
@@ -653,26 +652,26 @@ private slots:
                  "\nDigitBaseFont_Style=5\nDigitBaseFont_Size=200\n"
                  "DigitOuterLineTickness=5\n");
     }
-    panel->PopupBox_FontCharSet->setItemIndex(1);
+    panel->characterSetCombo->setItemIndex(1);
     clickList(centreOfItem(2));
-    const QStringList items = itemTexts(panel->ListBox_FontList);
+    const QStringList items = itemTexts(panel->fontList);
 
-    AnswerNextFileDialog(window->OpenDialog1, loaded);
+    answerNextFileDialog(window->openDesignDialog, loaded);
     window->loadDesign();
-    QCOMPARE(panel->Label_NowUseFontName->text(), face);
+    QCOMPARE(panel->currentFontLabel->text(), face);
     QCOMPARE(document->design().font.family, face);
-    QVERIFY(panel->Switch_FontStyle_Bold->isChecked());
-    QVERIFY(!panel->Switch_FontStyle_Italic->isChecked());
-    QVERIFY(panel->Switch_FontStyle_UnderLine->isChecked());
-    QVERIFY(!panel->Switch_FontStyle_StrikeOut->isChecked());
+    QVERIFY(panel->boldSwitch->isChecked());
+    QVERIFY(!panel->italicSwitch->isChecked());
+    QVERIFY(panel->underlineSwitch->isChecked());
+    QVERIFY(!panel->strikeOutSwitch->isChecked());
     // The character set, the list and its selection stay as they were.
-    QCOMPARE(panel->PopupBox_FontCharSet->itemIndex(), 1);
+    QCOMPARE(panel->characterSetCombo->itemIndex(), 1);
     QCOMPARE(panel->characterSet(), AnsiCharSet);
-    QCOMPARE(itemTexts(panel->ListBox_FontList), items);
-    QVERIFY(panel->ListBox_FontList->item(2)->isSelected());
+    QCOMPARE(itemTexts(panel->fontList), items);
+    QVERIFY(panel->fontList->item(2)->isSelected());
 
     const QString saved = dir.filePath(QStringLiteral("saved.TLM_Setting"));
-    tallymint::SaveDesignFile(document->design(), saved);
+    tallymint::saveDesignFile(document->design(), saved);
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
@@ -682,14 +681,14 @@ private slots:
   }
 
   void fromFileButtonFitsBesideTheCurrentFace() {
-    QPushButton *button = panel->Button_FontFile;
+    QPushButton *button = panel->fontFileButton;
     QCOMPARE(button->text(), text(T::FromFile));
     QVERIFY(button->sizeHint().width() <= button->width());
-    QVERIFY(!button->geometry().intersects(panel->Label_NowUseFontName->geometry()));
-    for (QWidget *group : {static_cast<QWidget *>(panel->GroupBox_FontName),
-                           static_cast<QWidget *>(panel->GroupBox_FontColor)})
+    QVERIFY(!button->geometry().intersects(panel->currentFontLabel->geometry()));
+    for (QWidget *group : {static_cast<QWidget *>(panel->fontNameGroup),
+                           static_cast<QWidget *>(panel->fontColorGroup)})
       QVERIFY(!button->geometry().intersects(group->geometry()));
-    QVERIFY(panel->ListBox_FontList->actions().contains(panel->Action_FontFile));
+    QVERIFY(panel->fontList->actions().contains(panel->fontFileAction));
   }
 
   void aFaceFromAFileIsOneStepListedAndLabelled() {
@@ -697,35 +696,35 @@ private slots:
     const QString path = dir.filePath(QStringLiteral("counter face.ttf"));
     if (!writeRenamedFont(path))
       QSKIP("DejaVu Sans (fonts-dejavu-core) is not installed");
-    panel->PopupBox_FontCharSet->setItemIndex(1); // the Latin faces
+    panel->characterSetCombo->setItemIndex(1); // the Latin faces
     const Design before = document->design();
     const int stepsBefore = steps();
-    AnswerNextFileDialog(panel->FontFileDialog, path);
-    QTest::mouseClick(panel->Button_FontFile, Qt::LeftButton);
+    answerNextFileDialog(panel->FontFileDialog, path);
+    QTest::mouseClick(panel->fontFileButton, Qt::LeftButton);
 
     QCOMPARE(document->design().font.family, RenamedFamily);
     QCOMPARE(document->design().font.file, path);
     QCOMPARE(steps(), stepsBefore + 1);
     // Listed like an installed face, selected, and the label names the file.
-    const QStringList listed = itemTexts(panel->ListBox_FontList);
+    const QStringList listed = itemTexts(panel->fontList);
     QVERIFY(listed.contains(RenamedFamily));
-    QCOMPARE(panel->ListBox_FontList->selectedFaceName(), RenamedFamily);
-    QCOMPARE(panel->Label_NowUseFontName->text(),
+    QCOMPARE(panel->fontList->selectedFaceName(), RenamedFamily);
+    QCOMPARE(panel->currentFontLabel->text(),
              text(T::FaceFromFile).arg(RenamedFamily, QStringLiteral("counter face.ttf")));
     // The dialog's folder is remembered.
-    QCOMPARE(tallymint::InitialDialogFolder(), dir.path() + QLatin1Char('/'));
+    QCOMPARE(tallymint::initialDialogFolder(), dir.path() + QLatin1Char('/'));
 
     // Another face of the list is not from the file.
     const int other = listed.indexOf(RenamedFamily) == 0 ? 1 : 0;
-    panel->ListBox_FontList->scrollToItem(panel->ListBox_FontList->item(other));
+    panel->fontList->scrollToItem(panel->fontList->item(other));
     clickList(centreOfItem(other));
     QCOMPARE(document->design().font.family, listed.at(other));
     QCOMPARE(document->design().font.file, QString());
-    QCOMPARE(panel->Label_NowUseFontName->text(), listed.at(other));
+    QCOMPARE(panel->currentFontLabel->text(), listed.at(other));
 
     document->undo();
     QCOMPARE(document->design().font.file, path);
-    QCOMPARE(panel->Label_NowUseFontName->text(),
+    QCOMPARE(panel->currentFontLabel->text(),
              text(T::FaceFromFile).arg(RenamedFamily, QStringLiteral("counter face.ttf")));
     document->undo();
     QCOMPARE(document->design(), before);
@@ -742,8 +741,8 @@ private slots:
     QStringList reported;
     setErrorReportHook([&](const QString &message) { reported << message; });
     const Design before = document->design();
-    AnswerNextFileDialog(panel->FontFileDialog, path);
-    panel->Action_FontFile->trigger();
+    answerNextFileDialog(panel->FontFileDialog, path);
+    panel->fontFileAction->trigger();
     setErrorReportHook({});
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains(path), qPrintable(reported.first()));
@@ -754,9 +753,9 @@ private slots:
   void theChooserEditsTheDesignLive_data() {
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<bool>("keep");
-    QTest::newRow("base colour, kept") << "ColorButton_GradientBaseColor" << true;
-    QTest::newRow("added colour, cancelled") << "ColorButton_GradientAddColor" << false;
-    QTest::newRow("outline colour, kept") << "ColorButton_OuterLineColor" << true;
+    QTest::newRow("base colour, kept") << "gradientBaseColorButton" << true;
+    QTest::newRow("added colour, cancelled") << "gradientAddColorButton" << false;
+    QTest::newRow("outline colour, kept") << "outlineColorButton" << true;
   }
   void theChooserEditsTheDesignLive() {
     QFETCH(QString, buttonName);
@@ -765,16 +764,16 @@ private slots:
     auto *button = panel->findChild<ColorButton *>(buttonName);
     QVERIFY(button);
     tallymint::ArgbColor Design::*field =
-        buttonName == "ColorButton_GradientBaseColor"  ? &Design::textBaseColor
-        : buttonName == "ColorButton_GradientAddColor" ? &Design::textAddedColor
-                                                       : &Design::outlineColor;
+        buttonName == "gradientBaseColorButton"  ? &Design::textBaseColor
+        : buttonName == "gradientAddColorButton" ? &Design::textAddedColor
+                                                 : &Design::outlineColor;
     const QRgb opening = button->color();
     const Design before = document->design();
     const int stepsBefore = steps();
 
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return chooser->isVisible(); }));
-    auto *edit = chooser->findChild<HexColorEdit *>(QStringLiteral("Edit_ColorValue"));
+    auto *edit = chooser->findChild<HexColorEdit *>(QStringLiteral("hexEdit"));
     QVERIFY(edit);
     const RenderCounts renders{*window};
     edit->setText(QStringLiteral("FF2040C0"));
@@ -787,8 +786,8 @@ private slots:
     QCOMPARE(steps(), stepsBefore);
 
     chooser
-        ->findChild<QPushButton *>(keep ? QStringLiteral("Button_OK")
-                                        : QStringLiteral("Button_Cancel"))
+        ->findChild<QPushButton *>(keep ? QStringLiteral("okButton")
+                                        : QStringLiteral("cancelButton"))
         ->click();
     QCOMPARE(button->color(), keep ? 0xFF2040C0u : opening);
     QCOMPARE(document->design().*field, keep ? 0xFF2040C0u : opening);

@@ -91,7 +91,7 @@ void verifyDefaultDesign(const MainWindow &window) {
   for (int i = 0; i < CharacterCount; ++i) {
     QVERIFY(!window.renderer()->characterMask(i).isNull());
     QVERIFY(!window.renderer()->characterOutline(i).isNull());
-    QCOMPARE(window.IndividualPanel(i)->characterIndex(), i);
+    QCOMPARE(window.characterPanel(i)->characterIndex(), i);
   }
 }
 
@@ -101,8 +101,8 @@ void verifyPreviewsShowTheDesign(const MainWindow &window) {
   const DesignRenderer &renderer = *window.renderer();
   QVERIFY(renderer.renderedDesign());
   QCOMPARE(*renderer.renderedDesign(), window.document()->design());
-  QCOMPARE(window.Image_DigitImage_Back->bitmap(), renderer.backgroundStrip());
-  QCOMPARE(window.Image_DigitTextImage->bitmap(), renderer.textStrip());
+  QCOMPARE(window.backgroundStripImage->bitmap(), renderer.backgroundStrip());
+  QCOMPARE(window.textStripImage->bitmap(), renderer.textStrip());
   DesignRenderer fresh;
   fresh.render(window.document()->design());
   QCOMPARE(renderer.backgroundStrip(), fresh.backgroundStrip());
@@ -141,16 +141,15 @@ private slots:
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-    QCOMPARE(window->TabControl_Setting->currentWidget(), window->TabItem_Setting_1_Base);
-    QCOMPARE(window->TabControl_Number->currentWidget(), window->TabItem_Number_Number0);
+    QCOMPARE(window->settingTabs->currentWidget(), window->baseSettingsTab);
+    QCOMPARE(window->characterTabs->currentWidget(), window->digit0Tab);
     QStringList expectedTabs;
     for (int i = 0; i < tallymint::CharacterCount; ++i)
       if (i != tallymint::SpaceIndex)
         expectedTabs << characterTabCaption(i, window->document()->design());
-    QCOMPARE(visibleTabCaptions(window->TabControl_Number), expectedTabs);
-    QVERIFY(!window->TabControl_Number->isTabVisible(
-        window->TabControl_Number->indexOf(window->TabItem_Symbol_Space)));
-    QCOMPARE(window->Image_BackNull->scale(), 1);
+    QCOMPARE(visibleTabCaptions(window->characterTabs), expectedTabs);
+    QVERIFY(!window->characterTabs->isTabVisible(window->characterTabs->indexOf(window->spaceTab)));
+    QCOMPARE(window->checkerboardImage->scale(), 1);
 
     verifyDefaultDesign(*window);
     QCOMPARE(window.document->undoStack()->count(), 0);
@@ -162,22 +161,23 @@ private slots:
   void componentGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("inWindow");
-    QTest::newRow("menu bar across the top") << "MenuBar1" << QRect(0, 0, 833, 24);
-    QTest::newRow("preview panel under the menu") << "Panel1" << QRect(0, 24, 833, 205);
-    QTest::newRow("group box with margins 8") << "GroupBox_ExportImage" << QRect(8, 32, 817, 153);
-    QTest::newRow("scroll box fills the group box") << "ScrollBox1" << QRect(8, 32, 817, 153);
-    QTest::newRow("checkerboard inside its margins") << "Image_BackNull" << QRect(16, 48, 801, 129);
+    QTest::newRow("menu bar across the top") << "mainMenuBar" << QRect(0, 0, 833, 24);
+    QTest::newRow("preview panel under the menu") << "previewPanel" << QRect(0, 24, 833, 205);
+    QTest::newRow("group box with margins 8") << "exportImageGroup" << QRect(8, 32, 817, 153);
+    QTest::newRow("scroll box fills the group box") << "stripScrollArea" << QRect(8, 32, 817, 153);
+    QTest::newRow("checkerboard inside its margins")
+        << "checkerboardImage" << QRect(16, 48, 801, 129);
     QTest::newRow("background strip fills the checkerboard")
-        << "Image_DigitImage_Back" << QRect(16, 48, 801, 129);
+        << "backgroundStripImage" << QRect(16, 48, 801, 129);
     QTest::newRow("text strip fills the checkerboard")
-        << "Image_DigitTextImage" << QRect(16, 48, 801, 129);
-    QTest::newRow("zoom buttons row") << "Layout1" << QRect(0, 193, 833, 36);
-    QTest::newRow("standard zoom button") << "Button1" << QRect(8, 197, 41, 22);
-    QTest::newRow("large zoom button") << "Button2" << QRect(56, 197, 41, 22);
-    QTest::newRow("settings tabs at the bottom") << "TabControl_Setting" << QRect(0, 229, 833, 332);
+        << "textStripImage" << QRect(16, 48, 801, 129);
+    QTest::newRow("zoom buttons row") << "zoomButtons" << QRect(0, 193, 833, 36);
+    QTest::newRow("standard zoom button") << "zoomNormalButton" << QRect(8, 197, 41, 22);
+    QTest::newRow("large zoom button") << "zoomLargeButton" << QRect(56, 197, 41, 22);
+    QTest::newRow("settings tabs at the bottom") << "settingTabs" << QRect(0, 229, 833, 332);
     QTest::newRow("base panel under 26-high tabs")
-        << "FPImageBaseSetting1" << QRect(0, 255, 201, 306);
-    QTest::newRow("font panel right of it") << "FPImageFontSetting1" << QRect(201, 255, 620, 306);
+        << "baseSettingsPanel" << QRect(0, 255, 201, 306);
+    QTest::newRow("font panel right of it") << "fontSettingsPanel" << QRect(201, 255, 620, 306);
   }
   void componentGeometry() {
     QFETCH(QString, name);
@@ -190,12 +190,12 @@ private slots:
 
   void characterPanelsSitUnderTheirTabs() {
     auto window = makeShownWindow();
-    window->TabControl_Setting->setCurrentWidget(window->TabItem_Setting_2_Number);
+    window->settingTabs->setCurrentWidget(window->characterSettingsTab);
     for (int i = 0; i < tallymint::CharacterCount; ++i) {
-      window->TabControl_Number->setCurrentIndex(i);
-      QWidget *panel = window->IndividualPanel(i);
-      QCOMPARE(panel->parentWidget(), window->IndividualTabItem(i));
-      QCOMPARE(window->TabControl_Number->tabText(i),
+      window->characterTabs->setCurrentIndex(i);
+      QWidget *panel = window->characterPanel(i);
+      QCOMPARE(panel->parentWidget(), window->characterTab(i));
+      QCOMPARE(window->characterTabs->tabText(i),
                characterTabCaption(i, window->document()->design()));
       // 26-high settings tabs, then 30-high character tabs.
       QCOMPARE(QRect(panel->mapTo(window.get(), QPoint(0, 0)), panel->size()),
@@ -206,7 +206,7 @@ private slots:
   void tabSizes() {
     auto window = makeShownWindow();
     // The settings tabs fit their captions in whatever font the desktop uses.
-    QTabBar *settingBar = window->TabControl_Setting->tabBar();
+    QTabBar *settingBar = window->settingTabs->tabBar();
     const QFontMetrics metrics(settingBar->font());
     for (int i = 0; i < 2; ++i) {
       QCOMPARE(settingBar->tabRect(i).height(), 26);
@@ -214,7 +214,7 @@ private slots:
       QVERIFY(settingBar->tabRect(i).width() > metrics.horizontalAdvance(settingBar->tabText(i)));
     }
     // Character tabs: 50 for digits and 60 for symbols, wider only where a caption needs it.
-    QTabBar *numberBar = window->TabControl_Number->tabBar();
+    QTabBar *numberBar = window->characterTabs->tabBar();
     for (int i = 0; i < tallymint::CharacterCount; ++i) {
       if (i == tallymint::SpaceIndex)
         continue;
@@ -231,53 +231,34 @@ private slots:
   void menusAndActions_data() {
     QTest::addColumn<QString>("actionName");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("menuName");
-    QTest::addColumn<QString>("menuItemName");
     QTest::addColumn<int>("position");
-    QTest::newRow("load") << "Action_File_Load" << QString(MainWindowTexts::FileLoad) << "File"
-                          << "MenuItem_File"
-                          << "MenuItem_File_Load" << 0;
-    QTest::newRow("save") << "Action_File_Save" << QString(MainWindowTexts::FileSave) << "File"
-                          << "MenuItem_File"
-                          << "MenuItem_File_Save" << 1;
+    QTest::newRow("load") << "loadDesignAction" << QString(MainWindowTexts::FileLoad) << "fileMenu"
+                          << 0;
+    QTest::newRow("save") << "saveDesignAction" << QString(MainWindowTexts::FileSave) << "fileMenu"
+                          << 1;
     QTest::newRow("exit after the separator")
-        << "Action_File_Exit" << QString(MainWindowTexts::FileExit) << "File"
-        << "MenuItem_File"
-        << "MenuItem_File_Exit" << 3;
-    QTest::newRow("ZelkoN") << "Action_ImageExport_ZelkoN" << QString(MainWindowTexts::ExportZelkoN)
-                            << "ImageExport"
-                            << "MenuItem_ImageExport"
-                            << "MenuItem1" << 0;
-    QTest::newRow("Zelko2") << "Action_ImageExport_Zelko2" << QString(MainWindowTexts::ExportZelko2)
-                            << "ImageExport"
-                            << "MenuItem_ImageExport"
-                            << "MenuItem2" << 1;
+        << "exitAction" << QString(MainWindowTexts::FileExit) << "fileMenu" << 3;
+    QTest::newRow("ZelkoN") << "exportZelkoNAction" << QString(MainWindowTexts::ExportZelkoN)
+                            << "exportMenu" << 0;
+    QTest::newRow("Zelko2") << "exportZelko2Action" << QString(MainWindowTexts::ExportZelko2)
+                            << "exportMenu" << 1;
     QTest::newRow("other forms after the two")
-        << "Action_ImageExport_OtherForm" << QString(MainWindowTexts::ExportOtherForm)
-        << "ImageExport"
-        << "MenuItem_ImageExport"
-        << "MenuItem_ImageExport_OtherForm" << 2;
-    QTest::newRow("reset") << "Action_Reset_Reset" << QString(MainWindowTexts::Reset) << "Reset"
-                           << "MenuItem_Reset"
-                           << "MenuItem_Reset_Reset" << 0;
-    QTest::newRow("about") << "Action_About" << QString(MainWindowTexts::About) << "About"
-                           << "MenuItem3"
-                           << "MenuItem_About" << 0;
+        << "exportOtherFormAction" << QString(MainWindowTexts::ExportOtherForm) << "exportMenu"
+        << 2;
+    QTest::newRow("reset") << "resetDesignAction" << QString(MainWindowTexts::Reset) << "resetMenu"
+                           << 0;
+    QTest::newRow("about") << "aboutAction" << QString(MainWindowTexts::About) << "aboutMenu" << 0;
   }
   void menusAndActions() {
     QFETCH(QString, actionName);
     QFETCH(QString, caption);
-    QFETCH(QString, category);
     QFETCH(QString, menuName);
-    QFETCH(QString, menuItemName);
     QFETCH(int, position);
     auto window = makeShownWindow();
     auto *action = window->findChild<QAction *>(actionName);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
-    QCOMPARE(action->property("category").toString(), category);
-    QCOMPARE(action->property("menuItem").toString(), menuItemName);
     QVERIFY(action->isEnabled());
     QVERIFY(action->shortcuts().isEmpty());
     QVERIFY(action->icon().isNull());
@@ -289,47 +270,41 @@ private slots:
   void menuBarOrder() {
     auto window = makeShownWindow();
     QStringList menus;
-    for (QAction *entry : window->MenuBar1->actions())
+    for (QAction *entry : window->mainMenuBar->actions())
       menus << entry->menu()->objectName() + '=' + entry->text();
-    QCOMPARE(menus, QStringList({"MenuItem_File=" + MainWindowTexts::MenuFile,
-                                 "MenuItem_Edit=" + MainWindowTexts::MenuEdit,
-                                 "MenuItem_ImageExport=" + MainWindowTexts::MenuImageExport,
-                                 "MenuItem_Reset=" + MainWindowTexts::MenuReset,
-                                 "MenuItem3=" + MainWindowTexts::MenuAbout}));
-    const QList<QAction *> file = window->MenuItem_File->actions();
+    QCOMPARE(menus, QStringList({"fileMenu=" + MainWindowTexts::MenuFile,
+                                 "editMenu=" + MainWindowTexts::MenuEdit,
+                                 "exportMenu=" + MainWindowTexts::MenuImageExport,
+                                 "resetMenu=" + MainWindowTexts::MenuReset,
+                                 "aboutMenu=" + MainWindowTexts::MenuAbout}));
+    const QList<QAction *> file = window->fileMenu->actions();
     QCOMPARE(file.size(), 4);
     QVERIFY(file[2]->isSeparator());
-    QCOMPARE(file[2], window->MenuItem_File_separator);
-    QCOMPARE(window->MenuItem_Edit->actions().size(), 2);
-    QCOMPARE(window->MenuItem_ImageExport->actions().size(), 3);
+    QCOMPARE(file[2], window->fileMenuSeparator);
+    QCOMPARE(window->editMenu->actions().size(), 2);
+    QCOMPARE(window->exportMenu->actions().size(), 3);
   }
 
   void undoAndRedoItems_data() {
     QTest::addColumn<QString>("actionName");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("menuItemName");
     QTest::addColumn<int>("position");
     QTest::addColumn<QList<QKeySequence>>("shortcuts");
-    QTest::newRow("undo") << "Action_Edit_Undo" << QString(MainWindowTexts::Undo)
-                          << "MenuItem_Edit_Undo" << 0
+    QTest::newRow("undo") << "undoAction" << QString(MainWindowTexts::Undo) << 0
                           << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)};
-    QTest::newRow("redo") << "Action_Edit_Redo" << QString(MainWindowTexts::Redo)
-                          << "MenuItem_Edit_Redo" << 1
+    QTest::newRow("redo") << "redoAction" << QString(MainWindowTexts::Redo) << 1
                           << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                  QKeySequence(Qt::CTRL | Qt::Key_Y)};
   }
   void undoAndRedoItems() {
     QFETCH(QString, actionName);
     QFETCH(QString, caption);
-    QFETCH(QString, menuItemName);
     QFETCH(int, position);
     QFETCH(QList<QKeySequence>, shortcuts);
     auto window = makeShownWindow();
     auto *action = window->findChild<QAction *>(actionName);
     QVERIFY(action);
-    QCOMPARE(action->property("category").toString(), QStringLiteral("Edit"));
-    QCOMPARE(action->property("menuItem").toString(), menuItemName);
-    QCOMPARE(window->MenuItem_Edit->actions().value(position), action);
+    QCOMPARE(window->editMenu->actions().value(position), action);
     QVERIFY(action->icon().isNull());
     // Every listed shortcut is bound; the order among them is Qt's business.
     const QList<QKeySequence> bound = action->shortcuts();
@@ -343,12 +318,12 @@ private slots:
   void zoomSetsAnAbsoluteScale() {
     auto window = makeShownWindow();
     StripRenders renders(window->renderer());
-    CheckerboardImage *board = window->Image_BackNull;
+    CheckerboardImage *board = window->checkerboardImage;
     QCOMPARE(pixelOf(board, 7, 0), Grey);
     QCOMPARE(pixelOf(board, 8, 0), White);
 
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
+    QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
     QCOMPARE(board->scale(), 2); // not 4
     QCOMPARE(board->size(), QSize(1602, 258));
     // The tiling scales too: every checkerboard square is 16 x 16.
@@ -356,17 +331,17 @@ private slots:
     QCOMPARE(pixelOf(board, 16, 0), White);
     QCOMPARE(pixelOf(board, 16, 16), Grey);
     // The enlarged preview scrolls, and the view starts on its middle, where the strips are.
-    QVERIFY(window->ScrollBox1->horizontalScrollBar()->maximum() > 0);
-    QVERIFY(window->ScrollBox1->verticalScrollBar()->maximum() > 0);
+    QVERIFY(window->stripScrollArea->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(window->stripScrollArea->verticalScrollBar()->maximum() > 0);
     const QPoint boardCentre = board->rect().center();
-    QVERIFY(window->ScrollBox1->viewport()->rect().contains(
-        board->mapTo(window->ScrollBox1->viewport(), boardCentre)));
+    QVERIFY(window->stripScrollArea->viewport()->rect().contains(
+        board->mapTo(window->stripScrollArea->viewport(), boardCentre)));
 
-    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    QTest::mouseClick(window->zoomNormalButton, Qt::LeftButton);
     QCOMPARE(board->scale(), 1);
     QCOMPARE(board->size(), QSize(801, 129));
-    QCOMPARE(window->ScrollBox1->horizontalScrollBar()->maximum(), 0);
-    QCOMPARE(window->ScrollBox1->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(window->stripScrollArea->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(window->stripScrollArea->verticalScrollBar()->maximum(), 0);
     // Zooming renders nothing again and is no step of the design.
     QCOMPARE(renders.background.count(), 0);
     QCOMPARE(renders.text.count(), 0);
@@ -433,7 +408,7 @@ private slots:
     document.setBackgroundBaseColor(0xFF00FF00, QStringLiteral("background"));
     QCOMPARE(renders.background.count(), 1);
     QCOMPARE(renders.text.count(), 0);
-    QCOMPARE(window->Image_DigitImage_Back->bitmap().pixel(0, 0), 0xFF00FF00u);
+    QCOMPARE(window->backgroundStripImage->bitmap().pixel(0, 0), 0xFF00FF00u);
     verifyPreviewsShowTheDesign(*window);
 
     document.setTextBaseColor(0xFF0000FF, QStringLiteral("text"));
@@ -444,15 +419,15 @@ private slots:
     document.setCellSize(20, 24, QStringLiteral("width"));
     QCOMPARE(renders.background.count(), 2);
     QCOMPARE(renders.text.count(), 2);
-    QCOMPARE(window->Image_DigitImage_Back->bitmap().size(), QSize(15 * 20, 24));
+    QCOMPARE(window->backgroundStripImage->bitmap().size(), QSize(15 * 20, 24));
     verifyPreviewsShowTheDesign(*window);
   }
 
   void resetKeepsTabsAndZoomAndRestoresTheDesign() {
     auto window = makeShownWindow();
-    window->TabControl_Setting->setCurrentWidget(window->TabItem_Setting_2_Number);
-    window->TabControl_Number->setCurrentWidget(window->TabItem_Symbol_Percent);
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
+    window->settingTabs->setCurrentWidget(window->characterSettingsTab);
+    window->characterTabs->setCurrentWidget(window->percentTab);
+    QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
 
     Design edited = resetDesign();
     edited.cellWidth = 40;
@@ -470,7 +445,7 @@ private slots:
     window.document->replaceDesign(edited, QStringLiteral("edited"));
     StripRenders renders(window->renderer());
 
-    window->Action_Reset_Reset->trigger();
+    window->resetDesignAction->trigger();
 
     QVERIFY(reported_.isEmpty());
     verifyDefaultDesign(*window);
@@ -480,10 +455,10 @@ private slots:
     verifyPreviewsShowTheDesign(*window);
     QCOMPARE(window->renderer()->backgroundStrip().size(), QSize(15 * 16, 24));
 
-    QCOMPARE(window->TabControl_Setting->currentWidget(), window->TabItem_Setting_2_Number);
-    QCOMPARE(window->TabControl_Number->currentWidget(), window->TabItem_Symbol_Percent);
-    QVERIFY(!window->TabControl_Number->isTabVisible(tallymint::SpaceIndex));
-    QCOMPARE(window->Image_BackNull->scale(), 2);
+    QCOMPARE(window->settingTabs->currentWidget(), window->characterSettingsTab);
+    QCOMPARE(window->characterTabs->currentWidget(), window->percentTab);
+    QVERIFY(!window->characterTabs->isTabVisible(tallymint::SpaceIndex));
+    QCOMPARE(window->checkerboardImage->scale(), 2);
   }
 
   void closingClosesTheChooserAndKeepsTheDesign_data() {
@@ -497,11 +472,11 @@ private slots:
     window.document->setCellSize(20, 24, QStringLiteral("width"));
     const Design before = window.document->design();
     // A colour session is open when the window closes, its colour shown live.
-    ColorButton *button = window->FPImageBaseSetting1->ColorButton_GradientBaseColor;
+    ColorButton *button = window->baseSettingsPanel->gradientBaseColorButton;
     ColorChooser *chooser = window->colorChooser();
     chooser->showFor(button);
     QVERIFY(chooser->isVisible());
-    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue"));
+    auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit"));
     QVERIFY(hex);
     hex->selectAll();
     QTest::keyClicks(hex, QStringLiteral("FF123456"));
@@ -510,7 +485,7 @@ private slots:
     StripRenders renders(window->renderer());
 
     if (throughExitCommand)
-      window->Action_File_Exit->trigger();
+      window->exitAction->trigger();
     else
       QVERIFY(window->close());
 
@@ -521,7 +496,7 @@ private slots:
     QCOMPARE(button->color(), QRgb(before.backgroundBaseColor));
     QCOMPARE(window.document->design(), before);
     QCOMPARE(window.document->undoStack()->count(), 1);
-    QCOMPARE(window->Action_Edit_Undo->text(),
+    QCOMPARE(window->undoAction->text(),
              MainWindowTexts::StepItem.arg(MainWindowTexts::Undo, QStringLiteral("width")));
     // Giving the colour back redrew the background once; closing drew nothing else.
     QCOMPARE(renders.background.count(), 1);
@@ -548,7 +523,7 @@ private slots:
       okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
       box->button(QMessageBox::Ok)->click();
     });
-    window->Action_About->trigger(); // returns once OK is pressed
+    window->aboutAction->trigger(); // returns once OK is pressed
     QVERIFY(wasModal);
     QCOMPARE(text, MainWindowTexts::AboutMessage);
     QCOMPARE(text.split(QStringLiteral("\r\n")).mid(0, 3),
@@ -571,7 +546,7 @@ private slots:
     QFETCH(QString, message);
     runCommand([&] {
       if (kind == 0)
-        throw tallymint::TTallymintError(message);
+        throw tallymint::TallymintError(message);
       if (kind == 1)
         throw std::runtime_error(message.toStdString());
       throw 42;
@@ -587,7 +562,7 @@ private slots:
     auto window = makeShownWindow();
     bool laterEventRan = false;
     QTimer::singleShot(0, window.get(), [] {
-      throw tallymint::TTallymintError(QStringLiteral("ファイルに書き込めません"));
+      throw tallymint::TallymintError(QStringLiteral("ファイルに書き込めません"));
     });
     QTimer::singleShot(1, window.get(), [&] { laterEventRan = true; });
     QTRY_VERIFY(laterEventRan);
@@ -596,7 +571,7 @@ private slots:
     // Nothing is lost: the design is as it was and the next command works.
     QCOMPARE(window.document->design(), resetDesign());
     window.document->setCellSize(30, 24, QStringLiteral("width"));
-    window->Action_Reset_Reset->trigger();
+    window->resetDesignAction->trigger();
     QCOMPARE(window.document->design(), resetDesign());
     verifyPreviewsShowTheDesign(*window);
     QCOMPARE(reported_.size(), 1);

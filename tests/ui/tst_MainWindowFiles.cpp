@@ -47,7 +47,7 @@ namespace {
 Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
 
 /// What a dialog showed when it came up.
-struct TShownDialog {
+struct ShownDialog {
   bool shown = false;
   QString title;
   QString folder;
@@ -59,8 +59,8 @@ struct TShownDialog {
 
 /// Answers `dialog` the next time it runs: notes what it shows, then accepts `fileName`, or
 /// cancels when `fileName` is empty.
-void answerNextDialog(QFileDialog *dialog, TShownDialog *shown, const QString &fileName) {
-  AnswerNextFileDialog(dialog, fileName, [shown](QFileDialog *shownDialog) {
+void answerNextDialog(QFileDialog *dialog, ShownDialog *shown, const QString &fileName) {
+  answerNextFileDialog(dialog, fileName, [shown](QFileDialog *shownDialog) {
     shown->shown = true;
     shown->title = shownDialog->windowTitle();
     shown->folder = shownDialog->directory().absolutePath() + QLatin1Char('/');
@@ -115,13 +115,13 @@ private slots:
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("save settings") << "Action_File_Save" << QString(SaveSettingTitle)
+    QTest::newRow("save settings") << "saveDesignAction" << QString(SaveSettingTitle)
                                    << QString(SettingFilter) << SettingSuffix << false;
-    QTest::newRow("load settings") << "Action_File_Load" << QString(LoadSettingTitle)
+    QTest::newRow("load settings") << "loadDesignAction" << QString(LoadSettingTitle)
                                    << QString(SettingFilter) << SettingSuffix << true;
-    QTest::newRow("export ZelkoN") << "Action_ImageExport_ZelkoN" << QString(ExportZelkoNTitle)
+    QTest::newRow("export ZelkoN") << "exportZelkoNAction" << QString(ExportZelkoNTitle)
                                    << QString(ExportZelkoNFilter) << ExportZelkoNSuffix << false;
-    QTest::newRow("export Zelko2") << "Action_ImageExport_Zelko2" << QString(ExportZelko2Title)
+    QTest::newRow("export Zelko2") << "exportZelko2Action" << QString(ExportZelko2Title)
                                    << QString(ExportZelko2Filter) << ExportZelko2Suffix << false;
   }
   void commandsSetUpTheirDialog() {
@@ -130,7 +130,7 @@ private slots:
     QFETCH(QString, filter);
     QFETCH(QString, suffix);
     QFETCH(bool, opens);
-    QFileDialog *dialog = opens ? window_->OpenDialog1 : window_->SaveDialog1;
+    QFileDialog *dialog = opens ? window_->openDesignDialog : window_->saveFileDialog;
     // Leave the shared dialog as another command would: a name typed, other texts.
     dialog->setWindowTitle(QStringLiteral("other"));
     dialog->setNameFilter(QStringLiteral("Other (*.txt)"));
@@ -141,7 +141,7 @@ private slots:
     const Design design = document_->design();
     const QStringList undo = undoState();
     StripRenders renders(window_->renderer());
-    TShownDialog shown;
+    ShownDialog shown;
     answerNextDialog(dialog, &shown, QString()); // cancel
     window_->findChild<QAction *>(action)->trigger();
 
@@ -149,7 +149,7 @@ private slots:
     QCOMPARE(shown.title, title);
     QCOMPARE(shown.filters, QStringList{filter});
     QCOMPARE(shown.suffix, suffix);
-    QCOMPARE(shown.folder, tallymint::DefaultDialogFolder());
+    QCOMPARE(shown.folder, tallymint::defaultDialogFolder());
     QCOMPARE(shown.fileName, QString());
     QCOMPARE(shown.mode, opens ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // Cancelled: nothing changed, rendered or reported.
@@ -163,14 +163,14 @@ private slots:
   void saveWritesTheDesignUnderTheDialogsName() {
     QTemporaryDir dir;
     document_->setCellSize(33, 24, QStringLiteral("width"));
-    TShownDialog shown;
-    answerNextDialog(window_->SaveDialog1, &shown, dir.filePath(QStringLiteral("design")));
-    window_->Action_File_Save->trigger();
+    ShownDialog shown;
+    answerNextDialog(window_->saveFileDialog, &shown, dir.filePath(QStringLiteral("design")));
+    window_->saveDesignAction->trigger();
     QVERIFY(reported_.isEmpty());
     // The dialog adds the default extension; the command adds nothing of its own.
     QCOMPARE(filesIn(dir), QStringList{QStringLiteral("design.TLM_Setting")});
     const QString direct = dir.filePath(QStringLiteral("direct.ini"));
-    tallymint::SaveDesignFile(document_->design(), direct);
+    tallymint::saveDesignFile(document_->design(), direct);
     QVERIFY(readAll(direct).contains("DigitWidth=33"));
     QCOMPARE(readAll(dir.filePath(QStringLiteral("design.TLM_Setting"))), readAll(direct));
   }
@@ -181,9 +181,9 @@ private slots:
     writeAll(path, "[BaseSetting]\r\nDigitWidth=200\r\nDigitHeight=30\r\n"
                    "[DetailSetting]\r\nDetail3_PosX=5\r\nDetail3_PosY=-40\r\n");
     StripRenders renders(window_->renderer());
-    TShownDialog shown;
-    answerNextDialog(window_->OpenDialog1, &shown, path);
-    window_->Action_File_Load->trigger();
+    ShownDialog shown;
+    answerNextDialog(window_->openDesignDialog, &shown, path);
+    window_->loadDesignAction->trigger();
     QVERIFY(reported_.isEmpty());
 
     const Design &loaded = document_->design();
@@ -193,10 +193,10 @@ private slots:
     // One step: the panels showing the loaded values wrote nothing back.
     QCOMPARE(document_->undoStack()->count(), 1);
     // The panels show the values, clamped by their controls, and wrote nothing back.
-    QCOMPARE(window_->FPImageBaseSetting1->NumberBox_DigitWidth->value(), 64.0);
-    QCOMPARE(window_->FPImageBaseSetting1->NumberBox_DigitHeight->value(), 30.0);
-    QCOMPARE(window_->IndividualPanel(3)->NumberBox_PosX->value(), 5.0);
-    QCOMPARE(window_->IndividualPanel(3)->NumberBox_PosY->value(), -16.0);
+    QCOMPARE(window_->baseSettingsPanel->cellWidthBox->value(), 64.0);
+    QCOMPARE(window_->baseSettingsPanel->cellHeightBox->value(), 30.0);
+    QCOMPARE(window_->characterPanel(3)->offsetXBox->value(), 5.0);
+    QCOMPARE(window_->characterPanel(3)->offsetYBox->value(), -16.0);
     QCOMPARE(loaded.characters[3].offsetX, 5);
     // One render of both strips, at the loaded size.
     QCOMPARE(renders.background.count(), 1);
@@ -215,10 +215,10 @@ private slots:
     const Design design = document_->design();
     const QStringList undo = undoState();
     StripRenders renders(window_->renderer());
-    TShownDialog shown;
-    answerNextDialog(window_->OpenDialog1, &shown, path);
-    window_->Action_File_Load->trigger();
-    QCOMPARE(reported_, QStringList{tallymint::IniTooLargeMessage(path)});
+    ShownDialog shown;
+    answerNextDialog(window_->openDesignDialog, &shown, path);
+    window_->loadDesignAction->trigger();
+    QCOMPARE(reported_, QStringList{tallymint::iniTooLargeMessage(path)});
     QCOMPARE(document_->design(), design);
     QCOMPARE(undoState(), undo);
     QCOMPARE(renders.background.count(), 0);
@@ -275,7 +275,7 @@ private slots:
     QCOMPARE(document_->design().cellWidth, exists ? 27 : resetDesign().cellWidth);
     QCOMPARE(document_->undoStack()->count(), 0);
     QCOMPARE(reported_.size(), exists ? 0 : 1);
-    QVERIFY(!window_->Action_Edit_Undo->isEnabled());
+    QVERIFY(!window_->undoAction->isEnabled());
   }
 
   void droppedSettingsFilesOpen_data() {
@@ -312,56 +312,56 @@ private slots:
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("designs"));
     QVERIFY(QDir().mkpath(folder));
-    TShownDialog shown;
-    answerNextDialog(window_->SaveDialog1, &shown, folder + QStringLiteral("/x"));
-    window_->Action_File_Save->trigger();
+    ShownDialog shown;
+    answerNextDialog(window_->saveFileDialog, &shown, folder + QStringLiteral("/x"));
+    window_->saveDesignAction->trigger();
     QVERIFY(reported_.isEmpty());
     // The next dialog, of another command, opens there.
-    answerNextDialog(window_->OpenDialog1, &shown, QString());
-    window_->Action_File_Load->trigger();
+    answerNextDialog(window_->openDesignDialog, &shown, QString());
+    window_->loadDesignAction->trigger();
     QCOMPARE(shown.folder, folder + QLatin1Char('/'));
     // A remembered folder that has gone gives way to the default rule.
     QVERIFY(QDir(folder).removeRecursively());
-    answerNextDialog(window_->OpenDialog1, &shown, QString());
-    window_->Action_File_Load->trigger();
-    QCOMPARE(shown.folder, tallymint::DefaultDialogFolder());
+    answerNextDialog(window_->openDesignDialog, &shown, QString());
+    window_->loadDesignAction->trigger();
+    QCOMPARE(shown.folder, tallymint::defaultDialogFolder());
   }
 
   void exportWritesWhatTheCoreWrites_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("format");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("ZelkoN") << "Action_ImageExport_ZelkoN" << int(tallymint::TCounterFormat::ZelkoN)
+    QTest::newRow("ZelkoN") << "exportZelkoNAction" << int(tallymint::CounterFormat::ZelkoN)
                             << QSize(240, 24);
-    QTest::newRow("Zelko2") << "Action_ImageExport_Zelko2" << int(tallymint::TCounterFormat::Zelko2)
+    QTest::newRow("Zelko2") << "exportZelko2Action" << int(tallymint::CounterFormat::Zelko2)
                             << QSize(192, 24);
   }
   void exportWritesWhatTheCoreWrites() {
     QFETCH(QString, action);
     QFETCH(int, format);
     QFETCH(QSize, size);
-    const auto counterFormat = tallymint::TCounterFormat(format);
+    const auto counterFormat = tallymint::CounterFormat(format);
     QTemporaryDir dir;
-    TShownDialog shown;
+    ShownDialog shown;
     // A name with another extension: the dialog keeps it, the export appends its own.
-    answerNextDialog(window_->SaveDialog1, &shown, dir.filePath(QStringLiteral("counter.txt")));
+    answerNextDialog(window_->saveFileDialog, &shown, dir.filePath(QStringLiteral("counter.txt")));
     window_->findChild<QAction *>(action)->trigger();
     QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(QLatin1Char('\n'))));
     const QString written = dir.filePath(QStringLiteral("counter.txt")) +
-                            tallymint::CounterFileExtension(counterFormat);
+                            tallymint::counterFileExtension(counterFormat);
     QCOMPARE(QImageReader(written).size(), size);
 
     // The same design exported by the core alone (as tallymint-cli does) gives the same bytes.
     DesignRenderer renderer;
     renderer.render(resetDesign());
     const QString direct =
-        tallymint::ExportCounterImage(renderer, counterFormat, dir.filePath("core"));
+        tallymint::exportCounterImage(renderer, counterFormat, dir.filePath("core"));
     QCOMPARE(readAll(written), readAll(direct));
 
     // The next save shows the settings texts again.
-    TShownDialog next;
-    answerNextDialog(window_->SaveDialog1, &next, QString());
-    window_->Action_File_Save->trigger();
+    ShownDialog next;
+    answerNextDialog(window_->saveFileDialog, &next, QString());
+    window_->saveDesignAction->trigger();
     QCOMPARE(next.title, SaveSettingTitle);
     QCOMPARE(next.filters, QStringList{SettingFilter});
     QCOMPARE(next.suffix, SettingSuffix);
@@ -372,9 +372,9 @@ private slots:
     document_->setCellSize(0, 24, QStringLiteral("width"));
     const QString problem = tallymint::designRenderProblem(document_->design());
     QVERIFY(!problem.isEmpty());
-    TShownDialog shown;
-    answerNextDialog(window_->SaveDialog1, &shown, dir.filePath(QStringLiteral("counter")));
-    window_->Action_ImageExport_ZelkoN->trigger();
+    ShownDialog shown;
+    answerNextDialog(window_->saveFileDialog, &shown, dir.filePath(QStringLiteral("counter")));
+    window_->exportZelkoNAction->trigger();
     QCOMPARE(reported_, QStringList{problem});
     QVERIFY(filesIn(dir).isEmpty());
   }

@@ -222,9 +222,9 @@ private slots:
       QCOMPARE(InterfaceLanguage::choose(arguments, QString(), QString()),
                InterfaceLanguage::Japanese);
       Program program;
-      QCOMPARE(program.window->MenuItem_File->title(), QStringLiteral("ファイル"));
-      QCOMPARE(program.window->Action_Language_Japanese->isChecked(), true);
-      QCOMPARE(program.window->FPImageFontSetting1->GroupBox1->title(),
+      QCOMPARE(program.window->fileMenu->title(), QStringLiteral("ファイル"));
+      QCOMPARE(program.window->japaneseAction->isChecked(), true);
+      QCOMPARE(program.window->fontSettingsPanel->fontGroup->title(),
                QStringLiteral("フォント設定"));
     }
     QLocale::setDefault(QLocale::c());
@@ -241,10 +241,10 @@ private slots:
         box->accept();
       }
     });
-    program.window->Action_Language_English->trigger();
+    program.window->englishAction->trigger();
     QCOMPARE(note, QString(MainWindowTexts::LanguageNextStart));
     QCOMPARE(InterfaceLanguage::remembered(), InterfaceLanguage::English);
-    QCOMPARE(program.window->MenuItem_File->title(), QStringLiteral("ファイル"));
+    QCOMPARE(program.window->fileMenu->title(), QStringLiteral("ファイル"));
     QStringList arguments;
     QCOMPARE(InterfaceLanguage::choose(arguments, QString(), InterfaceLanguage::remembered()),
              InterfaceLanguage::English);
@@ -257,7 +257,7 @@ private slots:
     MainWindow *window = program.window.get();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(window->Action_Language_English->isChecked());
+    QVERIFY(window->englishAction->isChecked());
     ExportDialog dialog(window->renderer(), window->colorChooser(), window);
     dialog.show();
     window->colorChooser()->show();
@@ -305,8 +305,8 @@ private slots:
     QString fontMessage;
     try {
       tallymint::ensureFontFileLoaded(QStringLiteral("/nonexistent/face.ttf"));
-    } catch (const tallymint::TTallymintError &error) {
-      fontMessage = error.Message();
+    } catch (const tallymint::TallymintError &error) {
+      fontMessage = error.message();
     }
     QTest::newRow("missing font file") << fontMessage;
   }

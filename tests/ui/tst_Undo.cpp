@@ -86,15 +86,15 @@ void pickColour(MainWindow &window, ColorButton *button, const QString &hex) {
   ColorChooser *chooser = window.colorChooser();
   QTest::mouseClick(button, Qt::LeftButton);
   QVERIFY(chooser->isVisible());
-  typeInto(chooser->findChild<QLineEdit *>(QStringLiteral("Edit_ColorValue")), hex);
-  QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Button_OK")), Qt::LeftButton);
+  typeInto(chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit")), hex);
+  QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
   QVERIFY(!chooser->isVisible());
 }
 
 CharacterPanel *showCharacterTab(MainWindow &window, int index) {
-  window.TabControl_Setting->setCurrentWidget(window.TabItem_Setting_2_Number);
-  window.TabControl_Number->setCurrentIndex(index);
-  return window.IndividualPanel(index);
+  window.settingTabs->setCurrentWidget(window.characterSettingsTab);
+  window.characterTabs->setCurrentIndex(index);
+  return window.characterPanel(index);
 }
 
 /// One kind of user edit: what it does through the controls, the step it leaves and the
@@ -110,18 +110,18 @@ struct UserEdit {
 const std::vector<UserEdit> &userEdits() {
   static const std::vector<UserEdit> edits = {
       {"cell width", QStringLiteral("1桁の幅"), true, true,
-       [](MainWindow &w) { typeInto(w.FPImageBaseSetting1->NumberBox_DigitWidth, "20"); }},
+       [](MainWindow &w) { typeInto(w.baseSettingsPanel->cellWidthBox, "20"); }},
       {"cell height", QStringLiteral("1桁の高さ"), true, true,
-       [](MainWindow &w) { typeInto(w.FPImageBaseSetting1->NumberBox_DigitHeight, "30"); }},
+       [](MainWindow &w) { typeInto(w.baseSettingsPanel->cellHeightBox, "30"); }},
       {"background fill mode", QStringLiteral("画像背景色"), true, false,
-       [](MainWindow &w) { pickNextEntry(w.FPImageBaseSetting1->PopupBox_GradientType); }},
+       [](MainWindow &w) { pickNextEntry(w.baseSettingsPanel->gradientTypeCombo); }},
       {"background colour", QStringLiteral("画像背景色 基本色"), true, false,
        [](MainWindow &w) {
-         pickColour(w, w.FPImageBaseSetting1->ColorButton_GradientBaseColor, "FF204080");
+         pickColour(w, w.baseSettingsPanel->gradientBaseColorButton, "FF204080");
        }},
       {"face", QStringLiteral("フォント選択"), false, true,
        [](MainWindow &w) {
-         FontListBox *list = w.FPImageFontSetting1->ListBox_FontList;
+         FontListBox *list = w.fontSettingsPanel->fontList;
          const QString current = w.document()->design().font.family;
          QListWidgetItem *other = nullptr;
          for (int i = 0; i < list->count() && !other; ++i)
@@ -134,42 +134,38 @@ const std::vector<UserEdit> &userEdits() {
          QCOMPARE(w.document()->design().font.family, other->text());
        }},
       {"bold switch", QStringLiteral("フォントスタイル 太字"), false, true,
-       [](MainWindow &w) {
-         QTest::mouseClick(w.FPImageFontSetting1->Switch_FontStyle_Bold, Qt::LeftButton);
-       }},
+       [](MainWindow &w) { QTest::mouseClick(w.fontSettingsPanel->boldSwitch, Qt::LeftButton); }},
       {"font size", QStringLiteral("フォントサイズ"), false, true,
-       [](MainWindow &w) { typeInto(w.FPImageFontSetting1->NumberBox_FontSize, "40"); }},
+       [](MainWindow &w) { typeInto(w.fontSettingsPanel->fontSizeBox, "40"); }},
       {"character fill mode", QStringLiteral("フォント色"), false, true,
-       [](MainWindow &w) { pickNextEntry(w.FPImageFontSetting1->PopupBox_GradientType); }},
+       [](MainWindow &w) { pickNextEntry(w.fontSettingsPanel->gradientTypeCombo); }},
       {"character colour", QStringLiteral("フォント色 基本色"), false, true,
        [](MainWindow &w) {
-         pickColour(w, w.FPImageFontSetting1->ColorButton_GradientBaseColor, "FF3366CC");
+         pickColour(w, w.fontSettingsPanel->gradientBaseColorButton, "FF3366CC");
        }},
       {"outline colour", QStringLiteral("輪郭線 輪郭色"), false, true,
-       [](MainWindow &w) {
-         pickColour(w, w.FPImageFontSetting1->ColorButton_OuterLineColor, "FFFF00FF");
-       }},
+       [](MainWindow &w) { pickColour(w, w.fontSettingsPanel->outlineColorButton, "FFFF00FF"); }},
       {"outline thickness", QStringLiteral("輪郭線 太さ"), false, true,
-       [](MainWindow &w) { typeInto(w.FPImageFontSetting1->NumberBox_OuterLineTickness, "2"); }},
+       [](MainWindow &w) { typeInto(w.fontSettingsPanel->outlineThicknessBox, "2"); }},
       {"offset X", QStringLiteral("X位置"), false, true,
-       [](MainWindow &w) { typeInto(showCharacterTab(w, 3)->NumberBox_PosX, "4"); }},
+       [](MainWindow &w) { typeInto(showCharacterTab(w, 3)->offsetXBox, "4"); }},
       {"offset Y", QStringLiteral("Y位置"), false, true,
-       [](MainWindow &w) { typeInto(showCharacterTab(w, 3)->NumberBox_PosY, "-2"); }},
+       [](MainWindow &w) { typeInto(showCharacterTab(w, 3)->offsetYBox, "-2"); }},
       {"own size", QStringLiteral("サイズ"), false, true,
-       [](MainWindow &w) { typeInto(showCharacterTab(w, 5)->NumberBox_IndividualFontSize, "40"); }},
+       [](MainWindow &w) { typeInto(showCharacterTab(w, 5)->ownSizeBox, "40"); }},
       {"own-size check box", QStringLiteral("個別に設定する"), false, true,
        [](MainWindow &w) {
-         QCheckBox *box = showCharacterTab(w, 3)->CheckBox_IndividualFontSizeEnabled;
+         QCheckBox *box = showCharacterTab(w, 3)->ownSizeCheckBox;
          box->setFocus();
          QTest::keyClick(box, Qt::Key_Space);
          QVERIFY(box->isChecked());
        }},
       {"設定の初期化", QStringLiteral("設定の初期化"), true, true,
-       [](MainWindow &w) { w.Action_Reset_Reset->trigger(); }},
+       [](MainWindow &w) { w.resetDesignAction->trigger(); }},
       {"設定の読み込み", QStringLiteral("設定の読み込み"), true, true,
        [](MainWindow &w) {
-         AnswerNextFileDialog(w.OpenDialog1, Fixtures + "/hand_edited.TLM_Setting");
-         w.Action_File_Load->trigger();
+         answerNextFileDialog(w.openDesignDialog, Fixtures + "/hand_edited.TLM_Setting");
+         w.loadDesignAction->trigger();
        }},
   };
   return edits;
@@ -182,35 +178,34 @@ int shown(const NumberBox *box, double value) {
 /// Every control bound to the design shows `d`'s value (a number box as far as its range
 /// lets it).
 void verifyPanelsShow(const MainWindow &window, const Design &d) {
-  const BaseSettingsPanel *base = window.FPImageBaseSetting1;
-  QCOMPARE(base->NumberBox_DigitWidth->value(), shown(base->NumberBox_DigitWidth, d.cellWidth));
-  QCOMPARE(base->NumberBox_DigitHeight->value(), shown(base->NumberBox_DigitHeight, d.cellHeight));
-  QCOMPARE(base->PopupBox_GradientType->itemIndex(), d.backgroundFillMode);
-  QCOMPARE(base->ColorButton_GradientBaseColor->color(), d.backgroundBaseColor);
-  QCOMPARE(base->ColorButton_GradientAddColor->color(), d.backgroundAddedColor);
+  const BaseSettingsPanel *base = window.baseSettingsPanel;
+  QCOMPARE(base->cellWidthBox->value(), shown(base->cellWidthBox, d.cellWidth));
+  QCOMPARE(base->cellHeightBox->value(), shown(base->cellHeightBox, d.cellHeight));
+  QCOMPARE(base->gradientTypeCombo->itemIndex(), d.backgroundFillMode);
+  QCOMPARE(base->gradientBaseColorButton->color(), d.backgroundBaseColor);
+  QCOMPARE(base->gradientAddColorButton->color(), d.backgroundAddedColor);
 
-  const FontSettingsPanel *font = window.FPImageFontSetting1;
-  QCOMPARE(font->Label_NowUseFontName->text(), d.font.family);
-  QCOMPARE(font->NumberBox_FontSize->value(), shown(font->NumberBox_FontSize, d.font.size()));
-  QCOMPARE(font->Switch_FontStyle_Bold->isChecked(), d.font.bold);
-  QCOMPARE(font->Switch_FontStyle_Italic->isChecked(), d.font.italic);
-  QCOMPARE(font->Switch_FontStyle_UnderLine->isChecked(), d.font.underline);
-  QCOMPARE(font->Switch_FontStyle_StrikeOut->isChecked(), d.font.strikeOut);
-  QCOMPARE(font->PopupBox_GradientType->itemIndex(), d.textFillMode);
-  QCOMPARE(font->ColorButton_GradientBaseColor->color(), d.textBaseColor);
-  QCOMPARE(font->ColorButton_GradientAddColor->color(), d.textAddedColor);
-  QCOMPARE(font->ColorButton_OuterLineColor->color(), d.outlineColor);
-  QCOMPARE(font->NumberBox_OuterLineTickness->value(),
-           shown(font->NumberBox_OuterLineTickness, d.outlineThickness));
+  const FontSettingsPanel *font = window.fontSettingsPanel;
+  QCOMPARE(font->currentFontLabel->text(), d.font.family);
+  QCOMPARE(font->fontSizeBox->value(), shown(font->fontSizeBox, d.font.size()));
+  QCOMPARE(font->boldSwitch->isChecked(), d.font.bold);
+  QCOMPARE(font->italicSwitch->isChecked(), d.font.italic);
+  QCOMPARE(font->underlineSwitch->isChecked(), d.font.underline);
+  QCOMPARE(font->strikeOutSwitch->isChecked(), d.font.strikeOut);
+  QCOMPARE(font->gradientTypeCombo->itemIndex(), d.textFillMode);
+  QCOMPARE(font->gradientBaseColorButton->color(), d.textBaseColor);
+  QCOMPARE(font->gradientAddColorButton->color(), d.textAddedColor);
+  QCOMPARE(font->outlineColorButton->color(), d.outlineColor);
+  QCOMPARE(font->outlineThicknessBox->value(),
+           shown(font->outlineThicknessBox, d.outlineThickness));
 
   for (int i = 0; i < tallymint::CharacterCount; ++i) {
-    const CharacterPanel *panel = window.IndividualPanel(i);
+    const CharacterPanel *panel = window.characterPanel(i);
     const tallymint::CharacterSettings &ch = d.characters[size_t(i)];
-    QCOMPARE(panel->NumberBox_PosX->value(), shown(panel->NumberBox_PosX, ch.offsetX));
-    QCOMPARE(panel->NumberBox_PosY->value(), shown(panel->NumberBox_PosY, ch.offsetY));
-    QCOMPARE(panel->CheckBox_IndividualFontSizeEnabled->isChecked(), ch.ownSizeEnabled);
-    QCOMPARE(panel->NumberBox_IndividualFontSize->value(),
-             shown(panel->NumberBox_IndividualFontSize, ch.ownSize));
+    QCOMPARE(panel->offsetXBox->value(), shown(panel->offsetXBox, ch.offsetX));
+    QCOMPARE(panel->offsetYBox->value(), shown(panel->offsetYBox, ch.offsetY));
+    QCOMPARE(panel->ownSizeCheckBox->isChecked(), ch.ownSizeEnabled);
+    QCOMPARE(panel->ownSizeBox->value(), shown(panel->ownSizeBox, ch.ownSize));
   }
 }
 
@@ -219,8 +214,8 @@ void verifyPreviewIsAFreshRender(const MainWindow &window, const Design &d) {
   DesignRenderer fresh;
   fresh.render(d);
   QVERIFY(!fresh.backgroundStrip().isNull());
-  QCOMPARE(window.Image_DigitImage_Back->bitmap(), fresh.backgroundStrip());
-  QCOMPARE(window.Image_DigitTextImage->bitmap(), fresh.textStrip());
+  QCOMPARE(window.backgroundStripImage->bitmap(), fresh.backgroundStrip());
+  QCOMPARE(window.textStripImage->bitmap(), fresh.textStrip());
 }
 
 } // namespace
@@ -232,8 +227,8 @@ class TestUndo : public QObject {
   QStringList reported;
 
   const Design &design() const { return document->design(); }
-  QAction *undoAction() const { return window->Action_Edit_Undo; }
-  QAction *redoAction() const { return window->Action_Edit_Redo; }
+  QAction *undoAction() const { return window->undoAction; }
+  QAction *redoAction() const { return window->redoAction; }
 
   /// Everything the undo stack and its two items show.
   QStringList undoState() const {
@@ -317,9 +312,9 @@ private slots:
 
   void stepsAreTakenBackInTurn() {
     const Design start = design();
-    typeInto(window->FPImageBaseSetting1->NumberBox_DigitWidth, QStringLiteral("20"));
+    typeInto(window->baseSettingsPanel->cellWidthBox, QStringLiteral("20"));
     const Design wide = design();
-    QTest::mouseClick(window->FPImageFontSetting1->Switch_FontStyle_Bold, Qt::LeftButton);
+    QTest::mouseClick(window->fontSettingsPanel->boldSwitch, Qt::LeftButton);
     const Design bold = design();
     QCOMPARE(document->undoStack()->count(), 2);
 
@@ -337,7 +332,7 @@ private slots:
 
     // A new edit after an undo drops what could have been redone.
     undoAction()->trigger();
-    typeInto(window->FPImageBaseSetting1->NumberBox_DigitHeight, QStringLiteral("30"));
+    typeInto(window->baseSettingsPanel->cellHeightBox, QStringLiteral("30"));
     QVERIFY(!redoAction()->isEnabled());
     QCOMPARE(redoAction()->text(), QStringLiteral("やり直し"));
     QCOMPARE(document->undoStack()->count(), 2);
@@ -346,10 +341,10 @@ private slots:
   void nothingToUndoOrRedoDisablesTheItems() {
     QCOMPARE(undoState(), QStringList({"0", "0", "元に戻す", "やり直し", "0", "0"}));
     // Showing another tab, zooming and a character-set pick change no design: no step.
-    window->TabControl_Setting->setCurrentWidget(window->TabItem_Setting_2_Number);
-    QTest::mouseClick(window->Button2, Qt::LeftButton);
-    window->TabControl_Setting->setCurrentWidget(window->TabItem_Setting_1_Base);
-    PopupBox *charSet = window->FPImageFontSetting1->PopupBox_FontCharSet;
+    window->settingTabs->setCurrentWidget(window->characterSettingsTab);
+    QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
+    window->settingTabs->setCurrentWidget(window->baseSettingsTab);
+    PopupBox *charSet = window->fontSettingsPanel->characterSetCombo;
     pickNextEntry(charSet);
     QCOMPARE(design(), startDesign());
     QCOMPARE(undoState(), QStringList({"0", "0", "元に戻す", "やり直し", "0", "0"}));
@@ -366,16 +361,16 @@ private slots:
   void shortcuts() {
     QFETCH(QKeySequence, redoKeys);
     const Design before = design();
-    QTest::mouseClick(window->FPImageFontSetting1->Switch_FontStyle_Bold, Qt::LeftButton);
+    QTest::mouseClick(window->fontSettingsPanel->boldSwitch, Qt::LeftButton);
     const Design after = design();
     QVERIFY(after != before);
 
     QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(design(), before);
-    QVERIFY(!window->FPImageFontSetting1->Switch_FontStyle_Bold->isChecked());
+    QVERIFY(!window->fontSettingsPanel->boldSwitch->isChecked());
     QTest::keySequence(window.get(), redoKeys);
     QCOMPARE(design(), after);
-    QVERIFY(window->FPImageFontSetting1->Switch_FontStyle_Bold->isChecked());
+    QVERIFY(window->fontSettingsPanel->boldSwitch->isChecked());
     QCOMPARE(document->undoStack()->count(), 1);
   }
 
@@ -386,7 +381,7 @@ private slots:
   }
   void shortcutsRightAfterTypingANumber() {
     QFETCH(QKeySequence, redoKeys);
-    NumberBox *width = window->FPImageBaseSetting1->NumberBox_DigitWidth;
+    NumberBox *width = window->baseSettingsPanel->cellWidthBox;
     QLineEdit *edit = width->findChild<QLineEdit *>();
     const Design before = design();
     // Enter commits the number and leaves the focus in the box, where the next keys go.
@@ -415,25 +410,25 @@ private slots:
   void saveAndExportLeaveTheStack_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("written");
-    QTest::newRow("設定の保存") << "Action_File_Save"
+    QTest::newRow("設定の保存") << "saveDesignAction"
                                 << "out.TLM_Setting";
-    QTest::newRow("ZelkoN") << "Action_ImageExport_ZelkoN"
+    QTest::newRow("ZelkoN") << "exportZelkoNAction"
                             << "out.png";
-    QTest::newRow("Zelko2") << "Action_ImageExport_Zelko2"
+    QTest::newRow("Zelko2") << "exportZelko2Action"
                             << "out.bmp";
   }
   void saveAndExportLeaveTheStack() {
     QFETCH(QString, action);
     QFETCH(QString, written);
     // Something to undo and something to redo.
-    typeInto(window->FPImageBaseSetting1->NumberBox_DigitWidth, QStringLiteral("20"));
-    QTest::mouseClick(window->FPImageFontSetting1->Switch_FontStyle_Bold, Qt::LeftButton);
+    typeInto(window->baseSettingsPanel->cellWidthBox, QStringLiteral("20"));
+    QTest::mouseClick(window->fontSettingsPanel->boldSwitch, Qt::LeftButton);
     undoAction()->trigger();
     const Design design = document->design();
     const QStringList state = undoState();
 
     QTemporaryDir dir;
-    AnswerNextFileDialog(window->SaveDialog1, dir.filePath(QStringLiteral("out")));
+    answerNextFileDialog(window->saveFileDialog, dir.filePath(QStringLiteral("out")));
     window->findChild<QAction *>(action)->trigger();
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     QVERIFY(QFile::exists(dir.filePath(written)));

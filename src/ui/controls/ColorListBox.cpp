@@ -9,7 +9,7 @@
 namespace {
 constexpr int ColorRole = Qt::UserRole;
 
-QIcon Swatch(QRgb color) {
+QIcon swatch(QRgb color) {
   QPixmap swatch(22, 14);
   QPainter painter(&swatch);
   painter.fillRect(swatch.rect(), checkerBrush(3));
@@ -29,7 +29,7 @@ ColorListBox::ColorListBox(QWidget *parent) : QListWidget(parent) {
   // plus "transparent".
   for (const QString &name : QColor::colorNames()) {
     const QRgb color = QColor(name).rgba();
-    auto *item = new QListWidgetItem(Swatch(color), name, this);
+    auto *item = new QListWidgetItem(swatch(color), name, this);
     item->setData(ColorRole, color);
   }
   connect(this, &QListWidget::itemSelectionChanged, this, [this] { emit valueChanged(color()); });

@@ -13,11 +13,11 @@ namespace {
 constexpr int BarWidth = 15;
 constexpr int Gap = 5;
 
-double Fraction(int offset, int length) {
+double fraction(int offset, int length) {
   return length > 1 ? std::clamp(double(offset) / (length - 1), 0.0, 1.0) : 0.0;
 }
 
-int Offset(double fraction, int length) { return int(std::lround(fraction * (length - 1))); }
+int offset(double fraction, int length) { return int(std::lround(fraction * (length - 1))); }
 } // namespace
 
 ColorPanel::ColorPanel(QWidget *parent) : QWidget(parent) {
@@ -55,30 +55,30 @@ void ColorPanel::takeHslFrom(QRgb color) {
   lightness_ = lightness;
 }
 
-void ColorPanel::editAt(TPart part, QPoint position) {
+void ColorPanel::editAt(Area part, QPoint position) {
   const int alpha = qAlpha(color_);
   switch (part) {
-  case TPart::Field: {
+  case Area::Field: {
     const QRect field = fieldRect();
-    saturation_ = Fraction(position.x() - field.left(), field.width());
-    lightness_ = 1 - Fraction(position.y() - field.top(), field.height());
+    saturation_ = fraction(position.x() - field.left(), field.width());
+    lightness_ = 1 - fraction(position.y() - field.top(), field.height());
     break;
   }
-  case TPart::HueBar: {
+  case Area::HueBar: {
     const QRect bar = hueBarRect();
-    hue_ = Fraction(position.y() - bar.top(), bar.height());
+    hue_ = fraction(position.y() - bar.top(), bar.height());
     break;
   }
-  case TPart::AlphaBar: {
+  case Area::AlphaBar: {
     const QRect bar = alphaBarRect();
     const int newAlpha =
-        int(std::lround(255 * (1 - Fraction(position.y() - bar.top(), bar.height()))));
+        int(std::lround(255 * (1 - fraction(position.y() - bar.top(), bar.height()))));
     color_ = qRgba(qRed(color_), qGreen(color_), qBlue(color_), newAlpha);
     update();
     emit valueChanged(color());
     return;
   }
-  case TPart::None:
+  case Area::None:
     return;
   }
   // hue 1 is hue 0 again; QColor wants it below 1.
@@ -93,21 +93,21 @@ void ColorPanel::mousePressEvent(QMouseEvent *event) {
   if (event->button() != Qt::LeftButton)
     return QWidget::mousePressEvent(event);
   const QPoint position = event->position().toPoint();
-  dragged_ = fieldRect().contains(position)      ? TPart::Field
-             : hueBarRect().contains(position)   ? TPart::HueBar
-             : alphaBarRect().contains(position) ? TPart::AlphaBar
-                                                 : TPart::None;
+  dragged_ = fieldRect().contains(position)      ? Area::Field
+             : hueBarRect().contains(position)   ? Area::HueBar
+             : alphaBarRect().contains(position) ? Area::AlphaBar
+                                                 : Area::None;
   editAt(dragged_, position);
 }
 
 void ColorPanel::mouseMoveEvent(QMouseEvent *event) {
-  if (dragged_ != TPart::None && (event->buttons() & Qt::LeftButton))
+  if (dragged_ != Area::None && (event->buttons() & Qt::LeftButton))
     editAt(dragged_, event->position().toPoint());
 }
 
 void ColorPanel::mouseReleaseEvent(QMouseEvent *event) {
   if (event->button() == Qt::LeftButton)
-    dragged_ = TPart::None;
+    dragged_ = Area::None;
 }
 
 const QImage &ColorPanel::fieldImage() {
@@ -118,9 +118,9 @@ const QImage &ColorPanel::fieldImage() {
   const float hue = float(std::min(hue_, 0.9999));
   for (int y = 0; y < size.height(); ++y) {
     auto *line = reinterpret_cast<QRgb *>(fieldImage_.scanLine(y));
-    const float lightness = float(1 - Fraction(y, size.height()));
+    const float lightness = float(1 - fraction(y, size.height()));
     for (int x = 0; x < size.width(); ++x)
-      line[x] = QColor::fromHslF(hue, float(Fraction(x, size.width())), lightness).rgb();
+      line[x] = QColor::fromHslF(hue, float(fraction(x, size.width())), lightness).rgb();
   }
   fieldImageHue_ = hue_;
   return fieldImage_;
@@ -149,13 +149,13 @@ void ColorPanel::paintEvent(QPaintEvent *) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::NoBrush);
   // The picked point in the field: a ring light or dark enough to see on any colour.
-  const QPointF picked(field.left() + Offset(saturation_, field.width()) + 0.5,
-                       field.top() + Offset(1 - lightness_, field.height()) + 0.5);
+  const QPointF picked(field.left() + offset(saturation_, field.width()) + 0.5,
+                       field.top() + offset(1 - lightness_, field.height()) + 0.5);
   painter.setPen(QPen(lightness_ > 0.5 ? Qt::black : Qt::white, 1.5));
   painter.drawEllipse(picked, 4, 4);
 
   auto drawBarMarker = [&](const QRect &bar, double fraction) {
-    const double y = bar.top() + Offset(fraction, bar.height()) + 0.5;
+    const double y = bar.top() + offset(fraction, bar.height()) + 0.5;
     painter.setPen(QPen(Qt::white, 3));
     painter.drawLine(QPointF(bar.left(), y), QPointF(bar.right() + 1, y));
     painter.setPen(QPen(Qt::black, 1));

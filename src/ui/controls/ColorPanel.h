@@ -34,9 +34,9 @@ protected:
   void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-  enum class TPart { None, Field, HueBar, AlphaBar };
+  enum class Area { None, Field, HueBar, AlphaBar };
 
-  void editAt(TPart part, QPoint position);
+  void editAt(Area part, QPoint position);
   void takeHslFrom(QRgb color);
   const QImage &fieldImage();
 
@@ -46,7 +46,7 @@ private:
   double hue_ = 0;
   double saturation_ = 0;
   double lightness_ = 0;
-  TPart dragged_ = TPart::None;
+  Area dragged_ = Area::None;
   QImage fieldImage_;
   double fieldImageHue_ = -1;
 };
