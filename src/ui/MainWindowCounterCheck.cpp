@@ -37,7 +37,10 @@ void MainWindow::connectCounterCheck() {
           &MainWindow::markClippedCharacters);
   // The frames follow the cell size even when the set of clipped characters stays the same.
   connect(document_, &tallymint::DesignDocument::changed, this,
-          [this] { markClippedCharacters(counterCheckPanel->clippedIndexes()); });
+          [this](tallymint::DesignDocument::Parts parts) {
+            if (parts & tallymint::DesignDocument::CellSize)
+              markClippedCharacters(counterCheckPanel->clippedIndexes());
+          });
   // The zoom buttons have already set the preview's scale when these run.
   for (QPushButton *zoom : {zoomNormalButton, zoomLargeButton})
     connect(zoom, &QPushButton::clicked, counterCheckPanel,
