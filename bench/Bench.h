@@ -36,5 +36,5 @@ struct BenchRegistrar {
 #define TALLYMINT_BENCH_CONCAT(a, b) TALLYMINT_BENCH_CONCAT_(a, b)
 /// TALLYMINT_BENCH_CASE({"name", setupFn, runFn, runs});
 #define TALLYMINT_BENCH_CASE(...)                                                                  \
-  static const bench::BenchRegistrar TALLYMINT_BENCH_CONCAT(benchRegistrar_, __LINE__)(           \
+  static const bench::BenchRegistrar TALLYMINT_BENCH_CONCAT(benchRegistrar_, __LINE__)(            \
       bench::BenchCase __VA_ARGS__)

@@ -28,7 +28,7 @@ QString inspectCommandsText() {
 }
 
 std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
-                                                   QString *usageError) {
+                                                  QString *usageError) {
   usageError->clear();
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

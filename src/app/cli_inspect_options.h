@@ -16,7 +16,7 @@ namespace cli {
 /// The parsed command line when it names check or preview (`*usageError` not empty when it
 /// is wrong); none for any other command line, which parseCommandLine() then reads.
 std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
-                                                   QString *usageError);
+                                                  QString *usageError);
 
 /// The usage lines of check and preview in --help.
 QString inspectUsageLines();

@@ -115,7 +115,7 @@ int main(int argc, char **argv) {
       return result.clipped ? cli::ExitClipped : ExitDone;
     }
     printLine(stdout, options.command == cli::Command::Preview ? cli::runPreview(options)
-                                                                : cli::runCommand(options));
+                                                               : cli::runCommand(options));
   } catch (const tallymint::TallymintError &error) {
     printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(error.message()));
     return ExitFileOrDesign;

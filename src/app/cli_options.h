@@ -29,11 +29,11 @@ struct CliOptions {
   tallymint::CounterFormat format = tallymint::CounterFormat::ZelkoN;
   std::optional<tallymint::ExportOptions> layoutExport; // export --layout in place of --format
   QString settingsFile;                                 // empty: the reset design
-  QString pairDark; // export --pair-dark: the dark design of a light and dark pair
+  QString pairDark;          // export --pair-dark: the dark design of a light and dark pair
   QString fontFile;          // --font-file: the face from this font file; empty: as the design says
   QByteArray fontFileNative; // its bytes as given, when they are no UTF-8 (else empty)
   QString output;
-  tallymint::SampleOptions sample;            // preview
+  tallymint::SampleOptions sample;           // preview
   std::optional<AnimationRequest> animation; // export --layout ... --animate
 };
 

@@ -139,7 +139,7 @@ void writeCounterImage(const QImage &image, const QString &path, CounterFormat f
     // Writing into memory fails on the device only when the buffer cannot grow.
     if (writer.error() == QImageWriter::DeviceError)
       throw TallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
-                                .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
+                               .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
     throw TallymintError(bitmapSaveFailedMessage());
   }
   buffer.close();

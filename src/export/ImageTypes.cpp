@@ -66,7 +66,7 @@ constexpr qsizetype EncoderWorkingBytes = 1024 * 1024;
 
 [[noreturn]] void throwEncoderOutOfMemory() {
   throw TallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
-                            .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
+                           .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
 }
 
 } // namespace

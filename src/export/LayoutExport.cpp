@@ -191,7 +191,7 @@ QList<ExportFile> buildExport(const DesignRenderer &renderer, const ExportOption
   } catch (const std::bad_alloc &) {
     if (stripSize.isEmpty())
       throw TallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
-                                .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
+                               .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
     throw TallymintError(outOfMemoryMessage(stripSize.width(), stripSize.height()));
   }
 }

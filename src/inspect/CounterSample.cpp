@@ -44,10 +44,10 @@ QImage composeSample(const QImage &counterImage, int cellWidth, const SampleOpti
   const qint64 height = qint64(counterImage.height()) * scale;
   if (width > MaxStripSide || height > MaxStripSide || width * height > MaxStripPixels)
     throw TallymintError(QString::fromUtf8(RenderMessages::DesignTooLarge)
-                              .arg(width)
-                              .arg(height)
-                              .arg(MaxStripSide)
-                              .arg(MaxStripPixels));
+                             .arg(width)
+                             .arg(height)
+                             .arg(MaxStripSide)
+                             .arg(MaxStripPixels));
 
   // The cells one to one, as a counter program cuts them from the image it is given.
   QImage cells(int(text.size()) * cellWidth, counterImage.height(), QImage::Format_ARGB32);

@@ -51,8 +51,8 @@ QString initialDialogFolder(FileKind kind) {
 
 void rememberDialogFolder(FileKind kind, const QString &file) {
   const QFileInfo info(file);
-  const QString folder = kind == FileKind::Kit && info.isDir() ? info.absoluteFilePath()
-                                                                : info.absolutePath();
+  const QString folder =
+      kind == FileKind::Kit && info.isDir() ? info.absoluteFilePath() : info.absolutePath();
   // The shared folder of older versions is only read: writing it would send the next dialog
   // of another kind to this folder (a design saved into the system's font folder).
   Preferences().setValue(folderKey(kind), folder);

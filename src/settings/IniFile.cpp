@@ -184,8 +184,7 @@ const IniFile::Line *IniFile::findKey(const QString &section, const QString &key
   return keyIt == found.keyLines.cend() ? nullptr : &found.lines[*keyIt];
 }
 
-qint32 IniFile::readInteger(const QString &section, const QString &key,
-                             qint32 defaultValue) const {
+qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 defaultValue) const {
   const Line *line = findKey(section, key);
   if (!line)
     return defaultValue;
@@ -198,7 +197,7 @@ bool IniFile::readBool(const QString &section, const QString &key, bool defaultV
 }
 
 QString IniFile::readString(const QString &section, const QString &key,
-                             const QString &defaultValue) const {
+                            const QString &defaultValue) const {
   const Line *line = findKey(section, key);
   if (!line)
     return defaultValue;

@@ -102,7 +102,7 @@ private:
   QByteArray oddTail_; // a last byte that is half a UTF-16 code unit
   QByteArray source_;  // the original bytes after the BOM, which unedited lines come from
   IniLineBreak newLineBreak_ = IniLineBreak::CRLF;
-  QList<Section> sections_{Section{}};   // the first holds the lines before any header
+  QList<Section> sections_{Section{}};     // the first holds the lines before any header
   QHash<QString, qsizetype> sectionIndex_; // case-folded name -> its first section
 };
 

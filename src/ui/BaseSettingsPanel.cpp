@@ -17,12 +17,9 @@ BaseSettingsPanel::BaseSettingsPanel(QWidget *parent) : QFrame(parent) {
   setupUi(this);
   namespace T = ImageBaseSettingTexts;
   const std::pair<QWidget *, const char *> captions[] = {
-      {backgroundGroup, T::BGSetting},
-      {GroupBoxDigitSize, T::DigitSize},
-      {cellWidthLabel, T::DigitWidth},
-      {cellHeightLabel, T::DigitHeight},
-      {backgroundColorGroup, T::BGColor},
-      {gradientBaseColorLabel, T::BaseColor},
+      {backgroundGroup, T::BGSetting},     {GroupBoxDigitSize, T::DigitSize},
+      {cellWidthLabel, T::DigitWidth},     {cellHeightLabel, T::DigitHeight},
+      {backgroundColorGroup, T::BGColor},  {gradientBaseColorLabel, T::BaseColor},
       {gradientAddColorLabel, T::AddColor}};
   for (const auto &[widget, caption] : captions)
     widget->setProperty(qobject_cast<QGroupBox *>(widget) ? "title" : "text",

@@ -1,7 +1,7 @@
 #pragma once
 /// The base settings panel: cell size and background fill. It is handed the design document
 /// and shows its values; each user edit becomes one named edit of the document. The colour
-/// buttons open the colour chooser. Widgets carry their component names as objectNames.
+/// buttons open the colour chooser. Widgets carry their role names as objectNames.
 
 #include "ui_BaseSettingsPanel.h"
 #include <QCoreApplication>
@@ -34,7 +34,7 @@ inline const char *const BaseColor = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", 
 inline const char *const AddColor = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "追加色");
 } // namespace ImageBaseSettingTexts
 
-/// The form (BaseSettingsPanel.ui) gives the widgets, named by their component names.
+/// The form (BaseSettingsPanel.ui) gives the widgets, named for their role.
 class BaseSettingsPanel : public QFrame, public Ui::BaseSettingsPanelForm {
   Q_OBJECT
 public:

@@ -44,17 +44,16 @@ void CharacterPanel::setDocument(tallymint::DesignDocument *document, int index)
       writeOffset(T::PosY));
   auto writeOwnSize = [this, document, index](const char *caption) {
     return [this, document, index, caption](auto) {
-      document->setCharacterOwnSize(index, ownSizeCheckBox->isChecked(),
-                                    ownSizeBox->value(),
+      document->setCharacterOwnSize(index, ownSizeCheckBox->isChecked(), ownSizeBox->value(),
                                     IndividualSettingTexts::text(caption));
     };
   };
   bindCheckBox(
-      ownSizeCheckBox, document,
-      [ch](const Design &d) { return ch(d).ownSizeEnabled; }, writeOwnSize(T::Enabled));
+      ownSizeCheckBox, document, [ch](const Design &d) { return ch(d).ownSizeEnabled; },
+      writeOwnSize(T::Enabled));
   bindNumberBox(
-      ownSizeBox, document,
-      [ch](const Design &d) { return double(ch(d).ownSize); }, writeOwnSize(T::Size));
+      ownSizeBox, document, [ch](const Design &d) { return double(ch(d).ownSize); },
+      writeOwnSize(T::Size));
   // One undoable step; a character without ink (the space) has nothing to centre.
   connect(centreCharacterButton, &QPushButton::clicked, document,
           [document, index] { tallymint::centreCharacterInCell(*document, index); });

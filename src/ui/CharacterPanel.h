@@ -31,7 +31,7 @@ inline const char *const Enabled = QT_TRANSLATE_NOOP("IndividualSettingTexts", "
 inline const char *const Size = QT_TRANSLATE_NOOP("IndividualSettingTexts", "サイズ");
 } // namespace IndividualSettingTexts
 
-/// The form (CharacterPanel.ui) gives the widgets, named by their component names.
+/// The form (CharacterPanel.ui) gives the widgets, named for their role.
 class CharacterPanel : public QFrame, public Ui::CharacterPanelForm {
   Q_OBJECT
 public:

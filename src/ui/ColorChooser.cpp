@@ -4,17 +4,14 @@
 #include "document/DesignDocument.h"
 #include "ui_ColorChooser.h"
 
-#include <QKeyEvent>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
-
-#include <cmath>
 
 ColorChooser::ColorChooser(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(new Ui::ColorChooser) {
   ui->setupUi(this);
-  for (ComboTrackBar *field : {ui->alphaField, ui->redField,
-                               ui->greenField, ui->blueField}) {
+  for (ComboTrackBar *field : {ui->alphaField, ui->redField, ui->greenField, ui->blueField}) {
     field->setRange(0, 255);
     connect(field, &ComboTrackBar::valueChanged, this, &ColorChooser::onNumberFieldChanged);
   }
@@ -23,8 +20,7 @@ ColorChooser::ColorChooser(QWidget *parent)
   connect(ui->colorList, &ColorListBox::valueChanged, this, &ColorChooser::onListChanged);
   connect(ui->okButton, &QPushButton::clicked, this, &ColorChooser::onOkClicked);
   connect(ui->cancelButton, &QPushButton::clicked, this, &ColorChooser::onCancelClicked);
-  connect(ui->pageButton, &QPushButton::clicked, this,
-          &ColorChooser::onPageButtonClicked);
+  connect(ui->pageButton, &QPushButton::clicked, this, &ColorChooser::onPageButtonClicked);
 }
 
 ColorChooser::~ColorChooser() = default;
@@ -33,35 +29,20 @@ QString ColorChooser::hexText(QRgb color) {
   return QStringLiteral("%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-QPointF ColorChooser::GetPopupPoint(const QWidget *control, bool addHeight) const {
-  double x = 0;
-  double y = 0;
-  const QWidget *c = control;
-  for (; c && !c->isWindow(); c = c->parentWidget()) {
-    x += c->x();
-    y += c->y();
-  }
-  if (addHeight)
-    y += control->height();
-  const QWidget *window = c ? c : control;
-  return window->mapToGlobal(QPointF(x, y));
-}
-
 void ColorChooser::setDocument(tallymint::DesignDocument *document) { document_ = document; }
 
-void ColorChooser::showFor(QObject *TargetObject) {
+void ColorChooser::showFor(QObject *target) {
   // Still open for another button (its loss of activation not yet delivered): give that
   // button its colour back and close first, so at most one button is edited at a time.
   if (!isHidden())
     onDeactivated();
 
-  if (const auto *control = qobject_cast<const QWidget *>(TargetObject)) {
-    const QPointF P = GetPopupPoint(control, true);
-    move(int(std::floor(P.x())), int(std::floor(P.y())));
-  }
+  // The chooser opens just below the control, its left edges in line.
+  if (const auto *control = qobject_cast<const QWidget *>(target))
+    move(control->mapToGlobal(QPoint(0, control->height())));
   callingButton_ = nullptr;
   openingColor_ = 0xFF000000;
-  if (auto *button = qobject_cast<ColorButton *>(TargetObject)) {
+  if (auto *button = qobject_cast<ColorButton *>(target)) {
     callingButton_ = button;
     openingColor_ = button->color();
     // Only a button bound to the design (it has a step name) makes a session of the
@@ -75,7 +56,7 @@ void ColorChooser::showFor(QObject *TargetObject) {
   showEditingPage();
   // A highlighted name would not react to a click on it; every opening starts afresh.
   ui->colorList->clearSelectionQuietly();
-  activatedSinceShow = false;
+  activatedSinceShow_ = false;
   show();
   activateWindow();
 }
@@ -87,11 +68,8 @@ void ColorChooser::showEditingPage() {
 
 void ColorChooser::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
-}
-
-void ColorChooser::FormShow() {
+  if (event->spontaneous())
+    return;
   resize(ShownClientSize);
   showEditingPage();
 }
@@ -112,14 +90,12 @@ void ColorChooser::keyPressEvent(QKeyEvent *event) {
 }
 
 void ColorChooser::closeEvent(QCloseEvent *event) {
-  FormClose();
-  event->accept(); // hides the window; it lives on for the next use
-}
-
-void ColorChooser::FormClose() {
+  // Closing without 決定 gives the button back its opening colour (決定 made that the
+  // colour it has now).
   if (callingButton_)
     callingButton_->setColor(openingColor_);
   endSession();
+  event->accept(); // hides the window; it lives on for the next use
 }
 
 void ColorChooser::endSession() {
@@ -137,8 +113,8 @@ void ColorChooser::changeEvent(QEvent *event) {
   if (event->type() != QEvent::ActivationChange)
     return;
   if (isActiveWindow())
-    activatedSinceShow = true;
-  else if (activatedSinceShow)
+    activatedSinceShow_ = true;
+  else if (activatedSinceShow_)
     onDeactivated();
 }
 
@@ -171,9 +147,8 @@ void ColorChooser::onPageButtonClicked() {
 
 void ColorChooser::showColor(QRgb color) {
   {
-    const QSignalBlocker panel(ui->colorPanel), hex(ui->hexEdit),
-        alpha(ui->alphaField), red(ui->redField),
-        green(ui->greenField), blue(ui->blueField);
+    const QSignalBlocker panel(ui->colorPanel), hex(ui->hexEdit), alpha(ui->alphaField),
+        red(ui->redField), green(ui->greenField), blue(ui->blueField);
     ui->colorPanel->setColor(color);
     ui->hexEdit->setHexText(hexText(color));
     ui->alphaField->setValue(qAlpha(color));
@@ -196,10 +171,8 @@ void ColorChooser::onHexCommitted() {
 }
 
 void ColorChooser::onNumberFieldChanged() {
-  showColor((quint32(ui->alphaField->value()) << 24) +
-            (quint32(ui->redField->value()) << 16) +
-            (quint32(ui->greenField->value()) << 8) +
-            quint32(ui->blueField->value()));
+  showColor((quint32(ui->alphaField->value()) << 24) + (quint32(ui->redField->value()) << 16) +
+            (quint32(ui->greenField->value()) << 8) + quint32(ui->blueField->value()));
 }
 
 void ColorChooser::onListChanged() { showColor(ui->colorList->color()); }

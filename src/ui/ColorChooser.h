@@ -7,7 +7,6 @@
 /// so a whole session ending in 決定 is one undo step and a cancelled one leaves none. The
 /// chooser reaches the design only through the button's colour.
 
-#include <QPointF>
 #include <QPointer>
 #include <QRgb>
 #include <QWidget>
@@ -55,8 +54,6 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
 
 private slots:
-  void FormShow();
-  void FormClose();
   void onDeactivated();
   void onOkClicked();
   void onCancelClicked();
@@ -67,10 +64,6 @@ private slots:
   void onListChanged();
 
 private:
-  /// Screen position of `control`'s top-left corner, or of its lower-left corner when
-  /// `addHeight` is set: the positions of the control and its ancestors summed up to the
-  /// window, then mapped from the window's client area to the screen.
-  QPointF GetPopupPoint(const QWidget *control, bool addHeight) const;
   void showEditingPage();
   /// Shows `color` in every field without any of them reporting back, then hands it to the
   /// calling button: one colour per user change, however many fields follow it.
@@ -85,7 +78,7 @@ private:
   QPointer<ColorButton> callingButton_;
   /// Set once the window has been active since it was last shown: a loss of activation
   /// that arrives before that belongs to an earlier opening and is ignored.
-  bool activatedSinceShow = false;
+  bool activatedSinceShow_ = false;
   tallymint::DesignDocument *document_ = nullptr;
   bool sessionOpen_ = false;
 };

@@ -53,7 +53,8 @@ void CounterCheckPanel::setColorChooser(ColorChooser *chooser) { chooser_ = choo
 
 void CounterCheckPanel::setDocument(tallymint::DesignDocument *document) {
   document_ = document;
-  connect(document_, &tallymint::DesignDocument::changed, this, &CounterCheckPanel::showReport);
+  connect(document_, &tallymint::DesignDocument::changed, this,
+          &CounterCheckPanel::onDesignChanged);
   showReport();
 }
 
@@ -120,11 +121,18 @@ void CounterCheckPanel::showSample() {
   sampleImage->setImage(sample, !options.page.has_value());
 }
 
+void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) {
+  // A failed fit's message holds until the design changes.
+  fitMessageLabel->clear();
+  // The ink of a character depends on its cell, its glyph and its outline only: a fill or
+  // background colour never moves it, so it is not measured again (that draws all 15 glyphs).
+  if (parts & ReportParts)
+    showReport();
+}
+
 void CounterCheckPanel::showReport() {
   if (!document_)
     return;
-  // A failed fit's message holds until the design changes.
-  fitMessageLabel->clear();
   const QList<tallymint::CharacterFit> fits = tallymint::clippedCharacters(document_->design());
   fitReportText->setPlainText(tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
   QList<int> indexes;

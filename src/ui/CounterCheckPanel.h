@@ -5,6 +5,7 @@
 /// and the renderer, it follows every edit. The sample text, padding and page colour are the
 /// page's own view settings, not part of the design: they never become an edit or an undo step.
 
+#include "document/DesignDocument.h"
 #include "inspect/CounterSample.h"
 #include "ui_CounterCheckPanel.h"
 
@@ -13,7 +14,6 @@
 
 class ColorChooser;
 namespace tallymint {
-class DesignDocument;
 class DesignRenderer;
 } // namespace tallymint
 
@@ -45,6 +45,12 @@ signals:
   void clippedCharactersChanged(const QList<int> &indexes);
 
 private:
+  /// The parts of a design the fit report reads.
+  static constexpr tallymint::DesignDocument::Parts ReportParts{
+      tallymint::DesignDocument::CellSize | tallymint::DesignDocument::GlyphShapes |
+      tallymint::DesignDocument::Outline};
+
+  void onDesignChanged(tallymint::DesignDocument::Parts parts);
   void onSampleTextEdited(const QString &text);
   void showSample();
   void showReport();

@@ -5,6 +5,7 @@
 #include "ColorChooser.h"
 #include "DesignBindings.h"
 #include "ErrorReport.h"
+#include "FileDialogRun.h"
 #include "FillModeNames.h"
 #include "FontEnumeration.h"
 #include "controls/ColorButton.h"
@@ -14,7 +15,6 @@
 #include "controls/Switch.h"
 #include "document/DesignDocument.h"
 #include "settings/DialogFolder.h"
-#include "FileDialogRun.h"
 #include "settings/FontFile.h"
 
 #include <QAction>
@@ -37,9 +37,8 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
   setupUi(this);
   namespace T = ImageFontSettingTexts;
   const std::pair<QGroupBox *, const char *> groups[] = {
-      {fontGroup, T::FontSetting},        {fontNameGroup, T::FontSelect},
-      {fontStyleGroup, T::FontStyle}, {fontSizeGroup, T::FontSize},
-      {fontColorGroup, T::FontColor}, {outlineGroup, T::OuterLine}};
+      {fontGroup, T::FontSetting},  {fontNameGroup, T::FontSelect}, {fontStyleGroup, T::FontStyle},
+      {fontSizeGroup, T::FontSize}, {fontColorGroup, T::FontColor}, {outlineGroup, T::OuterLine}};
   for (const auto &[group, title] : groups)
     group->setTitle(ImageFontSettingTexts::text(title));
   const std::pair<QLabel *, const char *> labels[] = {
@@ -51,16 +50,14 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
   for (const auto &[label, text] : labels)
     label->setText(ImageFontSettingTexts::text(text));
   characterSetCombo->addItems({ImageFontSettingTexts::text(T::ShiftJisCharSet),
-                                  ImageFontSettingTexts::text(T::AnsiCharSet)});
+                               ImageFontSettingTexts::text(T::AnsiCharSet)});
   gradientTypeCombo->addItems(fillModeNames());
 
   // The caption keeps its designed width unless the window's font would cut it off; then it
   // grows, and the face name after it starts that much later and keeps its right edge.
-  const int captionGrowth =
-      std::max(0, fontNameLabel->sizeHint().width() - fontNameLabel->width());
+  const int captionGrowth = std::max(0, fontNameLabel->sizeHint().width() - fontNameLabel->width());
   fontNameLabel->resize(fontNameLabel->width() + captionGrowth, fontNameLabel->height());
-  currentFontLabel->setGeometry(
-      currentFontLabel->geometry().adjusted(captionGrowth, 0, 0, 0));
+  currentFontLabel->setGeometry(currentFontLabel->geometry().adjusted(captionGrowth, 0, 0, 0));
 
   // Each style caption is drawn in the style it names, beside its switch and centred on its
   // height. A sibling rather than a child of the switch, which would clip it to 32 pixels.
@@ -98,8 +95,7 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
   connect(characterSetCombo, &PopupBox::valueChanged, this,
           &FontSettingsPanel::onCharacterSetChanged);
   connect(fontList, &FontListBox::faceClicked, this, &FontSettingsPanel::onFaceClicked);
-  for (ColorButton *button :
-       {gradientBaseColorButton, gradientAddColorButton, outlineColorButton})
+  for (ColorButton *button : {gradientBaseColorButton, gradientAddColorButton, outlineColorButton})
     connect(button, &ColorButton::clicked, this, [this, button] {
       if (chooser_)
         chooser_->showFor(button);
@@ -136,16 +132,15 @@ void FontSettingsPanel::setDocument(tallymint::DesignDocument *document) {
     const int bit = control == boldSwitch        ? tallymint::StyleBold
                     : control == italicSwitch    ? tallymint::StyleItalic
                     : control == underlineSwitch ? tallymint::StyleUnderline
-                                                            : tallymint::StyleStrikeOut;
+                                                 : tallymint::StyleStrikeOut;
     const QString stepName = name(T::FontStyle, caption);
     bindSwitch(
         control, document, [bit](const Design &d) { return (d.font.styleBits() & bit) != 0; },
         [this, document, stepName](bool) {
-          const int bits =
-              (boldSwitch->isChecked() ? tallymint::StyleBold : 0) |
-              (italicSwitch->isChecked() ? tallymint::StyleItalic : 0) |
-              (underlineSwitch->isChecked() ? tallymint::StyleUnderline : 0) |
-              (strikeOutSwitch->isChecked() ? tallymint::StyleStrikeOut : 0);
+          const int bits = (boldSwitch->isChecked() ? tallymint::StyleBold : 0) |
+                           (italicSwitch->isChecked() ? tallymint::StyleItalic : 0) |
+                           (underlineSwitch->isChecked() ? tallymint::StyleUnderline : 0) |
+                           (strikeOutSwitch->isChecked() ? tallymint::StyleStrikeOut : 0);
           document->setFontStyleBits(bits, stepName);
         });
   }
@@ -157,13 +152,11 @@ void FontSettingsPanel::setDocument(tallymint::DesignDocument *document) {
       ->setGeometry(272, 256, 137, 24);
   const QString baseName = name(T::FontColor, T::BaseColor);
   bindColorButton(
-      gradientBaseColorButton, document,
-      [](const Design &d) { return QRgb(d.textBaseColor); },
+      gradientBaseColorButton, document, [](const Design &d) { return QRgb(d.textBaseColor); },
       [document, baseName](QRgb color) { document->setTextBaseColor(color, baseName); }, baseName);
   const QString addedName = name(T::FontColor, T::AddColor);
   bindColorButton(
-      gradientAddColorButton, document,
-      [](const Design &d) { return QRgb(d.textAddedColor); },
+      gradientAddColorButton, document, [](const Design &d) { return QRgb(d.textAddedColor); },
       [document, addedName](QRgb color) { document->setTextAddedColor(color, addedName); },
       addedName);
   const QString outlineName = name(T::OuterLine, T::OuterLineColor);
@@ -173,8 +166,7 @@ void FontSettingsPanel::setDocument(tallymint::DesignDocument *document) {
       outlineName);
   // Unsigned: a stored 4294967295 shows as 2, not as 0.
   bindNumberBox(
-      outlineThicknessBox, document,
-      [](const Design &d) { return double(d.outlineThickness); },
+      outlineThicknessBox, document, [](const Design &d) { return double(d.outlineThickness); },
       [document, name](int thickness) {
         document->setOutlineThickness(quint32(thickness), name(T::OuterLine, T::OuterLineTickness));
       });
@@ -236,17 +228,16 @@ void FontSettingsPanel::showCurrentFace() {
   if (!document_)
     return;
   const tallymint::DesignFont &font = document_->design().font;
-  currentFontLabel->setText(
-      font.file.isEmpty() ? font.family
-                          : ImageFontSettingTexts::text(ImageFontSettingTexts::FaceFromFile)
-                                .arg(font.family, QFileInfo(font.file).fileName()));
+  currentFontLabel->setText(font.file.isEmpty()
+                                ? font.family
+                                : ImageFontSettingTexts::text(ImageFontSettingTexts::FaceFromFile)
+                                      .arg(font.family, QFileInfo(font.file).fileName()));
 }
 
 void FontSettingsPanel::loadFontFile(const QString &path) {
   const QStringList families = tallymint::ensureFontFileLoaded(path);
   makeFontList();
-  const QList<QListWidgetItem *> shown =
-      fontList->findItems(families.first(), Qt::MatchExactly);
+  const QList<QListWidgetItem *> shown = fontList->findItems(families.first(), Qt::MatchExactly);
   if (!shown.isEmpty())
     fontList->setCurrentItem(shown.first());
   if (!document_)

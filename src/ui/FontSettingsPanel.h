@@ -57,7 +57,7 @@ inline const char *const OuterLineColor = QT_TRANSLATE_NOOP("ImageFontSettingTex
 inline const char *const OuterLineTickness = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "太さ");
 } // namespace ImageFontSettingTexts
 
-/// The form (FontSettingsPanel.ui) gives the widgets, named by their component names.
+/// The form (FontSettingsPanel.ui) gives the widgets, named for their role.
 class FontSettingsPanel : public QFrame, public Ui::FontSettingsPanelForm {
   Q_OBJECT
 public:

@@ -157,47 +157,38 @@ void MainWindow::createMenus() {
   mainMenuBar->setFixedHeight(MenuBarHeight);
   setMenuBar(mainMenuBar);
 
-  auto makeAction = [this](const char *name, const QString &caption, const char *category,
-                           const char *menuItemName, auto execute) {
+  auto makeAction = [this](const char *name, const QString &caption, auto execute) {
     auto *action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(name));
-    action->setProperty("category", QString::fromLatin1(category));
-    // Qt shows an action itself as its menu item; the item's own name rides along.
-    action->setProperty("menuItem", QString::fromLatin1(menuItemName));
     action->setMenuRole(QAction::NoRole);
     connect(action, &QAction::triggered, this, [execute] { runCommand(execute); });
     return action;
   };
-  loadDesignAction = makeAction("loadDesignAction", MainWindowTexts::FileLoad, "File",
-                                "MenuItem_File_Load", [this] { loadDesign(); });
-  saveDesignAction = makeAction("saveDesignAction", MainWindowTexts::FileSave, "File",
-                                "MenuItem_File_Save", [this] { saveDesign(); });
-  exitAction = makeAction("exitAction", MainWindowTexts::FileExit, "File",
-                                "MenuItem_File_Exit", [this] { close(); });
-  undoAction =
-      makeAction("undoAction", MainWindowTexts::Undo, "Edit", "MenuItem_Edit_Undo", [this] {
-        chooser_->keepAndClose();
-        document_->undo();
-      });
+  loadDesignAction =
+      makeAction("loadDesignAction", MainWindowTexts::FileLoad, [this] { loadDesign(); });
+  saveDesignAction =
+      makeAction("saveDesignAction", MainWindowTexts::FileSave, [this] { saveDesign(); });
+  exitAction = makeAction("exitAction", MainWindowTexts::FileExit, [this] { close(); });
+  undoAction = makeAction("undoAction", MainWindowTexts::Undo, [this] {
+    chooser_->keepAndClose();
+    document_->undo();
+  });
   undoAction->setShortcut(QKeySequence::Undo);
-  redoAction =
-      makeAction("redoAction", MainWindowTexts::Redo, "Edit", "MenuItem_Edit_Redo", [this] {
-        chooser_->keepAndClose();
-        document_->redo();
-      });
+  redoAction = makeAction("redoAction", MainWindowTexts::Redo, [this] {
+    chooser_->keepAndClose();
+    document_->redo();
+  });
   redoAction->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  exportZelkoNAction = makeAction("exportZelkoNAction", MainWindowTexts::ExportZelkoN,
-                                         "ImageExport", "MenuItem1", [this] { exportZelkoN(); });
-  exportZelko2Action = makeAction("exportZelko2Action", MainWindowTexts::ExportZelko2,
-                                         "ImageExport", "MenuItem2", [this] { exportZelko2(); });
-  exportOtherFormAction =
-      makeAction("exportOtherFormAction", MainWindowTexts::ExportOtherForm, "ImageExport",
-                 "MenuItem_ImageExport_OtherForm", [this] { exportOtherForm(); });
-  resetDesignAction = makeAction("resetDesignAction", MainWindowTexts::Reset, "Reset",
-                                  "MenuItem_Reset_Reset", [this] { resetDesign(); });
-  aboutAction = makeAction("aboutAction", MainWindowTexts::About, "About", "MenuItem_About",
-                            [this] { showAbout(); });
+  exportZelkoNAction =
+      makeAction("exportZelkoNAction", MainWindowTexts::ExportZelkoN, [this] { exportZelkoN(); });
+  exportZelko2Action =
+      makeAction("exportZelko2Action", MainWindowTexts::ExportZelko2, [this] { exportZelko2(); });
+  exportOtherFormAction = makeAction("exportOtherFormAction", MainWindowTexts::ExportOtherForm,
+                                     [this] { exportOtherForm(); });
+  resetDesignAction =
+      makeAction("resetDesignAction", MainWindowTexts::Reset, [this] { resetDesign(); });
+  aboutAction = makeAction("aboutAction", MainWindowTexts::About, [this] { showAbout(); });
 
   auto makeMenu = [this](const char *name, const QString &caption) {
     QMenu *menu = mainMenuBar->addMenu(caption);
@@ -248,9 +239,9 @@ void MainWindow::createLanguageMenu() {
     return action;
   };
   japaneseAction = add("japaneseAction", MainWindowTexts::LanguageJapanese,
-                                 InterfaceLanguage::Japanese, !english);
-  englishAction = add("englishAction", MainWindowTexts::LanguageEnglish,
-                                InterfaceLanguage::English, english);
+                       InterfaceLanguage::Japanese, !english);
+  englishAction =
+      add("englishAction", MainWindowTexts::LanguageEnglish, InterfaceLanguage::English, english);
 }
 
 void MainWindow::chooseLanguage(const QString &language) {
@@ -323,8 +314,7 @@ void MainWindow::createSettingTabs() {
 
   characterSettingsTab = new QWidget;
   characterSettingsTab->setObjectName(QStringLiteral("characterSettingsTab"));
-  settingTabs->addCaptionTab(characterSettingsTab, MainWindowTexts::SettingTabNumber,
-                                    148);
+  settingTabs->addCaptionTab(characterSettingsTab, MainWindowTexts::SettingTabNumber, 148);
   createCharacterTabs();
   createEffectsTab();
   createCounterCheckTab();
@@ -386,13 +376,13 @@ void MainWindow::showTextStrip() {
 void MainWindow::updateUndoActions() {
   const QUndoStack *stack = document_->undoStack();
   undoAction->setEnabled(stack->canUndo());
-  undoAction->setText(
-      stack->canUndo() ? MainWindowTexts::StepItem.arg(MainWindowTexts::Undo, stack->undoText())
-                       : MainWindowTexts::Undo);
+  undoAction->setText(stack->canUndo()
+                          ? MainWindowTexts::StepItem.arg(MainWindowTexts::Undo, stack->undoText())
+                          : MainWindowTexts::Undo);
   redoAction->setEnabled(stack->canRedo());
-  redoAction->setText(
-      stack->canRedo() ? MainWindowTexts::StepItem.arg(MainWindowTexts::Redo, stack->redoText())
-                       : MainWindowTexts::Redo);
+  redoAction->setText(stack->canRedo()
+                          ? MainWindowTexts::StepItem.arg(MainWindowTexts::Redo, stack->redoText())
+                          : MainWindowTexts::Redo);
 }
 
 void MainWindow::resetDesign() {
@@ -419,14 +409,15 @@ void MainWindow::fitPreview() {
     return;
   stripScrollArea->widget()->resize(content);
   // The strips sit in the middle of the checkerboard: start the view there.
-  for (QScrollBar *bar : {stripScrollArea->horizontalScrollBar(), stripScrollArea->verticalScrollBar()})
+  for (QScrollBar *bar :
+       {stripScrollArea->horizontalScrollBar(), stripScrollArea->verticalScrollBar()})
     bar->setValue((bar->minimum() + bar->maximum()) / 2);
 }
 
 void MainWindow::showAbout() {
   QMessageBox box(QMessageBox::Information, MainWindowTexts::Caption,
-                  MainWindowTexts::AboutMessage + MainWindowDocumentTexts::AboutCredit, QMessageBox::Ok,
-                  this);
+                  MainWindowTexts::AboutMessage + MainWindowDocumentTexts::AboutCredit,
+                  QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("AboutMessage"));
   box.setDefaultButton(QMessageBox::Ok);
   box.exec();

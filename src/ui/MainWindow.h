@@ -4,7 +4,7 @@
 /// The window is handed the design document and hands it on to the panels and the colour
 /// chooser; it owns the renderer that draws the preview. Every change of the document
 /// reaches the renderer once, which redraws only the strips the change touches.
-/// Widgets carry their component names as objectNames.
+/// Widgets carry their role names (the member names below) as objectNames.
 
 #include <QList>
 #include <QMainWindow>

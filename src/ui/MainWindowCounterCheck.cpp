@@ -25,8 +25,7 @@ void MainWindow::createCounterCheckTab() {
   counterCheckPanel = new CounterCheckPanel(counterCheckTab);
   counterCheckPanel->setObjectName(QStringLiteral("counterCheckPanel"));
   counterCheckPanel->setGeometry(CounterCheckPanelRect);
-  settingTabs->addCaptionTab(counterCheckTab, CounterCheckTexts::Tab,
-                                    CounterCheckTabWidth);
+  settingTabs->addCaptionTab(counterCheckTab, CounterCheckTexts::Tab, CounterCheckTabWidth);
 
   // Created after both strips, so the frames lie over them.
   clippedCellsOverlay = new CellFrameOverlay(checkerboardImage);
@@ -38,7 +37,10 @@ void MainWindow::connectCounterCheck() {
           &MainWindow::markClippedCharacters);
   // The frames follow the cell size even when the set of clipped characters stays the same.
   connect(document_, &tallymint::DesignDocument::changed, this,
-          [this] { markClippedCharacters(counterCheckPanel->clippedIndexes()); });
+          [this](tallymint::DesignDocument::Parts parts) {
+            if (parts & tallymint::DesignDocument::CellSize)
+              markClippedCharacters(counterCheckPanel->clippedIndexes());
+          });
   // The zoom buttons have already set the preview's scale when these run.
   for (QPushButton *zoom : {zoomNormalButton, zoomLargeButton})
     connect(zoom, &QPushButton::clicked, counterCheckPanel,
@@ -57,8 +59,8 @@ void MainWindow::markClippedCharacters(const QList<int> &indexes) {
     const int tab = characterTabs->indexOf(characterTab(i));
     const bool clipped = indexes.contains(i);
     characterTabs->setTabText(tab, clipped ? MainWindowTexts::CharacterTabs[size_t(i)] +
-                                                     CounterCheckTexts::ClippedTabMark
-                                               : MainWindowTexts::CharacterTabs[size_t(i)]);
+                                                 CounterCheckTexts::ClippedTabMark
+                                           : MainWindowTexts::CharacterTabs[size_t(i)]);
     characterTabs->tabBar()->setTabTextColor(
         tab, clipped ? QColor::fromRgba(CellFrameOverlay::FrameColor) : QColor());
   }

@@ -20,8 +20,8 @@
 
 #include <QAbstractItemView>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUndoStack>
@@ -107,10 +107,9 @@ std::optional<QString> droppedSettingsFile(const QMimeData *data) {
 
 void MainWindow::saveDesign() {
   using namespace MainWindowFileTexts;
-  const std::optional<QString> path =
-      chooseFile(saveFileDialog, QFileDialog::AcceptSave,
-                 {SaveSettingTitle, SettingFilter, SettingSuffix, tallymint::FileKind::Design,
-                  currentFile_});
+  const std::optional<QString> path = chooseFile(
+      saveFileDialog, QFileDialog::AcceptSave,
+      {SaveSettingTitle, SettingFilter, SettingSuffix, tallymint::FileKind::Design, currentFile_});
   if (!path)
     return;
   tallymint::saveDesignFile(document_->design(), *path);
@@ -124,7 +123,8 @@ void MainWindow::loadDesign() {
                  {LoadSettingTitle, SettingFilter, SettingSuffix, tallymint::FileKind::Design});
   if (!path)
     return;
-  // A file that cannot be read gives the defaults of every key, as older versions did.
+  // From the menu, a file that cannot be read gives the defaults of every key (one named on
+  // the command line or dropped on the window is refused instead).
   loadDesignFrom(*path, false);
 }
 

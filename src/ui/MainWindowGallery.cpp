@@ -16,8 +16,6 @@ void MainWindow::addGalleryCommand() {
   galleryAction = new QAction(FillTexts::ChooseFromGallery, this);
   galleryAction->setObjectName(QStringLiteral("galleryAction"));
   galleryAction->setMenuRole(QAction::NoRole);
-  galleryAction->setProperty("category", QStringLiteral("File"));
-  galleryAction->setProperty("menuItem", QStringLiteral("MenuItem_File_Gallery"));
   connect(galleryAction, &QAction::triggered, this,
           [this] { runCommand([this] { openGallery(); }); });
   // After the file commands, before the separator that sets off 終了.

@@ -162,8 +162,7 @@ private slots:
     QCOMPARE(fileKeyIn(settings), stored == QLatin1String("(abs)") ? font : stored);
 
     Design loaded = resetDesign(QStringLiteral("Some Face"));
-    QCOMPARE(loadDesignFile(loaded, settings, QStringLiteral("Some Face")),
-             SettingsFileRead::Read);
+    QCOMPARE(loadDesignFile(loaded, settings, QStringLiteral("Some Face")), SettingsFileRead::Read);
     QCOMPARE(applyDesignFontFile(loaded), std::nullopt);
     QCOMPARE(loaded, design);
   }

@@ -101,9 +101,9 @@ private slots:
 
   void namesMatchWithoutRegardToCase() {
     const IniFile ini("Key=0\n" // before any section: belongs to none
-                       "[Other]\nKey=1\n"
-                       "  [ sEcTiOn ]  \n  kEY  =  2  \nkey=3\n"
-                       "[SECTION]\nKey=4\nLater=5\n");
+                      "[Other]\nKey=1\n"
+                      "  [ sEcTiOn ]  \n  kEY  =  2  \nkey=3\n"
+                      "[SECTION]\nKey=4\nLater=5\n");
     // The first section of a name and its first key of a name count.
     QCOMPARE(ini.readInteger(S, K, -1), 2);
     QCOMPARE(ini.readInteger(S, QStringLiteral("LATER"), -1), -1);
@@ -114,8 +114,8 @@ private slots:
   void textValues() {
     const QString longValue(3000, QLatin1Char('a'));
     const IniFile ini(("[Section]\nEmpty=\nBlanks=  Segoe UI  \nLong=" + longValue +
-                        "\nComment=a;b=c\n;Commented=x\n")
-                           .toUtf8());
+                       "\nComment=a;b=c\n;Commented=x\n")
+                          .toUtf8());
     const QString def = QStringLiteral("default");
     QCOMPARE(ini.readString(S, QStringLiteral("Empty"), def), QString());
     QCOMPARE(ini.readString(S, QStringLiteral("Missing"), def), def);

@@ -195,8 +195,8 @@ private slots:
     loadDesignFromIni(
         design,
         IniFile("[DetailSetting]\nDetail13_PosX=-4\nDetail13_PosY=9\n"
-                 "Detail13_IndividualFontSizeEnabled=true\n"
-                 "Detail14_IndividualFontSizeEnabled=2\nDetail0_IndividualFontSize=40\n"),
+                "Detail13_IndividualFontSizeEnabled=true\n"
+                "Detail14_IndividualFontSizeEnabled=2\nDetail0_IndividualFontSize=40\n"),
         TestFace);
     const auto &chars = design.characters;
     QCOMPARE(chars[13].offsetX, -4);

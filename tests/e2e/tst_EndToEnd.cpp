@@ -22,8 +22,8 @@
 #include "MainWindowDocumentTexts.h"
 #include "MainWindowTexts.h"
 #include "MessageBoxAnswer.h"
-#include "TestPreferences.h"
 #include "PreviewImage.h"
+#include "TestPreferences.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
 #include "controls/Switch.h"
@@ -42,7 +42,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -52,6 +51,7 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -199,8 +199,7 @@ private slots:
     screenshot(QStringLiteral("cell-width-20"));
 
     // 2. A character colour picked in the chooser through its hex field.
-    auto *colourButton =
-        font->findChild<ColorButton *>(QStringLiteral("gradientBaseColorButton"));
+    auto *colourButton = font->findChild<ColorButton *>(QStringLiteral("gradientBaseColorButton"));
     QVERIFY(colourButton);
     QTest::mouseClick(colourButton, Qt::LeftButton);
     QTRY_VERIFY(chooser->isVisible());

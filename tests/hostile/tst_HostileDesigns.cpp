@@ -139,10 +139,9 @@ private slots:
     QVERIFY(tallymint::counterExportProblem(*window->renderer()).isEmpty());
 
     // The command-line tool: the same answer for the same file.
-    const CliResult cli =
-        runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("ZelkoN"),
-                QStringLiteral("--settings"), settings, QStringLiteral("--output"),
-                dir.filePath(QStringLiteral("cli"))});
+    const CliResult cli = runCli({QStringLiteral("export"), QStringLiteral("--format"),
+                                  QStringLiteral("ZelkoN"), QStringLiteral("--settings"), settings,
+                                  QStringLiteral("--output"), dir.filePath(QStringLiteral("cli"))});
     QCOMPARE(cli.exitCode, exportable ? 0 : 1);
     QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("cli.png"))), exportable);
     if (!exportable)

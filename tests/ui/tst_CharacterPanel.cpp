@@ -110,7 +110,7 @@ private slots:
     const CharacterSettings &ch = character(2);
     const int field = box == "offsetXBox"   ? ch.offsetX
                       : box == "offsetYBox" ? ch.offsetY
-                                                : ch.ownSize;
+                                            : ch.ownSize;
     QCOMPARE(field, stored);
   }
 

@@ -24,6 +24,7 @@
 #include "settings/DesignKeys.h"
 #include "settings/SettingsFile.h"
 
+#include "TestPreferences.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -31,7 +32,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include "TestPreferences.h"
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -52,7 +52,6 @@ Q_DECLARE_METATYPE(ExportLayout)
 Q_DECLARE_METATYPE(ExportImageType)
 
 namespace {
-
 
 ExportOptions makeOptions(ExportLayout layout, ExportImageType type) {
   ExportOptions options;
@@ -101,9 +100,7 @@ class TestExportDialog : public QObject {
   }
 
 private slots:
-  void initTestCase() {
-    ClearTestPreferences();
-  }
+  void initTestCase() { ClearTestPreferences(); }
 
   void init() {
     ClearTestPreferences();
@@ -283,8 +280,7 @@ private slots:
         tallymint::exportPreview(tallymint::buildExport(renderer, options), options.matte);
     QVERIFY(!expected.isNull());
     QCOMPARE(dialog->previewImage(), expected);
-    QCOMPARE(dialog->previewLabel->pixmap().toImage().convertToFormat(expected.format()),
-             expected);
+    QCOMPARE(dialog->previewLabel->pixmap().toImage().convertToFormat(expected.format()), expected);
 
     // A new matte through the button redraws the preview at once.
     dialog->matteButton->setColor(0xFF00A000);

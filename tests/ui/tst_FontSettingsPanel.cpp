@@ -24,6 +24,7 @@
 #include "settings/DialogFolder.h"
 #include "settings/SettingsFile.h"
 
+#include "TestPreferences.h"
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -32,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include "TestPreferences.h"
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -97,8 +97,7 @@ struct PanelShows {
   QRgb base, add, outline;
   int thickness;
   static PanelShows of(const FontSettingsPanel &p) {
-    const int style = (p.boldSwitch->isChecked() ? 1 : 0) |
-                      (p.italicSwitch->isChecked() ? 2 : 0) |
+    const int style = (p.boldSwitch->isChecked() ? 1 : 0) | (p.italicSwitch->isChecked() ? 2 : 0) |
                       (p.underlineSwitch->isChecked() ? 4 : 0) |
                       (p.strikeOutSwitch->isChecked() ? 8 : 0);
     return {p.currentFontLabel->text(),
@@ -213,16 +212,14 @@ private slots:
     row("fontSizeBox", "fontSizeGroup", {16, 24, 57, 22});
     row("fontColorGroup", "fontGroup", {416, 48, 153, 131}, text(T::FontColor));
     row("gradientTypeCombo", "fontColorGroup", {16, 24, 121, 22});
-    row("gradientBaseColorLabel", "fontColorGroup", {16, 56, 49, 17},
-        text(T::BaseColor));
+    row("gradientBaseColorLabel", "fontColorGroup", {16, 56, 49, 17}, text(T::BaseColor));
     row("gradientBaseColorButton", "fontColorGroup", {72, 59, 65, 22});
     row("gradientAddColorLabel", "fontColorGroup", {16, 88, 49, 17}, text(T::AddColor));
     row("gradientAddColorButton", "fontColorGroup", {72, 91, 65, 22});
     row("outlineGroup", "fontGroup", {416, 184, 153, 97}, text(T::OuterLine));
     row("outlineColorLabel", "outlineGroup", {16, 24, 49, 17}, text(T::OuterLineColor));
     row("outlineColorButton", "outlineGroup", {72, 27, 65, 22});
-    row("outlineThicknessLabel", "outlineGroup", {16, 64, 49, 17},
-        text(T::OuterLineTickness));
+    row("outlineThicknessLabel", "outlineGroup", {16, 64, 49, 17}, text(T::OuterLineTickness));
     row("outlineThicknessBox", "outlineGroup", {72, 64, 57, 22});
     row("fontFileButton", "fontGroup", {480, 20, 105, 22});
   }
@@ -288,9 +285,11 @@ private slots:
     QTest::newRow("italic") << "italicSwitch"
                             << "italicLabel" << text(T::Italic) << int(tallymint::StyleItalic);
     QTest::newRow("underline") << "underlineSwitch"
-                               << "underlineLabel" << text(T::UnderLine) << int(tallymint::StyleUnderline);
+                               << "underlineLabel" << text(T::UnderLine)
+                               << int(tallymint::StyleUnderline);
     QTest::newRow("strike-out") << "strikeOutSwitch"
-                                << "strikeOutLabel" << text(T::StrikeOut) << int(tallymint::StyleStrikeOut);
+                                << "strikeOutLabel" << text(T::StrikeOut)
+                                << int(tallymint::StyleStrikeOut);
   }
   void switchCaptionsAreDrawnInTheStyleTheyName() {
     QFETCH(QString, switchName);
@@ -775,7 +774,7 @@ private slots:
     tallymint::ArgbColor Design::*field =
         buttonName == "gradientBaseColorButton"  ? &Design::textBaseColor
         : buttonName == "gradientAddColorButton" ? &Design::textAddedColor
-                                                       : &Design::outlineColor;
+                                                 : &Design::outlineColor;
     const QRgb opening = button->color();
     const Design before = document->design();
     const int stepsBefore = steps();

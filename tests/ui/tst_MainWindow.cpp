@@ -153,8 +153,7 @@ private slots:
       if (i != tallymint::SpaceIndex)
         expectedTabs << characterTabCaption(i, window->document()->design());
     QCOMPARE(visibleTabCaptions(window->characterTabs), expectedTabs);
-    QVERIFY(!window->characterTabs->isTabVisible(
-        window->characterTabs->indexOf(window->spaceTab)));
+    QVERIFY(!window->characterTabs->isTabVisible(window->characterTabs->indexOf(window->spaceTab)));
     QCOMPARE(window->checkerboardImage->scale(), 1);
 
     verifyDefaultDesign(*window);
@@ -171,7 +170,8 @@ private slots:
     QTest::newRow("preview panel under the menu") << "previewPanel" << QRect(0, 24, 833, 205);
     QTest::newRow("group box with margins 8") << "exportImageGroup" << QRect(8, 32, 817, 153);
     QTest::newRow("scroll box fills the group box") << "stripScrollArea" << QRect(8, 32, 817, 153);
-    QTest::newRow("checkerboard inside its margins") << "checkerboardImage" << QRect(16, 48, 801, 129);
+    QTest::newRow("checkerboard inside its margins")
+        << "checkerboardImage" << QRect(16, 48, 801, 129);
     QTest::newRow("background strip fills the checkerboard")
         << "backgroundStripImage" << QRect(16, 48, 801, 129);
     QTest::newRow("text strip fills the checkerboard")
@@ -236,57 +236,36 @@ private slots:
   void menusAndActions_data() {
     QTest::addColumn<QString>("actionName");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("menuName");
-    QTest::addColumn<QString>("menuItemName");
     QTest::addColumn<int>("position");
-    QTest::newRow("load") << "loadDesignAction" << QString(MainWindowTexts::FileLoad) << "File"
-                          << "fileMenu"
-                          << "MenuItem_File_Load" << 0;
-    QTest::newRow("save") << "saveDesignAction" << QString(MainWindowTexts::FileSave) << "File"
-                          << "fileMenu"
-                          << "MenuItem_File_Save" << 1;
+    QTest::newRow("load") << "loadDesignAction" << QString(MainWindowTexts::FileLoad) << "fileMenu"
+                          << 0;
+    QTest::newRow("save") << "saveDesignAction" << QString(MainWindowTexts::FileSave) << "fileMenu"
+                          << 1;
     QTest::newRow("choose from gallery after the file commands")
-        << "galleryAction" << QString(FillTexts::ChooseFromGallery) << "File"
-        << "fileMenu"
-        << "MenuItem_File_Gallery" << 4;
+        << "galleryAction" << QString(FillTexts::ChooseFromGallery) << "fileMenu" << 4;
     QTest::newRow("exit after the separator")
-        << "exitAction" << QString(MainWindowTexts::FileExit) << "File"
-        << "fileMenu"
-        << "MenuItem_File_Exit" << 6;
+        << "exitAction" << QString(MainWindowTexts::FileExit) << "fileMenu" << 6;
     QTest::newRow("ZelkoN") << "exportZelkoNAction" << QString(MainWindowTexts::ExportZelkoN)
-                            << "ImageExport"
-                            << "exportMenu"
-                            << "MenuItem1" << 0;
+                            << "exportMenu" << 0;
     QTest::newRow("Zelko2") << "exportZelko2Action" << QString(MainWindowTexts::ExportZelko2)
-                            << "ImageExport"
-                            << "exportMenu"
-                            << "MenuItem2" << 1;
+                            << "exportMenu" << 1;
     QTest::newRow("other forms after the two")
-        << "exportOtherFormAction" << QString(MainWindowTexts::ExportOtherForm)
-        << "ImageExport"
-        << "exportMenu"
-        << "MenuItem_ImageExport_OtherForm" << 2;
-    QTest::newRow("reset") << "resetDesignAction" << QString(MainWindowTexts::Reset) << "Reset"
-                           << "resetMenu"
-                           << "MenuItem_Reset_Reset" << 0;
-    QTest::newRow("about") << "aboutAction" << QString(MainWindowTexts::About) << "About"
-                           << "aboutMenu"
-                           << "MenuItem_About" << 0;
+        << "exportOtherFormAction" << QString(MainWindowTexts::ExportOtherForm) << "exportMenu"
+        << 2;
+    QTest::newRow("reset") << "resetDesignAction" << QString(MainWindowTexts::Reset) << "resetMenu"
+                           << 0;
+    QTest::newRow("about") << "aboutAction" << QString(MainWindowTexts::About) << "aboutMenu" << 0;
   }
   void menusAndActions() {
     QFETCH(QString, actionName);
     QFETCH(QString, caption);
-    QFETCH(QString, category);
     QFETCH(QString, menuName);
-    QFETCH(QString, menuItemName);
     QFETCH(int, position);
     auto window = makeShownWindow();
     auto *action = window->findChild<QAction *>(actionName);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
-    QCOMPARE(action->property("category").toString(), category);
-    QCOMPARE(action->property("menuItem").toString(), menuItemName);
     QVERIFY(action->isEnabled());
     // The file commands have the usual keys; the others none.
     const QMap<QString, QKeySequence> keys{
@@ -329,28 +308,22 @@ private slots:
   void undoAndRedoItems_data() {
     QTest::addColumn<QString>("actionName");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("menuItemName");
     QTest::addColumn<int>("position");
     QTest::addColumn<QList<QKeySequence>>("shortcuts");
-    QTest::newRow("undo") << "undoAction" << QString(MainWindowTexts::Undo)
-                          << "MenuItem_Edit_Undo" << 0
+    QTest::newRow("undo") << "undoAction" << QString(MainWindowTexts::Undo) << 0
                           << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)};
-    QTest::newRow("redo") << "redoAction" << QString(MainWindowTexts::Redo)
-                          << "MenuItem_Edit_Redo" << 1
+    QTest::newRow("redo") << "redoAction" << QString(MainWindowTexts::Redo) << 1
                           << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                  QKeySequence(Qt::CTRL | Qt::Key_Y)};
   }
   void undoAndRedoItems() {
     QFETCH(QString, actionName);
     QFETCH(QString, caption);
-    QFETCH(QString, menuItemName);
     QFETCH(int, position);
     QFETCH(QList<QKeySequence>, shortcuts);
     auto window = makeShownWindow();
     auto *action = window->findChild<QAction *>(actionName);
     QVERIFY(action);
-    QCOMPARE(action->property("category").toString(), QStringLiteral("Edit"));
-    QCOMPARE(action->property("menuItem").toString(), menuItemName);
     QCOMPARE(window->editMenu->actions().value(position), action);
     QVERIFY(action->icon().isNull());
     // Every listed shortcut is bound; the order among them is Qt's business.

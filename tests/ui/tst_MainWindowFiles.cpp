@@ -23,6 +23,7 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 
+#include "TestPreferences.h"
 #include <QAction>
 #include <QDropEvent>
 #include <QFile>
@@ -30,7 +31,6 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMimeData>
-#include "TestPreferences.h"
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -134,9 +134,7 @@ const std::vector<UserEdit> &userEdits() {
          QCOMPARE(w.document()->design().font.family, other->text());
        }},
       {"bold switch", QStringLiteral("フォントスタイル 太字"), false, true,
-       [](MainWindow &w) {
-         QTest::mouseClick(w.fontSettingsPanel->boldSwitch, Qt::LeftButton);
-       }},
+       [](MainWindow &w) { QTest::mouseClick(w.fontSettingsPanel->boldSwitch, Qt::LeftButton); }},
       {"font size", QStringLiteral("フォントサイズ"), false, true,
        [](MainWindow &w) { typeInto(w.fontSettingsPanel->fontSizeBox, "40"); }},
       {"character fill mode", QStringLiteral("フォント色"), false, true,
@@ -146,9 +144,7 @@ const std::vector<UserEdit> &userEdits() {
          pickColour(w, w.fontSettingsPanel->gradientBaseColorButton, "FF3366CC");
        }},
       {"outline colour", QStringLiteral("輪郭線 輪郭色"), false, true,
-       [](MainWindow &w) {
-         pickColour(w, w.fontSettingsPanel->outlineColorButton, "FFFF00FF");
-       }},
+       [](MainWindow &w) { pickColour(w, w.fontSettingsPanel->outlineColorButton, "FFFF00FF"); }},
       {"outline thickness", QStringLiteral("輪郭線 太さ"), false, true,
        [](MainWindow &w) { typeInto(w.fontSettingsPanel->outlineThicknessBox, "2"); }},
       {"offset X", QStringLiteral("X位置"), false, true,
@@ -209,8 +205,7 @@ void verifyPanelsShow(const MainWindow &window, const Design &d) {
     QCOMPARE(panel->offsetXBox->value(), shown(panel->offsetXBox, ch.offsetX));
     QCOMPARE(panel->offsetYBox->value(), shown(panel->offsetYBox, ch.offsetY));
     QCOMPARE(panel->ownSizeCheckBox->isChecked(), ch.ownSizeEnabled);
-    QCOMPARE(panel->ownSizeBox->value(),
-             shown(panel->ownSizeBox, ch.ownSize));
+    QCOMPARE(panel->ownSizeBox->value(), shown(panel->ownSizeBox, ch.ownSize));
   }
 }
 
