@@ -258,16 +258,21 @@ void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area, const E
       const QRect r = l.rows.layer.rect() & QRect(area.left(), y, width, 1);
       if (r.isEmpty())
         continue;
-      const uchar *levels = l.rows.row(y, r.left());
-      const int from = r.left() - area.left();
-      for (int x = 0; x < r.width(); ++x) {
-        const float a = l.alpha * levels[x] * (1.0f / 255.0f);
+      const uchar *__restrict levels = l.rows.row(y, r.left());
+      const int from = r.left() - area.left(), span = r.width();
+      // Unaliased, so that the loop runs in whole lanes.
+      float *__restrict layerRed = red.data() + from;
+      float *__restrict layerGreen = green.data() + from;
+      float *__restrict layerBlue = blue.data() + from;
+      float *__restrict layerAlpha = alpha.data() + from;
+      const float lr = l.red, lg = l.green, lb = l.blue, la = l.alpha;
+      for (int x = 0; x < span; ++x) {
+        const float a = la * levels[x] * (1.0f / 255.0f);
         const float keep = 1.0f - a;
-        const size_t i = size_t(from + x);
-        red[i] = l.red * a + red[i] * keep;
-        green[i] = l.green * a + green[i] * keep;
-        blue[i] = l.blue * a + blue[i] * keep;
-        alpha[i] = a + alpha[i] * keep;
+        layerRed[x] = lr * a + layerRed[x] * keep;
+        layerGreen[x] = lg * a + layerGreen[x] * keep;
+        layerBlue[x] = lb * a + layerBlue[x] * keep;
+        layerAlpha[x] = a + layerAlpha[x] * keep;
       }
     }
     // The outline over the layers, where it lies in this row.
@@ -299,11 +304,12 @@ void layInnerShadow(QImage &strip, int cellLeft, const CoverageImage &inner, Arg
     return;
   const float red = qRed(colour), green = qGreen(colour), blue = qBlue(colour);
   const float opacity = qAlpha(colour) / 255.0f;
+  const int width = inner.alpha.width();
   for (int y = 0; y < inner.alpha.height(); ++y) {
     const uchar *levels = inner.alpha.constScanLine(y);
     auto *to = reinterpret_cast<QRgb *>(strip.scanLine(inner.origin.y() + y)) + cellLeft +
                inner.origin.x();
-    for (int x = 0; x < inner.alpha.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       if (levels[x] == 0)
         continue;
       const float a = opacity * levels[x] * (1.0f / 255.0f), keep = 1.0f - a;
