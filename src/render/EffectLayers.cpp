@@ -125,28 +125,33 @@ void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
     const int lo = first, hi = last + 2 * d; // in padded columns
     std::copy_n(source, inWidth, padded.data() + d);
     std::copy(padded.begin(), padded.end(), widest.begin());
+    // Unaliased rows, so that the maxima run in whole lanes.
+    float *__restrict wide = widest.data();
+    const float *__restrict pad = padded.data();
+    const float *__restrict ink = source;
     int h = 0;
     for (int ady = d; ady >= 0; --ady) {
       for (; h < halfWidth[size_t(ady)]; ++h) {
         const int step = h + 1;
         // widest[x] = max over padded[x - h .. x + h]; widen by one on each side.
         for (int x = std::max(lo, step); x <= hi; ++x)
-          widest[size_t(x)] = std::max(widest[size_t(x)], padded[size_t(x - step)]);
+          wide[x] = std::max(wide[x], pad[x - step]);
         for (int x = lo; x <= std::min(hi, width - 1 - step); ++x)
-          widest[size_t(x)] = std::max(widest[size_t(x)], padded[size_t(x + step)]);
+          wide[x] = std::max(wide[x], pad[x + step]);
       }
       for (int sign : {-1, 1}) {
-        float *to = out.row(y + sign * ady);
+        float *__restrict to = out.row(y + sign * ady);
         for (int x = lo; x <= hi; ++x)
-          to[x] = std::max(to[x], widest[size_t(x)]);
+          to[x] = std::max(to[x], wide[x]);
         if (ady == 0)
           break;
       }
     }
     for (const Rim &r : rim) {
-      float *to = out.row(y + r.dy) + d + r.dx;
+      float *__restrict to = out.row(y + r.dy) + d + r.dx;
+      const float weight = r.weight;
       for (int x = first; x <= last; ++x)
-        to[x] = std::max(to[x], source[x] * r.weight);
+        to[x] = std::max(to[x], ink[x] * weight);
     }
   }
 }
