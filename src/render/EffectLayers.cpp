@@ -311,12 +311,12 @@ void layInnerShadow(QImage &strip, int cellLeft, const CoverageImage &inner, Arg
   const float opacity = qAlpha(colour) / 255.0f;
   const int width = inner.alpha.width();
   for (int y = 0; y < inner.alpha.height(); ++y) {
-    const uchar *levels = inner.alpha.constScanLine(y);
-    auto *to = reinterpret_cast<QRgb *>(strip.scanLine(inner.origin.y() + y)) + cellLeft +
-               inner.origin.x();
+    const uchar *__restrict levels = inner.alpha.constScanLine(y);
+    QRgb *__restrict to = reinterpret_cast<QRgb *>(strip.scanLine(inner.origin.y() + y)) +
+                          cellLeft + inner.origin.x();
+    // No branch on level 0, so that the loop runs in whole lanes: there a = 0 and keep = 1
+    // give back the pixel below exactly.
     for (int x = 0; x < width; ++x) {
-      if (levels[x] == 0)
-        continue;
       const float a = opacity * levels[x] * (1.0f / 255.0f), keep = 1.0f - a;
       const QRgb below = to[x];
       to[x] = qRgba(int(red * a + qRed(below) * keep + 0.5f),
