@@ -125,28 +125,33 @@ void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
     const int lo = first, hi = last + 2 * d; // in padded columns
     std::copy_n(source, inWidth, padded.data() + d);
     std::copy(padded.begin(), padded.end(), widest.begin());
+    // Unaliased rows, so that the maxima run in whole lanes.
+    float *__restrict wide = widest.data();
+    const float *__restrict pad = padded.data();
+    const float *__restrict ink = source;
     int h = 0;
     for (int ady = d; ady >= 0; --ady) {
       for (; h < halfWidth[size_t(ady)]; ++h) {
         const int step = h + 1;
         // widest[x] = max over padded[x - h .. x + h]; widen by one on each side.
         for (int x = std::max(lo, step); x <= hi; ++x)
-          widest[size_t(x)] = std::max(widest[size_t(x)], padded[size_t(x - step)]);
+          wide[x] = std::max(wide[x], pad[x - step]);
         for (int x = lo; x <= std::min(hi, width - 1 - step); ++x)
-          widest[size_t(x)] = std::max(widest[size_t(x)], padded[size_t(x + step)]);
+          wide[x] = std::max(wide[x], pad[x + step]);
       }
       for (int sign : {-1, 1}) {
-        float *to = out.row(y + sign * ady);
+        float *__restrict to = out.row(y + sign * ady);
         for (int x = lo; x <= hi; ++x)
-          to[x] = std::max(to[x], widest[size_t(x)]);
+          to[x] = std::max(to[x], wide[x]);
         if (ady == 0)
           break;
       }
     }
     for (const Rim &r : rim) {
-      float *to = out.row(y + r.dy) + d + r.dx;
+      float *__restrict to = out.row(y + r.dy) + d + r.dx;
+      const float weight = r.weight;
       for (int x = first; x <= last; ++x)
-        to[x] = std::max(to[x], source[x] * r.weight);
+        to[x] = std::max(to[x], ink[x] * weight);
     }
   }
 }
@@ -258,16 +263,21 @@ void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area, const E
       const QRect r = l.rows.layer.rect() & QRect(area.left(), y, width, 1);
       if (r.isEmpty())
         continue;
-      const uchar *levels = l.rows.row(y, r.left());
-      const int from = r.left() - area.left();
-      for (int x = 0; x < r.width(); ++x) {
-        const float a = l.alpha * levels[x] * (1.0f / 255.0f);
+      const uchar *__restrict levels = l.rows.row(y, r.left());
+      const int from = r.left() - area.left(), span = r.width();
+      // Unaliased, so that the loop runs in whole lanes.
+      float *__restrict layerRed = red.data() + from;
+      float *__restrict layerGreen = green.data() + from;
+      float *__restrict layerBlue = blue.data() + from;
+      float *__restrict layerAlpha = alpha.data() + from;
+      const float lr = l.red, lg = l.green, lb = l.blue, la = l.alpha;
+      for (int x = 0; x < span; ++x) {
+        const float a = la * levels[x] * (1.0f / 255.0f);
         const float keep = 1.0f - a;
-        const size_t i = size_t(from + x);
-        red[i] = l.red * a + red[i] * keep;
-        green[i] = l.green * a + green[i] * keep;
-        blue[i] = l.blue * a + blue[i] * keep;
-        alpha[i] = a + alpha[i] * keep;
+        layerRed[x] = lr * a + layerRed[x] * keep;
+        layerGreen[x] = lg * a + layerGreen[x] * keep;
+        layerBlue[x] = lb * a + layerBlue[x] * keep;
+        layerAlpha[x] = a + layerAlpha[x] * keep;
       }
     }
     // The outline over the layers, where it lies in this row.
@@ -299,13 +309,14 @@ void layInnerShadow(QImage &strip, int cellLeft, const CoverageImage &inner, Arg
     return;
   const float red = qRed(colour), green = qGreen(colour), blue = qBlue(colour);
   const float opacity = qAlpha(colour) / 255.0f;
+  const int width = inner.alpha.width();
   for (int y = 0; y < inner.alpha.height(); ++y) {
-    const uchar *levels = inner.alpha.constScanLine(y);
-    auto *to = reinterpret_cast<QRgb *>(strip.scanLine(inner.origin.y() + y)) + cellLeft +
-               inner.origin.x();
-    for (int x = 0; x < inner.alpha.width(); ++x) {
-      if (levels[x] == 0)
-        continue;
+    const uchar *__restrict levels = inner.alpha.constScanLine(y);
+    QRgb *__restrict to = reinterpret_cast<QRgb *>(strip.scanLine(inner.origin.y() + y)) +
+                          cellLeft + inner.origin.x();
+    // No branch on level 0, so that the loop runs in whole lanes: there a = 0 and keep = 1
+    // give back the pixel below exactly.
+    for (int x = 0; x < width; ++x) {
       const float a = opacity * levels[x] * (1.0f / 255.0f), keep = 1.0f - a;
       const QRgb below = to[x];
       to[x] = qRgba(int(red * a + qRed(below) * keep + 0.5f),

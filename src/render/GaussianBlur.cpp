@@ -55,6 +55,14 @@ void GaussianBlur::setRadius(int radius) {
     cosines_[k] = float(std::cos(k * std::numbers::pi / L));
     sines_[k] = float(std::sin(k * std::numbers::pi / L));
   }
+  phaseCos_.resize(size_t(terms_) * size_t(2 * L + 1));
+  phaseSin_.resize(phaseCos_.size());
+  for (int k = 0; k < terms_; ++k)
+    for (int m = -L; m <= L; ++m) {
+      const size_t i = size_t(k) * size_t(2 * L + 1) + size_t(m + L);
+      phaseCos_[i] = float(std::cos(k * std::numbers::pi * m / L));
+      phaseSin_[i] = float(std::sin(k * std::numbers::pi * m / L));
+    }
   // The weights must add up to 1 exactly, so that a flat area stays as it is: the cosines add
   // up to (-1)^k over -L..L.
   double weights = (2 * L + 1) * coefficients_[0];
@@ -96,8 +104,8 @@ void GaussianBlur::blurColumns(const float *in, int width, int inRows, int first
       const float *row = inRow(qint64(first) + m);
       if (!row)
         continue;
-      const float pc = float(std::cos(k * std::numbers::pi * m / L));
-      const float ps = float(std::sin(k * std::numbers::pi * m / L));
+      const size_t phase = size_t(k) * size_t(2 * L + 1) + size_t(m + L);
+      const float pc = phaseCos_[phase], ps = phaseSin_[phase];
       for (int x = 0; x < width; ++x) {
         re[x] += row[x] * pc;
         im[x] += row[x] * ps;

@@ -56,6 +56,8 @@ private:
   float cosines_[8] = {};
   float sines_[8] = {};
   std::vector<float> columns_, transposed_, rows_, re_, im_;
+  /// Each term's phase at -reach..reach, worked out once per radius.
+  std::vector<float> phaseCos_, phaseSin_;
 };
 
 } // namespace tallymint
