@@ -1345,6 +1345,77 @@
     </message>
   </context>
   <context>
+    <name>MotionPanel</name>
+    <message>
+        <source>アニメーション</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>動き</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>光沢</source>
+        <translation>Shine</translation>
+    </message>
+    <message>
+        <source>色の循環</source>
+        <translation>Colour cycle</translation>
+    </message>
+    <message>
+        <source>明滅</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>点灯</source>
+        <translation>Light-up</translation>
+    </message>
+    <message>
+        <source>コマ数</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>表示時間 (ms)</source>
+        <translation>Delay (ms)</translation>
+    </message>
+    <message>
+        <source>繰り返し</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>ずっと</source>
+        <translation>Forever</translation>
+    </message>
+    <message>
+        <source>光沢の幅 (%)</source>
+        <translation>Shine width (%)</translation>
+    </message>
+    <message>
+        <source>光沢の角度</source>
+        <translation>Shine angle</translation>
+    </message>
+    <message>
+        <source>明滅の最小 (%)</source>
+        <translation>Pulse minimum (%)</translation>
+    </message>
+    <message>
+        <source>点灯の保持 (%)</source>
+        <translation>Light-up hold (%)</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>アニメーション %1</source>
+        <translation>Animation %1</translation>
+    </message>
+</context>
+<context>
     <name>RenderMessages</name>
     <message>
       <source>セルの幅または高さが 0 以下なので画像を作れません（幅 %1、高さ %2）。</source>

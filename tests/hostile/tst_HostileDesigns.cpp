@@ -8,6 +8,7 @@
 #include "ErrorReport.h"
 #include "FileDialogAnswer.h"
 #include "MainWindow.h"
+#include "MainWindowDocumentTexts.h"
 #include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
 #include "export/CounterExport.h"
@@ -105,6 +106,9 @@ private slots:
     // The program: load through its command, then export through its commands.
     answerNextFileDialog(window->openDesignDialog, settings);
     window->loadDesignAction->trigger();
+    // Values outside the panels' ranges are named in one notice; nothing else is reported.
+    const QString notice = QString(MainWindowDocumentTexts::OutOfRange).section(u'\n', 0, 0);
+    reported.removeIf([&](const QString &message) { return message.startsWith(notice); });
     QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
     // The program holds the values as the file has them: the panels, which clamp what they
     // show, wrote none of them back.

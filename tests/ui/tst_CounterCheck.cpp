@@ -11,6 +11,7 @@
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
+#include "MotionTexts.h"
 #include "PreviewImage.h"
 #include "SampleImage.h"
 #include "controls/ColorButton.h"
@@ -108,12 +109,13 @@ private slots:
   void isAThirdTabAfterTheCharacterTabsInAnUnchangedWindow() {
     start(resetDesign());
     QCOMPARE(window->size(), QSize(833, 561));
-    // The 効果 tab lies between the character tabs and this one.
-    QCOMPARE(window->settingTabs->count(), 4);
+    // The 効果 tab lies between the character tabs and this one; アニメーション comes last.
+    QCOMPARE(window->settingTabs->count(), 5);
     QCOMPARE(window->settingTabs->tabText(0), MainWindowTexts::SettingTabBase);
     QCOMPARE(window->settingTabs->tabText(1), MainWindowTexts::SettingTabNumber);
     QCOMPARE(window->settingTabs->tabText(2), EffectsTexts::Tab);
     QCOMPARE(window->settingTabs->tabText(3), CounterCheckTexts::Tab);
+    QCOMPARE(window->settingTabs->tabText(4), MotionTexts::Tab);
     QCOMPARE(check()->sampleTextEdit->text(), QString::fromLatin1(tallymint::DefaultSampleText));
     QCOMPARE(check()->pageColorButton->color(), CounterCheckPanel::DefaultPageColor);
     QVERIFY(!check()->pageTransparentSwitch->isChecked());

@@ -661,7 +661,15 @@ private slots:
     const QStringList items = itemTexts(panel->fontList);
 
     answerNextFileDialog(window->openDesignDialog, loaded);
+    QStringList reported;
+    setErrorReportHook([&](const QString &message) { reported << message; });
     window->loadDesign();
+    setErrorReportHook({});
+    // Size 200 and thickness 5 lie outside the boxes' ranges: one notice names both.
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains(QStringLiteral("DigitBaseFont_Size")) &&
+                 reported.first().contains(QStringLiteral("DigitOuterLineTickness")),
+             qPrintable(reported.first()));
     QCOMPARE(panel->currentFontLabel->text(), face);
     QCOMPARE(document->design().font.family, face);
     QVERIFY(panel->boldSwitch->isChecked());
