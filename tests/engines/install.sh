@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the engines pinned by package-lock.json into the folder $1 (in the build folder)
-# with npm ci, unless that folder already holds an install of this very lock. Run by ctest as
-# the fixture of the engine tests; npm itself comes from scripts/setup.
+# with npm ci, unless that folder already holds an install of this very lock. scripts/setup runs
+# it for ./build; ctest runs it again as the engine tests' fixture, where it finds the install
+# in place (or makes it for a build folder of another name). npm itself comes from scripts/setup.
 set -eu
 source_dir=$(cd "$(dirname "$0")" && pwd)
 target=$1
