@@ -7,6 +7,7 @@
 #include "document/DesignDocument.h"
 #include "render/ImageFill.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -94,6 +95,10 @@ QPushButton *bindFillList(PopupBox *box, FillLayer layer, DesignDocument *docume
                           std::function<void(int)> writeMode,
                           std::function<ColorChooser *()> chooser, QWidget *buttonParent) {
   box->addItems({FillTexts::MultiStopGradient, FillTexts::Image});
+  // The list keeps its place and width in the panel, which cuts the longer names short when
+  // chosen; its open popup is wide enough to read them whole.
+  box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 2 * box->view()->frameWidth() +
+                               8);
   auto *edit = new QPushButton(FillTexts::Edit, buttonParent);
   edit->setObjectName(layer == FillLayer::Background ? QStringLiteral("backgroundFillEditButton")
                                                      : QStringLiteral("textFillEditButton"));
