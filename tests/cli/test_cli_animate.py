@@ -162,6 +162,50 @@ class AnimatedExport(unittest.TestCase):
         # Light-up starts from the page: the first frame holds nothing of the characters.
         self.assertEqual(frames[0].getchannel("A").getextrema(), (0, 0))
 
+    def test_theme_characters_and_caps_move_in_step_beside_a_still_preview(self):
+        symbols = ["minus", "space", "dot", "percent", "slash"]
+        still_folder = self.path("still-theme")
+        self.export("--layout", "theme", "--type", "gif", "--all-characters", "--caps",
+                    "--output", still_folder)
+        for extension in ("gif", "webp"):
+            with self.subTest(extension):
+                folder = self.path("theme-" + extension)
+                written = self.export("--layout", "theme", "--animate", "--type", extension,
+                                      "--all-characters", "--caps", "--motion", "shine",
+                                      "--frames", "5", "--delay", "120", "--output", folder)
+                moving = ["_start", "_end"] + [str(d) for d in range(10)] + symbols
+                self.assertEqual(sorted(os.path.basename(p) for p in written),
+                                 sorted([n + "." + extension for n in moving]
+                                        + ["preview.png", "README.md"]))
+                moved = set()
+                for name in moving:
+                    path = os.path.join(folder, name + "." + extension)
+                    frames, durations, _ = frames_of(path)
+                    self.assertEqual((len(frames), durations), (5, [120] * 5), path)
+                    self.assertEqual(frames[0].size, (16 if name.startswith("_") else 32, 40))
+                    if any(differs(frame, frames[0]) for frame in frames):
+                        moved.add(name)
+                # The characters with ink move; the background caps and the space do not.
+                self.assertEqual(moved, set(moving) - {"_start", "_end", "space"})
+                with Image.open(os.path.join(folder, "preview.png")) as preview:
+                    self.assertEqual((preview.format, getattr(preview, "n_frames", 1)),
+                                     ("PNG", 1))
+                    self.assertEqual(preview.size, (2 * 16 + 10 * 32, 40))
+                with open(os.path.join(folder, "README.md"), encoding="utf-8") as f:
+                    readme = f.read()
+                self.assertIn("`0.%s`" % extension, readme)
+                self.assertIn("animation of 5 frames, 120 ms each", readme)
+                if extension == "gif":
+                    # The still GIF theme's preview: the design at rest, as its files hold it.
+                    with open(os.path.join(folder, "preview.png"), "rb") as a, \
+                            open(os.path.join(still_folder, "preview.png"), "rb") as b:
+                        self.assertEqual(a.read(), b.read())
+                    tables = set()
+                    for name in moving:
+                        with open(os.path.join(folder, name + ".gif"), "rb") as f:
+                            tables.add(gif_blocks(f.read())[0])
+                    self.assertEqual(len(tables), 1)  # caps and characters: one palette
+
     def test_refusals(self):
         cases = [
             (("--frames", "0"), 2, "--frames needs a number from 2 to 60: '0'"),
@@ -179,7 +223,11 @@ class AnimatedExport(unittest.TestCase):
         status, _, err = run("export", "--layout", "web", "--animate", "--motion", "shine",
                              "--output", self.path("no"))
         self.assertEqual(status, 2)
-        self.assertIn("--animate needs export --layout digits, strip10 or strip15", err)
+        self.assertIn("--animate needs export --layout digits, theme, strip10 or strip15", err)
+        status, _, err = run("export", "--layout", "theme", "--animate", "--pair-dark",
+                             self.settings, "--output", self.path("no"))
+        self.assertEqual(status, 2)
+        self.assertIn("--animate writes no light and dark pair", err)
         status, _, err = run("export", "--layout", "digits", "--frames", "8", "--output",
                              self.path("no"))
         self.assertEqual((status, "--frames needs --animate" in err), (2, True))
