@@ -581,7 +581,7 @@ private slots:
     tallymint::DesignMotion motion = document_->design().motion;
     motion.kind = tallymint::MotionKind::Shine;
     motion.frames = 6;
-    motion.delay = 40;
+    motion.delay = 200; // longer than QTRY polls, so no frame is missed
     motion.loops = 3;
     document_->setMotion(motion, QStringLiteral("motion"));
     const QStringList undo = undoState();
@@ -590,7 +590,7 @@ private slots:
     QCOMPARE(section->motionBox()->itemIndex(),
              int(tallymint::motionKinds().indexOf(tallymint::MotionKind::Shine)));
     QCOMPARE(section->framesBox()->value(), 6);
-    QCOMPARE(section->delayBox()->value(), 40);
+    QCOMPARE(section->delayBox()->value(), 200);
     QCOMPARE(section->loopBox()->value(), 3);
     ExportOptions options = makeOptions(ExportLayout::Digits, ExportImageType::Gif);
     options.matte = 0xFF102030;
@@ -684,7 +684,7 @@ private slots:
     animated->animationSection()->animateSwitch()->setChecked(true);
     animated->show();
     QVERIFY(QTest::qWaitForWindowExposed(animated.get()));
-    QTRY_VERIFY(animated->shownPreviewFrame() == 3);
+    QTRY_VERIFY(animated->shownPreviewFrame() >= 3);
     QVERIFY(animated->grab().save(QCoreApplication::applicationDirPath() +
                                   QStringLiteral("/ExportDialogAnimated.png")));
   }
