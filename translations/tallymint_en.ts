@@ -515,6 +515,50 @@
       <source>WebP (可逆圧縮・透明度あり)</source>
       <translation>WebP (lossless with alpha)</translation>
     </message>
+    <message>
+      <source>アニメーション</source>
+      <translation>Animation</translation>
+    </message>
+    <message>
+      <source>アニメーションで書き出す</source>
+      <translation>Export animated</translation>
+    </message>
+    <message>
+      <source>動き</source>
+      <translation>Motion</translation>
+    </message>
+    <message>
+      <source>コマ数</source>
+      <translation>Frames</translation>
+    </message>
+    <message>
+      <source>表示時間</source>
+      <translation>Frame time</translation>
+    </message>
+    <message>
+      <source> ms</source>
+      <translation> ms</translation>
+    </message>
+    <message>
+      <source>繰り返し</source>
+      <translation>Loop</translation>
+    </message>
+    <message>
+      <source>ずっと</source>
+      <translation>forever</translation>
+    </message>
+    <message>
+      <source> 回</source>
+      <translation> times</translation>
+    </message>
+    <message>
+      <source>アニメーションにできるのは文字ごとのファイル、カウンターのテーマ、10文字と15文字の帯です</source>
+      <translation>Only files per character, counter themes and the 10- and 15-character strips can be animated</translation>
+    </message>
+    <message>
+      <source>アニメーションは GIF か WebP で書き出します</source>
+      <translation>Animations are written as GIF or WebP</translation>
+    </message>
   </context>
   <context>
     <name>ExportMessages</name>

@@ -131,7 +131,7 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
 
 QString animationUsageProblem(bool exportCommand, const tallymint::ExportLayout *layout) {
   if (!exportCommand || !layout || !tallymint::layoutTakesAnimation(*layout))
-    return QStringLiteral("--animate needs export --layout digits, strip10 or strip15");
+    return QStringLiteral("--animate needs export --layout digits, theme, strip10 or strip15");
   return {};
 }
 
@@ -139,13 +139,14 @@ QString AnimationUsage() {
   return QStringLiteral(
       "\n"
       "Counters that move:\n"
-      "  tallymint-cli export --layout digits|strip10|strip15 --animate [--type gif|webp]\n"
+      "  tallymint-cli export --layout digits|theme|strip10|strip15 --animate [--type gif|webp]\n"
       "        [--motion shine|cycle|pulse|lightup] [--frames N] [--delay MS] [--loop N]\n"
       "        [--settings FILE] --output PATH\n"
       "\n"
       "--animate writes the design's motion as animated GIF (the default) or lossless\n"
       "         animated WebP; every file has the same frames and timing. A GIF's frames\n"
-      "         and files share one global palette.\n"
+      "         and files share one global palette. A theme's characters and caps move,\n"
+      "         its preview.png shows the design at rest.\n"
       "--motion shine (a light band sweeps across each character), cycle (the fill's\n"
       "         gradient slides, a solid fill turns its hue), pulse (the outline breathes),\n"
       "         lightup (the character fades in, holds and fades out); in place of the\n"

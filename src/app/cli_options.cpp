@@ -133,6 +133,9 @@ CliOptions parseCommandLine(const QStringList &givenArguments, QString *usageErr
     *usageError =
         animationUsageProblem(options.command == Command::Export,
                               options.layoutExport ? &options.layoutExport->layout : nullptr);
+    if (usageError->isEmpty() && !options.pairDark.isEmpty())
+      *usageError =
+          QStringLiteral("--animate writes no light and dark pair: leave out --pair-dark");
     options.animation = animation;
   }
   return options;

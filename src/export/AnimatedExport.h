@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace tallymint {
 
@@ -37,8 +38,12 @@ QString animatedExportProblem(const Design &design, const ExportOptions &options
 /// written. ExportFile::image holds the first frame as the file holds it. At a scale above 1
 /// the design is drawn that many times larger. Throws TallymintError with
 /// animatedExportProblem(), a design that cannot be rendered or an encoder's failure.
+/// With `frames`, it is given every frame of each file as the file holds it (in the order of
+/// the files; none for a file that does not move, as a theme's preview and README): what a
+/// preview plays.
 QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions &options,
-                                      AnimatedImageType type);
+                                      AnimatedImageType type,
+                                      QList<std::vector<QImage>> *frames = nullptr);
 
 /// Builds and writes it: the folder's files all or nothing, or the one file atomically,
 /// named as exportTarget() names a still export but with the animated type's extension.

@@ -53,4 +53,38 @@ ExportOptions loadExportOptions(const Preferences &preferences) {
   return options;
 }
 
+DesignMotion ExportAnimationChoice::appliedTo(DesignMotion motion) const {
+  motion.kind = kind;
+  motion.frames = frames;
+  motion.delay = delay;
+  motion.loops = loops;
+  return motion;
+}
+
+void storeExportAnimation(Preferences &preferences, const ExportAnimationChoice &choice) {
+  preferences.setValue(Pref::ExportAnimated, choice.animated);
+  preferences.setValue(Pref::ExportMotion, motionKindName(choice.kind));
+  preferences.setValue(Pref::ExportFrames, choice.frames);
+  preferences.setValue(Pref::ExportDelay, choice.delay);
+  preferences.setValue(Pref::ExportLoop, choice.loops);
+}
+
+ExportAnimationChoice loadExportAnimation(const Preferences &preferences) {
+  ExportAnimationChoice choice;
+  choice.animated = preferences.value(Pref::ExportAnimated).toBool();
+  if (const auto kind = motionKindFromName(preferences.text(Pref::ExportMotion));
+      kind && *kind != MotionKind::None)
+    choice.kind = *kind;
+  const auto take = [&preferences](const Preference &preference, int min, int max, int &field) {
+    if (const QVariant value = preferences.value(preference); value.isValid()) {
+      if (const int number = value.toInt(); number >= min && number <= max)
+        field = number;
+    }
+  };
+  take(Pref::ExportFrames, DesignMotion::MinFrames, DesignMotion::MaxFrames, choice.frames);
+  take(Pref::ExportDelay, DesignMotion::MinDelay, DesignMotion::MaxDelay, choice.delay);
+  take(Pref::ExportLoop, DesignMotion::Forever, DesignMotion::MaxLoops, choice.loops);
+  return choice;
+}
+
 } // namespace tallymint

@@ -87,4 +87,16 @@ QByteArray themeReadme(const ThemeFacts &facts) {
   return text.toUtf8();
 }
 
+QByteArray themeMotionNote(int frames, int delayMs) {
+  return QStringLiteral("\n## Animated\n\n"
+                        "Every character and cap file is an animation of %1 frames, %2 ms each. "
+                        "All files have the same frames and timing: images that a page loads "
+                        "together start together and stay in step. `%3` shows the design at "
+                        "rest.\n")
+      .arg(frames)
+      .arg(delayMs)
+      .arg(QLatin1String(ThemePreviewFile))
+      .toUtf8();
+}
+
 } // namespace tallymint

@@ -37,4 +37,8 @@ struct ThemeFacts {
 /// Moe-Counter-style service, and the `<img>` line (a `<picture>` of both themes for a pair).
 QByteArray themeReadme(const ThemeFacts &facts);
 
+/// What the README of an animated theme adds: the files move, `frames` frames of `delayMs`
+/// each, all in step; the preview shows the design at rest.
+QByteArray themeMotionNote(int frames, int delayMs);
+
 } // namespace tallymint

@@ -8,7 +8,8 @@ const std::vector<const Preference *> &preferenceTable() {
       &LastFolder,    &DesignFolder,  &ImageFolder,       &FontFileFolder, &KitFolder,
       &RecentDesigns, &Language,      &ExportLayout,      &ExportType,     &ExportColours,
       &ExportMatte,   &ExportScale,   &ExportNamePattern, &ExportAllChars, &ExportFolder,
-      &ExportFile};
+      &ExportFile,    &ExportAnimated, &ExportMotion,     &ExportFrames,   &ExportDelay,
+      &ExportLoop};
   return table;
 }
 

@@ -44,6 +44,11 @@ inline const Preference ExportMatte      {QStringLiteral("ExportInOtherForm/matt
 inline const Preference ExportScale      {QStringLiteral("ExportInOtherForm/scale"),       QMetaType::Int,         QVariant()};
 inline const Preference ExportNamePattern{QStringLiteral("ExportInOtherForm/namePattern"), QMetaType::QString,     QString()};
 inline const Preference ExportAllChars   {QStringLiteral("ExportInOtherForm/allCharacters"), QMetaType::Bool,      false};
+inline const Preference ExportAnimated   {QStringLiteral("ExportInOtherForm/animated"),    QMetaType::Bool,        false};
+inline const Preference ExportMotion     {QStringLiteral("ExportInOtherForm/motion"),      QMetaType::QString,     QString()};
+inline const Preference ExportFrames     {QStringLiteral("ExportInOtherForm/frames"),      QMetaType::Int,         QVariant()};
+inline const Preference ExportDelay      {QStringLiteral("ExportInOtherForm/delay"),       QMetaType::Int,         QVariant()};
+inline const Preference ExportLoop       {QStringLiteral("ExportInOtherForm/loop"),        QMetaType::Int,         QVariant()};
 inline const Preference ExportFolder     {QStringLiteral("ExportInOtherFormTargets/folder"), QMetaType::QString,   QString()};
 inline const Preference ExportFile       {QStringLiteral("ExportInOtherFormTargets/file"), QMetaType::QString,     QString()};
 // clang-format on

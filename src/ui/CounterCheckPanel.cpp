@@ -6,6 +6,7 @@
 #include "inspect/CellFit.h"
 #include "inspect/FitCommands.h"
 #include "render/DesignRenderer.h"
+#include "render/MotionFrames.h"
 #include "settings/TallymintError.h"
 
 #include <QSignalBlocker>
@@ -47,6 +48,10 @@ CounterCheckPanel::CounterCheckPanel(QWidget *parent)
     showSample();
   });
   connect(fitFontSizeButton, &QPushButton::clicked, this, &CounterCheckPanel::fitFontSize);
+  connect(&motionTimer_, &QTimer::timeout, this, [this] {
+    motionFrame_ = (motionFrame_ + 1) % motionFrameCount_;
+    showSample();
+  });
 }
 
 void CounterCheckPanel::setColorChooser(ColorChooser *chooser) { chooser_ = chooser; }
@@ -111,7 +116,12 @@ void CounterCheckPanel::showSample() {
   const tallymint::SampleOptions options = sampleOptions();
   QImage sample;
   try {
-    sample = tallymint::composeSample(*renderer_, options);
+    // While the motion plays, the counter image is its frame, composed as the export's is.
+    sample = motionStack_.isNull()
+                 ? tallymint::composeSample(*renderer_, options)
+                 : tallymint::composeSample(
+                       tallymint::stackedFrame(motionStack_, motionFrameCount_, motionFrame_),
+                       motionStack_.width() / tallymint::CharacterCount, options);
     if (sampleMessageLabel->text() == CounterCheckTexts::SampleTooLarge)
       sampleMessageLabel->clear();
   } catch (const tallymint::TallymintError &) {
@@ -124,6 +134,10 @@ void CounterCheckPanel::showSample() {
 void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) {
   // A failed fit's message holds until the design changes.
   fitMessageLabel->clear();
+  if (motionPlaying_) {
+    rebuildMotionFrames();
+    showSample();
+  }
   // The ink of a character depends on its cell, its glyph and its outline only: a fill or
   // background colour never moves it, so it is not measured again (that draws all 15 glyphs).
   if (parts & ReportParts)
@@ -151,4 +165,32 @@ void CounterCheckPanel::fitFontSize() {
     fitMessageLabel->clear();
   else
     fitMessageLabel->setText(CounterCheckTexts::NoFittingSize);
+}
+
+void CounterCheckPanel::setMotionPlaying(bool playing) {
+  if (playing == motionPlaying_)
+    return;
+  motionPlaying_ = playing;
+  rebuildMotionFrames();
+  showSample();
+}
+
+void CounterCheckPanel::rebuildMotionFrames() {
+  motionTimer_.stop();
+  motionStack_ = QImage();
+  motionFrameCount_ = 1;
+  if (!motionPlaying_ || !document_)
+    return;
+  const tallymint::Design &design = document_->design();
+  if (!design.motion.isAnimated() || !tallymint::motionProblem(design.motion).isEmpty())
+    return;
+  try {
+    motionStack_ = tallymint::motionFrameStack(design, tallymint::CharacterCount);
+    motionFrameCount_ = design.motion.frames;
+  } catch (const tallymint::TallymintError &) {
+    motionStack_ = QImage(); // a design that cannot be drawn: the still sample says so
+    return;
+  }
+  motionFrame_ %= motionFrameCount_;
+  motionTimer_.start(design.motion.delay);
 }

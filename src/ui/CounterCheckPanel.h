@@ -10,7 +10,9 @@
 #include "ui_CounterCheckPanel.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QList>
+#include <QTimer>
 
 class ColorChooser;
 namespace tallymint {
@@ -40,6 +42,14 @@ public:
   /// フォントサイズを合わせる: one undoable step, or a message when no size fits.
   void fitFontSize();
 
+  /// Plays the design's motion in the sample (the アニメーション tab's 再生), or shows it
+  /// still. A still design, or a motion out of range, stays still while playing.
+  void setMotionPlaying(bool playing);
+  bool isMotionPlaying() const { return motionPlaying_; }
+  /// The motion's frame the sample shows, 0-based; and how many it plays (1 when still).
+  int shownMotionFrame() const { return motionFrame_; }
+  int motionFrameCount() const { return motionFrameCount_; }
+
 signals:
   /// The set of clipped characters changed (also to empty).
   void clippedCharactersChanged(const QList<int> &indexes);
@@ -55,10 +65,19 @@ private:
   void showSample();
   void showReport();
 
+  /// Draws the motion's frames of the document's design again, or forgets them.
+  void rebuildMotionFrames();
+
   tallymint::DesignDocument *document_ = nullptr;
   const tallymint::DesignRenderer *renderer_ = nullptr;
   ColorChooser *chooser_ = nullptr;
   QString sampleText_;
   int scale_ = 1;
   QList<int> clipped_;
+  bool motionPlaying_ = false;
+  /// Every frame of the motion as a counter image of all 15 cells, stacked; null when still.
+  QImage motionStack_;
+  int motionFrameCount_ = 1;
+  int motionFrame_ = 0;
+  QTimer motionTimer_;
 };

@@ -3,8 +3,11 @@
 #include "ColorChooser.h"
 #include "ControlTips.h"
 #include "ErrorReport.h"
+#include "ExportAnimationSection.h"
 #include "ExportDialogTexts.h"
 #include "FileDialogRun.h"
+#include "export/AnimatedExport.h"
+#include "export/CounterExport.h"
 #include "export/ExportOptionsStore.h"
 #include "export/LayoutExport.h"
 #include "render/DesignRenderer.h"
@@ -44,6 +47,13 @@ bool usesPalette(ExportImageType type) {
   return type != ExportImageType::Png && type != ExportImageType::Webp;
 }
 
+/// The animated type the still type of `options` stands for (the dialog offers GIF and WebP).
+tallymint::AnimatedImageType animatedImageType(const ExportOptions &options) {
+  return tallymint::effectiveImageType(options) == ExportImageType::Webp
+             ? tallymint::AnimatedImageType::WebP
+             : tallymint::AnimatedImageType::Gif;
+}
+
 } // namespace
 
 ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChooser *chooser,
@@ -80,6 +90,7 @@ ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChoos
 
   applyControlTips(this, ControlTips::exportDialog());
   addPairControls();
+  addAnimationSection();
   loadChoices();
 
   connect(layoutCombo, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
@@ -183,6 +194,12 @@ void ExportDialog::updateEnabledControls() {
   Switch_Caps->setEnabled(theme);
   Edit_DarkDesign->setEnabled(tallymint::takesDarkPair(chosen.layout));
   Button_BrowseDark->setEnabled(tallymint::takesDarkPair(chosen.layout));
+  updateAnimationAvailability();
+  // An animated export writes no light and dark pair.
+  if (exportsAnimated()) {
+    Edit_DarkDesign->setEnabled(false);
+    Button_BrowseDark->setEnabled(false);
+  }
 }
 
 void ExportDialog::showTargetKind() {
@@ -196,6 +213,13 @@ void ExportDialog::showTargetKind() {
 }
 
 void ExportDialog::updatePreview() {
+  previewTimer_.stop();
+  previewFrames_.clear();
+  previewFrame_ = 0;
+  if (exportsAnimated()) {
+    updateAnimatedPreview();
+    return;
+  }
   const ExportOptions chosen = options();
   QString problem;
   builtNames_.clear();
@@ -283,6 +307,12 @@ void ExportDialog::exportFiles() {
   bool written = false;
   runCommand([&] {
     const tallymint::ExportOptions chosen = options();
+    if (exportsAnimated()) {
+      written_ = tallymint::writeAnimatedExport(animatedDesign(), chosen, animatedImageType(chosen),
+                                                target());
+      written = true;
+      return;
+    }
     if (!darkProblem_.isEmpty() && tallymint::takesDarkPair(chosen.layout))
       throw tallymint::TallymintError(darkProblem_);
     written_ = tallymint::writeExport(*renderer_, chosen, target(),
@@ -389,6 +419,7 @@ void ExportDialog::loadChoices() {
 void ExportDialog::storeChoices() const {
   tallymint::Preferences preferences;
   tallymint::storeExportOptions(preferences, options());
+  tallymint::storeExportAnimation(preferences, animationSection_->choice());
   preferences.setValue(tallymint::Pref::ExportFolder, folderTarget_);
   preferences.setValue(tallymint::Pref::ExportFile, fileTarget_);
   // The browse dialog of the next export of this kind opens where this one wrote.
@@ -396,4 +427,100 @@ void ExportDialog::storeChoices() const {
   tallymint::rememberDialogFolder(folder ? tallymint::FileKind::Kit
                                          : tallymint::FileKind::CounterImage,
                                   folder ? QFileInfo(target()).absoluteFilePath() : target());
+}
+
+void ExportDialog::addAnimationSection() {
+  animationSection_ = new ExportAnimationSection(this);
+  animationSection_->setObjectName(QStringLiteral("Group_Animation"));
+  // Below the preview it plays in; the rows above keep their places and the dialog grows.
+  dialogLayout->insertWidget(dialogLayout->indexOf(previewGroup) + 1, animationSection_);
+  resize(width(), height() + animationSection_->sizeHint().height() + dialogLayout->spacing());
+
+  // The remembered choice, with the design's own motion when it has one.
+  tallymint::ExportAnimationChoice choice =
+      tallymint::loadExportAnimation(tallymint::Preferences());
+  if (const auto &design = renderer_->renderedDesign(); design && design->motion.isAnimated()) {
+    using tallymint::DesignMotion;
+    const DesignMotion &motion = design->motion;
+    choice.kind = motion.kind;
+    choice.frames = std::clamp(motion.frames, DesignMotion::MinFrames, DesignMotion::MaxFrames);
+    choice.delay = std::clamp(motion.delay, DesignMotion::MinDelay, DesignMotion::MaxDelay);
+    choice.loops = std::clamp(motion.loops, DesignMotion::Forever, DesignMotion::MaxLoops);
+  }
+  {
+    const QSignalBlocker quiet(animationSection_);
+    animationSection_->setChoice(choice);
+  }
+  connect(animationSection_, &ExportAnimationSection::choiceChanged, this,
+          &ExportDialog::onChoiceChanged);
+  connect(&previewTimer_, &QTimer::timeout, this, [this] {
+    if (previewFrames_.empty())
+      return;
+    previewFrame_ = (previewFrame_ + 1) % int(previewFrames_.size());
+    showPreviewFrame();
+  });
+}
+
+bool ExportDialog::exportsAnimated() const {
+  return animationSection_ && animationSection_->animates();
+}
+
+void ExportDialog::updateAnimationAvailability() {
+  if (!animationSection_)
+    return;
+  const ExportOptions chosen = options();
+  const ExportImageType type = tallymint::effectiveImageType(chosen);
+  if (!tallymint::layoutTakesAnimation(chosen.layout))
+    animationSection_->setAvailable(false, ExportDialogTexts::AnimationNeedsLayout);
+  else if (type != ExportImageType::Gif && type != ExportImageType::Webp)
+    animationSection_->setAvailable(false, ExportDialogTexts::AnimationNeedsType);
+  else
+    animationSection_->setAvailable(true, QString());
+}
+
+tallymint::Design ExportDialog::animatedDesign() const {
+  if (const QString problem = tallymint::counterExportProblem(*renderer_); !problem.isEmpty())
+    throw tallymint::TallymintError(problem);
+  tallymint::Design design = *renderer_->renderedDesign();
+  design.motion = animationSection_->choice().appliedTo(design.motion);
+  return design;
+}
+
+void ExportDialog::updateAnimatedPreview() {
+  const ExportOptions chosen = options();
+  QString problem;
+  builtNames_.clear();
+  int delay = tallymint::DesignMotion::MinDelay;
+  try {
+    const tallymint::Design design = animatedDesign();
+    delay = design.motion.delay;
+    QList<std::vector<QImage>> frames;
+    QList<tallymint::ExportFile> files =
+        tallymint::buildAnimatedExport(design, chosen, animatedImageType(chosen), &frames);
+    for (const tallymint::ExportFile &file : files)
+      builtNames_ << file.name;
+    // Frame k of the preview: every file showing its frame k, joined as the still preview joins
+    // the files.
+    for (int k = 0; k < design.motion.frames; ++k) {
+      for (qsizetype i = 0; i < files.size(); ++i)
+        if (size_t(k) < frames.value(i).size())
+          files[i].image = frames[i][size_t(k)];
+      previewFrames_.push_back(tallymint::exportPreview(files, chosen.matte));
+    }
+  } catch (...) {
+    previewFrames_.clear();
+    problem = currentExceptionMessage();
+  }
+  showPreviewFrame();
+  problemLabel->setText(problem);
+  showFileNames();
+  if (previewFrames_.size() > 1) {
+    previewTimer_.setInterval(delay);
+    previewTimer_.start();
+  }
+}
+
+void ExportDialog::showPreviewFrame() {
+  preview_ = previewFrames_.empty() ? QImage() : previewFrames_[size_t(previewFrame_)];
+  previewLabel->setPixmap(QPixmap::fromImage(preview_));
 }

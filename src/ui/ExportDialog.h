@@ -12,10 +12,13 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QTimer>
 
 #include <memory>
+#include <vector>
 
 class ColorChooser;
+class ExportAnimationSection;
 class QFileDialog;
 namespace tallymint {
 class DesignRenderer;
@@ -48,6 +51,18 @@ public:
   /// The file or folder dialog of 参照….
   QFileDialog *targetDialog() const { return targetDialog_; }
 
+  /// The アニメーション section: with its switch on (for a layout and type that can move),
+  /// the dialog previews and writes the design's motion as writeAnimatedExport() writes it.
+  ExportAnimationSection *animationSection() const { return animationSection_; }
+  /// Whether the export is animated: the section is on and available.
+  bool exportsAnimated() const;
+  /// The frames the preview plays while exporting animated (none otherwise), and the one it
+  /// shows now.
+  int previewFrameCount() const { return int(previewFrames_.size()); }
+  int shownPreviewFrame() const { return previewFrame_; }
+  /// Whether the preview is playing (animated, more than one frame, the timer running).
+  bool isPreviewPlaying() const { return previewTimer_.isActive(); }
+
   /// Writes the export to the target; on success remembers the choices and closes the
   /// dialog, on failure shows the error as the window shows errors and stays open.
   void exportFiles();
@@ -73,6 +88,17 @@ private:
   void storeChoices() const;
   /// Adds the theme's caps switch and the dark-design row to the form.
   void addPairControls();
+  /// Adds the アニメーション section below the preview and fills it from the design's motion
+  /// and the remembered choice.
+  void addAnimationSection();
+  /// Enables the section for a layout and type that can move, or says why not.
+  void updateAnimationAvailability();
+  /// The rendered design with the section's motion: what an animated export writes.
+  tallymint::Design animatedDesign() const;
+  /// Builds the animated export in memory: its frames for the preview, the names, or why not.
+  void updateAnimatedPreview();
+  /// Shows the preview frame previewFrame_.
+  void showPreviewFrame();
   /// Renders the design of the dark-design field, or forgets it when the field is empty.
   void loadDarkDesign();
   void browseDarkDesign();
@@ -94,6 +120,11 @@ private:
   Switch *Switch_Caps = nullptr;
   QLineEdit *Edit_DarkDesign = nullptr;
   QPushButton *Button_BrowseDark = nullptr;
+  ExportAnimationSection *animationSection_ = nullptr;
+  /// Each frame of the animated export laid out as the still preview lays out its files.
+  std::vector<QImage> previewFrames_;
+  int previewFrame_ = 0;
+  QTimer previewTimer_;
   /// The dark design of a light and dark pair, rendered; null without one.
   std::unique_ptr<tallymint::DesignRenderer> darkRenderer_;
   QString darkProblem_;

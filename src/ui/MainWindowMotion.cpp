@@ -1,6 +1,7 @@
 // The アニメーション tab of the main window: the last setting tab, after カウンタ確認, so the
 // tabs of 0.2 keep their places (and the effects tab goes between 微調整 and カウンタ確認).
 
+#include "CounterCheckPanel.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
 #include "MotionPanel.h"
@@ -19,4 +20,7 @@ void MainWindow::createMotionTab() {
   motionPanel->setObjectName(QStringLiteral("motionPanel"));
   motionPanel->setGeometry(MotionPanelRect);
   settingTabs->addCaptionTab(TabItem_Setting_4_Motion, MotionTexts::Tab, MotionTabWidth);
+  // One 再生 for the window: the カウンタ確認 sample plays the motion with the tab's preview.
+  connect(motionPanel, &MotionPanel::playingChanged, counterCheckPanel,
+          &CounterCheckPanel::setMotionPlaying);
 }

@@ -170,6 +170,7 @@ void MotionPanel::setPlaying(bool playing) {
     frame_ = 0;
     showFrame();
   }
+  emit playingChanged(playing);
 }
 
 bool MotionPanel::isPlaying() const { return timer_.isActive(); }

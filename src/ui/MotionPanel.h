@@ -36,6 +36,10 @@ public:
   /// The preview's image (the first four digits on a checkerboard-free page of white).
   QImage previewImage() const;
 
+signals:
+  /// 再生 was switched on or off (by the user or by setPlaying()).
+  void playingChanged(bool playing);
+
 private:
   void showDesign();
   void edit(const QString &what, void (*change)(tallymint::DesignMotion &, int), int value);

@@ -5,10 +5,14 @@ usage and design refusals, and an animated counter theme shown in headless Chrom
 Usage: test_cli_animate.py TALLYMINT_CLI CHROMIUM"""
 
 import base64
+import fcntl
+import io
+import json
 import os
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from PIL import Image, ImageChops
@@ -162,6 +166,50 @@ class AnimatedExport(unittest.TestCase):
         # Light-up starts from the page: the first frame holds nothing of the characters.
         self.assertEqual(frames[0].getchannel("A").getextrema(), (0, 0))
 
+    def test_theme_characters_and_caps_move_in_step_beside_a_still_preview(self):
+        symbols = ["minus", "space", "dot", "percent", "slash"]
+        still_folder = self.path("still-theme")
+        self.export("--layout", "theme", "--type", "gif", "--all-characters", "--caps",
+                    "--output", still_folder)
+        for extension in ("gif", "webp"):
+            with self.subTest(extension):
+                folder = self.path("theme-" + extension)
+                written = self.export("--layout", "theme", "--animate", "--type", extension,
+                                      "--all-characters", "--caps", "--motion", "shine",
+                                      "--frames", "5", "--delay", "120", "--output", folder)
+                moving = ["_start", "_end"] + [str(d) for d in range(10)] + symbols
+                self.assertEqual(sorted(os.path.basename(p) for p in written),
+                                 sorted([n + "." + extension for n in moving]
+                                        + ["preview.png", "README.md"]))
+                moved = set()
+                for name in moving:
+                    path = os.path.join(folder, name + "." + extension)
+                    frames, durations, _ = frames_of(path)
+                    self.assertEqual((len(frames), durations), (5, [120] * 5), path)
+                    self.assertEqual(frames[0].size, (16 if name.startswith("_") else 32, 40))
+                    if any(differs(frame, frames[0]) for frame in frames):
+                        moved.add(name)
+                # The characters with ink move; the background caps and the space do not.
+                self.assertEqual(moved, set(moving) - {"_start", "_end", "space"})
+                with Image.open(os.path.join(folder, "preview.png")) as preview:
+                    self.assertEqual((preview.format, getattr(preview, "n_frames", 1)),
+                                     ("PNG", 1))
+                    self.assertEqual(preview.size, (2 * 16 + 10 * 32, 40))
+                with open(os.path.join(folder, "README.md"), encoding="utf-8") as f:
+                    readme = f.read()
+                self.assertIn("`0.%s`" % extension, readme)
+                self.assertIn("animation of 5 frames, 120 ms each", readme)
+                if extension == "gif":
+                    # The still GIF theme's preview: the design at rest, as its files hold it.
+                    with open(os.path.join(folder, "preview.png"), "rb") as a, \
+                            open(os.path.join(still_folder, "preview.png"), "rb") as b:
+                        self.assertEqual(a.read(), b.read())
+                    tables = set()
+                    for name in moving:
+                        with open(os.path.join(folder, name + ".gif"), "rb") as f:
+                            tables.add(gif_blocks(f.read())[0])
+                    self.assertEqual(len(tables), 1)  # caps and characters: one palette
+
     def test_refusals(self):
         cases = [
             (("--frames", "0"), 2, "--frames needs a number from 2 to 60: '0'"),
@@ -179,7 +227,11 @@ class AnimatedExport(unittest.TestCase):
         status, _, err = run("export", "--layout", "web", "--animate", "--motion", "shine",
                              "--output", self.path("no"))
         self.assertEqual(status, 2)
-        self.assertIn("--animate needs export --layout digits, strip10 or strip15", err)
+        self.assertIn("--animate needs export --layout digits, theme, strip10 or strip15", err)
+        status, _, err = run("export", "--layout", "theme", "--animate", "--pair-dark",
+                             self.settings, "--output", self.path("no"))
+        self.assertEqual(status, 2)
+        self.assertIn("--animate writes no light and dark pair", err)
         status, _, err = run("export", "--layout", "digits", "--frames", "8", "--output",
                              self.path("no"))
         self.assertEqual((status, "--frames needs --animate" in err), (2, True))
@@ -197,72 +249,173 @@ class AnimatedExport(unittest.TestCase):
         self.assertFalse(os.path.exists(self.path("no")))
 
 
-class CounterInBrowser(unittest.TestCase):
-    """A Moe-Counter-style theme: the digit files put side by side as images of one page."""
+class Browser:
+    """Debian's headless Chromium driven over its DevTools pipe (--remote-debugging-pipe: it
+    reads commands on fd 3 and answers on fd 4, each message JSON ended by a NUL). Screenshots
+    are taken from the running page, so animated images play in real time between them: a
+    --virtual-time-budget screenshot does not advance them (two budgets give equal shots)."""
 
-    # Unfinished: passed once at 16:45, fails since (both screenshots equal) while a hand-made
-    # page of the same kind moves; not yet found why. Skipped so the suite says so.
-    @unittest.skip("unfinished: two virtual-time screenshots come out equal; see the issue note")
+    def __init__(self, profile):
+        to_browser, commands = os.pipe()
+        answers, from_browser = os.pipe()
+
+        def on_fds_3_and_4():
+            # Out of the way first, so neither lands on the other's number.
+            read_end = fcntl.fcntl(to_browser, fcntl.F_DUPFD, 10)
+            write_end = fcntl.fcntl(from_browser, fcntl.F_DUPFD, 10)
+            os.dup2(read_end, 3)
+            os.dup2(write_end, 4)
+
+        self.process = subprocess.Popen(
+            [CHROMIUM, "--headless", "--remote-debugging-pipe", "--no-sandbox", "--disable-gpu",
+             "--disable-quic", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile,
+             "--force-device-scale-factor=1", "--force-color-profile=srgb",
+             "--hide-scrollbars", "--window-size=400,300"],
+            preexec_fn=on_fds_3_and_4, pass_fds=(3, 4), env=environment(),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(to_browser)
+        os.close(from_browser)
+        self.commands = os.fdopen(commands, "wb", buffering=0)
+        self.answers = os.fdopen(answers, "rb", buffering=0)
+        self.pending = b""
+        self.events = []
+        self.last_id = 0
+        self.session = None
+
+    def message(self):
+        while b"\0" not in self.pending:
+            chunk = self.answers.read(1 << 16)
+            if not chunk:
+                raise RuntimeError("Chromium closed its DevTools pipe")
+            self.pending += chunk
+        text, self.pending = self.pending.split(b"\0", 1)
+        return json.loads(text)
+
+    def call(self, method, **params):
+        self.last_id += 1
+        command = {"id": self.last_id, "method": method, "params": params}
+        if self.session:
+            command["sessionId"] = self.session
+        self.commands.write(json.dumps(command).encode("utf-8") + b"\0")
+        while True:
+            answer = self.message()
+            if answer.get("id") == self.last_id:
+                if "error" in answer:
+                    raise RuntimeError("%s: %s" % (method, answer["error"]))
+                return answer["result"]
+            self.events.append(answer)
+
+    def wait_for(self, event):
+        while not any(e.get("method") == event for e in self.events):
+            self.events.append(self.message())
+
+    def open(self, url):
+        target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self.session = self.call("Target.attachToTarget", targetId=target,
+                                 flatten=True)["sessionId"]
+        self.call("Page.enable")
+        self.call("Page.navigate", url=url)
+        self.wait_for("Page.loadEventFired")
+
+    def screenshot(self, width, height):
+        data = self.call("Page.captureScreenshot", format="png",
+                         clip={"x": 0, "y": 0, "width": width, "height": height, "scale": 1})
+        return Image.open(io.BytesIO(base64.b64decode(data["data"]))).convert("RGB")
+
+    def close(self):
+        try:
+            self.session = None
+            self.call("Browser.close")
+        except (RuntimeError, OSError):
+            pass
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.commands.close()
+        self.answers.close()
+
+
+class CounterInBrowser(unittest.TestCase):
+    """A Moe-Counter-style animated theme as such a service serves a count: the character
+    files of the theme folder put side by side as <image>s of one SVG, shown on a page."""
+
+    NUMBER = "2026"
+
     def test_the_counter_moves_inside_its_characters_only(self):
         with tempfile.TemporaryDirectory() as folder:
             settings = os.path.join(folder, "design.TLM_Setting")
             with open(settings, "wb") as f:
                 f.write(DESIGN)
-            code, out, err = run("export", "--settings", settings, "--layout", "digits",
-                                 "--animate", "--motion", "shine", "--frames", "10", "--delay",
-                                 "100", "--output", os.path.join(folder, "theme"))
+            code, _, err = run("export", "--settings", settings, "--layout", "theme",
+                               "--animate", "--motion", "shine", "--frames", "10", "--delay",
+                               "100", "--output", os.path.join(folder, "theme"))
             self.assertEqual((code, err), (0, ""))
-            code, out, err = run("export", "--settings", settings, "--layout", "digits",
-                                 "--output", os.path.join(folder, "still"))
+            code, _, err = run("export", "--settings", settings, "--layout", "theme",
+                               "--output", os.path.join(folder, "still"))
             self.assertEqual((code, err), (0, ""))
-            number = "2026"
+            width, height = 32 * len(self.NUMBER), 40
             images = []
-            for position, digit in enumerate(number):
+            for position, digit in enumerate(self.NUMBER):
                 with open(os.path.join(folder, "theme", digit + ".gif"), "rb") as f:
                     data = base64.b64encode(f.read()).decode("ascii")
-                images.append('<img width="32" height="40" src="data:image/gif;base64,%s">' % data)
+                images.append('<image x="%d" y="0" width="32" height="40" '
+                              'href="data:image/gif;base64,%s"/>' % (32 * position, data))
+            with open(os.path.join(folder, "counter.svg"), "w") as f:
+                f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">%s</svg>'
+                        % (width, height, "".join(images)))
             page = os.path.join(folder, "counter.html")
             with open(page, "w") as f:
                 f.write('<!doctype html><body style="margin:0;background:#fff">'
-                        '<div style="display:flex">%s</div></body>' % "".join(images))
-            # A loaded machine may hold the first frame a while: look until the page moves.
-            early = self.screenshot(page, folder, 150)
-            for milliseconds in (550, 850, 1450, 2350):
-                late = self.screenshot(page, folder, milliseconds)
-                changed = ImageChops.difference(early, late)
-                if changed.getbbox():
-                    break
-            self.assertIsNotNone(changed.getbbox(), "the counter did not move")
-            # Every changed pixel lies inside a character of the still design.
-            inside = Image.new("L", early.size, 0)
-            for position, digit in enumerate(number):
+                        '<img src="counter.svg" style="display:block"></body>')
+
+            # What each cell may show: one of its file's frames on the white page.
+            frames_on_page = {}
+            for digit in set(self.NUMBER):
+                frames, _, _ = frames_of(os.path.join(folder, "theme", digit + ".gif"))
+                frames_on_page[digit] = [Image.alpha_composite(
+                    Image.new("RGBA", frame.size, (255, 255, 255, 255)), frame).convert("RGB")
+                    for frame in frames]
+            # Where the characters' ink is: the still theme's pixels that are not see-through.
+            inside = Image.new("L", (width, height), 0)
+            for position, digit in enumerate(self.NUMBER):
                 still = Image.open(os.path.join(folder, "still", digit + ".png")).convert("RGBA")
                 inside.paste(still.getchannel("A").point(lambda a: 255 if a else 0),
                              (32 * position, 0))
-            for y in range(early.size[1]):
-                for x in range(early.size[0]):
-                    if changed.getpixel((x, y)) != (0, 0, 0):
-                        self.assertEqual(inside.getpixel((x, y)), 255, (x, y))
+
+            browser = Browser(tempfile.mkdtemp(dir=folder))
+            try:
+                browser.open("file://" + page)
+                early = browser.screenshot(width, height)
+                # The GIFs play for a second in ten frames: within a few seconds of polling the
+                # page shows another frame, however loaded the machine.
+                late = early
+                for _ in range(200):
+                    time.sleep(0.05)
+                    late = browser.screenshot(width, height)
+                    if differs(early, late):
+                        break
+            finally:
+                browser.close()
             shots = os.environ.get("TALLYMINT_SHOTS")
             if shots:
                 os.makedirs(shots, exist_ok=True)
                 early.save(os.path.join(shots, "animated-counter-early.png"))
                 late.save(os.path.join(shots, "animated-counter-late.png"))
 
-    def screenshot(self, page, folder, milliseconds):
-        shot = os.path.join(folder, "shot%d.png" % milliseconds)
-        profile = tempfile.mkdtemp(dir=folder)
-        # Virtual time: the page's animations run for exactly this long before the shot.
-        result = subprocess.run(
-            [CHROMIUM, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-             "--no-first-run", "--disable-background-networking", "--disable-component-update",
-             "--disable-sync", "--user-data-dir=" + profile, "--force-device-scale-factor=1",
-             "--hide-scrollbars", "--window-size=400,300",
-             "--virtual-time-budget=%d" % milliseconds, "--screenshot=" + shot,
-             "file://" + page],
-            capture_output=True, timeout=120, env=environment())
-        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
-        return Image.open(shot).convert("RGB").crop((0, 0, 128, 40))
+            self.assertTrue(differs(early, late), "the counter did not move")
+            for shot in (early, late):
+                for position, digit in enumerate(self.NUMBER):
+                    cell = shot.crop((32 * position, 0, 32 * (position + 1), 40))
+                    self.assertTrue(any(not ImageChops.difference(cell, frame).getbbox()
+                                        for frame in frames_on_page[digit]),
+                                    "cell %d shows no frame of %s.gif" % (position, digit))
+            changed = ImageChops.difference(early, late).convert("L").point(
+                lambda v: 255 if v else 0)
+            outside = ImageChops.subtract(changed, inside)
+            self.assertIsNone(outside.getbbox(), "pixels changed outside the characters")
 
 
 if __name__ == "__main__":

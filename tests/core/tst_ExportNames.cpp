@@ -182,6 +182,48 @@ private slots:
     QCOMPARE(loadExportOptions(tallymint::Preferences(dir.filePath("tallymint.conf"))), expected);
   }
 
+  // The dialog's animation choice: a round trip, and stored values that are no motion or out
+  // of range fall back one by one (a hand-edited file never opens the dialog on a refusal).
+  void storedAnimationChoiceComesBackWithinItsRanges() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("tallymint.conf");
+    QCOMPARE(tallymint::loadExportAnimation(tallymint::Preferences(file)),
+             tallymint::ExportAnimationChoice{});
+    tallymint::ExportAnimationChoice choice;
+    choice.animated = true;
+    choice.kind = tallymint::MotionKind::LightUp;
+    choice.frames = 60;
+    choice.delay = 20;
+    choice.loops = 65535;
+    {
+      tallymint::Preferences settings(file);
+      tallymint::storeExportAnimation(settings, choice);
+    }
+    QCOMPARE(tallymint::loadExportAnimation(tallymint::Preferences(file)), choice);
+
+    {
+      QSettings settings(file, QSettings::IniFormat);
+      settings.beginGroup(QStringLiteral("ExportInOtherForm"));
+      settings.setValue("motion", "none"); // a still "motion" is not a choice
+      settings.setValue("frames", 1);
+      settings.setValue("delay", 1001);
+      settings.setValue("loop", -1);
+      settings.endGroup();
+    }
+    tallymint::ExportAnimationChoice expected;
+    expected.animated = true;
+    QCOMPARE(tallymint::loadExportAnimation(tallymint::Preferences(file)), expected);
+    // The choice replaces the motion's kind, frames, delay and loop, and keeps its values.
+    tallymint::DesignMotion motion;
+    motion.shineWidth = 60;
+    const tallymint::DesignMotion applied = choice.appliedTo(motion);
+    QCOMPARE(int(applied.kind), int(tallymint::MotionKind::LightUp));
+    QCOMPARE(applied.frames, 60);
+    QCOMPARE(applied.delay, 20);
+    QCOMPARE(applied.loops, 65535);
+    QCOMPARE(applied.shineWidth, 60);
+  }
+
   void scaledDesignMultipliesEverySize() {
     Design design = resetDesign(QStringLiteral("DejaVu Sans"));
     design.outlineThickness = 2;

@@ -13,6 +13,7 @@
 #include "EffectsPanel.h"
 #include "EffectsTexts.h"
 #include "ErrorReport.h"
+#include "ExportAnimationSection.h"
 #include "ExportDialog.h"
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
@@ -22,6 +23,8 @@
 #include "MainWindowDocumentTexts.h"
 #include "MainWindowTexts.h"
 #include "MessageBoxAnswer.h"
+#include "MotionPanel.h"
+#include "MotionTexts.h"
 #include "PreviewImage.h"
 #include "TestPreferences.h"
 #include "controls/ColorButton.h"
@@ -36,14 +39,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -442,6 +449,8 @@ private slots:
     screenshot(QStringLiteral("effects-undone"));
   }
 
+  void aMotionSetOnTheAnimationTabPlaysAndExportsAnimatedGifs();
+
   // Last, since it ends the window: an unsaved change, the zoomed preview, then Ctrl+Q asks
   // first; キャンセル keeps everything, 破棄 ends the window without writing anything.
   void quittingWithUnsavedChangesAsksFirst() {
@@ -525,6 +534,96 @@ void TestEndToEnd::aThemeAndALightAndDarkWebKitFromTheExportDialog() {
   const QImage lightStrip(dir.filePath(QStringLiteral("web/counter.png")));
   QCOMPARE(light.pixel(0, 0), lightStrip.pixel(0, 0) | 0xFF000000u);
   QCOMPARE(darkShot.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+void TestEndToEnd::aMotionSetOnTheAnimationTabPlaysAndExportsAnimatedGifs() {
+  MotionPanel *motion = window->motionPanel;
+  QUndoStack *stack = document->undoStack();
+  const int steps = stack->index(); // the effects steps undone above wait to be redone
+
+  // 1. The tab, last; 光沢 picked from the keyboard, 6 frames of 200 ms typed: three steps.
+  clickTab(window->settingTabs, 4);
+  QCOMPARE(window->settingTabs->tabText(4), MotionTexts::Tab);
+  auto *kind = motion->findChild<QComboBox *>(QStringLiteral("motionKindBox"));
+  auto *frames = motion->findChild<QSpinBox *>(QStringLiteral("motionFramesBox"));
+  auto *delay = motion->findChild<QSpinBox *>(QStringLiteral("motionDelayBox"));
+  auto *play = motion->findChild<QCheckBox *>(QStringLiteral("motionPlayBox"));
+  QVERIFY(kind && frames && delay && play);
+  kind->setFocus();
+  QTest::keyClick(kind, Qt::Key_Down);
+  QCOMPARE(document->design().motion.kind, tallymint::MotionKind::Shine);
+  typeAndCommit(frames->findChild<QLineEdit *>(), QStringLiteral("6"));
+  typeAndCommit(delay->findChild<QLineEdit *>(), QStringLiteral("200"));
+  QCOMPARE(document->design().motion.frames, 6);
+  QCOMPARE(document->design().motion.delay, 200);
+  QCOMPARE(stack->index(), steps + 3);
+  screenshot(QStringLiteral("motion-shine-set"));
+
+  // 2. 再生: the tab's preview plays, and so does the カウンタ確認 sample.
+  const QPoint onBox(6, play->height() / 2); // the box itself: the row is wider than its text
+  QTest::mouseClick(play, Qt::LeftButton, {}, onBox);
+  QVERIFY(motion->isPlaying());
+  QVERIFY(window->counterCheckPanel->isMotionPlaying());
+  QTRY_COMPARE_WITH_TIMEOUT(motion->shownFrame(), 2, 3000);
+  const QImage playing = motion->previewImage();
+  screenshot(QStringLiteral("motion-playing-frame-2"));
+  QTRY_COMPARE_WITH_TIMEOUT(motion->shownFrame(), 4, 3000);
+  QVERIFY(motion->previewImage() != playing);
+  screenshot(QStringLiteral("motion-playing-frame-4"));
+  clickTab(window->settingTabs, 3);
+  QTRY_VERIFY_WITH_TIMEOUT(window->counterCheckPanel->shownMotionFrame() == 3, 3000);
+  screenshot(QStringLiteral("counter-check-playing"));
+
+  // 3. Animated digit GIFs from the export dialog, its preview playing.
+  int previewFrames = 0;
+  bool previewPlayed = false;
+  exportThroughTheDialog(QStringLiteral("animated-digits"), [&](ExportDialog *dialog) {
+    tallymint::ExportOptions options;
+    options.layout = tallymint::ExportLayout::Digits;
+    options.imageType = tallymint::ExportImageType::Gif;
+    dialog->setOptions(options);
+    ExportAnimationSection *section = dialog->animationSection();
+    QTest::mouseClick(section->animateSwitch(), Qt::LeftButton);
+    previewFrames = dialog->previewFrameCount();
+    QTest::qWait(500); // a frame or two of the preview, for the screenshot
+    previewPlayed = dialog->isPreviewPlaying() && dialog->shownPreviewFrame() > 0;
+    dialog->setTarget(dir.filePath(QStringLiteral("animated")));
+  });
+  QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+  QCOMPARE(previewFrames, 6);
+  QVERIFY(previewPlayed);
+
+  // The files are animations of six frames that move, the bytes tallymint-cli writes for the
+  // saved design.
+  const QString settings = dir.filePath(QStringLiteral("moving.TLM_Setting"));
+  tallymint::saveDesignFile(document->design(), settings);
+  const QString cli =
+      runCli({QStringLiteral("export"), QStringLiteral("--layout"), QStringLiteral("digits"),
+              QStringLiteral("--animate"), QStringLiteral("--settings"), settings,
+              QStringLiteral("--output"), dir.filePath(QStringLiteral("cli-animated"))});
+  QCOMPARE(cli.split(QLatin1Char('\n')).size(), 10);
+  bool moved = false;
+  for (int digit = 0; digit < 10; ++digit) {
+    const QString name = QStringLiteral("/%1.gif").arg(digit);
+    const QString path = dir.filePath(QStringLiteral("animated") + name);
+    QImageReader reader(path);
+    QCOMPARE(reader.imageCount(), 6);
+    const QImage first = reader.read();
+    QCOMPARE(reader.nextImageDelay(), 200);
+    for (int k = 1; k < 6; ++k)
+      moved = moved || reader.read() != first;
+    QVERIFY2(readAll(path) == readAll(dir.filePath(QStringLiteral("cli-animated") + name)),
+             qPrintable(name));
+  }
+  QVERIFY(moved);
+
+  // 4. 再生 off: both stand still on the first frame.
+  clickTab(window->settingTabs, 4);
+  QTest::mouseClick(play, Qt::LeftButton, {}, onBox);
+  QVERIFY(!motion->isPlaying());
+  QVERIFY(!window->counterCheckPanel->isMotionPlaying());
+  QCOMPARE(motion->shownFrame(), 0);
+  screenshot(QStringLiteral("motion-stopped"));
 }
 
 QTEST_MAIN(TestEndToEnd)

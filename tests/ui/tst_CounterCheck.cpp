@@ -11,6 +11,7 @@
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
+#include "MotionPanel.h"
 #include "MotionTexts.h"
 #include "PreviewImage.h"
 #include "SampleImage.h"
@@ -21,8 +22,10 @@
 #include "inspect/CellFit.h"
 #include "inspect/CounterSample.h"
 #include "render/DesignRenderer.h"
+#include "render/MotionFrames.h"
 #include "settings/DesignKeys.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -161,6 +164,48 @@ private slots:
     // 標準 goes back to 1x.
     QTest::mouseClick(window->zoomNormalButton, Qt::LeftButton);
     options.scale = 1;
+    QCOMPARE(check()->sampleImage->image(), expectedSample(options));
+  }
+
+  // The アニメーション tab's 再生 plays the motion in the sample too: each frame the sample
+  // shows is the motion's frame composed as the export composes it; an edit while playing is
+  // followed; 再生 off brings back the still sample.
+  void sampleplaysTheMotionWhilePlayIsOn() {
+    Design design = resetDesign();
+    design.textFillMode = 0;
+    design.textBaseColor = 0xFF800000;
+    design.motion.kind = tallymint::MotionKind::Shine;
+    design.motion.frames = 5;
+    design.motion.delay = 200; // longer than QTRY polls, so no frame is missed
+    start(design);
+    typeInto(check()->sampleTextEdit, QStringLiteral("80"));
+    SampleOptions options;
+    options.text = QStringLiteral("80");
+    const auto frameSample = [&](int frame) {
+      const Design &now = document->design();
+      return tallymint::composeSample(
+          tallymint::motionStillFrame(now, tallymint::motionPhase(frame, now.motion.frames)),
+          now.cellWidth, options);
+    };
+    QVERIFY(!check()->isMotionPlaying());
+    QCOMPARE(check()->sampleImage->image(), expectedSample(options));
+
+    auto *play = window->motionPanel->findChild<QCheckBox *>(QStringLiteral("motionPlayBox"));
+    QVERIFY(play);
+    play->setChecked(true);
+    QVERIFY(check()->isMotionPlaying());
+    QCOMPARE(check()->motionFrameCount(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(check()->shownMotionFrame(), 2, 2000);
+    QCOMPARE(check()->sampleImage->image(), frameSample(2));
+    QVERIFY(frameSample(2) != frameSample(0)); // the band has moved into the characters
+
+    // An edit while playing: the frames are drawn again from the new design.
+    document->setOutlineThickness(2, QStringLiteral("outline"));
+    QTRY_COMPARE_WITH_TIMEOUT(check()->shownMotionFrame(), 3, 2000);
+    QCOMPARE(check()->sampleImage->image(), frameSample(3));
+
+    play->setChecked(false);
+    QVERIFY(!check()->isMotionPlaying());
     QCOMPARE(check()->sampleImage->image(), expectedSample(options));
   }
 

@@ -6,6 +6,7 @@
 
 #include "ColorChooser.h"
 #include "ErrorReport.h"
+#include "ExportAnimationSection.h"
 #include "ExportDialog.h"
 #include "ExportDialogTexts.h"
 #include "FileDialogAnswer.h"
@@ -13,8 +14,11 @@
 #include "MainWindowTexts.h"
 #include "ThrownMessage.h"
 #include "controls/HexColorEdit.h"
+#include "controls/NumberBox.h"
+#include "controls/PopupBox.h"
 #include "controls/Switch.h"
 #include "document/DesignDocument.h"
+#include "export/AnimatedExport.h"
 #include "export/ExportFileNames.h"
 #include "export/ExportOptionsStore.h"
 #include "export/GameKit.h"
@@ -30,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -97,6 +102,16 @@ class TestExportDialog : public QObject {
     for (int i = 0; i < dialog.imageTypeCombo->count(); ++i)
       types << ExportImageType(dialog.imageTypeCombo->itemData(i).toInt());
     return types;
+  }
+
+  /// Where the rows of choices start, in the dialog.
+  static QList<int> choiceRowTops(ExportDialog &dialog) {
+    QList<int> tops;
+    for (QWidget *row :
+         QList<QWidget *>{dialog.layoutCombo, dialog.imageTypeCombo, dialog.coloursBox,
+                          dialog.scaleBox, dialog.namePatternEdit, dialog.targetEdit})
+      tops << row->mapTo(&dialog, QPoint()).y();
+    return tops;
   }
 
 private slots:
@@ -512,6 +527,137 @@ private slots:
     QVERIFY(dialog->exportButton->isEnabled());
   }
 
+  // The アニメーション section can be switched on only for a layout and type that move; else it
+  // is disabled and says why, and the export stays still.
+  void animationSectionFollowsLayoutAndType_data() {
+    QTest::addColumn<ExportOptions>("options");
+    QTest::addColumn<QString>("reason"); // empty: available
+    QTest::newRow("digit GIFs") << makeOptions(ExportLayout::Digits, ExportImageType::Gif)
+                                << QString();
+    QTest::newRow("theme in WebP")
+        << makeOptions(ExportLayout::Theme, ExportImageType::Webp) << QString();
+    QTest::newRow("15-cell GIF") << makeOptions(ExportLayout::Strip15, ExportImageType::Gif)
+                                 << QString();
+    QTest::newRow("digit PNGs do not move")
+        << makeOptions(ExportLayout::Digits, ExportImageType::Png)
+        << QString(ExportDialogTexts::AnimationNeedsType);
+    QTest::newRow("web kit does not move")
+        << makeOptions(ExportLayout::WebKit, ExportImageType::Gif)
+        << QString(ExportDialogTexts::AnimationNeedsLayout);
+    QTest::newRow("Zelko2 does not move") << makeOptions(ExportLayout::Zelko2, ExportImageType::Gif)
+                                          << QString(ExportDialogTexts::AnimationNeedsLayout);
+  }
+  void animationSectionFollowsLayoutAndType() {
+    QFETCH(ExportOptions, options);
+    QFETCH(QString, reason);
+    auto dialog = newDialog();
+    ExportAnimationSection *section = dialog->animationSection();
+    section->animateSwitch()->setChecked(true);
+    dialog->setOptions(options);
+    QCOMPARE(section->isAvailable(), reason.isEmpty());
+    QCOMPARE(section->animateSwitch()->isEnabled(), reason.isEmpty());
+    QCOMPARE(section->toolTip(), reason);
+    QCOMPARE(section->motionBox()->isEnabled(), reason.isEmpty());
+    QCOMPARE(dialog->exportsAnimated(), reason.isEmpty());
+    QCOMPARE(dialog->previewFrameCount(), reason.isEmpty() ? 12 : 0);
+    QCOMPARE(dialog->isPreviewPlaying(), reason.isEmpty());
+    // Back to still with the switch: the still preview, nothing playing.
+    section->animateSwitch()->setChecked(false);
+    QVERIFY(!dialog->exportsAnimated());
+    QVERIFY(!dialog->isPreviewPlaying());
+    QCOMPARE(dialog->previewImage(),
+             tallymint::exportPreview(tallymint::buildExport(*window_->renderer(), options),
+                                      options.matte));
+  }
+
+  // A design with a motion: the section opens with it, the preview plays its frames, and the
+  // export writes the animated files the command line writes, read back as animations.
+  void animatedDigitsArePlayedAndWrittenAsTheCoreWritesThem() {
+    QTemporaryDir dir;
+    makeBackgroundSeeThrough();
+    // Dark red characters, so the white band shows on them.
+    document_->setTextFillMode(0, QStringLiteral("fill"));
+    document_->setTextBaseColor(0xFF800000, QStringLiteral("fill"));
+    tallymint::DesignMotion motion = document_->design().motion;
+    motion.kind = tallymint::MotionKind::Shine;
+    motion.frames = 6;
+    motion.delay = 200; // longer than QTRY polls, so no frame is missed
+    motion.loops = 3;
+    document_->setMotion(motion, QStringLiteral("motion"));
+    const QStringList undo = undoState();
+    auto dialog = newDialog();
+    ExportAnimationSection *section = dialog->animationSection();
+    QCOMPARE(section->motionBox()->itemIndex(),
+             int(tallymint::motionKinds().indexOf(tallymint::MotionKind::Shine)));
+    QCOMPARE(section->framesBox()->value(), 6);
+    QCOMPARE(section->delayBox()->value(), 200);
+    QCOMPARE(section->loopBox()->value(), 3);
+    ExportOptions options = makeOptions(ExportLayout::Digits, ExportImageType::Gif);
+    options.matte = 0xFF102030;
+    dialog->setOptions(options);
+    QVERIFY(!dialog->exportsAnimated()); // off until switched on
+
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QList<int> rowTops = choiceRowTops(*dialog);
+    section->animateSwitch()->setChecked(true);
+    QVERIFY(dialog->exportsAnimated());
+    QVERIFY(dialog->problem().isEmpty());
+    QCOMPARE(dialog->previewFrameCount(), 6);
+    // The frames are the files' frames joined over the matte, as the still preview joins them.
+    Design moving = document_->design();
+    QList<std::vector<QImage>> frames;
+    QList<tallymint::ExportFile> files =
+        tallymint::buildAnimatedExport(moving, options, tallymint::AnimatedImageType::Gif, &frames);
+    QCOMPARE(frames.size(), 10);
+    for (qsizetype i = 0; i < files.size(); ++i)
+      files[i].image = frames[i][3];
+    const QImage frame3 = tallymint::exportPreview(files, options.matte);
+    // It plays: the shown frame moves on by itself and shows what the files hold.
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->shownPreviewFrame(), 3, 2000);
+    QCOMPARE(dialog->previewImage(), frame3);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->shownPreviewFrame() == 0, 2000);
+    QVERIFY(dialog->previewImage() != frame3);
+    // The rows above keep their places with the section on.
+    QCOMPARE(choiceRowTops(*dialog), rowTops);
+    QVERIFY(
+        section->mapTo(dialog.get(), QPoint()).y() >=
+        dialog->previewGroup->mapTo(dialog.get(), QPoint(0, dialog->previewGroup->height())).y());
+
+    // Frames changed in the section: the preview follows them.
+    section->framesBox()->setValue(4);
+    QCOMPARE(dialog->previewFrameCount(), 4);
+
+    dialog->setTarget(dir.filePath(QStringLiteral("moving")));
+    QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
+    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    moving.motion.frames = 4;
+    const QList<tallymint::ExportFile> expected =
+        tallymint::buildAnimatedExport(moving, options, tallymint::AnimatedImageType::Gif);
+    QCOMPARE(dialog->writtenPaths().size(), 10);
+    for (const tallymint::ExportFile &file : expected) {
+      QFile written(dir.filePath(QStringLiteral("moving/") + file.name));
+      QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(file.name));
+      QCOMPARE(written.readAll(), file.bytes);
+      QImageReader reader(written.fileName());
+      QCOMPARE(reader.imageCount(), 4);
+      QCOMPARE(reader.loopCount(), 2); // three plays in all: two repeats
+    }
+    QCOMPARE(undoState(), undo);
+
+    // The choice comes back; a still design opens the dialog with it.
+    const tallymint::ExportAnimationChoice remembered =
+        tallymint::loadExportAnimation(tallymint::Preferences());
+    QCOMPARE(remembered, section->choice());
+    QVERIFY(remembered.animated);
+    motion.kind = tallymint::MotionKind::None;
+    document_->setMotion(motion, QStringLiteral("still"));
+    auto next = newDialog();
+    QCOMPARE(next->animationSection()->choice(), remembered);
+    QVERIFY(next->exportsAnimated());
+  }
+
   void screenshot() {
     // The dialog as the user meets it, for a look by eye: build/tests/ExportDialog.png.
     ExportOptions options = makeOptions(ExportLayout::Digits, ExportImageType::Gif);
@@ -526,6 +672,21 @@ private slots:
     const QString path =
         QCoreApplication::applicationDirPath() + QStringLiteral("/ExportDialog.png");
     QVERIFY(dialog->grab().save(path));
+    // And with its アニメーション section on: build/tests/ExportDialogAnimated.png.
+    document_->setTextFillMode(0, QStringLiteral("fill"));
+    document_->setTextBaseColor(0xFF800000, QStringLiteral("fill"));
+    tallymint::DesignMotion motion = document_->design().motion;
+    motion.kind = tallymint::MotionKind::Shine;
+    document_->setMotion(motion, QStringLiteral("motion"));
+    auto animated = newDialog();
+    animated->setOptions(options);
+    animated->setTarget(QDir::homePath() + QStringLiteral("/counter"));
+    animated->animationSection()->animateSwitch()->setChecked(true);
+    animated->show();
+    QVERIFY(QTest::qWaitForWindowExposed(animated.get()));
+    QTRY_VERIFY(animated->shownPreviewFrame() >= 3);
+    QVERIFY(animated->grab().save(QCoreApplication::applicationDirPath() +
+                                  QStringLiteral("/ExportDialogAnimated.png")));
   }
 };
 
