@@ -244,9 +244,14 @@ MotionFrameValues motionFrameValues(const Design &design, double phase) {
     }
     break;
   case MotionKind::Pulse:
-    if (phase != 0)
-      still.outlineColor =
-          withAlphaScaled(design.outlineColor, pulseShare(phase, motion.pulseMinimum));
+    if (phase != 0) {
+      const double share = pulseShare(phase, motion.pulseMinimum);
+      still.outlineColor = withAlphaScaled(design.outlineColor, share);
+      // The glow breathes with the outline; one that is off keeps its colour, so the design
+      // stays as it was.
+      if (design.effects.glow.enabled)
+        still.effects.glow.color = withAlphaScaled(design.effects.glow.color, share);
+    }
     break;
   case MotionKind::LightUp:
     values.layerLevel = lightLevel(phase, motion.lightUpHold);
