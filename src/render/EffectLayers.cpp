@@ -15,8 +15,8 @@ int held(qint64 value, int low, int high) { return int(std::clamp<qint64>(value,
 enum Towards { TowardsLeft = 1, TowardsRight = 2, TowardsUp = 4, TowardsDown = 8 };
 
 /// Plane values 0..1 as 8-bit levels, within `clip`; empty when nothing is covered.
-CoverageImage toCoverage(const FloatPlane &plane, const QRect &clip, int dx, int dy,
-                         bool *outOfMemory) {
+TALLYMINT_WIDE_LANES CoverageImage toCoverage(const FloatPlane &plane, const QRect &clip, int dx,
+                                              int dy, bool *outOfMemory) {
   const QRect placed = plane.rect.translated(dx, dy) & clip;
   if (placed.isEmpty())
     return {};
@@ -88,7 +88,8 @@ QRect EffectAlphas::rect() const {
   return shadow.rect() | glow.rect() | secondOutline.rect() | innerShadow.rect();
 }
 
-void growPlane(const FloatPlane &in, int d, FloatPlane &out, const std::optional<QRect> &keep) {
+TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out,
+                                    const std::optional<QRect> &keep) {
   d = std::max(d, 0);
   const QRect full = in.rect.adjusted(-d, -d, d, d);
   out.reset(keep ? full & *keep : full);
@@ -288,9 +289,11 @@ EffectAlphas EffectBuilder::make(const CoverageImage &glyph, qint64 offsetX, qin
   return failed ? EffectAlphas() : alphas;
 }
 
-void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area, const EffectAlphas &alphas,
-                         const DesignEffects &effects, const CoverageImage &outline,
-                         const OutlinePalette &palette) {
+TALLYMINT_WIDE_LANES void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area,
+                                              const EffectAlphas &alphas,
+                                              const DesignEffects &effects,
+                                              const CoverageImage &outline,
+                                              const OutlinePalette &palette) {
   if (area.isEmpty())
     return;
   clearUpperVectorState();
@@ -372,7 +375,8 @@ void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area, const E
   }
 }
 
-void layInnerShadow(QImage &strip, int cellLeft, const CoverageImage &inner, ArgbColor colour) {
+TALLYMINT_WIDE_LANES void layInnerShadow(QImage &strip, int cellLeft, const CoverageImage &inner,
+                                         ArgbColor colour) {
   if (inner.isEmpty() || qAlpha(colour) == 0)
     return;
   const float red = qRed(colour), green = qGreen(colour), blue = qBlue(colour);

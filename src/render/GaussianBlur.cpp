@@ -1,5 +1,7 @@
 #include "render/GaussianBlur.h"
 
+#include "render/VectorState.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,7 +14,7 @@ namespace {
 /// window of 4 standard deviations: the seventh would weigh 3e-7 of the first.
 constexpr int MaxTerms = 5;
 
-void transpose(const float *in, int rows, int columns, float *out) {
+TALLYMINT_WIDE_LANES void transpose(const float *in, int rows, int columns, float *out) {
   constexpr int Block = 32; // rows strided across stay cached
   for (int block = 0; block < columns; block += Block) {
     const int end = std::min(columns, block + Block);
@@ -82,8 +84,8 @@ double GaussianBlur::weight(int m) const {
   return w;
 }
 
-void GaussianBlur::blurColumns(const float *in, int width, int inRows, int first, int outRows,
-                               float *out) {
+TALLYMINT_WIDE_LANES void GaussianBlur::blurColumns(const float *in, int width, int inRows,
+                                                    int first, int outRows, float *out) {
   std::fill_n(out, size_t(outRows) * width, 0.0f);
   re_.resize(size_t(width));
   im_.resize(size_t(width));
