@@ -27,14 +27,17 @@ TALLYMINT_WIDE_LANES CoverageImage toCoverage(const FloatPlane &plane, const QRe
     return {};
   }
   coverage.origin = placed.topLeft();
-  bool any = false;
+  uchar any = 0;
   for (int y = placed.top(); y <= placed.bottom(); ++y) {
-    const float *from = plane.row(y - dy) + (placed.left() - dx - plane.rect.left());
-    uchar *to = coverage.alpha.scanLine(y - placed.top());
-    for (int x = 0; x < placed.width(); ++x) {
-      const float v = std::clamp(from[x], 0.0f, 1.0f);
-      to[x] = uchar(int(v * 255.0f + 0.5f));
-      any |= to[x] != 0;
+    const float *__restrict from = plane.row(y - dy) + (placed.left() - dx - plane.rect.left());
+    uchar *__restrict to = coverage.alpha.scanLine(y - placed.top());
+    // Held to 0..255 as a level rather than 0..1 as a value: the same levels (the planes hold
+    // values within a little of 0..1), without a branch, in whole lanes.
+    const int width = placed.width();
+    for (int x = 0; x < width; ++x) {
+      const uchar level = uchar(std::clamp(int(from[x] * 255.0f + 0.5f), 0, 255));
+      to[x] = level;
+      any |= level;
     }
   }
   return any ? coverage : CoverageImage();
