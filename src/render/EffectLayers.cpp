@@ -154,6 +154,19 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
     const int lo = std::max(first, keepLo), hi = std::min(last + 2 * d, keepHi); // padded
     if (lo > hi)
       continue;
+    // A row that holds at least as much as this one everywhere reaches every row beyond it
+    // at least as far (one row nearer, so with a span at least as wide): this row's writes
+    // on that side add nothing.
+    const auto atLeast = [&](int other) {
+      if (other < in.rect.top() || other > in.rect.bottom())
+        return false;
+      const float *row = in.row(other);
+      bool all = true;
+      for (int x = 0; x < inWidth; ++x)
+        all &= row[x] >= source[x];
+      return all;
+    };
+    const bool outdoneAbove = atLeast(y - 1), outdoneBelow = atLeast(y + 1);
     std::copy_n(source, inWidth, padded.data() + d);
     std::copy(padded.begin(), padded.end(), widest.begin());
     // Unaliased rows, so that the maxima run in whole lanes.
@@ -171,7 +184,8 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
       }
       for (int sign : {-1, 1}) {
         const int to = y + sign * ady;
-        if (to >= out.rect.top() && to <= out.rect.bottom()) {
+        const bool outdone = ady > 0 && (sign < 0 ? outdoneAbove : outdoneBelow);
+        if (!outdone && to >= out.rect.top() && to <= out.rect.bottom()) {
           float *__restrict row = out.row(to) + (lo - keepLo);
           const float *__restrict from = wide + lo;
           for (int x = 0; x <= hi - lo; ++x)
