@@ -160,11 +160,12 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
     const auto atLeast = [&](int other) {
       if (other < in.rect.top() || other > in.rect.bottom())
         return false;
-      const float *row = in.row(other);
-      bool all = true;
+      const float *__restrict row = in.row(other);
+      const float *__restrict own = source;
+      int less = 0; // counted, so that the test runs in whole lanes
       for (int x = 0; x < inWidth; ++x)
-        all &= row[x] >= source[x];
-      return all;
+        less += row[x] < own[x];
+      return less == 0;
     };
     const bool outdoneAbove = atLeast(y - 1), outdoneBelow = atLeast(y + 1);
     std::copy_n(source, inWidth, padded.data() + d);
@@ -176,11 +177,15 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
     for (int ady = d; ady >= 0; --ady) {
       for (; h < halfWidth[size_t(ady)]; ++h) {
         const int step = h + 1;
-        // widest[x] = max over padded[x - h .. x + h]; widen by one on each side.
-        for (int x = std::max(lo, step); x <= hi; ++x)
-          wide[x] = std::max(wide[x], pad[x - step]);
-        for (int x = lo; x <= std::min(hi, width - 1 - step); ++x)
+        // widest[x] = max over padded[x - h .. x + h]; widen by one on each side, both sides in
+        // one pass where both lie in the row.
+        const int from = std::max(lo, step), to = std::min(hi, width - 1 - step);
+        for (int x = lo; x <= std::min(from - 1, to); ++x)
           wide[x] = std::max(wide[x], pad[x + step]);
+        for (int x = from; x <= to; ++x)
+          wide[x] = std::max(wide[x], std::max(pad[x - step], pad[x + step]));
+        for (int x = std::max(from, to + 1); x <= hi; ++x)
+          wide[x] = std::max(wide[x], pad[x - step]);
       }
       for (int sign : {-1, 1}) {
         const int to = y + sign * ady;
