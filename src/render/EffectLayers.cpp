@@ -11,9 +11,12 @@ namespace {
 
 int held(qint64 value, int low, int high) { return int(std::clamp<qint64>(value, low, high)); }
 
+/// Directions from a pixel to its four neighbours, as bits.
+enum Towards { TowardsLeft = 1, TowardsRight = 2, TowardsUp = 4, TowardsDown = 8 };
+
 /// Plane values 0..1 as 8-bit levels, within `clip`; empty when nothing is covered.
-CoverageImage toCoverage(const FloatPlane &plane, const QRect &clip, int dx, int dy,
-                         bool *outOfMemory) {
+TALLYMINT_WIDE_LANES CoverageImage toCoverage(const FloatPlane &plane, const QRect &clip, int dx,
+                                              int dy, bool *outOfMemory) {
   const QRect placed = plane.rect.translated(dx, dy) & clip;
   if (placed.isEmpty())
     return {};
@@ -24,14 +27,17 @@ CoverageImage toCoverage(const FloatPlane &plane, const QRect &clip, int dx, int
     return {};
   }
   coverage.origin = placed.topLeft();
-  bool any = false;
+  uchar any = 0;
   for (int y = placed.top(); y <= placed.bottom(); ++y) {
-    const float *from = plane.row(y - dy) + (placed.left() - dx - plane.rect.left());
-    uchar *to = coverage.alpha.scanLine(y - placed.top());
-    for (int x = 0; x < placed.width(); ++x) {
-      const float v = std::clamp(from[x], 0.0f, 1.0f);
-      to[x] = uchar(int(v * 255.0f + 0.5f));
-      any |= to[x] != 0;
+    const float *__restrict from = plane.row(y - dy) + (placed.left() - dx - plane.rect.left());
+    uchar *__restrict to = coverage.alpha.scanLine(y - placed.top());
+    // Held to 0..255 as a level rather than 0..1 as a value: the same levels (the planes hold
+    // values within a little of 0..1), without a branch, in whole lanes.
+    const int width = placed.width();
+    for (int x = 0; x < width; ++x) {
+      const uchar level = uchar(std::clamp(int(from[x] * 255.0f + 0.5f), 0, 255));
+      to[x] = level;
+      any |= level;
     }
   }
   return any ? coverage : CoverageImage();
@@ -85,13 +91,17 @@ QRect EffectAlphas::rect() const {
   return shadow.rect() | glow.rect() | secondOutline.rect() | innerShadow.rect();
 }
 
-void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
+TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out,
+                                    const std::optional<QRect> &keep) {
   d = std::max(d, 0);
-  out.reset(in.rect.adjusted(-d, -d, d, d));
-  if (in.rect.isEmpty())
+  const QRect full = in.rect.adjusted(-d, -d, d, d);
+  out.reset(keep ? full & *keep : full);
+  if (in.rect.isEmpty() || out.rect.isEmpty())
     return;
   clearUpperVectorState();
-  const int inWidth = in.rect.width(), width = out.rect.width();
+  // Columns are counted from full's left edge ("padded" columns); those kept are keepLo..keepHi.
+  const int inWidth = in.rect.width(), width = full.width();
+  const int keepLo = out.rect.left() - full.left(), keepHi = out.rect.right() - full.left();
   // Whole weight within d, a fading rim out to d + 1. The whole part of each row of the disc
   // is a span of half-width h(dy): a sliding maximum over the source row, widened step by step
   // as |dy| falls from d to 0. The rim's few pixels are weighted one by one.
@@ -99,7 +109,12 @@ void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
     int dx, dy;
     float weight;
   };
-  std::vector<Rim> rim;
+  // The rim's points by the directions they lie in from the pixel (see below).
+  struct RimGroup {
+    int towards = 0;
+    std::vector<Rim> points;
+  };
+  std::vector<RimGroup> rimGroups;
   std::vector<int> halfWidth(size_t(d + 1));
   for (int dy = 0; dy <= d; ++dy) {
     halfWidth[size_t(dy)] = int(std::floor(std::sqrt(double(d) * d - double(dy) * dy) + 1e-9));
@@ -107,11 +122,25 @@ void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
   for (int dy = -d; dy <= d; ++dy)
     for (int dx = -d; dx <= d; ++dx) {
       const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
-      if (r > d && r < d + 1)
-        rim.push_back({dx, dy, float(d + 1 - r)});
+      if (!(r > d && r < d + 1))
+        continue;
+      const int towards = (dx < 0 ? TowardsLeft : 0) | (dx > 0 ? TowardsRight : 0) |
+                          (dy < 0 ? TowardsUp : 0) | (dy > 0 ? TowardsDown : 0);
+      auto group = std::find_if(rimGroups.begin(), rimGroups.end(),
+                                [&](const RimGroup &g) { return g.towards == towards; });
+      if (group == rimGroups.end())
+        group = rimGroups.insert(rimGroups.end(), RimGroup{towards, {}});
+      group->points.push_back({dx, dy, float(d + 1 - r)});
     }
+  struct Edge {
+    int x;
+    float value;
+  };
+  std::vector<std::vector<Edge>> edges(rimGroups.size());
   std::vector<float> padded(size_t(width), 0.0f), widest(size_t(width), 0.0f);
   for (int y = in.rect.top(); y <= in.rect.bottom(); ++y) {
+    if (y + d < out.rect.top() || y - d > out.rect.bottom())
+      continue; // reaches no kept row
     const float *source = in.row(y);
     // Only the row's inked span and what the disc reaches from it can change: outside it the
     // source is 0 and every maximum stays as it is.
@@ -122,51 +151,106 @@ void growPlane(const FloatPlane &in, int d, FloatPlane &out) {
       --last;
     if (first > last)
       continue;
-    const int lo = first, hi = last + 2 * d; // in padded columns
+    const int lo = std::max(first, keepLo), hi = std::min(last + 2 * d, keepHi); // padded
+    if (lo > hi)
+      continue;
+    // A row that holds at least as much as this one everywhere reaches every row beyond it
+    // at least as far (one row nearer, so with a span at least as wide): this row's writes
+    // on that side add nothing.
+    const auto atLeast = [&](int other) {
+      if (other < in.rect.top() || other > in.rect.bottom())
+        return false;
+      const float *__restrict row = in.row(other);
+      const float *__restrict own = source;
+      int less = 0; // counted, so that the test runs in whole lanes
+      for (int x = 0; x < inWidth; ++x)
+        less += row[x] < own[x];
+      return less == 0;
+    };
+    const bool outdoneAbove = atLeast(y - 1), outdoneBelow = atLeast(y + 1);
     std::copy_n(source, inWidth, padded.data() + d);
     std::copy(padded.begin(), padded.end(), widest.begin());
     // Unaliased rows, so that the maxima run in whole lanes.
     float *__restrict wide = widest.data();
     const float *__restrict pad = padded.data();
-    const float *__restrict ink = source;
     int h = 0;
     for (int ady = d; ady >= 0; --ady) {
       for (; h < halfWidth[size_t(ady)]; ++h) {
         const int step = h + 1;
-        // widest[x] = max over padded[x - h .. x + h]; widen by one on each side.
-        for (int x = std::max(lo, step); x <= hi; ++x)
-          wide[x] = std::max(wide[x], pad[x - step]);
-        for (int x = lo; x <= std::min(hi, width - 1 - step); ++x)
+        // widest[x] = max over padded[x - h .. x + h]; widen by one on each side, both sides in
+        // one pass where both lie in the row.
+        const int from = std::max(lo, step), to = std::min(hi, width - 1 - step);
+        for (int x = lo; x <= std::min(from - 1, to); ++x)
           wide[x] = std::max(wide[x], pad[x + step]);
+        for (int x = from; x <= to; ++x)
+          wide[x] = std::max(wide[x], std::max(pad[x - step], pad[x + step]));
+        for (int x = std::max(from, to + 1); x <= hi; ++x)
+          wide[x] = std::max(wide[x], pad[x - step]);
       }
       for (int sign : {-1, 1}) {
-        float *__restrict to = out.row(y + sign * ady);
-        for (int x = lo; x <= hi; ++x)
-          to[x] = std::max(to[x], wide[x]);
+        const int to = y + sign * ady;
+        const bool outdone = ady > 0 && (sign < 0 ? outdoneAbove : outdoneBelow);
+        if (!outdone && to >= out.rect.top() && to <= out.rect.bottom()) {
+          float *__restrict row = out.row(to) + (lo - keepLo);
+          const float *__restrict from = wide + lo;
+          for (int x = 0; x <= hi - lo; ++x)
+            row[x] = std::max(row[x], from[x]);
+        }
         if (ady == 0)
           break;
       }
     }
-    for (const Rim &r : rim) {
-      float *__restrict to = out.row(y + r.dy) + d + r.dx;
-      const float weight = r.weight;
-      for (int x = first; x <= last; ++x)
-        to[x] = std::max(to[x], ink[x] * weight);
+    // The rim, from edge pixels only. A rim point p of pixel q is reached more strongly from
+    // q's neighbour one step towards p (along x or along y, wherever p lies off q's row or
+    // column): it is nearer, so weighs at least as much, and it holds as much unless it holds
+    // less. So q counts for p only where its neighbours towards p hold less than q.
+    for (std::vector<Edge> &list : edges)
+      list.clear();
+    const float *above = y > in.rect.top() ? in.row(y - 1) : nullptr;
+    const float *below = y < in.rect.bottom() ? in.row(y + 1) : nullptr;
+    for (int x = first; x <= last; ++x) {
+      const float v = source[x];
+      if (!(v > 0.0f))
+        continue;
+      const int lower = ((x > 0 ? source[x - 1] : 0.0f) < v ? TowardsLeft : 0) |
+                        ((x + 1 < inWidth ? source[x + 1] : 0.0f) < v ? TowardsRight : 0) |
+                        ((above ? above[x] : 0.0f) < v ? TowardsUp : 0) |
+                        ((below ? below[x] : 0.0f) < v ? TowardsDown : 0);
+      for (size_t g = 0; g < rimGroups.size(); ++g)
+        if ((lower & rimGroups[g].towards) == rimGroups[g].towards)
+          edges[g].push_back({x, v});
+    }
+    for (size_t g = 0; g < rimGroups.size(); ++g) {
+      if (edges[g].empty())
+        continue;
+      for (const Rim &r : rimGroups[g].points) {
+        const int to = y + r.dy;
+        if (to < out.rect.top() || to > out.rect.bottom())
+          continue;
+        float *row = out.row(to);
+        const float weight = r.weight;
+        for (const Edge &e : edges[g]) {
+          const int column = e.x + d + r.dx;
+          if (column >= keepLo && column <= keepHi)
+            row[column - keepLo] = std::max(row[column - keepLo], e.value * weight);
+        }
+      }
     }
   }
 }
 
-CoverageImage EffectBuilder::blurredShape(const FloatPlane &source, int spread, int radius, int dx,
-                                          int dy, const QRect &clip, bool *outOfMemory) {
+CoverageImage EffectBuilder::blurredShape(GaussianBlur &blur, const FloatPlane &source, int spread,
+                                          int radius, int dx, int dy, const QRect &clip,
+                                          bool *outOfMemory) {
   const FloatPlane *grown = &source;
   if (spread > 0) {
     growPlane(source, spread, grown_);
     grown = &grown_;
   }
-  blur_.setRadius(radius);
+  blur.setRadius(radius);
   const QRect reach =
-      grown->rect.adjusted(-blur_.reach(), -blur_.reach(), blur_.reach(), blur_.reach());
-  blur_.blur(*grown, reach & clip.translated(-dx, -dy), blurred_);
+      grown->rect.adjusted(-blur.reach(), -blur.reach(), blur.reach(), blur.reach());
+  blur.blur(*grown, reach & clip.translated(-dx, -dy), blurred_);
   return toCoverage(blurred_, clip, dx, dy, outOfMemory);
 }
 
@@ -181,29 +265,36 @@ EffectAlphas EffectBuilder::make(const CoverageImage &glyph, qint64 offsetX, qin
   const QPoint shift(int(std::clamp<qint64>(offsetX, -(1 << 29), 1 << 29)),
                      int(std::clamp<qint64>(offsetY, -(1 << 29), 1 << 29)));
   toPlane(glyph, shift, clip, glyph_);
-  silhouette_.reset(glyph_.rect | (outline.rect() & clip));
-  for (int y = silhouette_.rect.top(); y <= silhouette_.rect.bottom(); ++y) {
-    float *to = silhouette_.row(y);
-    for (int x = silhouette_.rect.left(); x <= silhouette_.rect.right(); ++x) {
-      const float g = glyph_.at(x, y), o = outline.at(x, y) * (1.0f / 255.0f);
-      to[x - silhouette_.rect.left()] = g + o * (1.0f - g);
+  const QRect outlineRect = outline.rect() & clip;
+  silhouette_.reset(glyph_.rect | outlineRect);
+  // g where no outline lies (g + 0 (1 - g) is g exactly), g + o (1 - g) where one does.
+  for (int y = glyph_.rect.top(); y <= glyph_.rect.bottom(); ++y)
+    std::copy_n(glyph_.row(y), glyph_.rect.width(),
+                silhouette_.row(y) + (glyph_.rect.left() - silhouette_.rect.left()));
+  for (int y = outlineRect.top(); y <= outlineRect.bottom(); ++y) {
+    float *__restrict to = silhouette_.row(y) + (outlineRect.left() - silhouette_.rect.left());
+    const uchar *__restrict levels = outline.alpha.constScanLine(y - outline.origin.y()) +
+                                     (outlineRect.left() - outline.origin.x());
+    for (int x = 0; x < outlineRect.width(); ++x) {
+      const float g = to[x], o = levels[x] * (1.0f / 255.0f);
+      to[x] = g + o * (1.0f - g);
     }
   }
   if (sizes.shadow)
-    alphas.shadow = blurredShape(silhouette_, sizes.shadowSpread, sizes.shadowBlur,
+    alphas.shadow = blurredShape(shadowBlur_, silhouette_, sizes.shadowSpread, sizes.shadowBlur,
                                  sizes.shadowOffsetX, sizes.shadowOffsetY, clip, &failed);
   if (sizes.glow)
-    alphas.glow =
-        blurredShape(silhouette_, sizes.glowSpread, sizes.glowRadius, 0, 0, clip, &failed);
+    alphas.glow = blurredShape(glowBlur_, silhouette_, sizes.glowSpread, sizes.glowRadius, 0, 0,
+                               clip, &failed);
   if (sizes.outline) {
-    growPlane(silhouette_, sizes.secondOutline, grown_);
+    growPlane(silhouette_, sizes.secondOutline, grown_, clip);
     alphas.secondOutline = toCoverage(grown_, clip, 0, 0, &failed);
   }
   if (sizes.inner && !glyph_.rect.isEmpty()) {
     // g (1 - blurred g moved by the offset), over the glyph.
     const int dx = sizes.innerOffsetX, dy = sizes.innerOffsetY;
-    blur_.setRadius(sizes.innerBlur);
-    blur_.blur(glyph_, glyph_.rect.translated(-dx, -dy), blurred_);
+    innerBlur_.setRadius(sizes.innerBlur);
+    innerBlur_.blur(glyph_, glyph_.rect.translated(-dx, -dy), blurred_);
     FloatPlane &inner = grown_;
     inner.reset(glyph_.rect);
     for (int y = inner.rect.top(); y <= inner.rect.bottom(); ++y) {
@@ -220,9 +311,11 @@ EffectAlphas EffectBuilder::make(const CoverageImage &glyph, qint64 offsetX, qin
   return failed ? EffectAlphas() : alphas;
 }
 
-void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area, const EffectAlphas &alphas,
-                         const DesignEffects &effects, const CoverageImage &outline,
-                         const OutlinePalette &palette) {
+TALLYMINT_WIDE_LANES void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area,
+                                              const EffectAlphas &alphas,
+                                              const DesignEffects &effects,
+                                              const CoverageImage &outline,
+                                              const OutlinePalette &palette) {
   if (area.isEmpty())
     return;
   clearUpperVectorState();
@@ -304,7 +397,8 @@ void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area, const E
   }
 }
 
-void layInnerShadow(QImage &strip, int cellLeft, const CoverageImage &inner, ArgbColor colour) {
+TALLYMINT_WIDE_LANES void layInnerShadow(QImage &strip, int cellLeft, const CoverageImage &inner,
+                                         ArgbColor colour) {
   if (inner.isEmpty() || qAlpha(colour) == 0)
     return;
   const float red = qRed(colour), green = qGreen(colour), blue = qBlue(colour);

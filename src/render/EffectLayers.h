@@ -21,10 +21,14 @@
 #include <QImage>
 #include <QRect>
 
+#include <optional>
+
 namespace tallymint {
 
-/// `in` grown by `distance` (see above), over in.rect grown by `distance` on every side.
-void growPlane(const FloatPlane &in, int distance, FloatPlane &out);
+/// `in` grown by `distance` (see above), over in.rect grown by `distance` on every side and
+/// kept within `keep` when it is given (what lies outside it is not worked out).
+void growPlane(const FloatPlane &in, int distance, FloatPlane &out,
+               const std::optional<QRect> &keep = std::nullopt);
 
 /// The effects' sizes as the renderer draws them, held to their ranges.
 struct EffectSizes {
@@ -63,11 +67,12 @@ public:
 
 private:
   /// `source` grown by `spread`, blurred with `radius`, moved by (dx, dy), within `clip`.
-  CoverageImage blurredShape(const FloatPlane &source, int spread, int radius, int dx, int dy,
-                             const QRect &clip, bool *outOfMemory);
+  CoverageImage blurredShape(GaussianBlur &blur, const FloatPlane &source, int spread, int radius,
+                             int dx, int dy, const QRect &clip, bool *outOfMemory);
 
   FloatPlane glyph_, silhouette_, grown_, blurred_;
-  GaussianBlur blur_;
+  // One blur for each effect, so that each keeps its kernel from cell to cell.
+  GaussianBlur shadowBlur_, glowBlur_, innerBlur_;
 };
 
 /// Lays the shadow, glow and second outline of `alphas` and then `outline` (in the outline

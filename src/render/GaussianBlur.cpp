@@ -1,7 +1,10 @@
 #include "render/GaussianBlur.h"
 
+#include "render/VectorState.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace tallymint {
@@ -12,7 +15,7 @@ namespace {
 /// window of 4 standard deviations: the seventh would weigh 3e-7 of the first.
 constexpr int MaxTerms = 5;
 
-void transpose(const float *in, int rows, int columns, float *out) {
+TALLYMINT_WIDE_LANES void transpose(const float *in, int rows, int columns, float *out) {
   constexpr int Block = 32; // rows strided across stay cached
   for (int block = 0; block < columns; block += Block) {
     const int end = std::min(columns, block + Block);
@@ -22,6 +25,94 @@ void transpose(const float *in, int rows, int columns, float *out) {
         out[size_t(x) * rows + y] = from[x];
     }
   }
+}
+
+/// Eight columns side by side; the arithmetic on each is that of a single float.
+typedef float Lanes8 __attribute__((vector_size(32)));
+
+/// What the column pass needs of the kernel.
+struct SlidingTerms {
+  int reach, count;
+  const double *coefficients;
+  const float *cosines, *sines;
+  const float *phaseCos, *phaseSin;
+};
+
+/// The column pass over columns x.. (as many as a Lane holds): out row j = sum over m of w(m)
+/// times in row first + j + m, as the sum of the kernel's cosine terms, each a sum over the
+/// window turned by one phase step from row to row. All terms are carried together in
+/// registers down the columns.
+template <typename Lane, int Terms>
+[[gnu::always_inline]] inline void slideColumns(const SlidingTerms &t, const float *in, int width,
+                                                int inRows, int first, int outRows, float *out,
+                                                int x) {
+  const int L = t.reach;
+  float a[Terms], c[Terms], s[Terms], sign[Terms];
+  for (int k = 0; k < Terms; ++k) {
+    a[k] = float(t.coefficients[k]);
+    c[k] = t.cosines[k];
+    s[k] = t.sines[k];
+    sign[k] = k % 2 ? -1.0f : 1.0f;
+  }
+  Lane re[Terms], im[Terms];
+  for (int k = 0; k < Terms; ++k)
+    re[k] = im[k] = Lane{};
+  // The sliding sums at the first output row, added up once.
+  for (int m = -L; m <= L; ++m) {
+    const qint64 y = qint64(first) + m;
+    if (y < 0 || y >= inRows)
+      continue;
+    Lane row;
+    std::memcpy(&row, in + size_t(y) * size_t(width) + size_t(x), sizeof(Lane));
+#pragma GCC unroll 8
+    for (int k = 0; k < Terms; ++k) {
+      const size_t phase = size_t(k) * size_t(2 * L + 1) + size_t(m + L);
+      re[k] += row * t.phaseCos[phase];
+      im[k] += row * t.phaseSin[phase];
+    }
+  }
+  for (int j = 0; j < outRows; ++j) {
+    Lane sum = Lane{};
+#pragma GCC unroll 8
+    for (int k = 0; k < Terms; ++k)
+      sum += a[k] * re[k];
+    std::memcpy(out + size_t(j) * size_t(width) + size_t(x), &sum, sizeof(Lane));
+    if (j + 1 == outRows)
+      break;
+    // From centre c to c + 1: the row c - L leaves (at phase (-1)^k), the sum turns by one
+    // step of the phase, the row c + L + 1 enters (at phase (-1)^k).
+    const qint64 centre = qint64(first) + j;
+    const bool leaves = centre - L >= 0 && centre - L < inRows;
+    const bool enters = centre + L + 1 >= 0 && centre + L + 1 < inRows;
+    Lane leaving = Lane{}, entering = Lane{};
+    if (leaves)
+      std::memcpy(&leaving, in + size_t(centre - L) * size_t(width) + size_t(x), sizeof(Lane));
+    if (enters)
+      std::memcpy(&entering, in + size_t(centre + L + 1) * size_t(width) + size_t(x), sizeof(Lane));
+#pragma GCC unroll 8
+    for (int k = 0; k < Terms; ++k) {
+      Lane r = re[k];
+      if (leaves)
+        r -= sign[k] * leaving;
+      const Lane i = im[k];
+      re[k] = r * c[k] + i * s[k];
+      im[k] = i * c[k] - r * s[k];
+      if (enters)
+        re[k] += sign[k] * entering;
+    }
+  }
+}
+
+/// The column pass over every column: eight at a time, then the rest one by one.
+template <int Terms>
+[[gnu::always_inline]] inline void slideAllColumns(const SlidingTerms &t, const float *in,
+                                                   int width, int inRows, int first, int outRows,
+                                                   float *out) {
+  int x = 0;
+  for (; x + 8 <= width; x += 8)
+    slideColumns<Lanes8, Terms>(t, in, width, inRows, first, outRows, out, x);
+  for (; x < width; ++x)
+    slideColumns<float, Terms>(t, in, width, inRows, first, outRows, out, x);
 }
 
 } // namespace
@@ -82,56 +173,29 @@ double GaussianBlur::weight(int m) const {
   return w;
 }
 
-void GaussianBlur::blurColumns(const float *in, int width, int inRows, int first, int outRows,
-                               float *out) {
-  std::fill_n(out, size_t(outRows) * width, 0.0f);
-  re_.resize(size_t(width));
-  im_.resize(size_t(width));
-  const int L = reach_;
-  const auto inRow = [&](qint64 y) -> const float * {
-    return y >= 0 && y < inRows ? in + size_t(y) * width : nullptr;
-  };
-  for (int k = 0; k < terms_; ++k) {
-    const float a = float(coefficients_[k]);
-    const float c = cosines_[k], s = sines_[k];
-    const float sign = k % 2 ? -1.0f : 1.0f;
-    float *__restrict re = re_.data();
-    float *__restrict im = im_.data();
-    // The sliding sum at the first output row, added up once.
-    std::fill_n(re, width, 0.0f);
-    std::fill_n(im, width, 0.0f);
-    for (int m = -L; m <= L; ++m) {
-      const float *row = inRow(qint64(first) + m);
-      if (!row)
-        continue;
-      const size_t phase = size_t(k) * size_t(2 * L + 1) + size_t(m + L);
-      const float pc = phaseCos_[phase], ps = phaseSin_[phase];
-      for (int x = 0; x < width; ++x) {
-        re[x] += row[x] * pc;
-        im[x] += row[x] * ps;
-      }
-    }
-    for (int j = 0; j < outRows; ++j) {
-      float *__restrict to = out + size_t(j) * width;
-      for (int x = 0; x < width; ++x)
-        to[x] += a * re[x];
-      if (j + 1 == outRows)
-        break;
-      // From centre c to c + 1: the row c - L leaves (at phase (-1)^k), the sum turns by one
-      // step of the phase, the row c + L + 1 enters (at phase (-1)^k).
-      const qint64 centre = qint64(first) + j;
-      if (const float *leaving = inRow(centre - L))
-        for (int x = 0; x < width; ++x)
-          re[x] -= sign * leaving[x];
-      for (int x = 0; x < width; ++x) {
-        const float r = re[x], i = im[x];
-        re[x] = r * c + i * s;
-        im[x] = i * c - r * s;
-      }
-      if (const float *entering = inRow(centre + L + 1))
-        for (int x = 0; x < width; ++x)
-          re[x] += sign * entering[x];
-    }
+TALLYMINT_WIDE_LANES void GaussianBlur::blurColumns(const float *in, int width, int inRows,
+                                                    int first, int outRows, float *out) {
+  const SlidingTerms terms{reach_, terms_,           coefficients_,   cosines_,
+                           sines_, phaseCos_.data(), phaseSin_.data()};
+  switch (terms_) {
+  case 1:
+    slideAllColumns<1>(terms, in, width, inRows, first, outRows, out);
+    break;
+  case 2:
+    slideAllColumns<2>(terms, in, width, inRows, first, outRows, out);
+    break;
+  case 3:
+    slideAllColumns<3>(terms, in, width, inRows, first, outRows, out);
+    break;
+  case 4:
+    slideAllColumns<4>(terms, in, width, inRows, first, outRows, out);
+    break;
+  case 5:
+    slideAllColumns<5>(terms, in, width, inRows, first, outRows, out);
+    break;
+  default:
+    slideAllColumns<MaxTerms + 1>(terms, in, width, inRows, first, outRows, out);
+    break;
   }
 }
 

@@ -55,7 +55,7 @@ private:
   double coefficients_[8] = {};
   float cosines_[8] = {};
   float sines_[8] = {};
-  std::vector<float> columns_, transposed_, rows_, re_, im_;
+  std::vector<float> columns_, transposed_, rows_;
   /// Each term's phase at -reach..reach, worked out once per radius.
   std::vector<float> phaseCos_, phaseSin_;
 };

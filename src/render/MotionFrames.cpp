@@ -84,6 +84,7 @@ struct ShineBand {
   std::vector<uchar> weights;
   std::vector<std::pair<int, int>> columns; // first and past-the-last column of each row
 
+  ShineBand() = default;
   ShineBand(const DesignMotion &motion, const QSize &cellSize, double centre)
       : weights(size_t(cellSize.width()) * size_t(cellSize.height()), 0),
         columns(size_t(cellSize.height()), {0, 0}) {
@@ -137,50 +138,71 @@ void recolourFill(QImage &strip, const DesignRenderer &renderer, const MotionFra
     }
   }
   const bool shine = motion.kind == MotionKind::Shine && qAlpha(motion.shineColor) > 0;
-  const std::optional<ShineBand> band =
-      shine ? std::optional<ShineBand>(std::in_place, motion, cellSize, values.shineCentre)
-            : std::nullopt;
+  const ShineBand band = shine ? ShineBand(motion, cellSize, values.shineCentre) : ShineBand();
   const int shineRed = qRed(motion.shineColor), shineGreen = qGreen(motion.shineColor),
             shineBlue = qBlue(motion.shineColor);
 
+  // Where each character's coverage lies; then row by row, as every cell takes the same
+  // colours in a row: the wanted colour of each of the row's columns is worked out once.
+  struct Placed {
+    const CoverageImage *coverage;
+    QRect rect;
+    int shiftX, shiftY;
+  };
+  std::vector<Placed> placed;
   for (int i = 0; i < std::min(cells, CharacterCount); ++i) {
     const CoverageImage &coverage = renderer.characterCoverage(i);
     const CharacterSettings &ch = design.characters[size_t(i)];
-    const QRect placed = placedRect(coverage, ch.offsetX, ch.offsetY, cellSize);
-    if (placed.isEmpty())
+    placed.push_back({&coverage, placedRect(coverage, ch.offsetX, ch.offsetY, cellSize),
+                      int(ch.offsetX + coverage.origin.x()),
+                      int(ch.offsetY + coverage.origin.y())});
+  }
+  std::vector<QRgb> wantedRow(size_t(std::max(design.cellWidth, 0)));
+  for (int y = 0; y < height; ++y) {
+    const QRgb fill = qUnpremultiply(rows[size_t(y)]);
+    const QRgb rowFill = qUnpremultiply(newRows[size_t(y)]);
+    if (!shine && rowFill == fill)
       continue;
-    const int shiftX = int(ch.offsetX + coverage.origin.x()),
-              shiftY = int(ch.offsetY + coverage.origin.y());
-    const int left = i * design.cellWidth;
-    for (int y = placed.top(); y <= placed.bottom(); ++y) {
-      const QRgb fill = qUnpremultiply(rows[size_t(y)]);
-      const QRgb rowFill = qUnpremultiply(newRows[size_t(y)]);
-      if (!shine && rowFill == fill)
-        continue;
-      const uchar *coverageRow = coverage.alpha.constScanLine(y - shiftY) - shiftX;
-      const uchar *weightRow =
-          shine ? band->weights.data() + size_t(y) * size_t(design.cellWidth) : nullptr;
-      int first = placed.left(), past = placed.right() + 1;
-      if (shine) { // only the band's columns change
-        first = std::max(first, band->columns[size_t(y)].first);
-        past = std::min(past, band->columns[size_t(y)].second);
+    int bandFirst = 0, bandPast = design.cellWidth;
+    if (shine) { // only the band's columns change
+      bandFirst = band.columns[size_t(y)].first;
+      bandPast = band.columns[size_t(y)].second;
+      const uchar *weightRow = band.weights.data() + size_t(y) * size_t(design.cellWidth);
+      for (int x = bandFirst; x < bandPast; ++x) {
+        const int w = weightRow[x];
+        wantedRow[size_t(x)] = w == 0 ? rowFill
+                                      : qRgb(mixChannel(qRed(rowFill), shineRed, w),
+                                             mixChannel(qGreen(rowFill), shineGreen, w),
+                                             mixChannel(qBlue(rowFill), shineBlue, w));
       }
-      auto *stripRow = reinterpret_cast<QRgb *>(strip.scanLine(y)) + left;
+    } else {
+      std::fill(wantedRow.begin(), wantedRow.end(), rowFill);
+    }
+    const bool opaque = qAlpha(fill) == 255;
+    auto *stripRow = reinterpret_cast<QRgb *>(strip.scanLine(y));
+    for (int i = 0; i < int(placed.size()); ++i) {
+      const Placed &p = placed[size_t(i)];
+      if (y < p.rect.top() || y > p.rect.bottom())
+        continue;
+      const uchar *coverageRow = p.coverage->alpha.constScanLine(y - p.shiftY) - p.shiftX;
+      const int first = std::max(p.rect.left(), bandFirst);
+      const int past = std::min(p.rect.right() + 1, bandPast);
+      QRgb *cellRow = stripRow + i * design.cellWidth;
       for (int x = first; x < past; ++x) {
         const int level = coverageRow[x];
         if (level == 0)
           continue;
-        QRgb wanted = rowFill;
-        if (shine && weightRow[x] != 0) {
-          const int w = weightRow[x];
-          wanted = qRgb(mixChannel(qRed(rowFill), shineRed, w),
-                        mixChannel(qGreen(rowFill), shineGreen, w),
-                        mixChannel(qBlue(rowFill), shineBlue, w));
-        }
+        const QRgb wanted = wantedRow[size_t(x)];
         if (wanted == fill)
           continue;
-        stripRow[x] =
-            replaced(stripRow[x], qPremultiply(qRgba(qRed(fill), qGreen(fill), qBlue(fill), level)),
+        // Fully covered by an opaque fill (most of a glyph), the pixel is the fill and takes
+        // the wanted colour whole: what the general step below gives it too.
+        if (opaque && level == 255 && cellRow[x] == fill) {
+          cellRow[x] = wanted | 0xFF000000u;
+          continue;
+        }
+        cellRow[x] =
+            replaced(cellRow[x], qPremultiply(qRgba(qRed(fill), qGreen(fill), qBlue(fill), level)),
                      qPremultiply(qRgba(qRed(wanted), qGreen(wanted), qBlue(wanted), level)));
       }
     }
@@ -244,9 +266,14 @@ MotionFrameValues motionFrameValues(const Design &design, double phase) {
     }
     break;
   case MotionKind::Pulse:
-    if (phase != 0)
-      still.outlineColor =
-          withAlphaScaled(design.outlineColor, pulseShare(phase, motion.pulseMinimum));
+    if (phase != 0) {
+      const double share = pulseShare(phase, motion.pulseMinimum);
+      still.outlineColor = withAlphaScaled(design.outlineColor, share);
+      // The glow breathes with the outline; one that is off keeps its colour, so the design
+      // stays as it was.
+      if (design.effects.glow.enabled)
+        still.effects.glow.color = withAlphaScaled(design.effects.glow.color, share);
+    }
     break;
   case MotionKind::LightUp:
     values.layerLevel = lightLevel(phase, motion.lightUpHold);

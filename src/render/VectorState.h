@@ -4,6 +4,15 @@
 /// halves still in use; until they are cleared, every SSE instruction is slowed down, on
 /// some processors two- to threefold. Loops that follow such calls clear that state first.
 
+/// Loops that gain much from wider lanes are also compiled for AVX2, the processor picking
+/// the one it runs when the program starts. The AVX2 copy does the same operations in the
+/// same order (AVX2 alone brings no fused multiply-add), so the pixels stay the same.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define TALLYMINT_WIDE_LANES __attribute__((target_clones("avx2", "default")))
+#else
+#define TALLYMINT_WIDE_LANES
+#endif
+
 namespace tallymint {
 
 inline void clearUpperVectorState() {

@@ -108,6 +108,9 @@ void TestMotion::everyFrameIsTheStillDesignAtItsPhase_data() {
   offsets.backgroundBaseColor = 0xFF204060;
   offsets.backgroundAddedColor = 0x80000000;
   row("pulse, characters cut off, a background", offsets);
+  Design glowing = movingDesign(MotionKind::Pulse);
+  glowing.effects.glow = {true, 0xC0FFE000u, 4, 1};
+  row("pulse with a glow", glowing);
   row("light-up", movingDesign(MotionKind::LightUp));
   Design noOutline = movingDesign(MotionKind::LightUp);
   noOutline.outlineThickness = 0;
@@ -140,22 +143,37 @@ void TestMotion::colourOnlyMotionsAreStillDesignsOfOtherColours_data() {
   QTest::addColumn<double>("phase");
   QTest::addColumn<quint32>("textBaseColor");
   QTest::addColumn<quint32>("outlineColor");
+  QTest::addColumn<quint32>("glowColor");
   Design pulse = movingDesign(MotionKind::Pulse);
   pulse.motion.pulseMinimum = 20;
+  const quint32 glowOff = pulse.effects.glow.color;
   // The outline's alpha along a cosine: full at 0, the minimum halfway, back up.
-  QTest::newRow("pulse at its start: full") << pulse << 0.0 << 0xFFFF8000u << 0xFFFFFFFFu;
+  QTest::newRow("pulse at its start: full")
+      << pulse << 0.0 << 0xFFFF8000u << 0xFFFFFFFFu << glowOff;
   QTest::newRow("pulse halfway: the minimum, 20 % of 255")
-      << pulse << 0.5 << 0xFFFF8000u << 0x33FFFFFFu;
-  QTest::newRow("pulse at a quarter: 60 %") << pulse << 0.25 << 0xFFFF8000u << 0x99FFFFFFu;
+      << pulse << 0.5 << 0xFFFF8000u << 0x33FFFFFFu << glowOff;
+  QTest::newRow("pulse at a quarter: 60 %")
+      << pulse << 0.25 << 0xFFFF8000u << 0x99FFFFFFu << glowOff;
+  // A glow breathes with the outline, from its own alpha (192).
+  Design glowing = pulse;
+  glowing.effects.glow = {true, 0xC0FFE000u, 4, 1};
+  QTest::newRow("pulse with a glow, halfway: 20 % of 192")
+      << glowing << 0.5 << 0xFFFF8000u << 0x33FFFFFFu << 0x26FFE000u;
+  QTest::newRow("pulse with a glow, at a quarter: 60 % of 192")
+      << glowing << 0.25 << 0xFFFF8000u << 0x99FFFFFFu << 0x73FFE000u;
+  Design glowOffColoured = pulse;
+  glowOffColoured.effects.glow.color = 0xC0FFE000u; // switched off: left as it is
+  QTest::newRow("pulse with a glow switched off")
+      << glowOffColoured << 0.5 << 0xFFFF8000u << 0x33FFFFFFu << 0xC0FFE000u;
   Design solid = movingDesign(MotionKind::ColourCycle, 0);
   solid.textAddedColor = 0xFF404040; // a grey: unused by a solid fill, and it has no hue
   // 0xFF8000 is hue 30; a third of the loop turns it by 120 degrees to hue 150.
   QTest::newRow("colour cycle, a third: hue + 120")
-      << solid << 1.0 / 3 << QColor::fromHsv(150, 255, 255).rgba() << 0xFFFFFFFFu;
+      << solid << 1.0 / 3 << QColor::fromHsv(150, 255, 255).rgba() << 0xFFFFFFFFu << glowOff;
   Design grey = solid;
   grey.textBaseColor = 0xFF808080;
   QTest::newRow("colour cycle of a grey: no hue to turn")
-      << grey << 0.5 << 0xFF808080u << 0xFFFFFFFFu;
+      << grey << 0.5 << 0xFF808080u << 0xFFFFFFFFu << glowOff;
 }
 
 void TestMotion::colourOnlyMotionsAreStillDesignsOfOtherColours() {
@@ -163,9 +181,11 @@ void TestMotion::colourOnlyMotionsAreStillDesignsOfOtherColours() {
   QFETCH(double, phase);
   QFETCH(quint32, textBaseColor);
   QFETCH(quint32, outlineColor);
+  QFETCH(quint32, glowColor);
   Design expected = design;
   expected.textBaseColor = textBaseColor;
   expected.outlineColor = outlineColor;
+  expected.effects.glow.color = glowColor;
   QCOMPARE(motionFrameValues(design, phase).design, expected);
   // Drawn by the still path of every export, with no motion step of its own.
   QCOMPARE(motionStillFrame(design, phase), stillExport(expected));
