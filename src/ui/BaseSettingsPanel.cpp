@@ -13,7 +13,9 @@
 #include <QGroupBox>
 #include <QLabel>
 
-BaseSettingsPanel::BaseSettingsPanel(QWidget *parent) : QFrame(parent) {
+BaseSettingsPanel::BaseSettingsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
+                                     ErrorReporter &errors, QWidget *parent)
+    : QFrame(parent) {
   setupUi(this);
   namespace T = ImageBaseSettingTexts;
   const std::pair<QWidget *, const char *> captions[] = {
@@ -25,17 +27,11 @@ BaseSettingsPanel::BaseSettingsPanel(QWidget *parent) : QFrame(parent) {
     widget->setProperty(qobject_cast<QGroupBox *>(widget) ? "title" : "text",
                         ImageBaseSettingTexts::text(caption));
   gradientTypeCombo->addItems(fillModeNames());
-
-  for (ColorButton *button : {gradientBaseColorButton, gradientAddColorButton})
-    connect(button, &ColorButton::clicked, this, [this, button] {
-      if (chooser_)
-        chooser_->showFor(button);
-    });
+  bindControls(document, chooser, errors);
 }
 
-void BaseSettingsPanel::setColorChooser(ColorChooser *chooser) { chooser_ = chooser; }
-
-void BaseSettingsPanel::setDocument(tallymint::DesignDocument *document) {
+void BaseSettingsPanel::bindControls(tallymint::DesignDocument *document, ColorChooser *chooser,
+                                     ErrorReporter &errors) {
   namespace T = ImageBaseSettingTexts;
   using namespace DesignBindings;
   using tallymint::Design;
@@ -58,19 +54,19 @@ void BaseSettingsPanel::setDocument(tallymint::DesignDocument *document) {
       [document](int mode) {
         document->setBackgroundFillMode(mode, ImageBaseSettingTexts::text(T::BGColor));
       },
-      [this] { return chooser_; }, this)
+      chooser, errors, this)
       ->setGeometry(24, 272, 80, 24);
   const QString baseName = QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::text(T::BGColor),
                                                        ImageBaseSettingTexts::text(T::BaseColor));
   bindColorButton(
-      gradientBaseColorButton, document,
+      gradientBaseColorButton, document, chooser,
       [](const Design &d) { return QRgb(d.backgroundBaseColor); },
       [document, baseName](QRgb color) { document->setBackgroundBaseColor(color, baseName); },
       baseName);
   const QString addedName = QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::text(T::BGColor),
                                                         ImageBaseSettingTexts::text(T::AddColor));
   bindColorButton(
-      gradientAddColorButton, document,
+      gradientAddColorButton, document, chooser,
       [](const Design &d) { return QRgb(d.backgroundAddedColor); },
       [document, addedName](QRgb color) { document->setBackgroundAddedColor(color, addedName); },
       addedName);

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class ColorButton;
 class ColorChooser;
+class ErrorReporter;
 namespace tallymint {
 class DesignDocument;
 }
@@ -38,13 +39,12 @@ inline const char *const AddColor = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "
 class BaseSettingsPanel : public QFrame, public Ui::BaseSettingsPanelForm {
   Q_OBJECT
 public:
-  explicit BaseSettingsPanel(QWidget *parent = nullptr);
-
-  /// Binds the controls to `document`'s design (which outlives the panel).
-  void setDocument(tallymint::DesignDocument *document);
-  /// The chooser the colour buttons open; none until set.
-  void setColorChooser(ColorChooser *chooser);
+  /// The controls show and edit `document`'s design; the colour buttons open `chooser`; an
+  /// image fill that cannot be read goes to `errors`. All three outlive the panel.
+  BaseSettingsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
+                    ErrorReporter &errors, QWidget *parent = nullptr);
 
 private:
-  ColorChooser *chooser_ = nullptr;
+  void bindControls(tallymint::DesignDocument *document, ColorChooser *chooser,
+                    ErrorReporter &errors);
 };

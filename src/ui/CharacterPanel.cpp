@@ -10,7 +10,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-CharacterPanel::CharacterPanel(QWidget *parent) : QFrame(parent) {
+CharacterPanel::CharacterPanel(tallymint::DesignDocument *document, int index, QWidget *parent)
+    : QFrame(parent), index_(index) {
   setupUi(this);
   setFixedSize(318, 276);
   namespace T = IndividualSettingTexts;
@@ -21,13 +22,14 @@ CharacterPanel::CharacterPanel(QWidget *parent) : QFrame(parent) {
   ownSizeCheckBox->setText(IndividualSettingTexts::text(T::Enabled));
   ownSizeLabel->setText(IndividualSettingTexts::text(T::Size));
   centreCharacterButton->setText(CounterCheckTexts::CentreCharacter);
+  bindControls(document);
 }
 
-void CharacterPanel::setDocument(tallymint::DesignDocument *document, int index) {
+void CharacterPanel::bindControls(tallymint::DesignDocument *document) {
   namespace T = IndividualSettingTexts;
   using namespace DesignBindings;
   using tallymint::Design;
-  index_ = index;
+  const int index = index_;
   const auto ch = [index](const Design &d) { return d.characters[size_t(index)]; };
   // The offset pair and the own-size pair are each written together, as their boxes show them.
   auto writeOffset = [this, document, index](const char *caption) {

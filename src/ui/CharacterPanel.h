@@ -35,13 +35,15 @@ inline const char *const Size = QT_TRANSLATE_NOOP("IndividualSettingTexts", "サ
 class CharacterPanel : public QFrame, public Ui::CharacterPanelForm {
   Q_OBJECT
 public:
-  explicit CharacterPanel(QWidget *parent = nullptr);
+  /// Shows and edits character `index` (0..14) of `document`'s design (which outlives the
+  /// panel).
+  CharacterPanel(tallymint::DesignDocument *document, int index, QWidget *parent = nullptr);
 
-  /// Binds the panel to character `index` (0..14) of `document`'s design.
-  void setDocument(tallymint::DesignDocument *document, int index);
-  /// The character this panel edits; -1 until bound.
+  /// The character this panel edits.
   int characterIndex() const { return index_; }
 
 private:
-  int index_ = -1;
+  void bindControls(tallymint::DesignDocument *document);
+
+  int index_;
 };

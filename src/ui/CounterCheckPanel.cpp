@@ -15,8 +15,11 @@ constexpr QSize PanelSize(833, 306);
 const QString MessageStyle = QStringLiteral("color: #C00000;");
 } // namespace
 
-CounterCheckPanel::CounterCheckPanel(QWidget *parent)
-    : QFrame(parent), sampleText_(QString::fromLatin1(tallymint::DefaultSampleText)) {
+CounterCheckPanel::CounterCheckPanel(tallymint::DesignDocument *document,
+                                     const tallymint::DesignRenderer *renderer,
+                                     ColorChooser *chooser, QWidget *parent)
+    : QFrame(parent), document_(document), renderer_(renderer),
+      sampleText_(QString::fromLatin1(tallymint::DefaultSampleText)) {
   setupUi(this);
   setFixedSize(PanelSize);
   namespace T = CounterCheckTexts;
@@ -38,28 +41,17 @@ CounterCheckPanel::CounterCheckPanel(QWidget *parent)
   // The page colour is the page's, not the design's: no binding and no step name, so a
   // chooser session on it stays out of the document's undo history.
   connect(pageColorButton, &ColorButton::valueChanged, this, &CounterCheckPanel::showSample);
-  connect(pageColorButton, &QAbstractButton::clicked, this, [this] {
-    if (chooser_)
-      chooser_->showFor(pageColorButton);
-  });
+  connect(pageColorButton, &QAbstractButton::clicked, chooser,
+          [this, chooser] { chooser->edit(pageColorButton); });
   connect(pageTransparentSwitch, &Switch::valueChanged, this, [this](bool transparent) {
     pageColorButton->setEnabled(!transparent);
     showSample();
   });
   connect(fitFontSizeButton, &QPushButton::clicked, this, &CounterCheckPanel::fitFontSize);
-}
 
-void CounterCheckPanel::setColorChooser(ColorChooser *chooser) { chooser_ = chooser; }
-
-void CounterCheckPanel::setDocument(tallymint::DesignDocument *document) {
-  document_ = document;
   connect(document_, &tallymint::DesignDocument::changed, this,
           &CounterCheckPanel::onDesignChanged);
   showReport();
-}
-
-void CounterCheckPanel::setRenderer(const tallymint::DesignRenderer *renderer) {
-  renderer_ = renderer;
   // Either strip may change alone; the sample shows both.
   connect(renderer_, &tallymint::DesignRenderer::backgroundStripChanged, this,
           &CounterCheckPanel::showSample);
@@ -106,7 +98,7 @@ void CounterCheckPanel::onSampleTextEdited(const QString &text) {
 
 void CounterCheckPanel::showSample() {
   // Nothing to compose before the renderer's first render.
-  if (!renderer_ || renderer_->textStrip().isNull())
+  if (renderer_->textStrip().isNull())
     return;
   const tallymint::SampleOptions options = sampleOptions();
   QImage sample;
@@ -131,8 +123,6 @@ void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) 
 }
 
 void CounterCheckPanel::showReport() {
-  if (!document_)
-    return;
   const QList<tallymint::CharacterFit> fits = tallymint::clippedCharacters(document_->design());
   fitReportText->setPlainText(tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
   QList<int> indexes;
@@ -145,8 +135,6 @@ void CounterCheckPanel::showReport() {
 }
 
 void CounterCheckPanel::fitFontSize() {
-  if (!document_)
-    return;
   if (tallymint::fitFontSizeToCells(*document_))
     fitMessageLabel->clear();
   else

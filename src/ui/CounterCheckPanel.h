@@ -22,13 +22,11 @@ class CounterCheckPanel : public QFrame, public Ui::CounterCheckPanelForm {
 public:
   static constexpr QRgb DefaultPageColor = 0xFFFFFFFF;
 
-  explicit CounterCheckPanel(QWidget *parent = nullptr);
-
-  void setColorChooser(ColorChooser *chooser);
-  /// Reports on `document`'s design now and after every change.
-  void setDocument(tallymint::DesignDocument *document);
-  /// Composes the sample from `renderer`'s strips now and whenever it redraws one.
-  void setRenderer(const tallymint::DesignRenderer *renderer);
+  /// Reports on `document`'s design now and after every change; composes the sample from
+  /// `renderer`'s strips whenever it redraws one; the page colour button opens `chooser`.
+  /// All three outlive the panel.
+  CounterCheckPanel(tallymint::DesignDocument *document, const tallymint::DesignRenderer *renderer,
+                    ColorChooser *chooser, QWidget *parent = nullptr);
   /// The preview's display scale, 1 or 2; the sample is composed at it.
   void setScale(int scale);
 
@@ -55,9 +53,8 @@ private:
   void showSample();
   void showReport();
 
-  tallymint::DesignDocument *document_ = nullptr;
-  const tallymint::DesignRenderer *renderer_ = nullptr;
-  ColorChooser *chooser_ = nullptr;
+  tallymint::DesignDocument *document_;
+  const tallymint::DesignRenderer *renderer_;
   QString sampleText_;
   int scale_ = 1;
   QList<int> clipped_;

@@ -2,7 +2,7 @@
 
 #include "ColorChooser.h"
 #include "ControlTips.h"
-#include "ErrorReport.h"
+#include "ErrorReporter.h"
 #include "ExportDialogTexts.h"
 #include "FileDialogRun.h"
 #include "export/ExportOptionsStore.h"
@@ -47,8 +47,8 @@ bool usesPalette(ExportImageType type) {
 } // namespace
 
 ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChooser *chooser,
-                           QWidget *parent)
-    : QDialog(parent), renderer_(renderer), chooser_(chooser),
+                           ErrorReporter &errors, QWidget *parent)
+    : QDialog(parent), renderer_(renderer), chooser_(chooser), errors_(errors),
       targetDialog_(new QFileDialog(this)) {
   setupUi(this);
   targetDialog_->setObjectName(QStringLiteral("TargetDialog"));
@@ -96,12 +96,9 @@ ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChoos
   });
   // The matte is the dialog's own colour: the chooser edits the button, and the button is
   // bound to nothing of the design, so a session leaves the design and its undo stack alone.
-  connect(matteButton, &ColorButton::clicked, this, [this] {
-    if (chooser_)
-      chooser_->showFor(matteButton);
-  });
+  connect(matteButton, &ColorButton::clicked, this, [this] { chooser_->edit(matteButton); });
   connect(browseButton, &QPushButton::clicked, this,
-          [this] { runCommand([this] { browseTarget(); }); });
+          [this] { runCommand(errors_, [this] { browseTarget(); }); });
   connect(exportButton, &QPushButton::clicked, this, &ExportDialog::exportFiles);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -281,7 +278,7 @@ void ExportDialog::browseTarget() {
 
 void ExportDialog::exportFiles() {
   bool written = false;
-  runCommand([&] {
+  runCommand(errors_, [&] {
     const tallymint::ExportOptions chosen = options();
     if (!darkProblem_.isEmpty() && tallymint::takesDarkPair(chosen.layout))
       throw tallymint::TallymintError(darkProblem_);
@@ -328,7 +325,7 @@ void ExportDialog::addPairControls() {
     onChoiceChanged();
   });
   connect(Button_BrowseDark, &QPushButton::clicked, this,
-          [this] { runCommand([this] { browseDarkDesign(); }); });
+          [this] { runCommand(errors_, [this] { browseDarkDesign(); }); });
 }
 
 void ExportDialog::loadDarkDesign() {
@@ -367,7 +364,7 @@ void ExportDialog::browseDarkDesign() {
 
 void ExportDialog::done(int result) {
   // A chooser still open on the matte button would outlive the button it edits.
-  if (chooser_ && chooser_->isVisible())
+  if (chooser_->isVisible())
     chooser_->close();
   QDialog::done(result);
 }

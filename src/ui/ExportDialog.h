@@ -16,6 +16,7 @@
 #include <memory>
 
 class ColorChooser;
+class ErrorReporter;
 class QFileDialog;
 namespace tallymint {
 class DesignRenderer;
@@ -24,10 +25,11 @@ class DesignRenderer;
 class ExportDialog : public QDialog, public Ui::ExportDialogForm {
   Q_OBJECT
 public:
-  /// `renderer` (whose design is exported) and `chooser` (opened by the matte button) outlive
-  /// the dialog. The dialog opens with the choices of the last successful export.
+  /// `renderer` (whose design is exported), `chooser` (opened by the matte button) and
+  /// `errors` (where a failed export is shown) outlive the dialog. The dialog opens with the
+  /// choices of the last successful export.
   ExportDialog(const tallymint::DesignRenderer *renderer, ColorChooser *chooser,
-               QWidget *parent = nullptr);
+               ErrorReporter &errors, QWidget *parent = nullptr);
   ~ExportDialog() override;
 
   /// The choices the controls show.
@@ -79,6 +81,7 @@ private:
 
   const tallymint::DesignRenderer *renderer_;
   ColorChooser *chooser_;
+  ErrorReporter &errors_;
   QFileDialog *targetDialog_;
   QImage preview_;
   /// The names of the files the last build made, as buildExport() names them.

@@ -4,7 +4,7 @@
 
 #include "ColorChooser.h"
 #include "DesignBindings.h"
-#include "ErrorReport.h"
+#include "ErrorReporter.h"
 #include "FileDialogRun.h"
 #include "FillModeNames.h"
 #include "FontEnumeration.h"
@@ -33,7 +33,9 @@ namespace {
 constexpr QSize SwitchSize(32, 21);
 } // namespace
 
-FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
+FontSettingsPanel::FontSettingsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
+                                     ErrorReporter &errors, QWidget *parent)
+    : QFrame(parent), document_(document), errors_(errors) {
   setupUi(this);
   namespace T = ImageFontSettingTexts;
   const std::pair<QGroupBox *, const char *> groups[] = {
@@ -88,28 +90,22 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
   fontFileButton->setGeometry(480, 20, 105, 22);
   connect(fontFileButton, &QPushButton::clicked, fontFileAction, &QAction::trigger);
   connect(fontFileAction, &QAction::triggered, this,
-          [this] { runCommand([this] { chooseFontFile(); }); });
+          [this] { runCommand(errors_, [this] { chooseFontFile(); }); });
   FontFileDialog = new QFileDialog(this);
   FontFileDialog->setObjectName(QStringLiteral("FontFileDialog"));
 
   connect(characterSetCombo, &PopupBox::valueChanged, this,
           &FontSettingsPanel::onCharacterSetChanged);
   connect(fontList, &FontListBox::faceClicked, this, &FontSettingsPanel::onFaceClicked);
-  for (ColorButton *button : {gradientBaseColorButton, gradientAddColorButton, outlineColorButton})
-    connect(button, &ColorButton::clicked, this, [this, button] {
-      if (chooser_)
-        chooser_->showFor(button);
-    });
   resetCharacterSet();
+  bindControls(chooser);
 }
 
-void FontSettingsPanel::setColorChooser(ColorChooser *chooser) { chooser_ = chooser; }
-
-void FontSettingsPanel::setDocument(tallymint::DesignDocument *document) {
+void FontSettingsPanel::bindControls(ColorChooser *chooser) {
   namespace T = ImageFontSettingTexts;
   using namespace DesignBindings;
   using tallymint::Design;
-  document_ = document;
+  tallymint::DesignDocument *document = document_;
   auto name = [](const char *group, const char *item = nullptr) {
     return item ? QStringLiteral("%1 %2").arg(ImageFontSettingTexts::text(group),
                                               ImageFontSettingTexts::text(item))
@@ -147,21 +143,23 @@ void FontSettingsPanel::setDocument(tallymint::DesignDocument *document) {
   // The five two-colour fills, then the gradient and image fills with their 編集… button.
   bindFillList(
       gradientTypeCombo, FillLayer::Text, document,
-      [document, name](int mode) { document->setTextFillMode(mode, name(T::FontColor)); },
-      [this] { return chooser_; }, fontGroup)
+      [document, name](int mode) { document->setTextFillMode(mode, name(T::FontColor)); }, chooser,
+      errors_, fontGroup)
       ->setGeometry(272, 256, 137, 24);
   const QString baseName = name(T::FontColor, T::BaseColor);
   bindColorButton(
-      gradientBaseColorButton, document, [](const Design &d) { return QRgb(d.textBaseColor); },
+      gradientBaseColorButton, document, chooser,
+      [](const Design &d) { return QRgb(d.textBaseColor); },
       [document, baseName](QRgb color) { document->setTextBaseColor(color, baseName); }, baseName);
   const QString addedName = name(T::FontColor, T::AddColor);
   bindColorButton(
-      gradientAddColorButton, document, [](const Design &d) { return QRgb(d.textAddedColor); },
+      gradientAddColorButton, document, chooser,
+      [](const Design &d) { return QRgb(d.textAddedColor); },
       [document, addedName](QRgb color) { document->setTextAddedColor(color, addedName); },
       addedName);
   const QString outlineName = name(T::OuterLine, T::OuterLineColor);
   bindColorButton(
-      outlineColorButton, document, [](const Design &d) { return QRgb(d.outlineColor); },
+      outlineColorButton, document, chooser, [](const Design &d) { return QRgb(d.outlineColor); },
       [document, outlineName](QRgb color) { document->setOutlineColor(color, outlineName); },
       outlineName);
   // Unsigned: a stored 4294967295 shows as 2, not as 0.
@@ -209,8 +207,6 @@ void FontSettingsPanel::onFaceClicked() {
     return;
   const QString face = fontList->selectedFaceName();
   currentFontLabel->setText(face);
-  if (!document_)
-    return;
   const QString stepName = ImageFontSettingTexts::text(ImageFontSettingTexts::FontSelect);
   // Another face of the list is an installed one (or one added by name): the design no
   // longer takes its face from the file.
@@ -225,8 +221,6 @@ void FontSettingsPanel::onFaceClicked() {
 }
 
 void FontSettingsPanel::showCurrentFace() {
-  if (!document_)
-    return;
   const tallymint::DesignFont &font = document_->design().font;
   currentFontLabel->setText(font.file.isEmpty()
                                 ? font.family
@@ -240,8 +234,6 @@ void FontSettingsPanel::loadFontFile(const QString &path) {
   const QList<QListWidgetItem *> shown = fontList->findItems(families.first(), Qt::MatchExactly);
   if (!shown.isEmpty())
     fontList->setCurrentItem(shown.first());
-  if (!document_)
-    return;
   tallymint::Design design = document_->design();
   design.font.family = families.first();
   design.font.file = QFileInfo(path).absoluteFilePath();

@@ -16,6 +16,7 @@ class QPushButton;
 class QLabel;
 class ColorButton;
 class ColorChooser;
+class ErrorReporter;
 namespace tallymint {
 class DesignDocument;
 }
@@ -61,12 +62,10 @@ inline const char *const OuterLineTickness = QT_TRANSLATE_NOOP("ImageFontSetting
 class FontSettingsPanel : public QFrame, public Ui::FontSettingsPanelForm {
   Q_OBJECT
 public:
-  explicit FontSettingsPanel(QWidget *parent = nullptr);
-
-  /// Binds the controls to `document`'s design (which outlives the panel).
-  void setDocument(tallymint::DesignDocument *document);
-  /// The chooser the colour buttons open; none until set.
-  void setColorChooser(ColorChooser *chooser);
+  /// The controls show and edit `document`'s design; the colour buttons open `chooser`; a
+  /// font or image file that cannot be used goes to `errors`. All three outlive the panel.
+  FontSettingsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
+                    ErrorReporter &errors, QWidget *parent = nullptr);
   /// Back to the first character set ("SHIFTJIS_CHARSET") with its faces listed, none
   /// selected: what 設定の初期化 does to the panel besides the design.
   void resetCharacterSet();
@@ -92,11 +91,12 @@ public:
   QFileDialog *FontFileDialog = nullptr;
 
 private:
+  void bindControls(ColorChooser *chooser);
   void showCurrentFace();
   void onCharacterSetChanged();
   void onFaceClicked();
 
-  tallymint::DesignDocument *document_ = nullptr;
-  ColorChooser *chooser_ = nullptr;
+  tallymint::DesignDocument *document_;
+  ErrorReporter &errors_;
   qint32 characterSet_ = 0;
 };

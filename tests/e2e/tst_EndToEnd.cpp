@@ -12,7 +12,6 @@
 #include "DesignText.h"
 #include "EffectsPanel.h"
 #include "EffectsTexts.h"
-#include "ErrorReport.h"
 #include "ExportDialog.h"
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
@@ -23,6 +22,7 @@
 #include "MainWindowTexts.h"
 #include "MessageBoxAnswer.h"
 #include "PreviewImage.h"
+#include "RecordingErrorReporter.h"
 #include "TestPreferences.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
@@ -75,11 +75,11 @@ void clickTab(QTabWidget *tabs, int index) {
 
 class TestEndToEnd : public QObject {
   Q_OBJECT
+  RecordingErrorReporter errors; // what the window would have shown in an error box
   std::unique_ptr<tallymint::DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   ColorChooser *chooser = nullptr;
   QTemporaryDir dir;
-  QStringList reported;
   int step = 0;
 
   /// Runs `fill` on the export dialog once the window's その他の形式で書き出し… has opened it,
@@ -167,10 +167,9 @@ private slots:
   void initTestCase() {
     ClearTestPreferences(); // the remembered folders and recent designs stay out of HOME
     QVERIFY(dir.isValid());
-    setErrorReportHook([this](const QString &message) { reported << message; });
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     chooser = window->colorChooser();
     for (QFileDialog *dialog : {window->openDesignDialog, window->saveFileDialog})
       dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -241,7 +240,7 @@ private slots:
     const QString settings = dir.filePath(QStringLiteral("design.TLM_Setting"));
     answerNextFileDialog(window->saveFileDialog, settings);
     window->saveDesignAction->trigger();
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
     QVERIFY(QFile::exists(settings));
     QCOMPARE(document->undoStack()->count(), 5);
 
@@ -278,7 +277,7 @@ private slots:
     // 8. Load it back: the same design, the same strips, the panels showing it.
     answerNextFileDialog(window->openDesignDialog, settings);
     window->loadDesignAction->trigger();
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
     QCOMPARE(design, designed);
     QCOMPARE(base->cellWidthBox->value(), 20);
     QCOMPARE(three->offsetXBox->value(), 4);
@@ -294,7 +293,7 @@ private slots:
     window->exportZelkoNAction->trigger();
     answerNextFileDialog(window->saveFileDialog, dir.filePath(QStringLiteral("program")));
     window->exportZelko2Action->trigger();
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
     const QByteArray programPng = readAll(dir.filePath(QStringLiteral("program.png")));
     const QByteArray programBmp = readAll(dir.filePath(QStringLiteral("program.bmp")));
     QVERIFY(programPng.startsWith("\x89PNG"));
@@ -502,7 +501,7 @@ void TestEndToEnd::aThemeAndALightAndDarkWebKitFromTheExportDialog() {
     dialog->findChild<Switch *>(QStringLiteral("Switch_Caps"))->setChecked(true);
     dialog->setTarget(dir.filePath(QStringLiteral("my-theme")));
   });
-  QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+  QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
   for (const char *name : {"_start.png", "0.png", "9.png", "_end.png", "preview.png", "README.md"})
     QVERIFY2(QFile::exists(dir.filePath(QStringLiteral("my-theme/%1").arg(name))), name);
 
@@ -515,7 +514,7 @@ void TestEndToEnd::aThemeAndALightAndDarkWebKitFromTheExportDialog() {
     emit darkDesign->editingFinished();
     dialog->setTarget(dir.filePath(QStringLiteral("web")));
   });
-  QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+  QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
   const QString page = dir.filePath(QStringLiteral("web/counter.html"));
   QVERIFY(QFile::exists(dir.filePath(QStringLiteral("web/counter-dark.png"))));
   const QImage light = browserShot(page, false, QStringLiteral("web-pair-light"));

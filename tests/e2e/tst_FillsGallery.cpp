@@ -4,12 +4,12 @@
 
 #include "ColorChooser.h"
 #include "DesignText.h"
-#include "ErrorReport.h"
 #include "FillTexts.h"
 #include "FontSettingsPanel.h"
 #include "GalleryDialog.h"
 #include "GradientEditor.h"
 #include "MainWindow.h"
+#include "RecordingErrorReporter.h"
 #include "controls/ColorButton.h"
 #include "controls/GradientStopsBar.h"
 #include "controls/PopupBox.h"
@@ -34,9 +34,9 @@ using namespace tallymint;
 
 class TestFillsGallery : public QObject {
   Q_OBJECT
+  RecordingErrorReporter errors; // what the window would have shown in an error box
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
-  QStringList reported;
   int step = 0;
 
   void screenshot(QWidget *widget, const QString &what) {
@@ -74,9 +74,8 @@ class TestFillsGallery : public QObject {
 private slots:
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true); // the user's own gallery stays untouched
-    setErrorReportHook([this](const QString &message) { reported << message; });
     document = std::make_unique<DesignDocument>(resetDesign(defaultInterfaceFace()));
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
@@ -121,7 +120,7 @@ private slots:
     screenshot(window.get(), QStringLiteral("gold-chosen"));
     document->undo();
     QCOMPARE(document->design(), before);
-    QVERIFY(reported.isEmpty());
+    QVERIFY(errors.messages.isEmpty());
   }
 
   void theGradientEditorIsCancelledOnceAndKeptOnce() {
@@ -160,7 +159,7 @@ private slots:
              FillTexts::MultiStopGradient.text());
     document->undo();
     QCOMPARE(document->design(), before);
-    QVERIFY(reported.isEmpty());
+    QVERIFY(errors.messages.isEmpty());
   }
 };
 

@@ -5,10 +5,10 @@
 #include "BaseSettingsPanel.h"
 #include "ColorChooser.h"
 #include "DesignText.h"
-#include "ErrorReport.h"
 #include "FillModeNames.h"
 #include "MainWindow.h"
 #include "PreviewImage.h"
+#include "RecordingErrorReporter.h"
 #include "StripRenders.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
@@ -45,6 +45,7 @@ Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterface
 class TestBaseSettingsPanel : public QObject {
   Q_OBJECT
 private:
+  RecordingErrorReporter errors; // none expected: cleanup() fails the test on any
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   BaseSettingsPanel *panel() const { return window->baseSettingsPanel; }
@@ -66,15 +67,16 @@ private:
 
 private slots:
   void init() {
-    setErrorReportHook([](const QString &message) { QFAIL(qPrintable(message)); });
+    errors.messages.clear();
     document = std::make_unique<DesignDocument>(resetDesign());
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
   void cleanup() {
     window.reset();
     document.reset();
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(u'\n')));
   }
 
   void showsTheDefaultsAfterStartUpAndAfterAReset() {

@@ -7,6 +7,7 @@
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
 #include "PreviewImage.h"
+#include "RecordingErrorReporter.h"
 #include "StripRenders.h"
 #include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
@@ -41,6 +42,7 @@ Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterface
 class TestCharacterPanel : public QObject {
   Q_OBJECT
 private:
+  RecordingErrorReporter errors;
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   CharacterPanel *panel(int index) const { return window->characterPanel(index); }
@@ -51,7 +53,7 @@ private:
 private slots:
   void init() {
     document = std::make_unique<DesignDocument>(resetDesign());
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }

@@ -13,6 +13,7 @@
 #include "MainWindowTexts.h"
 #include "MotionTexts.h"
 #include "PreviewImage.h"
+#include "RecordingErrorReporter.h"
 #include "SampleImage.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
@@ -75,6 +76,7 @@ bool hasPixel(const QImage &image, const QRect &area, QRgb color) {
 
 class TestCounterCheck : public QObject {
   Q_OBJECT
+  RecordingErrorReporter errors;
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   CounterCheckPanel *check() const { return window->counterCheckPanel; }
@@ -94,7 +96,7 @@ class TestCounterCheck : public QObject {
 
   void start(const Design &design) {
     document = std::make_unique<DesignDocument>(design);
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->settingTabs->setCurrentWidget(window->counterCheckTab);

@@ -5,12 +5,12 @@
 // QSettings run in QStandardPaths' test mode, so the user's own settings are never touched.
 
 #include "ColorChooser.h"
-#include "ErrorReport.h"
 #include "ExportDialog.h"
 #include "ExportDialogTexts.h"
 #include "FileDialogAnswer.h"
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
+#include "RecordingErrorReporter.h"
 #include "ThrownMessage.h"
 #include "controls/HexColorEdit.h"
 #include "controls/Switch.h"
@@ -70,12 +70,12 @@ QStringList sortedFilesIn(const QString &folder) {
 
 class TestExportDialog : public QObject {
   Q_OBJECT
-  QStringList reported_;
+  RecordingErrorReporter errors_; // what the window would have shown in an error box
   std::unique_ptr<DesignDocument> document_;
   std::unique_ptr<MainWindow> window_;
 
   std::unique_ptr<ExportDialog> newDialog() {
-    return std::make_unique<ExportDialog>(window_->renderer(), window_->colorChooser(),
+    return std::make_unique<ExportDialog>(window_->renderer(), window_->colorChooser(), errors_,
                                           window_.get());
   }
 
@@ -104,11 +104,10 @@ private slots:
 
   void init() {
     ClearTestPreferences();
-    reported_.clear();
-    setErrorReportHook([this](const QString &message) { reported_ << message; });
+    errors_.messages.clear();
     document_ =
         std::make_unique<DesignDocument>(tallymint::resetDesign(tallymint::defaultInterfaceFace()));
-    window_ = std::make_unique<MainWindow>(document_.get());
+    window_ = std::make_unique<MainWindow>(document_.get(), errors_);
     // A step of the user's own, which exporting must neither take back nor bury.
     document_->setCellSize(20, 30, QStringLiteral("width"));
   }
@@ -116,7 +115,6 @@ private slots:
   void cleanup() {
     window_.reset();
     document_.reset();
-    setErrorReportHook({});
     ClearTestPreferences();
   }
 
@@ -147,7 +145,7 @@ private slots:
     QCOMPARE(title, ExportDialogTexts::Title);
     QVERIFY(modal);
     QCOMPARE(undoState(), undo);
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(errors_.messages.isEmpty());
   }
 
   void typeListFollowsTheLayout_data() {
@@ -245,7 +243,7 @@ private slots:
     dialog->setTarget(dir.filePath("mine"));
     dialog->show();
     QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
-    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+    QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
     QStringList files{"README.md", "_end.gif", "_start.gif", "preview.png"};
     for (int d = 0; d < 10; ++d)
       files << QStringLiteral("%1.gif").arg(d);
@@ -340,7 +338,7 @@ private slots:
     dialog->show();
     QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
 
-    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+    QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(!dialog->isVisible());
     const bool folder = tallymint::writesFolder(options.layout);
@@ -399,7 +397,7 @@ private slots:
     QCOMPARE(dialog->previewImage().isNull(), knownBeforehand);
     QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
 
-    QCOMPARE(reported_, QStringList{message});
+    QCOMPARE(errors_.messages, QStringList{message});
     QVERIFY(dialog->isVisible()); // the user can correct the choice
     QVERIFY(dialog->writtenPaths().isEmpty());
     // Nothing at all beside the blocking file: no folder, no temporary folder, no file.
@@ -429,7 +427,7 @@ private slots:
       QCOMPARE(first->target(), QString());
       first->setTarget(folder);
       first->exportFiles();
-      QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+      QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
       QCOMPARE(first->result(), int(QDialog::Accepted));
     }
     QCOMPARE(tallymint::loadExportOptions(tallymint::Preferences()), options);

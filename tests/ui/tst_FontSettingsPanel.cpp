@@ -4,13 +4,13 @@
 
 #include "ColorChooser.h"
 #include "DesignText.h"
-#include "ErrorReport.h"
 #include "FileDialogAnswer.h"
 #include "FillModeNames.h"
 #include "FillTexts.h"
 #include "FontEnumeration.h"
 #include "FontSettingsPanel.h"
 #include "MainWindow.h"
+#include "RecordingErrorReporter.h"
 #include "RenamedFont.h"
 #include "controls/ColorButton.h"
 #include "controls/FontListBox.h"
@@ -116,6 +116,7 @@ struct PanelShows {
 class TestFontSettingsPanel : public QObject {
   Q_OBJECT
 private:
+  RecordingErrorReporter errors;
   std::unique_ptr<tallymint::DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   FontSettingsPanel *panel = nullptr;
@@ -177,9 +178,10 @@ private slots:
   void initTestCase() { ClearTestPreferences(); }
   void init() {
     ClearTestPreferences();
+    errors.messages.clear();
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     panel = window->fontSettingsPanel;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -661,11 +663,9 @@ private slots:
     const QStringList items = itemTexts(panel->fontList);
 
     answerNextFileDialog(window->openDesignDialog, loaded);
-    QStringList reported;
-    setErrorReportHook([&](const QString &message) { reported << message; });
     window->loadDesign();
-    setErrorReportHook({});
     // Size 200 and thickness 5 lie outside the boxes' ranges: one notice names both.
+    const QStringList &reported = errors.messages;
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains(QStringLiteral("DigitBaseFont_Size")) &&
                  reported.first().contains(QStringLiteral("DigitOuterLineTickness")),
@@ -754,12 +754,10 @@ private slots:
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write("OTTO not really a font");
     }
-    QStringList reported;
-    setErrorReportHook([&](const QString &message) { reported << message; });
     const Design before = document->design();
     answerNextFileDialog(panel->FontFileDialog, path);
     panel->fontFileAction->trigger();
-    setErrorReportHook({});
+    const QStringList &reported = errors.messages;
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains(path), qPrintable(reported.first()));
     QCOMPARE(document->design(), before);

@@ -2,12 +2,12 @@
 // its control; without a request the interface is Japanese whatever the locale.
 
 #include "ColorChooser.h"
-#include "ErrorReport.h"
 #include "ExportDialog.h"
 #include "FontSettingsPanel.h"
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
+#include "Program.h"
 #include "controls/FontListBox.h"
 #include "document/DesignDocument.h"
 #include "export/ExportFileNames.h"
@@ -161,12 +161,6 @@ QList<Caption> captionsOf(QWidget *root) {
   return captions;
 }
 
-struct Program {
-  std::unique_ptr<tallymint::DesignDocument> document = std::make_unique<tallymint::DesignDocument>(
-      tallymint::resetDesign(tallymint::defaultInterfaceFace()));
-  std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(document.get());
-};
-
 } // namespace
 
 class TestTranslation : public QObject {
@@ -258,7 +252,7 @@ private slots:
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->englishAction->isChecked());
-    ExportDialog dialog(window->renderer(), window->colorChooser(), window);
+    ExportDialog dialog(window->renderer(), window->colorChooser(), *program.errors, window);
     dialog.show();
     window->colorChooser()->show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

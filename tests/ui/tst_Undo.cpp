@@ -8,12 +8,12 @@
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
 #include "DesignText.h"
-#include "ErrorReport.h"
 #include "FileDialogAnswer.h"
 #include "FixedTabWidget.h"
 #include "FontSettingsPanel.h"
 #include "MainWindow.h"
 #include "PreviewImage.h"
+#include "RecordingErrorReporter.h"
 #include "StripRenders.h"
 #include "controls/ColorButton.h"
 #include "controls/FontListBox.h"
@@ -222,9 +222,9 @@ void verifyPreviewIsAFreshRender(const MainWindow &window, const Design &d) {
 
 class TestUndo : public QObject {
   Q_OBJECT
+  RecordingErrorReporter errors; // what the window would have shown in an error box
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
-  QStringList reported;
 
   const Design &design() const { return document->design(); }
   QAction *undoAction() const { return window->undoAction; }
@@ -243,10 +243,9 @@ class TestUndo : public QObject {
 
 private slots:
   void init() {
-    reported.clear();
-    setErrorReportHook([this](const QString &message) { reported << message; });
+    errors.messages.clear();
     document = std::make_unique<DesignDocument>(startDesign());
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
@@ -255,7 +254,6 @@ private slots:
   void cleanup() {
     window.reset();
     document.reset();
-    setErrorReportHook({});
   }
 
   void eachUserEditIsOneNamedStep_data() {
@@ -274,7 +272,7 @@ private slots:
     userEdit.make(*window);
     if (QTest::currentTestFailed())
       return;
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
     const Design after = design();
     QVERIFY(after != before);
     QCOMPARE(document->undoStack()->count(), 1);
@@ -430,7 +428,7 @@ private slots:
     QTemporaryDir dir;
     answerNextFileDialog(window->saveFileDialog, dir.filePath(QStringLiteral("out")));
     window->findChild<QAction *>(action)->trigger();
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
     QVERIFY(QFile::exists(dir.filePath(written)));
     QCOMPARE(document->design(), design);
     QCOMPARE(undoState(), state);
