@@ -91,7 +91,8 @@ void openChooser() {
   state->window->show();
   QApplication::processEvents();
 
-  state->button = state->window->fontSettingsPanel->gradientBaseColorButton;
+  state->button = state->window->fontSettingsPanel->findChild<ColorButton *>(
+      QStringLiteral("gradientBaseColorButton"));
   state->button->setColor(0xFF102030);
   state->chooser = state->window->colorChooser();
   state->button->click(); // opens the chooser's session, as the user's click does

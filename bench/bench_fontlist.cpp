@@ -28,10 +28,11 @@ int ansiFaces = 0;
 
 void rebuildFor(qint32 charSet, int &faces) {
   // Picking the other character set rebuilds the list once, as the user's pick does.
-  panel->characterSetCombo->setItemIndex(charSet == ShiftJisCharSet ? 0 : 1);
-  faces = panel->fontList->count();
+  panel->findChild<PopupBox *>(QStringLiteral("characterSetCombo"))
+      ->setItemIndex(charSet == ShiftJisCharSet ? 0 : 1);
+  faces = panel->findChild<FontListBox *>(QStringLiteral("fontList"))->count();
   // The one layout pass and the paint of the visible items.
-  panel->fontList->viewport()->repaint();
+  panel->findChild<FontListBox *>(QStringLiteral("fontList"))->viewport()->repaint();
   QApplication::processEvents();
 }
 
@@ -42,7 +43,7 @@ void setUpPanel(bench::BenchContext &) {
   auto *errors = new MessageBoxErrorReporter;
   panel = new FontSettingsPanel(document, new ColorChooser(document), *errors);
   // The list starts on the first set; from the second, the very first run rebuilds twice too.
-  panel->characterSetCombo->setItemIndex(1);
+  panel->findChild<PopupBox *>(QStringLiteral("characterSetCombo"))->setItemIndex(1);
   panel->show();
   QApplication::processEvents();
 }

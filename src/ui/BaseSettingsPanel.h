@@ -3,10 +3,11 @@
 /// and shows its values; each user edit becomes one named edit of the document. The colour
 /// buttons open the colour chooser. Widgets carry their role names as objectNames.
 
-#include "ui_BaseSettingsPanel.h"
 #include <QCoreApplication>
 
 #include <QFrame>
+
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -36,15 +37,22 @@ inline const char *const AddColor = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "
 } // namespace ImageBaseSettingTexts
 
 /// The form (BaseSettingsPanel.ui) gives the widgets, named for their role.
-class BaseSettingsPanel : public QFrame, public Ui::BaseSettingsPanelForm {
+namespace Ui {
+class BaseSettingsPanelForm;
+}
+
+class BaseSettingsPanel : public QFrame {
   Q_OBJECT
 public:
   /// The controls show and edit `document`'s design; the colour buttons open `chooser`; an
   /// image fill that cannot be read goes to `errors`. All three outlive the panel.
   BaseSettingsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
                     ErrorReporter &errors, QWidget *parent = nullptr);
+  ~BaseSettingsPanel() override;
 
 private:
   void bindControls(tallymint::DesignDocument *document, ColorChooser *chooser,
                     ErrorReporter &errors);
+
+  std::unique_ptr<Ui::BaseSettingsPanelForm> ui;
 };

@@ -3,10 +3,11 @@
 /// character of the document's design. It shows that character's offset and own size; each
 /// user edit becomes one named edit of the document.
 
-#include "ui_CharacterPanel.h"
 #include <QCoreApplication>
 
 #include <QFrame>
+
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -32,12 +33,17 @@ inline const char *const Size = QT_TRANSLATE_NOOP("IndividualSettingTexts", "サ
 } // namespace IndividualSettingTexts
 
 /// The form (CharacterPanel.ui) gives the widgets, named for their role.
-class CharacterPanel : public QFrame, public Ui::CharacterPanelForm {
+namespace Ui {
+class CharacterPanelForm;
+}
+
+class CharacterPanel : public QFrame {
   Q_OBJECT
 public:
   /// Shows and edits character `index` (0..14) of `document`'s design (which outlives the
   /// panel).
   CharacterPanel(tallymint::DesignDocument *document, int index, QWidget *parent = nullptr);
+  ~CharacterPanel() override;
 
   /// The character this panel edits.
   int characterIndex() const { return index_; }
@@ -45,5 +51,6 @@ public:
 private:
   void bindControls(tallymint::DesignDocument *document);
 
+  std::unique_ptr<Ui::CharacterPanelForm> ui;
   int index_;
 };

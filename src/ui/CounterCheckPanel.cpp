@@ -1,4 +1,5 @@
 #include "CounterCheckPanel.h"
+#include "ui_CounterCheckPanel.h"
 
 #include "ColorChooser.h"
 #include "CounterCheckTexts.h"
@@ -18,36 +19,36 @@ const QString MessageStyle = QStringLiteral("color: #C00000;");
 CounterCheckPanel::CounterCheckPanel(tallymint::DesignDocument *document,
                                      const tallymint::DesignRenderer *renderer,
                                      ColorChooser *chooser, QWidget *parent)
-    : QFrame(parent), document_(document), renderer_(renderer),
-      sampleText_(QString::fromLatin1(tallymint::DefaultSampleText)) {
-  setupUi(this);
+    : QFrame(parent), ui(std::make_unique<Ui::CounterCheckPanelForm>()), document_(document),
+      renderer_(renderer), sampleText_(QString::fromLatin1(tallymint::DefaultSampleText)) {
+  ui->setupUi(this);
   setFixedSize(PanelSize);
   namespace T = CounterCheckTexts;
-  sampleGroup->setTitle(T::SampleGroup);
-  sampleTextLabel->setText(T::SampleText);
-  paddingLabel->setText(T::Padding);
-  pageColorLabel->setText(T::PageColor);
-  pageTransparentLabel->setText(T::Transparent);
-  reportGroup->setTitle(T::ReportGroup);
-  fitFontSizeButton->setText(T::FitFontSize);
-  sampleMessageLabel->setStyleSheet(MessageStyle);
-  fitMessageLabel->setStyleSheet(MessageStyle);
-  paddingBox->setRange(0, tallymint::MaxSamplePadding);
-  sampleTextEdit->setText(sampleText_);
-  pageColorButton->setColor(DefaultPageColor);
+  ui->sampleGroup->setTitle(T::SampleGroup);
+  ui->sampleTextLabel->setText(T::SampleText);
+  ui->paddingLabel->setText(T::Padding);
+  ui->pageColorLabel->setText(T::PageColor);
+  ui->pageTransparentLabel->setText(T::Transparent);
+  ui->reportGroup->setTitle(T::ReportGroup);
+  ui->fitFontSizeButton->setText(T::FitFontSize);
+  ui->sampleMessageLabel->setStyleSheet(MessageStyle);
+  ui->fitMessageLabel->setStyleSheet(MessageStyle);
+  ui->paddingBox->setRange(0, tallymint::MaxSamplePadding);
+  ui->sampleTextEdit->setText(sampleText_);
+  ui->pageColorButton->setColor(DefaultPageColor);
 
-  connect(sampleTextEdit, &QLineEdit::textEdited, this, &CounterCheckPanel::onSampleTextEdited);
-  connect(paddingBox, &NumberBox::valueChanged, this, &CounterCheckPanel::showSample);
+  connect(ui->sampleTextEdit, &QLineEdit::textEdited, this, &CounterCheckPanel::onSampleTextEdited);
+  connect(ui->paddingBox, &NumberBox::valueChanged, this, &CounterCheckPanel::showSample);
   // The page colour is the page's, not the design's: no binding and no step name, so a
   // chooser session on it stays out of the document's undo history.
-  connect(pageColorButton, &ColorButton::valueChanged, this, &CounterCheckPanel::showSample);
-  connect(pageColorButton, &QAbstractButton::clicked, chooser,
-          [this, chooser] { chooser->edit(pageColorButton); });
-  connect(pageTransparentSwitch, &Switch::valueChanged, this, [this](bool transparent) {
-    pageColorButton->setEnabled(!transparent);
+  connect(ui->pageColorButton, &ColorButton::valueChanged, this, &CounterCheckPanel::showSample);
+  connect(ui->pageColorButton, &QAbstractButton::clicked, chooser,
+          [this, chooser] { chooser->edit(ui->pageColorButton); });
+  connect(ui->pageTransparentSwitch, &Switch::valueChanged, this, [this](bool transparent) {
+    ui->pageColorButton->setEnabled(!transparent);
     showSample();
   });
-  connect(fitFontSizeButton, &QPushButton::clicked, this, &CounterCheckPanel::fitFontSize);
+  connect(ui->fitFontSizeButton, &QPushButton::clicked, this, &CounterCheckPanel::fitFontSize);
 
   connect(document_, &tallymint::DesignDocument::changed, this,
           &CounterCheckPanel::onDesignChanged);
@@ -60,6 +61,8 @@ CounterCheckPanel::CounterCheckPanel(tallymint::DesignDocument *document,
   showSample();
 }
 
+CounterCheckPanel::~CounterCheckPanel() = default;
+
 void CounterCheckPanel::setScale(int scale) {
   if (scale == scale_)
     return;
@@ -70,11 +73,11 @@ void CounterCheckPanel::setScale(int scale) {
 tallymint::SampleOptions CounterCheckPanel::sampleOptions() const {
   tallymint::SampleOptions options;
   options.text = sampleText_;
-  options.padding = paddingBox->value();
-  if (pageTransparentSwitch->isChecked())
+  options.padding = ui->paddingBox->value();
+  if (ui->pageTransparentSwitch->isChecked())
     options.page.reset();
   else
-    options.page = pageColorButton->color();
+    options.page = ui->pageColorButton->color();
   options.scale = scale_;
   return options;
 }
@@ -84,14 +87,14 @@ void CounterCheckPanel::onSampleTextEdited(const QString &text) {
     // Refused: the field goes back to the last good text, the caret where it was before
     // the refused keystroke, and says why.
     const int caret =
-        qMax(0, sampleTextEdit->cursorPosition() - (text.size() - sampleText_.size()));
-    const QSignalBlocker quiet(sampleTextEdit);
-    sampleTextEdit->setText(sampleText_);
-    sampleTextEdit->setCursorPosition(qMin(caret, int(sampleText_.size())));
-    sampleMessageLabel->setText(CounterCheckTexts::InvalidSampleText);
+        qMax(0, ui->sampleTextEdit->cursorPosition() - (text.size() - sampleText_.size()));
+    const QSignalBlocker quiet(ui->sampleTextEdit);
+    ui->sampleTextEdit->setText(sampleText_);
+    ui->sampleTextEdit->setCursorPosition(qMin(caret, int(sampleText_.size())));
+    ui->sampleMessageLabel->setText(CounterCheckTexts::InvalidSampleText);
     return;
   }
-  sampleMessageLabel->clear();
+  ui->sampleMessageLabel->clear();
   sampleText_ = text;
   showSample();
 }
@@ -104,18 +107,18 @@ void CounterCheckPanel::showSample() {
   QImage sample;
   try {
     sample = tallymint::composeSample(*renderer_, options);
-    if (sampleMessageLabel->text() == CounterCheckTexts::SampleTooLarge)
-      sampleMessageLabel->clear();
+    if (ui->sampleMessageLabel->text() == CounterCheckTexts::SampleTooLarge)
+      ui->sampleMessageLabel->clear();
   } catch (const tallymint::TallymintError &) {
     // A sample beyond the render limits (a long padding of wide cells at 2x) shows nothing.
-    sampleMessageLabel->setText(CounterCheckTexts::SampleTooLarge);
+    ui->sampleMessageLabel->setText(CounterCheckTexts::SampleTooLarge);
   }
-  sampleImage->setImage(sample, !options.page.has_value());
+  ui->sampleImage->setImage(sample, !options.page.has_value());
 }
 
 void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) {
   // A failed fit's message holds until the design changes.
-  fitMessageLabel->clear();
+  ui->fitMessageLabel->clear();
   // The ink of a character depends on its cell, its glyph and its outline only: a fill or
   // background colour never moves it, so it is not measured again (that draws all 15 glyphs).
   if (parts & ReportParts)
@@ -124,7 +127,7 @@ void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) 
 
 void CounterCheckPanel::showReport() {
   const QList<tallymint::CharacterFit> fits = tallymint::clippedCharacters(document_->design());
-  fitReportText->setPlainText(tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
+  ui->fitReportText->setPlainText(tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
   QList<int> indexes;
   for (const tallymint::CharacterFit &fit : fits)
     indexes << fit.index;
@@ -136,7 +139,7 @@ void CounterCheckPanel::showReport() {
 
 void CounterCheckPanel::fitFontSize() {
   if (tallymint::fitFontSizeToCells(*document_))
-    fitMessageLabel->clear();
+    ui->fitMessageLabel->clear();
   else
-    fitMessageLabel->setText(CounterCheckTexts::NoFittingSize);
+    ui->fitMessageLabel->setText(CounterCheckTexts::NoFittingSize);
 }

@@ -7,17 +7,22 @@
 
 #include "document/DesignDocument.h"
 #include "inspect/CounterSample.h"
-#include "ui_CounterCheckPanel.h"
 
 #include <QFrame>
 #include <QList>
+
+#include <memory>
 
 class ColorChooser;
 namespace tallymint {
 class DesignRenderer;
 } // namespace tallymint
 
-class CounterCheckPanel : public QFrame, public Ui::CounterCheckPanelForm {
+namespace Ui {
+class CounterCheckPanelForm;
+}
+
+class CounterCheckPanel : public QFrame {
   Q_OBJECT
 public:
   static constexpr QRgb DefaultPageColor = 0xFFFFFFFF;
@@ -27,6 +32,7 @@ public:
   /// All three outlive the panel.
   CounterCheckPanel(tallymint::DesignDocument *document, const tallymint::DesignRenderer *renderer,
                     ColorChooser *chooser, QWidget *parent = nullptr);
+  ~CounterCheckPanel() override;
   /// The preview's display scale, 1 or 2; the sample is composed at it.
   void setScale(int scale);
 
@@ -53,6 +59,7 @@ private:
   void showSample();
   void showReport();
 
+  std::unique_ptr<Ui::CounterCheckPanelForm> ui;
   tallymint::DesignDocument *document_;
   const tallymint::DesignRenderer *renderer_;
   QString sampleText_;

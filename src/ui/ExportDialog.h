@@ -8,7 +8,6 @@
 /// Widgets carry their names from the form (ExportDialog.ui) as objectNames.
 
 #include "export/ExportOptions.h"
-#include "ui_ExportDialog.h"
 
 #include <QDialog>
 #include <QImage>
@@ -18,11 +17,18 @@
 class ColorChooser;
 class ErrorReporter;
 class QFileDialog;
+class QLineEdit;
+class QPushButton;
+class Switch;
 namespace tallymint {
 class DesignRenderer;
 }
 
-class ExportDialog : public QDialog, public Ui::ExportDialogForm {
+namespace Ui {
+class ExportDialogForm;
+}
+
+class ExportDialog : public QDialog {
   Q_OBJECT
 public:
   /// `renderer` (whose design is exported), `chooser` (opened by the matte button) and
@@ -79,6 +85,7 @@ private:
   void loadDarkDesign();
   void browseDarkDesign();
 
+  std::unique_ptr<Ui::ExportDialogForm> ui;
   const tallymint::DesignRenderer *renderer_;
   ColorChooser *chooser_;
   ErrorReporter &errors_;

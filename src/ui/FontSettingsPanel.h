@@ -5,10 +5,11 @@
 /// document. The character set is the panel's own state: it only refills the font list.
 /// The three colour buttons open the colour chooser.
 
-#include "ui_FontSettingsPanel.h"
 #include <QCoreApplication>
 
 #include <QFrame>
+
+#include <memory>
 
 class QFileDialog;
 class QGroupBox;
@@ -59,13 +60,18 @@ inline const char *const OuterLineTickness = QT_TRANSLATE_NOOP("ImageFontSetting
 } // namespace ImageFontSettingTexts
 
 /// The form (FontSettingsPanel.ui) gives the widgets, named for their role.
-class FontSettingsPanel : public QFrame, public Ui::FontSettingsPanelForm {
+namespace Ui {
+class FontSettingsPanelForm;
+}
+
+class FontSettingsPanel : public QFrame {
   Q_OBJECT
 public:
   /// The controls show and edit `document`'s design; the colour buttons open `chooser`; a
   /// font or image file that cannot be used goes to `errors`. All three outlive the panel.
   FontSettingsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
                     ErrorReporter &errors, QWidget *parent = nullptr);
+  ~FontSettingsPanel() override;
   /// Back to the first character set ("SHIFTJIS_CHARSET") with its faces listed, none
   /// selected: what 設定の初期化 does to the panel besides the design.
   void resetCharacterSet();
@@ -96,6 +102,7 @@ private:
   void onCharacterSetChanged();
   void onFaceClicked();
 
+  std::unique_ptr<Ui::FontSettingsPanelForm> ui;
   tallymint::DesignDocument *document_;
   ErrorReporter &errors_;
   qint32 characterSet_ = 0;

@@ -10,6 +10,7 @@
 #include "GradientEditor.h"
 #include "MainWindow.h"
 #include "RecordingErrorReporter.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/GradientStopsBar.h"
 #include "controls/PopupBox.h"
@@ -48,7 +49,7 @@ class TestFillsGallery : public QObject {
   }
 
   GradientEditor *openEditor() {
-    PopupBox *list = window->fontSettingsPanel->gradientTypeCombo;
+    PopupBox *list = widget<PopupBox>(window->fontSettingsPanel, "gradientTypeCombo");
     list->setItemIndex(list->findText(FillTexts::MultiStopGradient));
     for (QWidget *widget : QApplication::topLevelWidgets())
       if (auto *editor = qobject_cast<GradientEditor *>(widget); editor && editor->isVisible())
@@ -139,7 +140,8 @@ private slots:
     QCoreApplication::processEvents();
     QCOMPARE(document->design(), before);
     QCOMPARE(document->undoStack()->index(), steps);
-    QCOMPARE(window->fontSettingsPanel->gradientTypeCombo->itemIndex(), before.textFillMode);
+    QCOMPARE(widget<PopupBox>(window->fontSettingsPanel, "gradientTypeCombo")->itemIndex(),
+             before.textFillMode);
 
     editor = openEditor();
     QVERIFY(editor);
@@ -155,7 +157,7 @@ private slots:
              (QList<GradientStop>{
                  {0, before.textBaseColor}, {75, 0xFF00FF00}, {100, before.textAddedColor}}));
     QCOMPARE(document->undoStack()->index(), steps + 1);
-    QCOMPARE(window->fontSettingsPanel->gradientTypeCombo->currentText(),
+    QCOMPARE(widget<PopupBox>(window->fontSettingsPanel, "gradientTypeCombo")->currentText(),
              FillTexts::MultiStopGradient.text());
     document->undo();
     QCOMPARE(document->design(), before);

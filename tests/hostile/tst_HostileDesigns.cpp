@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "MainWindowDocumentTexts.h"
 #include "RecordingErrorReporter.h"
+#include "WidgetByName.h"
 #include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
 #include "export/CounterExport.h"
@@ -134,8 +135,8 @@ private slots:
     }
 
     // Still usable: a size edit renders and a reset gives an exportable design again.
-    window->baseSettingsPanel->cellWidthBox->setValue(30);
-    window->baseSettingsPanel->cellHeightBox->setValue(40);
+    widget<NumberBox>(window->baseSettingsPanel, "cellWidthBox")->setValue(30);
+    widget<NumberBox>(window->baseSettingsPanel, "cellHeightBox")->setValue(40);
     QCOMPARE(window->renderer()->textStrip().size(), QSize(450, 40));
     window->resetDesignAction->trigger();
     QVERIFY(tallymint::counterExportProblem(*window->renderer()).isEmpty());

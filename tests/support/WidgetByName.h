@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include <cstdlib>
+#include <memory>
 
 template <typename T> T *widget(const QObject *parent, const char *name) {
   T *found = parent ? parent->findChild<T *>(QString::fromLatin1(name)) : nullptr;
@@ -18,4 +18,9 @@ template <typename T> T *widget(const QObject *parent, const char *name) {
 
 template <typename T> T *widget(const QObject &parent, const char *name) {
   return widget<T>(&parent, name);
+}
+
+template <typename T, typename Parent>
+T *widget(const std::unique_ptr<Parent> &parent, const char *name) {
+  return widget<T>(parent.get(), name);
 }

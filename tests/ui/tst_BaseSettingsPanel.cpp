@@ -10,6 +10,7 @@
 #include "PreviewImage.h"
 #include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
 #include "controls/PopupBox.h"
@@ -52,12 +53,12 @@ private:
   const Design &design() const { return document->design(); }
 
   void checkShowsDefaults() {
-    QCOMPARE(panel()->cellWidthBox->value(), 16);
-    QCOMPARE(panel()->cellHeightBox->value(), 24);
-    QCOMPARE(panel()->gradientTypeCombo->itemIndex(), 0);
-    QCOMPARE(panel()->gradientTypeCombo->currentText(), fillModeNames().at(0));
-    QCOMPARE(panel()->gradientBaseColorButton->color(), 0xFFFFFFFFu);
-    QCOMPARE(panel()->gradientAddColorButton->color(), 0xFFADD8E6u);
+    QCOMPARE(widget<NumberBox>(panel(), "cellWidthBox")->value(), 16);
+    QCOMPARE(widget<NumberBox>(panel(), "cellHeightBox")->value(), 24);
+    QCOMPARE(widget<PopupBox>(panel(), "gradientTypeCombo")->itemIndex(), 0);
+    QCOMPARE(widget<PopupBox>(panel(), "gradientTypeCombo")->currentText(), fillModeNames().at(0));
+    QCOMPARE(widget<ColorButton>(panel(), "gradientBaseColorButton")->color(), 0xFFFFFFFFu);
+    QCOMPARE(widget<ColorButton>(panel(), "gradientAddColorButton")->color(), 0xFFADD8E6u);
     QCOMPARE(design().cellWidth, 16);
     QCOMPARE(design().cellHeight, 24);
     QCOMPARE(design().backgroundFillMode, 0);
@@ -81,9 +82,9 @@ private slots:
 
   void showsTheDefaultsAfterStartUpAndAfterAReset() {
     checkShowsDefaults();
-    panel()->cellWidthBox->setValue(40);
-    panel()->gradientTypeCombo->setItemIndex(3);
-    panel()->gradientAddColorButton->setColor(0x80123456);
+    widget<NumberBox>(panel(), "cellWidthBox")->setValue(40);
+    widget<PopupBox>(panel(), "gradientTypeCombo")->setItemIndex(3);
+    widget<ColorButton>(panel(), "gradientAddColorButton")->setColor(0x80123456);
     QCOMPARE(design().cellWidth, 40);
     QCOMPARE(design().backgroundFillMode, 3);
     QCOMPARE(design().backgroundAddedColor, 0x80123456u);
@@ -139,22 +140,22 @@ private slots:
     const QImage textStrip = window->renderer()->textStrip();
     switch (edit) {
     case 0:
-      panel()->gradientTypeCombo->setItemIndex(2);
+      widget<PopupBox>(panel(), "gradientTypeCombo")->setItemIndex(2);
       QCOMPARE(design().backgroundFillMode, 2);
       break;
     case 1:
-      panel()->gradientTypeCombo->setItemIndex(0);
+      widget<PopupBox>(panel(), "gradientTypeCombo")->setItemIndex(0);
       break;
     case 2:
-      panel()->gradientBaseColorButton->setColor(0xFFFFFFFF);
+      widget<ColorButton>(panel(), "gradientBaseColorButton")->setColor(0xFFFFFFFF);
       QCOMPARE(design().backgroundBaseColor, 0xFFFFFFFFu);
       break;
     case 3:
-      panel()->gradientBaseColorButton->setColor(0xFF800000);
+      widget<ColorButton>(panel(), "gradientBaseColorButton")->setColor(0xFF800000);
       QCOMPARE(design().backgroundBaseColor, 0xFF800000u);
       break;
     case 4:
-      panel()->gradientAddColorButton->setColor(0x7F00FF00);
+      widget<ColorButton>(panel(), "gradientAddColorButton")->setColor(0x7F00FF00);
       QCOMPARE(design().backgroundAddedColor, 0x7F00FF00u);
       break;
     }
@@ -166,7 +167,7 @@ private slots:
   }
 
   void aColourPickedInTheChooserIsStoredAndRenderedLive() {
-    ColorButton *button = panel()->gradientBaseColorButton;
+    ColorButton *button = widget<ColorButton>(panel(), "gradientBaseColorButton");
     ColorChooser *chooser = window->colorChooser();
     StripRenders renders(window->renderer());
     QTest::mouseClick(button, Qt::LeftButton);
@@ -195,7 +196,7 @@ private slots:
   }
 
   void cancellingTheChooserGivesBackTheOpeningColour() {
-    ColorButton *button = panel()->gradientAddColorButton;
+    ColorButton *button = widget<ColorButton>(panel(), "gradientAddColorButton");
     ColorChooser *chooser = window->colorChooser();
     QTest::mouseClick(button, Qt::LeftButton);
     typeInto(chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit")),
@@ -216,9 +217,9 @@ private slots:
     loaded.backgroundFillMode = 7;
     StripRenders renders(window->renderer());
     document->replaceDesign(loaded, QStringLiteral("load"));
-    QCOMPARE(panel()->cellWidthBox->value(), 64);
-    QCOMPARE(panel()->cellHeightBox->value(), 30);
-    QCOMPARE(panel()->gradientTypeCombo->itemIndex(), -1);
+    QCOMPARE(widget<NumberBox>(panel(), "cellWidthBox")->value(), 64);
+    QCOMPARE(widget<NumberBox>(panel(), "cellHeightBox")->value(), 30);
+    QCOMPARE(widget<PopupBox>(panel(), "gradientTypeCombo")->itemIndex(), -1);
     // Showing the values wrote none of them back: the design is the one given, one step,
     // one render of each strip.
     QCOMPARE(design(), loaded);
@@ -227,11 +228,12 @@ private slots:
     QCOMPARE(renders.text.count(), 1);
     QCOMPARE(window->renderer()->backgroundStrip().width(), 1500);
 
-    panel()->cellHeightBox->setValue(31); // the first size edit stores both boxes
+    widget<NumberBox>(panel(), "cellHeightBox")
+        ->setValue(31); // the first size edit stores both boxes
     QCOMPARE(design().cellWidth, 64);
     QCOMPARE(design().cellHeight, 31);
     QCOMPARE(design().backgroundFillMode, 7);
-    panel()->gradientTypeCombo->setItemIndex(1);
+    widget<PopupBox>(panel(), "gradientTypeCombo")->setItemIndex(1);
     QCOMPARE(design().backgroundFillMode, 1);
   }
 
@@ -239,7 +241,7 @@ private slots:
     QScrollArea *scroll = window->stripScrollArea;
     const QSize designArea = window->checkerboardImage->size();
     QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
-    panel()->cellWidthBox->setValue(64); // a 960-pixel strip
+    widget<NumberBox>(panel(), "cellWidthBox")->setValue(64); // a 960-pixel strip
     QVERIFY(window->checkerboardImage->width() >= 960);
     QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
     QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
@@ -252,9 +254,11 @@ private slots:
   }
 
   void keyboardOrderRunsThroughThePanel() {
-    QWidget *expected[] = {panel()->cellWidthBox, panel()->cellHeightBox,
-                           panel()->gradientTypeCombo, panel()->gradientBaseColorButton,
-                           panel()->gradientAddColorButton};
+    QWidget *expected[] = {widget<NumberBox>(panel(), "cellWidthBox"),
+                           widget<NumberBox>(panel(), "cellHeightBox"),
+                           widget<PopupBox>(panel(), "gradientTypeCombo"),
+                           widget<ColorButton>(panel(), "gradientBaseColorButton"),
+                           widget<ColorButton>(panel(), "gradientAddColorButton")};
     for (int i = 0; i + 1 < 5; ++i) {
       // The next widget that Tab can reach, passing over a control's own inner widgets.
       QWidget *next = expected[i]->nextInFocusChain();

@@ -4,6 +4,7 @@
 #include "FontSettingsPanel.h"
 #include "MainWindow.h"
 #include "RecordingErrorReporter.h"
+#include "WidgetByName.h"
 #include "controls/ColorBox.h"
 #include "controls/ColorButton.h"
 #include "controls/ColorListBox.h"
@@ -95,12 +96,12 @@ struct ProgramFixture {
       return {base->findChild<ColorButton *>(QStringLiteral("gradientAddColorButton")),
               &Design::backgroundAddedColor, true, backgroundStep(ImageBaseSettingTexts::AddColor)};
     if (which == QLatin1String("text base"))
-      return {font->gradientBaseColorButton, &Design::textBaseColor, false,
+      return {widget<ColorButton>(font, "gradientBaseColorButton"), &Design::textBaseColor, false,
               fontStep(F::FontColor, F::BaseColor)};
     if (which == QLatin1String("text added"))
-      return {font->gradientAddColorButton, &Design::textAddedColor, false,
+      return {widget<ColorButton>(font, "gradientAddColorButton"), &Design::textAddedColor, false,
               fontStep(F::FontColor, F::AddColor)};
-    return {font->outlineColorButton, &Design::outlineColor, false,
+    return {widget<ColorButton>(font, "outlineColorButton"), &Design::outlineColor, false,
             fontStep(F::OuterLine, F::OuterLineColor)};
   }
   template <typename T> T *part(const char *name) const {

@@ -12,7 +12,11 @@
 #include "MainWindowTexts.h"
 #include "RecordingErrorReporter.h"
 #include "ThrownMessage.h"
+#include "WidgetByName.h"
+#include "controls/ColorButton.h"
 #include "controls/HexColorEdit.h"
+#include "controls/NumberBox.h"
+#include "controls/PopupBox.h"
 #include "controls/Switch.h"
 #include "document/DesignDocument.h"
 #include "export/ExportFileNames.h"
@@ -23,6 +27,9 @@
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 #include "settings/SettingsFile.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 
 #include "TestPreferences.h"
 #include <QAction>
@@ -94,8 +101,8 @@ class TestExportDialog : public QObject {
 
   QList<ExportImageType> listedTypes(const ExportDialog &dialog) const {
     QList<ExportImageType> types;
-    for (int i = 0; i < dialog.imageTypeCombo->count(); ++i)
-      types << ExportImageType(dialog.imageTypeCombo->itemData(i).toInt());
+    for (int i = 0; i < widget<PopupBox>(dialog, "imageTypeCombo")->count(); ++i)
+      types << ExportImageType(widget<PopupBox>(dialog, "imageTypeCombo")->itemData(i).toInt());
     return types;
   }
 
@@ -186,18 +193,22 @@ private slots:
     QCOMPARE(tallymint::effectiveImageType(dialog->options()), chosen);
 
     // As the user picks it: the layout list's entries are in the order of the enumeration.
-    dialog->layoutCombo->setItemIndex(int(to));
-    QCOMPARE(dialog->layoutCombo->currentText(), ExportDialogTexts::layoutText(to));
+    widget<PopupBox>(dialog, "layoutCombo")->setItemIndex(int(to));
+    QCOMPARE(widget<PopupBox>(dialog, "layoutCombo")->currentText(),
+             ExportDialogTexts::layoutText(to));
     QCOMPARE(listedTypes(*dialog), listed);
     QCOMPARE(dialog->options().layout, to);
     QCOMPARE(tallymint::effectiveImageType(dialog->options()), kept);
-    QCOMPARE(dialog->imageTypeCombo->currentText(), ExportDialogTexts::imageTypeText(kept));
-    QCOMPARE(dialog->targetLabel->text(),
+    QCOMPARE(widget<PopupBox>(dialog, "imageTypeCombo")->currentText(),
+             ExportDialogTexts::imageTypeText(kept));
+    QCOMPARE(widget<QLabel>(dialog, "targetLabel")->text(),
              folder ? ExportDialogTexts::TargetFolder : ExportDialogTexts::TargetFile);
     // Names and the character switch belong to the digit files; colours to palette types.
-    QCOMPARE(dialog->namePatternEdit->isEnabled(), to == ExportLayout::Digits);
-    QCOMPARE(dialog->allCharactersSwitch->isEnabled(), to == ExportLayout::Digits);
-    QCOMPARE(dialog->coloursCheckBox->isEnabled(), kept != ExportImageType::Png);
+    QCOMPARE(widget<QLineEdit>(dialog, "namePatternEdit")->isEnabled(), to == ExportLayout::Digits);
+    QCOMPARE(widget<Switch>(dialog, "allCharactersSwitch")->isEnabled(),
+             to == ExportLayout::Digits);
+    QCOMPARE(widget<QCheckBox>(dialog, "coloursCheckBox")->isEnabled(),
+             kept != ExportImageType::Png);
     QVERIFY(dialog->problem().isEmpty());
   }
 
@@ -242,7 +253,7 @@ private slots:
     QCOMPARE(dialog->previewImage().pixel(0, design.cellHeight), qRgb(0, 0, 0));
     dialog->setTarget(dir.filePath("mine"));
     dialog->show();
-    QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
     QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
     QStringList files{"README.md", "_end.gif", "_start.gif", "preview.png"};
     for (int d = 0; d < 10; ++d)
@@ -278,10 +289,14 @@ private slots:
         tallymint::exportPreview(tallymint::buildExport(renderer, options), options.matte);
     QVERIFY(!expected.isNull());
     QCOMPARE(dialog->previewImage(), expected);
-    QCOMPARE(dialog->previewLabel->pixmap().toImage().convertToFormat(expected.format()), expected);
+    QCOMPARE(widget<QLabel>(dialog, "previewLabel")
+                 ->pixmap()
+                 .toImage()
+                 .convertToFormat(expected.format()),
+             expected);
 
     // A new matte through the button redraws the preview at once.
-    dialog->matteButton->setColor(0xFF00A000);
+    widget<ColorButton>(dialog, "matteButton")->setColor(0xFF00A000);
     options.matte = 0xFF00A000;
     QCOMPARE(dialog->options(), options);
     QCOMPARE(dialog->previewImage(),
@@ -336,7 +351,7 @@ private slots:
     dialog->setOptions(options);
     dialog->setTarget(dir.filePath(chosen));
     dialog->show();
-    QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
 
     QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -395,7 +410,7 @@ private slots:
     dialog->show();
     QCOMPARE(dialog->problem(), knownBeforehand ? message : QString());
     QCOMPARE(dialog->previewImage().isNull(), knownBeforehand);
-    QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
 
     QCOMPARE(errors_.messages, QStringList{message});
     QVERIFY(dialog->isVisible()); // the user can correct the choice
@@ -435,15 +450,15 @@ private slots:
     auto second = newDialog();
     QCOMPARE(second->options(), options);
     QCOMPARE(second->target(), folder);
-    QVERIFY(second->coloursCheckBox->isChecked());
-    QCOMPARE(second->coloursBox->value(), 64);
-    QCOMPARE(second->matteButton->color(), QRgb(0xFF336699));
+    QVERIFY(widget<QCheckBox>(second, "coloursCheckBox")->isChecked());
+    QCOMPARE(widget<NumberBox>(second, "coloursBox")->value(), 64);
+    QCOMPARE(widget<ColorButton>(second, "matteButton")->color(), QRgb(0xFF336699));
     // The remembered file target returns with a one-file layout.
-    second->layoutCombo->setItemIndex(int(ExportLayout::Strip10));
+    widget<PopupBox>(second, "layoutCombo")->setItemIndex(int(ExportLayout::Strip10));
     QCOMPARE(second->target(), file);
 
     // A cancelled dialog leaves the remembered choices as they were.
-    second->matteButton->setColor(0xFF000000);
+    widget<ColorButton>(second, "matteButton")->setColor(0xFF000000);
     second->reject();
     QCOMPARE(tallymint::loadExportOptions(tallymint::Preferences()), options);
   }
@@ -464,7 +479,7 @@ private slots:
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
-    QTest::mouseClick(dialog->matteButton, Qt::LeftButton);
+    QTest::mouseClick(widget<ColorButton>(dialog, "matteButton"), Qt::LeftButton);
     QVERIFY(chooser->isVisible());
     auto *hex = chooser->findChild<HexColorEdit *>(QStringLiteral("hexEdit"));
     QVERIFY(hex);
@@ -474,7 +489,7 @@ private slots:
     QTest::keyClicks(hex, QStringLiteral("FF336699"));
     QTest::keyClick(hex, Qt::Key_Return);
     // The chooser writes into the button live; the preview follows, the design does not.
-    QCOMPARE(dialog->matteButton->color(), QRgb(0xFF336699));
+    QCOMPARE(widget<ColorButton>(dialog, "matteButton")->color(), QRgb(0xFF336699));
     QCOMPARE(dialog->options().matte, 0xFF336699u);
     QCOMPARE(dialog->previewImage().pixelColor(0, 0).rgb(), QRgb(0xFF336699));
     QCOMPARE(document_->design(), design);
@@ -482,7 +497,7 @@ private slots:
     if (ending == QLatin1String("ok")) {
       chooser->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
       QTRY_VERIFY(chooser->isHidden());
-      QCOMPARE(dialog->matteButton->color(), QRgb(0xFF336699));
+      QCOMPARE(widget<ColorButton>(dialog, "matteButton")->color(), QRgb(0xFF336699));
     } else {
       dialog->reject();
       QVERIFY(chooser->isHidden());
@@ -503,11 +518,11 @@ private slots:
                            title = shown->windowTitle();
                            filters = shown->nameFilters();
                          });
-    QTest::mouseClick(dialog->browseButton, Qt::LeftButton);
+    QTest::mouseClick(widget<QPushButton>(dialog, "browseButton"), Qt::LeftButton);
     QCOMPARE(title, ExportDialogTexts::ChooseFileTitle);
     QCOMPARE(filters, QStringList{ExportDialogTexts::ImageFilter.arg("GIF", ".gif")});
     QCOMPARE(QDir::fromNativeSeparators(dialog->target()), dir.filePath("strip.gif"));
-    QVERIFY(dialog->exportButton->isEnabled());
+    QVERIFY(widget<QPushButton>(dialog, "exportButton")->isEnabled());
   }
 
   void screenshot() {

@@ -15,6 +15,7 @@
 #include "PreviewImage.h"
 #include "RecordingErrorReporter.h"
 #include "TestPreferences.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "document/DesignDocument.h"
 #include "settings/DesignKeys.h"
@@ -358,7 +359,8 @@ private slots:
   }
 
   void escapeInTheChooserIsCancel() {
-    ColorButton *button = window_->baseSettingsPanel->gradientBaseColorButton;
+    ColorButton *button =
+        widget<ColorButton>(window_->baseSettingsPanel, "gradientBaseColorButton");
     const Design before = document_->design();
     const int steps = document_->undoStack()->count();
     QTest::mouseClick(button, Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "Program.h"
 #include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "document/DesignDocument.h"
 #include "inspect/CellFit.h"
@@ -480,7 +481,7 @@ private slots:
     SeenMessageBox question;
     AnswerNextMessageBox(QMessageBox::Discard, &question);
     // A colour session is open when the window closes, its colour shown live.
-    ColorButton *button = window->baseSettingsPanel->gradientBaseColorButton;
+    ColorButton *button = widget<ColorButton>(window->baseSettingsPanel, "gradientBaseColorButton");
     ColorChooser *chooser = window->colorChooser();
     button->click();
     QVERIFY(chooser->isVisible());

@@ -7,11 +7,13 @@
 #include "DesignText.h"
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
+#include "Application.h"
 #include "MainWindow.h"
 #include "MainWindowDocumentTexts.h"
 #include "MainWindowFileTexts.h"
 #include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "WidgetByName.h"
 #include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
 #include "export/CounterExport.h"
@@ -200,10 +202,10 @@ private slots:
     // One step: the panels showing the loaded values wrote nothing back.
     QCOMPARE(document_->undoStack()->count(), 1);
     // The panels show the values, clamped by their controls, and wrote nothing back.
-    QCOMPARE(window_->baseSettingsPanel->cellWidthBox->value(), 64.0);
-    QCOMPARE(window_->baseSettingsPanel->cellHeightBox->value(), 30.0);
-    QCOMPARE(window_->characterPanel(3)->offsetXBox->value(), 5.0);
-    QCOMPARE(window_->characterPanel(3)->offsetYBox->value(), -16.0);
+    QCOMPARE(widget<NumberBox>(window_->baseSettingsPanel, "cellWidthBox")->value(), 64.0);
+    QCOMPARE(widget<NumberBox>(window_->baseSettingsPanel, "cellHeightBox")->value(), 30.0);
+    QCOMPARE(widget<NumberBox>(window_->characterPanel(3), "offsetXBox")->value(), 5.0);
+    QCOMPARE(widget<NumberBox>(window_->characterPanel(3), "offsetYBox")->value(), -16.0);
     QCOMPARE(loaded.characters[3].offsetX, 5);
     // One render of both strips, at the loaded size.
     QCOMPARE(renders.background.count(), 1);

@@ -5,9 +5,11 @@
 #include "ExportDialog.h"
 #include "FontSettingsPanel.h"
 #include "InterfaceLanguage.h"
+#include "Application.h"
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
 #include "Program.h"
+#include "WidgetByName.h"
 #include "controls/FontListBox.h"
 #include "document/DesignDocument.h"
 #include "export/ExportFileNames.h"
@@ -218,7 +220,7 @@ private slots:
       Program program;
       QCOMPARE(program.window->fileMenu->title(), QStringLiteral("ファイル"));
       QCOMPARE(program.window->japaneseAction->isChecked(), true);
-      QCOMPARE(program.window->fontSettingsPanel->fontGroup->title(),
+      QCOMPARE(widget<QGroupBox>(program.window->fontSettingsPanel, "fontGroup")->title(),
                QStringLiteral("フォント設定"));
     }
     QLocale::setDefault(QLocale::c());
