@@ -4,12 +4,14 @@
 
 #include "BaseSettingsPanel.h"
 #include "ColorChooser.h"
+#include "DefaultDesign.h"
 #include "DesignText.h"
 #include "FillModeNames.h"
 #include "MainWindow.h"
 #include "PreviewImage.h"
 #include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "Typing.h"
 #include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
@@ -31,17 +33,7 @@ using tallymint::Design;
 using tallymint::DesignDocument;
 using tallymint::DesignRenderer;
 
-namespace {
-void typeInto(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
-
-} // namespace
+namespace {} // namespace
 
 class TestBaseSettingsPanel : public QObject {
   Q_OBJECT

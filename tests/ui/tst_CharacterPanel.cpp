@@ -3,12 +3,14 @@
 // offset showing in the text strip.
 
 #include "CharacterPanel.h"
+#include "DefaultDesign.h"
 #include "DesignText.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
 #include "PreviewImage.h"
 #include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "Typing.h"
 #include "WidgetByName.h"
 #include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
@@ -28,17 +30,7 @@ using tallymint::Design;
 using tallymint::DesignDocument;
 using tallymint::DesignRenderer;
 
-namespace {
-void typeInto(NumberBox *box, const QString &text) {
-  QLineEdit *edit = box->findChild<QLineEdit *>();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
-
-} // namespace
+namespace {} // namespace
 
 class TestCharacterPanel : public QObject {
   Q_OBJECT

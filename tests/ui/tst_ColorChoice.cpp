@@ -77,7 +77,6 @@ struct ProgramFixture {
     QString stepName;
   };
   Bound bound(const QString &which) const {
-    // By name: the base panel's header needs the build's generated form header.
     const auto *base = window.findChild<QWidget *>(QStringLiteral("baseSettingsPanel"));
     FontSettingsPanel *font = window.fontSettingsPanel;
     const auto backgroundStep = [](const char *item) {

@@ -7,6 +7,7 @@
 #include "ColorChooser.h"
 #include "CounterCheckPanel.h"
 #include "CounterCheckTexts.h"
+#include "DefaultDesign.h"
 #include "EffectsTexts.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
@@ -15,6 +16,7 @@
 #include "PreviewImage.h"
 #include "RecordingErrorReporter.h"
 #include "SampleImage.h"
+#include "Typing.h"
 #include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
@@ -41,19 +43,6 @@ using tallymint::DesignDocument;
 using tallymint::SampleOptions;
 
 namespace {
-Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
-
-void typeInto(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-void typeInto(NumberBox *box, const QString &text) {
-  typeInto(box->findChild<QLineEdit *>(), text);
-  QTest::keyClick(box->findChild<QLineEdit *>(), Qt::Key_Return);
-}
-
 /// A design well inside its cells (the reset design's % touches both sides of its cell).
 Design fittingDesign() {
   Design design = resetDesign();
@@ -148,7 +137,7 @@ private slots:
     QFETCH(int, cellWidth);
     start(resetDesign());
     if (!text.isNull())
-      typeInto(widget<QLineEdit>(check(), "sampleTextEdit"), text);
+      typeWithoutCommitting(widget<QLineEdit>(check(), "sampleTextEdit"), text);
     if (padding)
       typeInto(widget<NumberBox>(check(), "paddingBox"), QString::number(padding));
     if (zoomed)
@@ -201,7 +190,7 @@ private slots:
       if (typed.isEmpty())
         edit->backspace();
     } else {
-      typeInto(edit, typed);
+      typeWithoutCommitting(edit, typed);
     }
     QCOMPARE(edit->text(), kept);
     QCOMPARE(check()->sampleOptions().text, kept);
@@ -234,7 +223,7 @@ private slots:
     QTRY_VERIFY(chooser->isVisible());
     QVERIFY(!document->inInteractiveEdit());
     auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit"));
-    typeInto(hex, QStringLiteral("FF102030"));
+    typeWithoutCommitting(hex, QStringLiteral("FF102030"));
     QTest::keyClick(hex, Qt::Key_Return);
     chooser->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
     QTRY_VERIFY(!chooser->isVisible());

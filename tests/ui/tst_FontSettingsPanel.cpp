@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "RecordingErrorReporter.h"
 #include "RenamedFont.h"
+#include "Typing.h"
 #include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/FontListBox.h"
@@ -55,13 +56,6 @@ QStringList itemTexts(const QListWidget *list) {
   for (int i = 0; i < list->count(); ++i)
     texts.append(list->item(i)->text());
   return texts;
-}
-
-void typeInto(NumberBox *box, const QString &typed) {
-  QLineEdit *edit = box->findChild<QLineEdit *>();
-  edit->selectAll();
-  QTest::keyClicks(edit, typed);
-  QTest::keyClick(edit, Qt::Key_Return);
 }
 
 /// The renders of each strip of the window's preview since the fixture was taken.

@@ -6,6 +6,7 @@
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
 #include "CounterCheckTexts.h"
+#include "DefaultDesign.h"
 #include "DesignText.h"
 #include "FillTexts.h"
 #include "FixedTabWidget.h"
@@ -50,8 +51,6 @@ QRgb pixelOf(QWidget *widget, int x, int y) { return widget->grab().toImage().pi
 using tallymint::Design;
 using tallymint::DesignDocument;
 using tallymint::DesignRenderer;
-
-Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
 
 /// A window as the program creates it, shown.
 Program makeShownWindow() {

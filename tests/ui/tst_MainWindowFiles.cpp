@@ -2,12 +2,13 @@
 // refresh and one render, export, and errors reaching the report. The dialogs are answered
 // from a timer while they run modally.
 
+#include "Application.h"
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
+#include "DefaultDesign.h"
 #include "DesignText.h"
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
-#include "Application.h"
 #include "MainWindow.h"
 #include "MainWindowDocumentTexts.h"
 #include "MainWindowFileTexts.h"
@@ -49,8 +50,6 @@ using tallymint::DesignDocument;
 using tallymint::DesignRenderer;
 
 namespace {
-
-Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
 
 /// What a dialog showed when it came up.
 struct ShownDialog {

@@ -1,11 +1,11 @@
 // The interface's language: English on request leaves no Japanese text and every caption fits
 // its control; without a request the interface is Japanese whatever the locale.
 
+#include "Application.h"
 #include "ColorChooser.h"
 #include "ExportDialog.h"
 #include "FontSettingsPanel.h"
 #include "InterfaceLanguage.h"
-#include "Application.h"
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
 #include "Program.h"

@@ -4,6 +4,7 @@
 // fresh render. One change draws each strip it touches once, and no other. The shortcuts,
 // the items' enabled states and texts, and the commands that are no step at all.
 
+#include "Application.h"
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
@@ -11,11 +12,11 @@
 #include "FileDialogAnswer.h"
 #include "FixedTabWidget.h"
 #include "FontSettingsPanel.h"
-#include "Application.h"
 #include "MainWindow.h"
 #include "PreviewImage.h"
 #include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "Typing.h"
 #include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/FontListBox.h"
@@ -63,17 +64,6 @@ Design startDesign() {
 
 QString undoItem(const QString &step) { return QStringLiteral("元に戻す: %1").arg(step); }
 QString redoItem(const QString &step) { return QStringLiteral("やり直し: %1").arg(step); }
-
-void typeInto(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-void typeInto(NumberBox *box, const QString &text) {
-  typeInto(box->findChild<QLineEdit *>(), text);
-}
 
 /// The fill-mode list's next entry, picked from the keyboard as a user would.
 void pickNextEntry(PopupBox *box) {
