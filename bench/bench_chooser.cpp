@@ -9,6 +9,7 @@
 #include "Bench.h"
 
 #include "ColorChooser.h"
+#include "ErrorReporter.h"
 #include "FontSettingsPanel.h"
 #include "MainWindow.h"
 #include "controls/ColorButton.h"
@@ -40,7 +41,13 @@ struct RenderTally {
   }
 };
 
+/// No case expects an error; one would show in the log instead of stopping the run in a box.
+struct LoggedErrors final : ErrorReporter {
+  void reportError(const QString &message) override { qWarning("%s", qPrintable(message)); }
+};
+
 struct ChooserBench {
+  LoggedErrors errors;
   std::unique_ptr<tallymint::DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   ColorButton *button = nullptr;
@@ -75,7 +82,7 @@ void openChooser() {
     return;
   state = new ChooserBench;
   state->document = std::make_unique<tallymint::DesignDocument>(largestDesign());
-  state->window = std::make_unique<MainWindow>(state->document.get());
+  state->window = std::make_unique<MainWindow>(state->document.get(), state->errors);
   tallymint::DesignRenderer *renderer = state->window->renderer();
   QObject::connect(renderer, &tallymint::DesignRenderer::backgroundStripChanged,
                    [] { ++state->renders; });
@@ -84,10 +91,11 @@ void openChooser() {
   state->window->show();
   QApplication::processEvents();
 
-  state->button = state->window->fontSettingsPanel->gradientBaseColorButton;
+  state->button = state->window->fontSettingsPanel->findChild<ColorButton *>(
+      QStringLiteral("gradientBaseColorButton"));
   state->button->setColor(0xFF102030);
   state->chooser = state->window->colorChooser();
-  state->chooser->showFor(state->button);
+  state->button->click(); // opens the chooser's session, as the user's click does
   state->edit = state->chooser->findChild<HexColorEdit *>(QStringLiteral("hexEdit"));
   state->colorPanel = state->chooser->findChild<ColorPanel *>(QStringLiteral("colorPanel"));
   QApplication::processEvents();

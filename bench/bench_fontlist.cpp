@@ -6,10 +6,14 @@
 
 #include "Bench.h"
 
+#include "ColorChooser.h"
+#include "ErrorReporter.h"
 #include "FontEnumeration.h"
 #include "FontSettingsPanel.h"
 #include "controls/FontListBox.h"
 #include "controls/PopupBox.h"
+#include "document/DesignDocument.h"
+#include "settings/DesignKeys.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -24,17 +28,22 @@ int ansiFaces = 0;
 
 void rebuildFor(qint32 charSet, int &faces) {
   // Picking the other character set rebuilds the list once, as the user's pick does.
-  panel->characterSetCombo->setItemIndex(charSet == ShiftJisCharSet ? 0 : 1);
-  faces = panel->fontList->count();
+  panel->findChild<PopupBox *>(QStringLiteral("characterSetCombo"))
+      ->setItemIndex(charSet == ShiftJisCharSet ? 0 : 1);
+  faces = panel->findChild<FontListBox *>(QStringLiteral("fontList"))->count();
   // The one layout pass and the paint of the visible items.
-  panel->fontList->viewport()->repaint();
+  panel->findChild<FontListBox *>(QStringLiteral("fontList"))->viewport()->repaint();
   QApplication::processEvents();
 }
 
 void setUpPanel(bench::BenchContext &) {
-  panel = new FontSettingsPanel;
+  // The panel's collaborators, as the window hands them over; none of them is timed.
+  auto *document =
+      new tallymint::DesignDocument(tallymint::resetDesign(tallymint::defaultInterfaceFace()));
+  auto *errors = new MessageBoxErrorReporter;
+  panel = new FontSettingsPanel(document, new ColorChooser(document), *errors);
   // The list starts on the first set; from the second, the very first run rebuilds twice too.
-  panel->characterSetCombo->setItemIndex(1);
+  panel->findChild<PopupBox *>(QStringLiteral("characterSetCombo"))->setItemIndex(1);
   panel->show();
   QApplication::processEvents();
 }

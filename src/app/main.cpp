@@ -1,7 +1,8 @@
 // The Tallymint desktop program: the design document, the main window showing it, then the
 // event loop until the main window has closed.
 
-#include "ErrorReport.h"
+#include "Application.h"
+#include "ErrorReporter.h"
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "StartupProbe.h"
@@ -57,16 +58,17 @@ int main(int argc, char **argv) {
   if (!InterfaceLanguage::install(language))
     std::fprintf(stderr, "tallymint: the English translation is missing; showing Japanese\n");
 
+  MessageBoxErrorReporter errors;
   std::unique_ptr<tallymint::DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   try {
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
   } catch (...) {
     const QString message = currentExceptionMessage();
     std::fprintf(stderr, "tallymint: cannot start: %s\n", qPrintable(message));
-    showErrorReport(message);
+    errors.reportError(message);
     return 1;
   }
 

@@ -1,4 +1,5 @@
 #include "BaseSettingsPanel.h"
+#include "ui_BaseSettingsPanel.h"
 
 #include "FillListBinding.h"
 
@@ -13,64 +14,62 @@
 #include <QGroupBox>
 #include <QLabel>
 
-BaseSettingsPanel::BaseSettingsPanel(QWidget *parent) : QFrame(parent) {
-  setupUi(this);
+BaseSettingsPanel::BaseSettingsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
+                                     ErrorReporter &errors, QWidget *parent)
+    : QFrame(parent), ui(std::make_unique<Ui::BaseSettingsPanelForm>()) {
+  ui->setupUi(this);
   namespace T = ImageBaseSettingTexts;
   const std::pair<QWidget *, const char *> captions[] = {
-      {backgroundGroup, T::BGSetting},     {GroupBoxDigitSize, T::DigitSize},
-      {cellWidthLabel, T::DigitWidth},     {cellHeightLabel, T::DigitHeight},
-      {backgroundColorGroup, T::BGColor},  {gradientBaseColorLabel, T::BaseColor},
-      {gradientAddColorLabel, T::AddColor}};
+      {ui->backgroundGroup, T::BGSetting},     {ui->GroupBoxDigitSize, T::DigitSize},
+      {ui->cellWidthLabel, T::DigitWidth},     {ui->cellHeightLabel, T::DigitHeight},
+      {ui->backgroundColorGroup, T::BGColor},  {ui->gradientBaseColorLabel, T::BaseColor},
+      {ui->gradientAddColorLabel, T::AddColor}};
   for (const auto &[widget, caption] : captions)
     widget->setProperty(qobject_cast<QGroupBox *>(widget) ? "title" : "text",
                         ImageBaseSettingTexts::text(caption));
-  gradientTypeCombo->addItems(fillModeNames());
-
-  for (ColorButton *button : {gradientBaseColorButton, gradientAddColorButton})
-    connect(button, &ColorButton::clicked, this, [this, button] {
-      if (chooser_)
-        chooser_->showFor(button);
-    });
+  ui->gradientTypeCombo->addItems(fillModeNames());
+  bindControls(document, chooser, errors);
 }
 
-void BaseSettingsPanel::setColorChooser(ColorChooser *chooser) { chooser_ = chooser; }
+BaseSettingsPanel::~BaseSettingsPanel() = default;
 
-void BaseSettingsPanel::setDocument(tallymint::DesignDocument *document) {
+void BaseSettingsPanel::bindControls(tallymint::DesignDocument *document, ColorChooser *chooser,
+                                     ErrorReporter &errors) {
   namespace T = ImageBaseSettingTexts;
   using namespace DesignBindings;
   using tallymint::Design;
   // Width and height are written together, as the box pair shows them.
   auto writeCellSize = [this, document](const char *stepName) {
     return [this, document, stepName](int) {
-      document->setCellSize(cellWidthBox->value(), cellHeightBox->value(),
+      document->setCellSize(ui->cellWidthBox->value(), ui->cellHeightBox->value(),
                             ImageBaseSettingTexts::text(stepName));
     };
   };
   bindNumberBox(
-      cellWidthBox, document, [](const Design &d) { return double(d.cellWidth); },
+      ui->cellWidthBox, document, [](const Design &d) { return double(d.cellWidth); },
       writeCellSize(T::DigitWidth));
   bindNumberBox(
-      cellHeightBox, document, [](const Design &d) { return double(d.cellHeight); },
+      ui->cellHeightBox, document, [](const Design &d) { return double(d.cellHeight); },
       writeCellSize(T::DigitHeight));
   // The five two-colour fills, then the gradient and image fills with their 編集… button.
   bindFillList(
-      gradientTypeCombo, FillLayer::Background, document,
+      ui->gradientTypeCombo, FillLayer::Background, document,
       [document](int mode) {
         document->setBackgroundFillMode(mode, ImageBaseSettingTexts::text(T::BGColor));
       },
-      [this] { return chooser_; }, this)
+      chooser, errors, this)
       ->setGeometry(24, 272, 80, 24);
   const QString baseName = QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::text(T::BGColor),
                                                        ImageBaseSettingTexts::text(T::BaseColor));
   bindColorButton(
-      gradientBaseColorButton, document,
+      ui->gradientBaseColorButton, document, chooser,
       [](const Design &d) { return QRgb(d.backgroundBaseColor); },
       [document, baseName](QRgb color) { document->setBackgroundBaseColor(color, baseName); },
       baseName);
   const QString addedName = QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::text(T::BGColor),
                                                         ImageBaseSettingTexts::text(T::AddColor));
   bindColorButton(
-      gradientAddColorButton, document,
+      ui->gradientAddColorButton, document, chooser,
       [](const Design &d) { return QRgb(d.backgroundAddedColor); },
       [document, addedName](QRgb color) { document->setBackgroundAddedColor(color, addedName); },
       addedName);

@@ -3,15 +3,17 @@
 /// and shows its values; each user edit becomes one named edit of the document. The colour
 /// buttons open the colour chooser. Widgets carry their role names as objectNames.
 
-#include "ui_BaseSettingsPanel.h"
 #include <QCoreApplication>
 
 #include <QFrame>
+
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class ColorButton;
 class ColorChooser;
+class ErrorReporter;
 namespace tallymint {
 class DesignDocument;
 }
@@ -35,16 +37,22 @@ inline const char *const AddColor = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "
 } // namespace ImageBaseSettingTexts
 
 /// The form (BaseSettingsPanel.ui) gives the widgets, named for their role.
-class BaseSettingsPanel : public QFrame, public Ui::BaseSettingsPanelForm {
+namespace Ui {
+class BaseSettingsPanelForm;
+}
+
+class BaseSettingsPanel : public QFrame {
   Q_OBJECT
 public:
-  explicit BaseSettingsPanel(QWidget *parent = nullptr);
-
-  /// Binds the controls to `document`'s design (which outlives the panel).
-  void setDocument(tallymint::DesignDocument *document);
-  /// The chooser the colour buttons open; none until set.
-  void setColorChooser(ColorChooser *chooser);
+  /// The controls show and edit `document`'s design; the colour buttons open `chooser`; an
+  /// image fill that cannot be read goes to `errors`. All three outlive the panel.
+  BaseSettingsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
+                    ErrorReporter &errors, QWidget *parent = nullptr);
+  ~BaseSettingsPanel() override;
 
 private:
-  ColorChooser *chooser_ = nullptr;
+  void bindControls(tallymint::DesignDocument *document, ColorChooser *chooser,
+                    ErrorReporter &errors);
+
+  std::unique_ptr<Ui::BaseSettingsPanelForm> ui;
 };

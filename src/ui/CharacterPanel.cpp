@@ -1,4 +1,5 @@
 #include "CharacterPanel.h"
+#include "ui_CharacterPanel.h"
 
 #include "CounterCheckTexts.h"
 #include "DesignBindings.h"
@@ -10,51 +11,55 @@
 #include <QGroupBox>
 #include <QLabel>
 
-CharacterPanel::CharacterPanel(QWidget *parent) : QFrame(parent) {
-  setupUi(this);
+CharacterPanel::CharacterPanel(tallymint::DesignDocument *document, int index, QWidget *parent)
+    : QFrame(parent), ui(std::make_unique<Ui::CharacterPanelForm>()), index_(index) {
+  ui->setupUi(this);
   setFixedSize(318, 276);
   namespace T = IndividualSettingTexts;
-  positionGroup->setTitle(IndividualSettingTexts::text(T::Position));
-  offsetXLabel->setText(IndividualSettingTexts::text(T::PosX));
-  offsetYLabel->setText(IndividualSettingTexts::text(T::PosY));
-  fontSizeGroup->setTitle(IndividualSettingTexts::text(T::FontSize));
-  ownSizeCheckBox->setText(IndividualSettingTexts::text(T::Enabled));
-  ownSizeLabel->setText(IndividualSettingTexts::text(T::Size));
-  centreCharacterButton->setText(CounterCheckTexts::CentreCharacter);
+  ui->positionGroup->setTitle(IndividualSettingTexts::text(T::Position));
+  ui->offsetXLabel->setText(IndividualSettingTexts::text(T::PosX));
+  ui->offsetYLabel->setText(IndividualSettingTexts::text(T::PosY));
+  ui->fontSizeGroup->setTitle(IndividualSettingTexts::text(T::FontSize));
+  ui->ownSizeCheckBox->setText(IndividualSettingTexts::text(T::Enabled));
+  ui->ownSizeLabel->setText(IndividualSettingTexts::text(T::Size));
+  ui->centreCharacterButton->setText(CounterCheckTexts::CentreCharacter);
+  bindControls(document);
 }
 
-void CharacterPanel::setDocument(tallymint::DesignDocument *document, int index) {
+CharacterPanel::~CharacterPanel() = default;
+
+void CharacterPanel::bindControls(tallymint::DesignDocument *document) {
   namespace T = IndividualSettingTexts;
   using namespace DesignBindings;
   using tallymint::Design;
-  index_ = index;
+  const int index = index_;
   const auto ch = [index](const Design &d) { return d.characters[size_t(index)]; };
   // The offset pair and the own-size pair are each written together, as their boxes show them.
   auto writeOffset = [this, document, index](const char *caption) {
     return [this, document, index, caption](int) {
-      document->setCharacterOffset(index, offsetXBox->value(), offsetYBox->value(),
+      document->setCharacterOffset(index, ui->offsetXBox->value(), ui->offsetYBox->value(),
                                    IndividualSettingTexts::text(caption));
     };
   };
   bindNumberBox(
-      offsetXBox, document, [ch](const Design &d) { return double(ch(d).offsetX); },
+      ui->offsetXBox, document, [ch](const Design &d) { return double(ch(d).offsetX); },
       writeOffset(T::PosX));
   bindNumberBox(
-      offsetYBox, document, [ch](const Design &d) { return double(ch(d).offsetY); },
+      ui->offsetYBox, document, [ch](const Design &d) { return double(ch(d).offsetY); },
       writeOffset(T::PosY));
   auto writeOwnSize = [this, document, index](const char *caption) {
     return [this, document, index, caption](auto) {
-      document->setCharacterOwnSize(index, ownSizeCheckBox->isChecked(), ownSizeBox->value(),
-                                    IndividualSettingTexts::text(caption));
+      document->setCharacterOwnSize(index, ui->ownSizeCheckBox->isChecked(),
+                                    ui->ownSizeBox->value(), IndividualSettingTexts::text(caption));
     };
   };
   bindCheckBox(
-      ownSizeCheckBox, document, [ch](const Design &d) { return ch(d).ownSizeEnabled; },
+      ui->ownSizeCheckBox, document, [ch](const Design &d) { return ch(d).ownSizeEnabled; },
       writeOwnSize(T::Enabled));
   bindNumberBox(
-      ownSizeBox, document, [ch](const Design &d) { return double(ch(d).ownSize); },
+      ui->ownSizeBox, document, [ch](const Design &d) { return double(ch(d).ownSize); },
       writeOwnSize(T::Size));
   // One undoable step; a character without ink (the space) has nothing to centre.
-  connect(centreCharacterButton, &QPushButton::clicked, document,
+  connect(ui->centreCharacterButton, &QPushButton::clicked, document,
           [document, index] { tallymint::centreCharacterInCell(*document, index); });
 }

@@ -3,10 +3,11 @@
 /// character of the document's design. It shows that character's offset and own size; each
 /// user edit becomes one named edit of the document.
 
-#include "ui_CharacterPanel.h"
 #include <QCoreApplication>
 
 #include <QFrame>
+
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -32,16 +33,24 @@ inline const char *const Size = QT_TRANSLATE_NOOP("IndividualSettingTexts", "サ
 } // namespace IndividualSettingTexts
 
 /// The form (CharacterPanel.ui) gives the widgets, named for their role.
-class CharacterPanel : public QFrame, public Ui::CharacterPanelForm {
+namespace Ui {
+class CharacterPanelForm;
+}
+
+class CharacterPanel : public QFrame {
   Q_OBJECT
 public:
-  explicit CharacterPanel(QWidget *parent = nullptr);
+  /// Shows and edits character `index` (0..14) of `document`'s design (which outlives the
+  /// panel).
+  CharacterPanel(tallymint::DesignDocument *document, int index, QWidget *parent = nullptr);
+  ~CharacterPanel() override;
 
-  /// Binds the panel to character `index` (0..14) of `document`'s design.
-  void setDocument(tallymint::DesignDocument *document, int index);
-  /// The character this panel edits; -1 until bound.
+  /// The character this panel edits.
   int characterIndex() const { return index_; }
 
 private:
-  int index_ = -1;
+  void bindControls(tallymint::DesignDocument *document);
+
+  std::unique_ptr<Ui::CharacterPanelForm> ui;
+  int index_;
 };

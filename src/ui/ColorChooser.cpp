@@ -8,8 +8,9 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-ColorChooser::ColorChooser(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(new Ui::ColorChooser) {
+ColorChooser::ColorChooser(tallymint::DesignDocument *document, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(new Ui::ColorChooser),
+      document_(document) {
   ui->setupUi(this);
   for (ComboTrackBar *field : {ui->alphaField, ui->redField, ui->greenField, ui->blueField}) {
     field->setRange(0, 255);
@@ -29,26 +30,28 @@ QString ColorChooser::hexText(QRgb color) {
   return QStringLiteral("%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-void ColorChooser::setDocument(tallymint::DesignDocument *document) { document_ = document; }
+void ColorChooser::edit(ColorButton *button, const QString &stepName) {
+  open(button, button, stepName);
+}
 
-void ColorChooser::showFor(QObject *target) {
+void ColorChooser::showBelow(QWidget *anchor) { open(anchor, nullptr, QString()); }
+
+void ColorChooser::open(QWidget *anchor, ColorButton *button, const QString &stepName) {
   // Still open for another button (its loss of activation not yet delivered): give that
   // button its colour back and close first, so at most one button is edited at a time.
   if (!isHidden())
     onDeactivated();
 
   // The chooser opens just below the control, its left edges in line.
-  if (const auto *control = qobject_cast<const QWidget *>(target))
-    move(control->mapToGlobal(QPoint(0, control->height())));
-  callingButton_ = nullptr;
-  openingColor_ = 0xFF000000;
-  if (auto *button = qobject_cast<ColorButton *>(target)) {
-    callingButton_ = button;
-    openingColor_ = button->color();
+  move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+  callingButton_ = button;
+  openingColor_ = button ? button->color() : 0xFF000000;
+  stepName_ = stepName;
+  if (button) {
     // Only a button bound to the design (it has a step name) makes a session of the
     // document; a view setting such as the sample's page colour leaves the undo stack alone.
-    if (document_ && button->property("stepName").isValid()) {
-      document_->beginInteractiveEdit(button->property("stepName").toString());
+    if (!stepName.isEmpty()) {
+      document_->beginInteractiveEdit(stepName);
       sessionOpen_ = true;
     }
     showColor(button->color());
@@ -102,10 +105,7 @@ void ColorChooser::endSession() {
   if (!sessionOpen_)
     return;
   sessionOpen_ = false;
-  const QString stepName =
-      callingButton_ ? callingButton_->property("stepName").toString() : QString();
-  if (document_)
-    document_->endInteractiveEdit(stepName);
+  document_->endInteractiveEdit(stepName_);
 }
 
 void ColorChooser::changeEvent(QEvent *event) {

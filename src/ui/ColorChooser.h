@@ -27,16 +27,17 @@ public:
   /// The window's client area whenever it is shown: one page and the row of buttons.
   static constexpr QSize ShownClientSize{266, 270};
 
-  explicit ColorChooser(QWidget *parent = nullptr);
+  /// `document` (whose interactive edits the sessions are) outlives the chooser.
+  explicit ColorChooser(tallymint::DesignDocument *document, QWidget *parent = nullptr);
   ~ColorChooser() override;
 
-  /// The document whose interactive edits the sessions are; none by default.
-  void setDocument(tallymint::DesignDocument *document);
-
-  /// Opens the chooser below `target` and returns at once. For a colour button the
-  /// chooser edits that button's colour; for anything else it edits nothing. When already
-  /// open for a button, that button first gets its opening colour back.
-  void showFor(QObject *target);
+  /// Opens the chooser below `button` to edit its colour and returns at once. A button bound
+  /// to the design passes the name of the undo step its session leaves; a view setting (a
+  /// sample's page colour) passes none and leaves the undo stack alone. When already open
+  /// for a button, that button first gets its opening colour back.
+  void edit(ColorButton *button, const QString &stepName = QString());
+  /// Opens the chooser below `anchor`, editing no colour.
+  void showBelow(QWidget *anchor);
 
   /// Closes an open chooser as 決定 does, keeping the colour: an undo or redo while it is
   /// open first makes its session a step of its own.
@@ -64,6 +65,7 @@ private slots:
   void onListChanged();
 
 private:
+  void open(QWidget *anchor, ColorButton *button, const QString &stepName);
   void showEditingPage();
   /// Shows `color` in every field without any of them reporting back, then hands it to the
   /// calling button: one colour per user change, however many fields follow it.
@@ -79,6 +81,8 @@ private:
   /// Set once the window has been active since it was last shown: a loss of activation
   /// that arrives before that belongs to an earlier opening and is ignored.
   bool activatedSinceShow_ = false;
-  tallymint::DesignDocument *document_ = nullptr;
+  tallymint::DesignDocument *document_;
+  /// The undo step the open session leaves; empty for a view setting's button.
+  QString stepName_;
   bool sessionOpen_ = false;
 };

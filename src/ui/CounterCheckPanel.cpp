@@ -1,4 +1,5 @@
 #include "CounterCheckPanel.h"
+#include "ui_CounterCheckPanel.h"
 
 #include "ColorChooser.h"
 #include "CounterCheckTexts.h"
@@ -16,55 +17,47 @@ constexpr QSize PanelSize(833, 306);
 const QString MessageStyle = QStringLiteral("color: #C00000;");
 } // namespace
 
-CounterCheckPanel::CounterCheckPanel(QWidget *parent)
-    : QFrame(parent), sampleText_(QString::fromLatin1(tallymint::DefaultSampleText)) {
-  setupUi(this);
+CounterCheckPanel::CounterCheckPanel(tallymint::DesignDocument *document,
+                                     const tallymint::DesignRenderer *renderer,
+                                     ColorChooser *chooser, QWidget *parent)
+    : QFrame(parent), ui(std::make_unique<Ui::CounterCheckPanelForm>()), document_(document),
+      renderer_(renderer), sampleText_(QString::fromLatin1(tallymint::DefaultSampleText)) {
+  ui->setupUi(this);
   setFixedSize(PanelSize);
   namespace T = CounterCheckTexts;
-  sampleGroup->setTitle(T::SampleGroup);
-  sampleTextLabel->setText(T::SampleText);
-  paddingLabel->setText(T::Padding);
-  pageColorLabel->setText(T::PageColor);
-  pageTransparentLabel->setText(T::Transparent);
-  reportGroup->setTitle(T::ReportGroup);
-  fitFontSizeButton->setText(T::FitFontSize);
-  sampleMessageLabel->setStyleSheet(MessageStyle);
-  fitMessageLabel->setStyleSheet(MessageStyle);
-  paddingBox->setRange(0, tallymint::MaxSamplePadding);
-  sampleTextEdit->setText(sampleText_);
-  pageColorButton->setColor(DefaultPageColor);
+  ui->sampleGroup->setTitle(T::SampleGroup);
+  ui->sampleTextLabel->setText(T::SampleText);
+  ui->paddingLabel->setText(T::Padding);
+  ui->pageColorLabel->setText(T::PageColor);
+  ui->pageTransparentLabel->setText(T::Transparent);
+  ui->reportGroup->setTitle(T::ReportGroup);
+  ui->fitFontSizeButton->setText(T::FitFontSize);
+  ui->sampleMessageLabel->setStyleSheet(MessageStyle);
+  ui->fitMessageLabel->setStyleSheet(MessageStyle);
+  ui->paddingBox->setRange(0, tallymint::MaxSamplePadding);
+  ui->sampleTextEdit->setText(sampleText_);
+  ui->pageColorButton->setColor(DefaultPageColor);
 
-  connect(sampleTextEdit, &QLineEdit::textEdited, this, &CounterCheckPanel::onSampleTextEdited);
-  connect(paddingBox, &NumberBox::valueChanged, this, &CounterCheckPanel::showSample);
+  connect(ui->sampleTextEdit, &QLineEdit::textEdited, this, &CounterCheckPanel::onSampleTextEdited);
+  connect(ui->paddingBox, &NumberBox::valueChanged, this, &CounterCheckPanel::showSample);
   // The page colour is the page's, not the design's: no binding and no step name, so a
   // chooser session on it stays out of the document's undo history.
-  connect(pageColorButton, &ColorButton::valueChanged, this, &CounterCheckPanel::showSample);
-  connect(pageColorButton, &QAbstractButton::clicked, this, [this] {
-    if (chooser_)
-      chooser_->showFor(pageColorButton);
-  });
-  connect(pageTransparentSwitch, &Switch::valueChanged, this, [this](bool transparent) {
-    pageColorButton->setEnabled(!transparent);
+  connect(ui->pageColorButton, &ColorButton::valueChanged, this, &CounterCheckPanel::showSample);
+  connect(ui->pageColorButton, &QAbstractButton::clicked, chooser,
+          [this, chooser] { chooser->edit(ui->pageColorButton); });
+  connect(ui->pageTransparentSwitch, &Switch::valueChanged, this, [this](bool transparent) {
+    ui->pageColorButton->setEnabled(!transparent);
     showSample();
   });
-  connect(fitFontSizeButton, &QPushButton::clicked, this, &CounterCheckPanel::fitFontSize);
+  connect(ui->fitFontSizeButton, &QPushButton::clicked, this, &CounterCheckPanel::fitFontSize);
   connect(&motionTimer_, &QTimer::timeout, this, [this] {
     motionFrame_ = (motionFrame_ + 1) % motionFrameCount_;
     showSample();
   });
-}
 
-void CounterCheckPanel::setColorChooser(ColorChooser *chooser) { chooser_ = chooser; }
-
-void CounterCheckPanel::setDocument(tallymint::DesignDocument *document) {
-  document_ = document;
   connect(document_, &tallymint::DesignDocument::changed, this,
           &CounterCheckPanel::onDesignChanged);
   showReport();
-}
-
-void CounterCheckPanel::setRenderer(const tallymint::DesignRenderer *renderer) {
-  renderer_ = renderer;
   // Either strip may change alone; the sample shows both.
   connect(renderer_, &tallymint::DesignRenderer::backgroundStripChanged, this,
           &CounterCheckPanel::showSample);
@@ -72,6 +65,8 @@ void CounterCheckPanel::setRenderer(const tallymint::DesignRenderer *renderer) {
           &CounterCheckPanel::showSample);
   showSample();
 }
+
+CounterCheckPanel::~CounterCheckPanel() = default;
 
 void CounterCheckPanel::setScale(int scale) {
   if (scale == scale_)
@@ -83,11 +78,11 @@ void CounterCheckPanel::setScale(int scale) {
 tallymint::SampleOptions CounterCheckPanel::sampleOptions() const {
   tallymint::SampleOptions options;
   options.text = sampleText_;
-  options.padding = paddingBox->value();
-  if (pageTransparentSwitch->isChecked())
+  options.padding = ui->paddingBox->value();
+  if (ui->pageTransparentSwitch->isChecked())
     options.page.reset();
   else
-    options.page = pageColorButton->color();
+    options.page = ui->pageColorButton->color();
   options.scale = scale_;
   return options;
 }
@@ -97,21 +92,21 @@ void CounterCheckPanel::onSampleTextEdited(const QString &text) {
     // Refused: the field goes back to the last good text, the caret where it was before
     // the refused keystroke, and says why.
     const int caret =
-        qMax(0, sampleTextEdit->cursorPosition() - (text.size() - sampleText_.size()));
-    const QSignalBlocker quiet(sampleTextEdit);
-    sampleTextEdit->setText(sampleText_);
-    sampleTextEdit->setCursorPosition(qMin(caret, int(sampleText_.size())));
-    sampleMessageLabel->setText(CounterCheckTexts::InvalidSampleText);
+        qMax(0, ui->sampleTextEdit->cursorPosition() - (text.size() - sampleText_.size()));
+    const QSignalBlocker quiet(ui->sampleTextEdit);
+    ui->sampleTextEdit->setText(sampleText_);
+    ui->sampleTextEdit->setCursorPosition(qMin(caret, int(sampleText_.size())));
+    ui->sampleMessageLabel->setText(CounterCheckTexts::InvalidSampleText);
     return;
   }
-  sampleMessageLabel->clear();
+  ui->sampleMessageLabel->clear();
   sampleText_ = text;
   showSample();
 }
 
 void CounterCheckPanel::showSample() {
   // Nothing to compose before the renderer's first render.
-  if (!renderer_ || renderer_->textStrip().isNull())
+  if (renderer_->textStrip().isNull())
     return;
   const tallymint::SampleOptions options = sampleOptions();
   QImage sample;
@@ -122,18 +117,18 @@ void CounterCheckPanel::showSample() {
                  : tallymint::composeSample(
                        tallymint::stackedFrame(motionStack_, motionFrameCount_, motionFrame_),
                        motionStack_.width() / tallymint::CharacterCount, options);
-    if (sampleMessageLabel->text() == CounterCheckTexts::SampleTooLarge)
-      sampleMessageLabel->clear();
+    if (ui->sampleMessageLabel->text() == CounterCheckTexts::SampleTooLarge)
+      ui->sampleMessageLabel->clear();
   } catch (const tallymint::TallymintError &) {
     // A sample beyond the render limits (a long padding of wide cells at 2x) shows nothing.
-    sampleMessageLabel->setText(CounterCheckTexts::SampleTooLarge);
+    ui->sampleMessageLabel->setText(CounterCheckTexts::SampleTooLarge);
   }
-  sampleImage->setImage(sample, !options.page.has_value());
+  ui->sampleImage->setImage(sample, !options.page.has_value());
 }
 
 void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) {
   // A failed fit's message holds until the design changes.
-  fitMessageLabel->clear();
+  ui->fitMessageLabel->clear();
   if (motionPlaying_) {
     rebuildMotionFrames();
     showSample();
@@ -145,10 +140,8 @@ void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) 
 }
 
 void CounterCheckPanel::showReport() {
-  if (!document_)
-    return;
   const QList<tallymint::CharacterFit> fits = tallymint::clippedCharacters(document_->design());
-  fitReportText->setPlainText(tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
+  ui->fitReportText->setPlainText(tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
   QList<int> indexes;
   for (const tallymint::CharacterFit &fit : fits)
     indexes << fit.index;
@@ -159,12 +152,10 @@ void CounterCheckPanel::showReport() {
 }
 
 void CounterCheckPanel::fitFontSize() {
-  if (!document_)
-    return;
   if (tallymint::fitFontSizeToCells(*document_))
-    fitMessageLabel->clear();
+    ui->fitMessageLabel->clear();
   else
-    fitMessageLabel->setText(CounterCheckTexts::NoFittingSize);
+    ui->fitMessageLabel->setText(CounterCheckTexts::NoFittingSize);
 }
 
 void CounterCheckPanel::setMotionPlaying(bool playing) {
@@ -179,7 +170,7 @@ void CounterCheckPanel::rebuildMotionFrames() {
   motionTimer_.stop();
   motionStack_ = QImage();
   motionFrameCount_ = 1;
-  if (!motionPlaying_ || !document_)
+  if (!motionPlaying_)
     return;
   const tallymint::Design &design = document_->design();
   if (!design.motion.isAnimated() || !tallymint::motionProblem(design.motion).isEmpty())

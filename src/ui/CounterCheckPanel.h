@@ -7,30 +7,34 @@
 
 #include "document/DesignDocument.h"
 #include "inspect/CounterSample.h"
-#include "ui_CounterCheckPanel.h"
 
 #include <QFrame>
 #include <QImage>
 #include <QList>
 #include <QTimer>
 
+#include <memory>
+
 class ColorChooser;
 namespace tallymint {
 class DesignRenderer;
 } // namespace tallymint
 
-class CounterCheckPanel : public QFrame, public Ui::CounterCheckPanelForm {
+namespace Ui {
+class CounterCheckPanelForm;
+}
+
+class CounterCheckPanel : public QFrame {
   Q_OBJECT
 public:
   static constexpr QRgb DefaultPageColor = 0xFFFFFFFF;
 
-  explicit CounterCheckPanel(QWidget *parent = nullptr);
-
-  void setColorChooser(ColorChooser *chooser);
-  /// Reports on `document`'s design now and after every change.
-  void setDocument(tallymint::DesignDocument *document);
-  /// Composes the sample from `renderer`'s strips now and whenever it redraws one.
-  void setRenderer(const tallymint::DesignRenderer *renderer);
+  /// Reports on `document`'s design now and after every change; composes the sample from
+  /// `renderer`'s strips whenever it redraws one; the page colour button opens `chooser`.
+  /// All three outlive the panel.
+  CounterCheckPanel(tallymint::DesignDocument *document, const tallymint::DesignRenderer *renderer,
+                    ColorChooser *chooser, QWidget *parent = nullptr);
+  ~CounterCheckPanel() override;
   /// The preview's display scale, 1 or 2; the sample is composed at it.
   void setScale(int scale);
 
@@ -68,9 +72,9 @@ private:
   /// Draws the motion's frames of the document's design again, or forgets them.
   void rebuildMotionFrames();
 
-  tallymint::DesignDocument *document_ = nullptr;
-  const tallymint::DesignRenderer *renderer_ = nullptr;
-  ColorChooser *chooser_ = nullptr;
+  std::unique_ptr<Ui::CounterCheckPanelForm> ui;
+  tallymint::DesignDocument *document_;
+  const tallymint::DesignRenderer *renderer_;
   QString sampleText_;
   int scale_ = 1;
   QList<int> clipped_;

@@ -1,5 +1,6 @@
 #include "DesignBindings.h"
 
+#include "ColorChooser.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
 #include "controls/PopupBox.h"
@@ -47,10 +48,11 @@ void bindCheckBox(QCheckBox *box, DesignDocument *document,
   QObject::connect(box, &QCheckBox::toggled, document, write);
 }
 
-void bindColorButton(ColorButton *button, DesignDocument *document,
+void bindColorButton(ColorButton *button, DesignDocument *document, ColorChooser *chooser,
                      std::function<QRgb(const Design &)> read, std::function<void(QRgb)> write,
                      const QString &stepName) {
-  button->setProperty("stepName", stepName);
+  QObject::connect(button, &ColorButton::clicked, chooser,
+                   [button, chooser, stepName] { chooser->edit(button, stepName); });
   follow(button, document, [button, read](const Design &d) { button->setColor(read(d)); });
   QObject::connect(button, &ColorButton::valueChanged, document, write);
 }

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class ColorButton;
+class ColorChooser;
 class NumberBox;
 class PopupBox;
 class Switch;
@@ -30,8 +31,8 @@ void bindSwitch(Switch *control, DesignDocument *document, std::function<bool(co
                 std::function<void(bool)> write);
 void bindCheckBox(QCheckBox *box, DesignDocument *document,
                   std::function<bool(const Design &)> read, std::function<void(bool)> write);
-/// The button's "stepName" property names the step a colour-chooser session leaves.
-void bindColorButton(ColorButton *button, DesignDocument *document,
+/// A click opens `chooser` on the button; `stepName` names the step its session leaves.
+void bindColorButton(ColorButton *button, DesignDocument *document, ColorChooser *chooser,
                      std::function<QRgb(const Design &)> read, std::function<void(QRgb)> write,
                      const QString &stepName);
 

@@ -52,7 +52,9 @@ private:
 
 } // namespace
 
-EffectsPanel::EffectsPanel(QWidget *parent) : QFrame(parent) {
+EffectsPanel::EffectsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
+                           QWidget *parent)
+    : QFrame(parent) {
   namespace T = EffectsTexts;
   using namespace tallymint::EffectRange;
   setObjectName(QStringLiteral("EffectsPanel"));
@@ -87,16 +89,10 @@ EffectsPanel::EffectsPanel(QWidget *parent) : QFrame(parent) {
   innerShadowOffsetYBox =
       inner.numberBox(T::OffsetY, "innerShadowOffsetYBox", -MaxInnerOffset, MaxInnerOffset);
   innerShadowBlurBox = inner.numberBox(T::Blur, "innerShadowBlurBox", 0, MaxInnerBlur);
-
-  for (ColorButton *button :
-       {shadowColorButton, glowColorButton, secondOutlineColorButton, innerShadowColorButton})
-    connect(button, &ColorButton::clicked, this, [this, button] {
-      if (chooser_)
-        chooser_->showFor(button);
-    });
+  bindControls(document, chooser);
 }
 
-void EffectsPanel::setDocument(tallymint::DesignDocument *document) {
+void EffectsPanel::bindControls(tallymint::DesignDocument *document, ColorChooser *chooser) {
   namespace T = EffectsTexts;
   using namespace DesignBindings;
   const auto name = [](const UiText &group, const UiText &item) {
@@ -117,7 +113,8 @@ void EffectsPanel::setDocument(tallymint::DesignDocument *document) {
         });
     const QString colourName = name(group, T::Color);
     bindColorButton(
-        colour, document, [member](const Design &d) { return QRgb((d.effects.*member).color); },
+        colour, document, chooser,
+        [member](const Design &d) { return QRgb((d.effects.*member).color); },
         [document, member, set, colourName](QRgb c) {
           Effect e = document->design().effects.*member;
           e.color = c;

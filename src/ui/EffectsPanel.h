@@ -18,11 +18,10 @@ class DesignDocument;
 class EffectsPanel : public QFrame {
   Q_OBJECT
 public:
-  explicit EffectsPanel(QWidget *parent = nullptr);
-
-  void setColorChooser(ColorChooser *chooser) { chooser_ = chooser; }
-  /// Shows `document`'s effects now and after every change, and edits them.
-  void setDocument(tallymint::DesignDocument *document);
+  /// Shows `document`'s effects now and after every change, and edits them; the colour
+  /// buttons open `chooser`. Both outlive the panel.
+  EffectsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
+               QWidget *parent = nullptr);
 
   // The controls, by effect, for the tests and the window's tab order.
   Switch *shadowSwitch = nullptr;
@@ -45,5 +44,5 @@ public:
   NumberBox *innerShadowBlurBox = nullptr;
 
 private:
-  ColorChooser *chooser_ = nullptr;
+  void bindControls(tallymint::DesignDocument *document, ColorChooser *chooser);
 };

@@ -1,8 +1,9 @@
 #include "ExportDialog.h"
+#include "ui_ExportDialog.h"
 
 #include "ColorChooser.h"
 #include "ControlTips.h"
-#include "ErrorReport.h"
+#include "ErrorReporter.h"
 #include "ExportAnimationSection.h"
 #include "ExportDialogTexts.h"
 #include "FileDialogRun.h"
@@ -57,105 +58,103 @@ tallymint::AnimatedImageType animatedImageType(const ExportOptions &options) {
 } // namespace
 
 ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChooser *chooser,
-                           QWidget *parent)
-    : QDialog(parent), renderer_(renderer), chooser_(chooser),
-      targetDialog_(new QFileDialog(this)) {
-  setupUi(this);
+                           ErrorReporter &errors, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::ExportDialogForm>()), renderer_(renderer),
+      chooser_(chooser), errors_(errors), targetDialog_(new QFileDialog(this)) {
+  ui->setupUi(this);
   targetDialog_->setObjectName(QStringLiteral("TargetDialog"));
   namespace T = ExportDialogTexts;
   setWindowTitle(T::Title);
-  const std::pair<QLabel *, QString> captions[] = {{layoutLabel, T::Layout},
-                                                   {imageTypeLabel, T::ImageType},
-                                                   {coloursLabel, T::Colours},
-                                                   {matteLabel, T::Matte},
-                                                   {scaleLabel, T::Scale},
-                                                   {scaleUnitLabel, T::ScaleUnit},
-                                                   {namePatternLabel, T::NamePattern},
-                                                   {allCharactersLabel, T::AllCharacters}};
+  const std::pair<QLabel *, QString> captions[] = {{ui->layoutLabel, T::Layout},
+                                                   {ui->imageTypeLabel, T::ImageType},
+                                                   {ui->coloursLabel, T::Colours},
+                                                   {ui->matteLabel, T::Matte},
+                                                   {ui->scaleLabel, T::Scale},
+                                                   {ui->scaleUnitLabel, T::ScaleUnit},
+                                                   {ui->namePatternLabel, T::NamePattern},
+                                                   {ui->allCharactersLabel, T::AllCharacters}};
   for (const auto &[label, caption] : captions)
     label->setText(caption);
-  coloursCheckBox->setText(T::LimitColours);
-  namePatternEdit->setPlaceholderText(T::NamePatternHint);
-  browseButton->setText(T::Browse);
-  previewGroup->setTitle(T::Preview);
-  exportButton->setText(T::Export);
-  cancelButton->setText(T::Cancel);
+  ui->coloursCheckBox->setText(T::LimitColours);
+  ui->namePatternEdit->setPlaceholderText(T::NamePatternHint);
+  ui->browseButton->setText(T::Browse);
+  ui->previewGroup->setTitle(T::Preview);
+  ui->exportButton->setText(T::Export);
+  ui->cancelButton->setText(T::Cancel);
   for (ExportLayout layout : Layouts)
-    layoutCombo->addItem(T::layoutText(layout));
-  coloursBox->setRange(tallymint::MinPaletteColours, tallymint::MaxPaletteColours);
-  coloursBox->setValue(tallymint::MaxPaletteColours);
-  scaleBox->setRange(tallymint::MinExportScale, tallymint::MaxExportScale);
+    ui->layoutCombo->addItem(T::layoutText(layout));
+  ui->coloursBox->setRange(tallymint::MinPaletteColours, tallymint::MaxPaletteColours);
+  ui->coloursBox->setValue(tallymint::MaxPaletteColours);
+  ui->scaleBox->setRange(tallymint::MinExportScale, tallymint::MaxExportScale);
   // The preview is the exported pixels, one screen pixel each.
-  previewLabel->setScaledContents(false);
+  ui->previewLabel->setScaledContents(false);
 
   applyControlTips(this, ControlTips::exportDialog());
   addPairControls();
   addAnimationSection();
   loadChoices();
 
-  connect(layoutCombo, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(imageTypeCombo, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(coloursCheckBox, &QCheckBox::toggled, this, &ExportDialog::onChoiceChanged);
-  connect(coloursBox, &QSpinBox::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(matteButton, &ColorButton::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(scaleBox, &QSpinBox::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(namePatternEdit, &QLineEdit::textChanged, this, &ExportDialog::onChoiceChanged);
-  connect(allCharactersSwitch, &Switch::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(targetEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+  connect(ui->layoutCombo, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(ui->imageTypeCombo, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(ui->coloursCheckBox, &QCheckBox::toggled, this, &ExportDialog::onChoiceChanged);
+  connect(ui->coloursBox, &QSpinBox::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(ui->matteButton, &ColorButton::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(ui->scaleBox, &QSpinBox::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(ui->namePatternEdit, &QLineEdit::textChanged, this, &ExportDialog::onChoiceChanged);
+  connect(ui->allCharactersSwitch, &Switch::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(ui->targetEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
     (showingFolder_ ? folderTarget_ : fileTarget_) = text;
     showFileNames(); // a one-file name follows the target's extension and suffix
   });
   // The matte is the dialog's own colour: the chooser edits the button, and the button is
   // bound to nothing of the design, so a session leaves the design and its undo stack alone.
-  connect(matteButton, &ColorButton::clicked, this, [this] {
-    if (chooser_)
-      chooser_->showFor(matteButton);
-  });
-  connect(browseButton, &QPushButton::clicked, this,
-          [this] { runCommand([this] { browseTarget(); }); });
-  connect(exportButton, &QPushButton::clicked, this, &ExportDialog::exportFiles);
-  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui->matteButton, &ColorButton::clicked, this,
+          [this] { chooser_->edit(ui->matteButton); });
+  connect(ui->browseButton, &QPushButton::clicked, this,
+          [this] { runCommand(errors_, [this] { browseTarget(); }); });
+  connect(ui->exportButton, &QPushButton::clicked, this, &ExportDialog::exportFiles);
+  connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 ExportDialog::~ExportDialog() = default;
 
 ExportOptions ExportDialog::options() const {
   ExportOptions options;
-  options.layout = Layouts[std::max(0, layoutCombo->currentIndex())];
-  const ExportImageType type = imageTypeCombo->currentIndex() < 0
+  options.layout = Layouts[std::max(0, ui->layoutCombo->currentIndex())];
+  const ExportImageType type = ui->imageTypeCombo->currentIndex() < 0
                                    ? tallymint::defaultImageType(options.layout)
-                                   : ExportImageType(imageTypeCombo->currentData().toInt());
+                                   : ExportImageType(ui->imageTypeCombo->currentData().toInt());
   options.imageType = type;
-  if (usesPalette(type) && coloursCheckBox->isChecked())
-    options.colours = coloursBox->value();
-  options.matte = matteButton->color() | 0xFF000000u;
-  options.scale = scaleBox->value();
-  options.namePattern = namePatternEdit->text();
-  options.allCharacters = allCharactersSwitch->isChecked();
+  if (usesPalette(type) && ui->coloursCheckBox->isChecked())
+    options.colours = ui->coloursBox->value();
+  options.matte = ui->matteButton->color() | 0xFF000000u;
+  options.scale = ui->scaleBox->value();
+  options.namePattern = ui->namePatternEdit->text();
+  options.allCharacters = ui->allCharactersSwitch->isChecked();
   options.caps = options.layout == ExportLayout::Theme && Switch_Caps->isChecked();
   return options;
 }
 
 void ExportDialog::setOptions(const ExportOptions &options) {
   filling_ = true;
-  layoutCombo->setItemIndex(
+  ui->layoutCombo->setItemIndex(
       int(std::find(std::begin(Layouts), std::end(Layouts), options.layout) - std::begin(Layouts)));
   fillImageTypes(options.layout, tallymint::effectiveImageType(options));
-  coloursCheckBox->setChecked(options.colours.has_value());
-  coloursBox->setValue(options.colours.value_or(tallymint::MaxPaletteColours));
-  matteButton->setColor(options.matte | 0xFF000000u);
-  scaleBox->setValue(options.scale);
-  namePatternEdit->setText(options.namePattern);
-  allCharactersSwitch->setChecked(options.allCharacters);
+  ui->coloursCheckBox->setChecked(options.colours.has_value());
+  ui->coloursBox->setValue(options.colours.value_or(tallymint::MaxPaletteColours));
+  ui->matteButton->setColor(options.matte | 0xFF000000u);
+  ui->scaleBox->setValue(options.scale);
+  ui->namePatternEdit->setText(options.namePattern);
+  ui->allCharactersSwitch->setChecked(options.allCharacters);
   filling_ = false;
   onChoiceChanged();
 }
 
-QString ExportDialog::target() const { return targetEdit->text(); }
+QString ExportDialog::target() const { return ui->targetEdit->text(); }
 
-void ExportDialog::setTarget(const QString &target) { targetEdit->setText(target); }
+void ExportDialog::setTarget(const QString &target) { ui->targetEdit->setText(target); }
 
-QString ExportDialog::problem() const { return problemLabel->text(); }
+QString ExportDialog::problem() const { return ui->problemLabel->text(); }
 
 void ExportDialog::onChoiceChanged() {
   if (filling_)
@@ -163,7 +162,7 @@ void ExportDialog::onChoiceChanged() {
   filling_ = true;
   // The type list follows the layout: a type the new layout cannot take gives way to the
   // layout's default.
-  const ExportLayout layout = Layouts[std::max(0, layoutCombo->currentIndex())];
+  const ExportLayout layout = Layouts[std::max(0, ui->layoutCombo->currentIndex())];
   fillImageTypes(layout, tallymint::effectiveImageType(options()));
   filling_ = false;
   updateEnabledControls();
@@ -175,22 +174,22 @@ void ExportDialog::fillImageTypes(ExportLayout layout, ExportImageType wanted) {
   const QList<ExportImageType> allowed = tallymint::allowedImageTypes(layout);
   if (!allowed.contains(wanted))
     wanted = tallymint::defaultImageType(layout);
-  const QSignalBlocker quiet(imageTypeCombo);
-  imageTypeCombo->clear();
+  const QSignalBlocker quiet(ui->imageTypeCombo);
+  ui->imageTypeCombo->clear();
   for (ExportImageType type : allowed)
-    imageTypeCombo->addItem(ExportDialogTexts::imageTypeText(type), int(type));
-  imageTypeCombo->setCurrentIndex(int(allowed.indexOf(wanted)));
+    ui->imageTypeCombo->addItem(ExportDialogTexts::imageTypeText(type), int(type));
+  ui->imageTypeCombo->setCurrentIndex(int(allowed.indexOf(wanted)));
 }
 
 void ExportDialog::updateEnabledControls() {
   const ExportOptions chosen = options();
   const bool palette = usesPalette(tallymint::effectiveImageType(chosen));
-  coloursCheckBox->setEnabled(palette);
-  coloursBox->setEnabled(palette && coloursCheckBox->isChecked());
+  ui->coloursCheckBox->setEnabled(palette);
+  ui->coloursBox->setEnabled(palette && ui->coloursCheckBox->isChecked());
   const bool digits = chosen.layout == ExportLayout::Digits;
   const bool theme = chosen.layout == ExportLayout::Theme;
-  namePatternEdit->setEnabled(digits);
-  allCharactersSwitch->setEnabled(digits || theme);
+  ui->namePatternEdit->setEnabled(digits);
+  ui->allCharactersSwitch->setEnabled(digits || theme);
   Switch_Caps->setEnabled(theme);
   Edit_DarkDesign->setEnabled(tallymint::takesDarkPair(chosen.layout));
   Button_BrowseDark->setEnabled(tallymint::takesDarkPair(chosen.layout));
@@ -204,12 +203,13 @@ void ExportDialog::updateEnabledControls() {
 
 void ExportDialog::showTargetKind() {
   const bool folder = tallymint::writesFolder(options().layout);
-  targetLabel->setText(folder ? ExportDialogTexts::TargetFolder : ExportDialogTexts::TargetFile);
+  ui->targetLabel->setText(folder ? ExportDialogTexts::TargetFolder
+                                  : ExportDialogTexts::TargetFile);
   if (folder == showingFolder_)
     return;
   showingFolder_ = folder;
-  const QSignalBlocker quiet(targetEdit);
-  targetEdit->setText(folder ? folderTarget_ : fileTarget_);
+  const QSignalBlocker quiet(ui->targetEdit);
+  ui->targetEdit->setText(folder ? folderTarget_ : fileTarget_);
 }
 
 void ExportDialog::updatePreview() {
@@ -248,8 +248,8 @@ void ExportDialog::updatePreview() {
   } catch (...) {
     problem = currentExceptionMessage();
   }
-  previewLabel->setPixmap(QPixmap::fromImage(preview_));
-  problemLabel->setText(problem);
+  ui->previewLabel->setPixmap(QPixmap::fromImage(preview_));
+  ui->problemLabel->setText(problem);
   showFileNames();
 }
 
@@ -263,10 +263,10 @@ void ExportDialog::showFileNames() {
   // One line whatever the list holds, so the rows below keep their places: the line is cut
   // short with an ellipsis and its tooltip lists every file.
   const QString files = names.isEmpty() ? QString() : T::Files.arg(names.join(T::FileSeparator));
-  const int width = std::max(filesLabel->contentsRect().width(), 200);
-  filesLabel->setText(filesLabel->fontMetrics().elidedText(files, Qt::ElideRight, width));
-  filesLabel->setToolTip(names.isEmpty() ? QString() : names.join(QLatin1Char('\n')));
-  exportButton->setEnabled(!target().trimmed().isEmpty());
+  const int width = std::max(ui->filesLabel->contentsRect().width(), 200);
+  ui->filesLabel->setText(ui->filesLabel->fontMetrics().elidedText(files, Qt::ElideRight, width));
+  ui->filesLabel->setToolTip(names.isEmpty() ? QString() : names.join(QLatin1Char('\n')));
+  ui->exportButton->setEnabled(!target().trimmed().isEmpty());
 }
 
 void ExportDialog::browseTarget() {
@@ -305,7 +305,7 @@ void ExportDialog::browseTarget() {
 
 void ExportDialog::exportFiles() {
   bool written = false;
-  runCommand([&] {
+  runCommand(errors_, [&] {
     const tallymint::ExportOptions chosen = options();
     if (exportsAnimated()) {
       written_ = tallymint::writeAnimatedExport(animatedDesign(), chosen, animatedImageType(chosen),
@@ -329,7 +329,7 @@ void ExportDialog::exportFiles() {
 void ExportDialog::addPairControls() {
   namespace T = ExportDialogTexts;
   // Below the name pattern and the all-characters switch, above the target.
-  const int row = choicesLayout->rowCount() - 1;
+  const int row = ui->choicesLayout->rowCount() - 1;
   Switch_Caps = new Switch(this);
   Switch_Caps->setObjectName(QStringLiteral("Switch_Caps"));
   auto *capsLabel = new QLabel(T::Caps, this);
@@ -337,7 +337,7 @@ void ExportDialog::addPairControls() {
   auto *capsRow = new QHBoxLayout;
   capsRow->addWidget(Switch_Caps);
   capsRow->addStretch();
-  choicesLayout->insertRow(row, capsLabel, capsRow);
+  ui->choicesLayout->insertRow(row, capsLabel, capsRow);
 
   Edit_DarkDesign = new QLineEdit(this);
   Edit_DarkDesign->setObjectName(QStringLiteral("Edit_DarkDesign"));
@@ -350,7 +350,7 @@ void ExportDialog::addPairControls() {
   auto *darkRow = new QHBoxLayout;
   darkRow->addWidget(Edit_DarkDesign);
   darkRow->addWidget(Button_BrowseDark);
-  choicesLayout->insertRow(row + 1, darkLabel, darkRow);
+  ui->choicesLayout->insertRow(row + 1, darkLabel, darkRow);
 
   connect(Switch_Caps, &Switch::valueChanged, this, &ExportDialog::onChoiceChanged);
   connect(Edit_DarkDesign, &QLineEdit::editingFinished, this, [this] {
@@ -358,7 +358,7 @@ void ExportDialog::addPairControls() {
     onChoiceChanged();
   });
   connect(Button_BrowseDark, &QPushButton::clicked, this,
-          [this] { runCommand([this] { browseDarkDesign(); }); });
+          [this] { runCommand(errors_, [this] { browseDarkDesign(); }); });
 }
 
 void ExportDialog::loadDarkDesign() {
@@ -397,7 +397,7 @@ void ExportDialog::browseDarkDesign() {
 
 void ExportDialog::done(int result) {
   // A chooser still open on the matte button would outlive the button it edits.
-  if (chooser_ && chooser_->isVisible())
+  if (chooser_->isVisible())
     chooser_->close();
   QDialog::done(result);
 }
@@ -433,8 +433,9 @@ void ExportDialog::addAnimationSection() {
   animationSection_ = new ExportAnimationSection(this);
   animationSection_->setObjectName(QStringLiteral("Group_Animation"));
   // Below the preview it plays in; the rows above keep their places and the dialog grows.
-  dialogLayout->insertWidget(dialogLayout->indexOf(previewGroup) + 1, animationSection_);
-  resize(width(), height() + animationSection_->sizeHint().height() + dialogLayout->spacing());
+  ui->dialogLayout->insertWidget(ui->dialogLayout->indexOf(ui->previewGroup) + 1,
+                                 animationSection_);
+  resize(width(), height() + animationSection_->sizeHint().height() + ui->dialogLayout->spacing());
 
   // The remembered choice, with the design's own motion when it has one.
   tallymint::ExportAnimationChoice choice =
@@ -512,7 +513,7 @@ void ExportDialog::updateAnimatedPreview() {
     problem = currentExceptionMessage();
   }
   showPreviewFrame();
-  problemLabel->setText(problem);
+  ui->problemLabel->setText(problem);
   showFileNames();
   if (previewFrames_.size() > 1) {
     previewTimer_.setInterval(delay);
@@ -522,5 +523,5 @@ void ExportDialog::updateAnimatedPreview() {
 
 void ExportDialog::showPreviewFrame() {
   preview_ = previewFrames_.empty() ? QImage() : previewFrames_[size_t(previewFrame_)];
-  previewLabel->setPixmap(QPixmap::fromImage(preview_));
+  ui->previewLabel->setPixmap(QPixmap::fromImage(preview_));
 }

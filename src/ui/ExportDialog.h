@@ -8,7 +8,6 @@
 /// Widgets carry their names from the form (ExportDialog.ui) as objectNames.
 
 #include "export/ExportOptions.h"
-#include "ui_ExportDialog.h"
 
 #include <QDialog>
 #include <QImage>
@@ -18,19 +17,28 @@
 #include <vector>
 
 class ColorChooser;
+class ErrorReporter;
 class ExportAnimationSection;
 class QFileDialog;
+class QLineEdit;
+class QPushButton;
+class Switch;
 namespace tallymint {
 class DesignRenderer;
 }
 
-class ExportDialog : public QDialog, public Ui::ExportDialogForm {
+namespace Ui {
+class ExportDialogForm;
+}
+
+class ExportDialog : public QDialog {
   Q_OBJECT
 public:
-  /// `renderer` (whose design is exported) and `chooser` (opened by the matte button) outlive
-  /// the dialog. The dialog opens with the choices of the last successful export.
+  /// `renderer` (whose design is exported), `chooser` (opened by the matte button) and
+  /// `errors` (where a failed export is shown) outlive the dialog. The dialog opens with the
+  /// choices of the last successful export.
   ExportDialog(const tallymint::DesignRenderer *renderer, ColorChooser *chooser,
-               QWidget *parent = nullptr);
+               ErrorReporter &errors, QWidget *parent = nullptr);
   ~ExportDialog() override;
 
   /// The choices the controls show.
@@ -103,8 +111,10 @@ private:
   void loadDarkDesign();
   void browseDarkDesign();
 
+  std::unique_ptr<Ui::ExportDialogForm> ui;
   const tallymint::DesignRenderer *renderer_;
   ColorChooser *chooser_;
+  ErrorReporter &errors_;
   QFileDialog *targetDialog_;
   QImage preview_;
   /// The names of the files the last build made, as buildExport() names them.

@@ -1,7 +1,7 @@
 #include "FillListBinding.h"
 
 #include "DesignBindings.h"
-#include "ErrorReport.h"
+#include "ErrorReporter.h"
 #include "FillTexts.h"
 #include "controls/PopupBox.h"
 #include "document/DesignDocument.h"
@@ -45,7 +45,8 @@ GradientEditor *openGradientEditor(DesignDocument *document, FillLayer layer, Co
   return editor;
 }
 
-void editImageFill(DesignDocument *document, FillLayer layer, QWidget *parent) {
+void editImageFill(DesignDocument *document, FillLayer layer, ErrorReporter &errors,
+                   QWidget *parent) {
   RichFill fill = richFillOf(document->design(), layer);
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("ImageFillDialog"));
@@ -88,12 +89,12 @@ void editImageFill(DesignDocument *document, FillLayer layer, QWidget *parent) {
   QString problem;
   images.image(fill.image, &problem);
   if (!problem.isEmpty())
-    showErrorReport(problem);
+    errors.reportError(problem);
 }
 
 QPushButton *bindFillList(PopupBox *box, FillLayer layer, DesignDocument *document,
-                          std::function<void(int)> writeMode,
-                          std::function<ColorChooser *()> chooser, QWidget *buttonParent) {
+                          std::function<void(int)> writeMode, ColorChooser *chooser,
+                          ErrorReporter &errors, QWidget *buttonParent) {
   box->addItems({FillTexts::MultiStopGradient, FillTexts::Image});
   // The list keeps its place and width in the panel, which cuts the longer names short when
   // chosen; its open popup is wide enough to read them whole.
@@ -110,14 +111,15 @@ QPushButton *bindFillList(PopupBox *box, FillLayer layer, DesignDocument *docume
   show(document->design());
   QObject::connect(document, &DesignDocument::changed, box,
                    [document, show] { show(document->design()); });
+  ErrorReporter *reporter = &errors; // outlives the list, as the document does
   const auto openEditor = [=](int entry) {
     if (entry == GradientEntry) {
-      GradientEditor *editor = openGradientEditor(document, layer, chooser(), box->window());
+      GradientEditor *editor = openGradientEditor(document, layer, chooser, box->window());
       // Back to what the design holds when the session ends without a change.
       QObject::connect(editor, &QObject::destroyed, box,
                        [document, show] { show(document->design()); });
     } else {
-      runCommand([&] { editImageFill(document, layer, box->window()); });
+      runCommand(*reporter, [&] { editImageFill(document, layer, *reporter, box->window()); });
       show(document->design());
     }
   };

@@ -1,10 +1,11 @@
 #include "FontSettingsPanel.h"
+#include "ui_FontSettingsPanel.h"
 
 #include "FillListBinding.h"
 
 #include "ColorChooser.h"
 #include "DesignBindings.h"
-#include "ErrorReport.h"
+#include "ErrorReporter.h"
 #include "FileDialogRun.h"
 #include "FillModeNames.h"
 #include "FontEnumeration.h"
@@ -33,39 +34,46 @@ namespace {
 constexpr QSize SwitchSize(32, 21);
 } // namespace
 
-FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
-  setupUi(this);
+FontSettingsPanel::FontSettingsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
+                                     ErrorReporter &errors, QWidget *parent)
+    : QFrame(parent), ui(std::make_unique<Ui::FontSettingsPanelForm>()), document_(document),
+      errors_(errors) {
+  ui->setupUi(this);
   namespace T = ImageFontSettingTexts;
   const std::pair<QGroupBox *, const char *> groups[] = {
-      {fontGroup, T::FontSetting},  {fontNameGroup, T::FontSelect}, {fontStyleGroup, T::FontStyle},
-      {fontSizeGroup, T::FontSize}, {fontColorGroup, T::FontColor}, {outlineGroup, T::OuterLine}};
+      {ui->fontGroup, T::FontSetting},    {ui->fontNameGroup, T::FontSelect},
+      {ui->fontStyleGroup, T::FontStyle}, {ui->fontSizeGroup, T::FontSize},
+      {ui->fontColorGroup, T::FontColor}, {ui->outlineGroup, T::OuterLine}};
   for (const auto &[group, title] : groups)
     group->setTitle(ImageFontSettingTexts::text(title));
   const std::pair<QLabel *, const char *> labels[] = {
-      {fontNameLabel, T::FontName},
-      {gradientBaseColorLabel, T::BaseColor},
-      {gradientAddColorLabel, T::AddColor},
-      {outlineColorLabel, T::OuterLineColor},
-      {outlineThicknessLabel, T::OuterLineTickness}};
+      {ui->fontNameLabel, T::FontName},
+      {ui->gradientBaseColorLabel, T::BaseColor},
+      {ui->gradientAddColorLabel, T::AddColor},
+      {ui->outlineColorLabel, T::OuterLineColor},
+      {ui->outlineThicknessLabel, T::OuterLineTickness}};
   for (const auto &[label, text] : labels)
     label->setText(ImageFontSettingTexts::text(text));
-  characterSetCombo->addItems({ImageFontSettingTexts::text(T::ShiftJisCharSet),
-                               ImageFontSettingTexts::text(T::AnsiCharSet)});
-  gradientTypeCombo->addItems(fillModeNames());
+  ui->characterSetCombo->addItems({ImageFontSettingTexts::text(T::ShiftJisCharSet),
+                                   ImageFontSettingTexts::text(T::AnsiCharSet)});
+  ui->gradientTypeCombo->addItems(fillModeNames());
 
   // The caption keeps its designed width unless the window's font would cut it off; then it
   // grows, and the face name after it starts that much later and keeps its right edge.
-  const int captionGrowth = std::max(0, fontNameLabel->sizeHint().width() - fontNameLabel->width());
-  fontNameLabel->resize(fontNameLabel->width() + captionGrowth, fontNameLabel->height());
-  currentFontLabel->setGeometry(currentFontLabel->geometry().adjusted(captionGrowth, 0, 0, 0));
+  const int captionGrowth =
+      std::max(0, ui->fontNameLabel->sizeHint().width() - ui->fontNameLabel->width());
+  ui->fontNameLabel->resize(ui->fontNameLabel->width() + captionGrowth,
+                            ui->fontNameLabel->height());
+  ui->currentFontLabel->setGeometry(
+      ui->currentFontLabel->geometry().adjusted(captionGrowth, 0, 0, 0));
 
   // Each style caption is drawn in the style it names, beside its switch and centred on its
   // height. A sibling rather than a child of the switch, which would clip it to 32 pixels.
   const std::tuple<QLabel *, const char *, void (QFont::*)(bool)> styleCaptions[] = {
-      {boldLabel, T::Bold, &QFont::setBold},
-      {italicLabel, T::Italic, &QFont::setItalic},
-      {underlineLabel, T::UnderLine, &QFont::setUnderline},
-      {strikeOutLabel, T::StrikeOut, &QFont::setStrikeOut}};
+      {ui->boldLabel, T::Bold, &QFont::setBold},
+      {ui->italicLabel, T::Italic, &QFont::setItalic},
+      {ui->underlineLabel, T::UnderLine, &QFont::setUnderline},
+      {ui->strikeOutLabel, T::StrikeOut, &QFont::setStrikeOut}};
   for (const auto &[caption, text, setFlag] : styleCaptions) {
     caption->setText(ImageFontSettingTexts::text(text));
     caption->setWordWrap(false);
@@ -81,92 +89,91 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
   // context menu offers it too. Neither moves a control of the form.
   fontFileAction = new QAction(ImageFontSettingTexts::text(T::FromFile), this);
   fontFileAction->setObjectName(QStringLiteral("fontFileAction"));
-  fontList->setContextMenuPolicy(Qt::ActionsContextMenu);
-  fontList->addAction(fontFileAction);
-  fontFileButton = new QPushButton(ImageFontSettingTexts::text(T::FromFile), fontGroup);
+  ui->fontList->setContextMenuPolicy(Qt::ActionsContextMenu);
+  ui->fontList->addAction(fontFileAction);
+  fontFileButton = new QPushButton(ImageFontSettingTexts::text(T::FromFile), ui->fontGroup);
   fontFileButton->setObjectName(QStringLiteral("fontFileButton"));
   fontFileButton->setGeometry(480, 20, 105, 22);
   connect(fontFileButton, &QPushButton::clicked, fontFileAction, &QAction::trigger);
   connect(fontFileAction, &QAction::triggered, this,
-          [this] { runCommand([this] { chooseFontFile(); }); });
+          [this] { runCommand(errors_, [this] { chooseFontFile(); }); });
   FontFileDialog = new QFileDialog(this);
   FontFileDialog->setObjectName(QStringLiteral("FontFileDialog"));
 
-  connect(characterSetCombo, &PopupBox::valueChanged, this,
+  connect(ui->characterSetCombo, &PopupBox::valueChanged, this,
           &FontSettingsPanel::onCharacterSetChanged);
-  connect(fontList, &FontListBox::faceClicked, this, &FontSettingsPanel::onFaceClicked);
-  for (ColorButton *button : {gradientBaseColorButton, gradientAddColorButton, outlineColorButton})
-    connect(button, &ColorButton::clicked, this, [this, button] {
-      if (chooser_)
-        chooser_->showFor(button);
-    });
+  connect(ui->fontList, &FontListBox::faceClicked, this, &FontSettingsPanel::onFaceClicked);
   resetCharacterSet();
+  bindControls(chooser);
 }
 
-void FontSettingsPanel::setColorChooser(ColorChooser *chooser) { chooser_ = chooser; }
+FontSettingsPanel::~FontSettingsPanel() = default;
 
-void FontSettingsPanel::setDocument(tallymint::DesignDocument *document) {
+void FontSettingsPanel::bindControls(ColorChooser *chooser) {
   namespace T = ImageFontSettingTexts;
   using namespace DesignBindings;
   using tallymint::Design;
-  document_ = document;
+  tallymint::DesignDocument *document = document_;
   auto name = [](const char *group, const char *item = nullptr) {
     return item ? QStringLiteral("%1 %2").arg(ImageFontSettingTexts::text(group),
                                               ImageFontSettingTexts::text(item))
                 : ImageFontSettingTexts::text(group);
   };
 
-  QObject::connect(document, &tallymint::DesignDocument::changed, currentFontLabel,
+  QObject::connect(document, &tallymint::DesignDocument::changed, ui->currentFontLabel,
                    [this] { showCurrentFace(); });
   showCurrentFace();
 
   bindNumberBox(
-      fontSizeBox, document, [](const Design &d) { return d.font.size(); },
+      ui->fontSizeBox, document, [](const Design &d) { return d.font.size(); },
       [document, name](int size) { document->setFontSize(size, name(T::FontSize)); });
   // The style always equals the four switches, whichever of them changed.
-  const std::pair<Switch *, const char *> switches[] = {{boldSwitch, T::Bold},
-                                                        {italicSwitch, T::Italic},
-                                                        {underlineSwitch, T::UnderLine},
-                                                        {strikeOutSwitch, T::StrikeOut}};
+  const std::pair<Switch *, const char *> switches[] = {{ui->boldSwitch, T::Bold},
+                                                        {ui->italicSwitch, T::Italic},
+                                                        {ui->underlineSwitch, T::UnderLine},
+                                                        {ui->strikeOutSwitch, T::StrikeOut}};
   for (const auto &[control, caption] : switches) {
-    const int bit = control == boldSwitch        ? tallymint::StyleBold
-                    : control == italicSwitch    ? tallymint::StyleItalic
-                    : control == underlineSwitch ? tallymint::StyleUnderline
-                                                 : tallymint::StyleStrikeOut;
+    const int bit = control == ui->boldSwitch        ? tallymint::StyleBold
+                    : control == ui->italicSwitch    ? tallymint::StyleItalic
+                    : control == ui->underlineSwitch ? tallymint::StyleUnderline
+                                                     : tallymint::StyleStrikeOut;
     const QString stepName = name(T::FontStyle, caption);
     bindSwitch(
         control, document, [bit](const Design &d) { return (d.font.styleBits() & bit) != 0; },
         [this, document, stepName](bool) {
-          const int bits = (boldSwitch->isChecked() ? tallymint::StyleBold : 0) |
-                           (italicSwitch->isChecked() ? tallymint::StyleItalic : 0) |
-                           (underlineSwitch->isChecked() ? tallymint::StyleUnderline : 0) |
-                           (strikeOutSwitch->isChecked() ? tallymint::StyleStrikeOut : 0);
+          const int bits = (ui->boldSwitch->isChecked() ? tallymint::StyleBold : 0) |
+                           (ui->italicSwitch->isChecked() ? tallymint::StyleItalic : 0) |
+                           (ui->underlineSwitch->isChecked() ? tallymint::StyleUnderline : 0) |
+                           (ui->strikeOutSwitch->isChecked() ? tallymint::StyleStrikeOut : 0);
           document->setFontStyleBits(bits, stepName);
         });
   }
   // The five two-colour fills, then the gradient and image fills with their 編集… button.
   bindFillList(
-      gradientTypeCombo, FillLayer::Text, document,
-      [document, name](int mode) { document->setTextFillMode(mode, name(T::FontColor)); },
-      [this] { return chooser_; }, fontGroup)
+      ui->gradientTypeCombo, FillLayer::Text, document,
+      [document, name](int mode) { document->setTextFillMode(mode, name(T::FontColor)); }, chooser,
+      errors_, ui->fontGroup)
       ->setGeometry(272, 256, 137, 24);
   const QString baseName = name(T::FontColor, T::BaseColor);
   bindColorButton(
-      gradientBaseColorButton, document, [](const Design &d) { return QRgb(d.textBaseColor); },
+      ui->gradientBaseColorButton, document, chooser,
+      [](const Design &d) { return QRgb(d.textBaseColor); },
       [document, baseName](QRgb color) { document->setTextBaseColor(color, baseName); }, baseName);
   const QString addedName = name(T::FontColor, T::AddColor);
   bindColorButton(
-      gradientAddColorButton, document, [](const Design &d) { return QRgb(d.textAddedColor); },
+      ui->gradientAddColorButton, document, chooser,
+      [](const Design &d) { return QRgb(d.textAddedColor); },
       [document, addedName](QRgb color) { document->setTextAddedColor(color, addedName); },
       addedName);
   const QString outlineName = name(T::OuterLine, T::OuterLineColor);
   bindColorButton(
-      outlineColorButton, document, [](const Design &d) { return QRgb(d.outlineColor); },
+      ui->outlineColorButton, document, chooser,
+      [](const Design &d) { return QRgb(d.outlineColor); },
       [document, outlineName](QRgb color) { document->setOutlineColor(color, outlineName); },
       outlineName);
   // Unsigned: a stored 4294967295 shows as 2, not as 0.
   bindNumberBox(
-      outlineThicknessBox, document, [](const Design &d) { return double(d.outlineThickness); },
+      ui->outlineThicknessBox, document, [](const Design &d) { return double(d.outlineThickness); },
       [document, name](int thickness) {
         document->setOutlineThickness(quint32(thickness), name(T::OuterLine, T::OuterLineTickness));
       });
@@ -176,8 +183,8 @@ void FontSettingsPanel::resetCharacterSet() {
   // The character set is applied as its own handler would, whether the index changed or
   // not; the handler is kept out of it so that the list is built once.
   {
-    const QSignalBlocker quiet(characterSetCombo);
-    characterSetCombo->setItemIndex(0);
+    const QSignalBlocker quiet(ui->characterSetCombo);
+    ui->characterSetCombo->setItemIndex(0);
   }
   characterSet_ = ShiftJisCharSet;
   makeFontList();
@@ -187,11 +194,11 @@ void FontSettingsPanel::makeFontList() {
   const QStringList names = enumerateFontNames(characterSet_, true);
   if (names.isEmpty())
     return;
-  fontList->setFaceNames(names);
+  ui->fontList->setFaceNames(names);
 }
 
 void FontSettingsPanel::onCharacterSetChanged() {
-  switch (characterSetCombo->itemIndex()) {
+  switch (ui->characterSetCombo->itemIndex()) {
   case 0:
     characterSet_ = ShiftJisCharSet;
     break;
@@ -205,12 +212,10 @@ void FontSettingsPanel::onCharacterSetChanged() {
 }
 
 void FontSettingsPanel::onFaceClicked() {
-  if (fontList->count() == 0 || fontList->selectedItems().isEmpty())
+  if (ui->fontList->count() == 0 || ui->fontList->selectedItems().isEmpty())
     return;
-  const QString face = fontList->selectedFaceName();
-  currentFontLabel->setText(face);
-  if (!document_)
-    return;
+  const QString face = ui->fontList->selectedFaceName();
+  ui->currentFontLabel->setText(face);
   const QString stepName = ImageFontSettingTexts::text(ImageFontSettingTexts::FontSelect);
   // Another face of the list is an installed one (or one added by name): the design no
   // longer takes its face from the file.
@@ -225,23 +230,20 @@ void FontSettingsPanel::onFaceClicked() {
 }
 
 void FontSettingsPanel::showCurrentFace() {
-  if (!document_)
-    return;
   const tallymint::DesignFont &font = document_->design().font;
-  currentFontLabel->setText(font.file.isEmpty()
-                                ? font.family
-                                : ImageFontSettingTexts::text(ImageFontSettingTexts::FaceFromFile)
-                                      .arg(font.family, QFileInfo(font.file).fileName()));
+  ui->currentFontLabel->setText(
+      font.file.isEmpty() ? font.family
+                          : ImageFontSettingTexts::text(ImageFontSettingTexts::FaceFromFile)
+                                .arg(font.family, QFileInfo(font.file).fileName()));
 }
 
 void FontSettingsPanel::loadFontFile(const QString &path) {
   const QStringList families = tallymint::ensureFontFileLoaded(path);
   makeFontList();
-  const QList<QListWidgetItem *> shown = fontList->findItems(families.first(), Qt::MatchExactly);
+  const QList<QListWidgetItem *> shown =
+      ui->fontList->findItems(families.first(), Qt::MatchExactly);
   if (!shown.isEmpty())
-    fontList->setCurrentItem(shown.first());
-  if (!document_)
-    return;
+    ui->fontList->setCurrentItem(shown.first());
   tallymint::Design design = document_->design();
   design.font.family = families.first();
   design.font.file = QFileInfo(path).absoluteFilePath();

@@ -5,10 +5,11 @@
 /// document. The character set is the panel's own state: it only refills the font list.
 /// The three colour buttons open the colour chooser.
 
-#include "ui_FontSettingsPanel.h"
 #include <QCoreApplication>
 
 #include <QFrame>
+
+#include <memory>
 
 class QFileDialog;
 class QGroupBox;
@@ -16,6 +17,7 @@ class QPushButton;
 class QLabel;
 class ColorButton;
 class ColorChooser;
+class ErrorReporter;
 namespace tallymint {
 class DesignDocument;
 }
@@ -58,15 +60,18 @@ inline const char *const OuterLineTickness = QT_TRANSLATE_NOOP("ImageFontSetting
 } // namespace ImageFontSettingTexts
 
 /// The form (FontSettingsPanel.ui) gives the widgets, named for their role.
-class FontSettingsPanel : public QFrame, public Ui::FontSettingsPanelForm {
+namespace Ui {
+class FontSettingsPanelForm;
+}
+
+class FontSettingsPanel : public QFrame {
   Q_OBJECT
 public:
-  explicit FontSettingsPanel(QWidget *parent = nullptr);
-
-  /// Binds the controls to `document`'s design (which outlives the panel).
-  void setDocument(tallymint::DesignDocument *document);
-  /// The chooser the colour buttons open; none until set.
-  void setColorChooser(ColorChooser *chooser);
+  /// The controls show and edit `document`'s design; the colour buttons open `chooser`; a
+  /// font or image file that cannot be used goes to `errors`. All three outlive the panel.
+  FontSettingsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
+                    ErrorReporter &errors, QWidget *parent = nullptr);
+  ~FontSettingsPanel() override;
   /// Back to the first character set ("SHIFTJIS_CHARSET") with its faces listed, none
   /// selected: what 設定の初期化 does to the panel besides the design.
   void resetCharacterSet();
@@ -92,11 +97,13 @@ public:
   QFileDialog *FontFileDialog = nullptr;
 
 private:
+  void bindControls(ColorChooser *chooser);
   void showCurrentFace();
   void onCharacterSetChanged();
   void onFaceClicked();
 
-  tallymint::DesignDocument *document_ = nullptr;
-  ColorChooser *chooser_ = nullptr;
+  std::unique_ptr<Ui::FontSettingsPanelForm> ui;
+  tallymint::DesignDocument *document_;
+  ErrorReporter &errors_;
   qint32 characterSet_ = 0;
 };

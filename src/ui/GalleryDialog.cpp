@@ -1,6 +1,6 @@
 #include "GalleryDialog.h"
 
-#include "ErrorReport.h"
+#include "ErrorReporter.h"
 #include "FillTexts.h"
 #include "document/DesignDocument.h"
 #include "inspect/GalleryThumbnail.h"
@@ -35,8 +35,9 @@ QListWidget *makeList(QWidget *parent, const char *name) {
 }
 } // namespace
 
-GalleryDialog::GalleryDialog(DesignDocument *document, const QString &userFolder, QWidget *parent)
-    : QDialog(parent), document_(document), userFolder_(userFolder) {
+GalleryDialog::GalleryDialog(DesignDocument *document, const QString &userFolder,
+                             ErrorReporter &errors, QWidget *parent)
+    : QDialog(parent), document_(document), userFolder_(userFolder), errors_(errors) {
   setObjectName(QStringLiteral("GalleryDialog"));
   setWindowTitle(FillTexts::GalleryTitle);
   builtIn_ = makeList(this, "builtInList");
@@ -109,10 +110,10 @@ void GalleryDialog::fill(QListWidget *list, const QList<GalleryEntry> &entries) 
 
 bool GalleryDialog::choose(const GalleryEntry &entry) {
   bool chosen = false;
-  runCommand([&] {
+  runCommand(errors_, [&] {
     Design design = loadGalleryDesign(entry, defaultInterfaceFace());
     if (const std::optional<QString> warning = applyDesignFontFile(design))
-      showErrorReport(*warning);
+      errors_.reportError(*warning);
     document_->replaceDesign(design, FillTexts::ChooseFromGallery.text().remove(QChar(0x2026)) +
                                          QStringLiteral(": ") + entry.title);
     chosen = true;
@@ -121,7 +122,7 @@ bool GalleryDialog::choose(const GalleryEntry &entry) {
 }
 
 void GalleryDialog::saveCurrent(const QString &title) {
-  runCommand([&] {
+  runCommand(errors_, [&] {
     saveUserDesign(document_->design(), title, userFolder_);
     fill(user_, userDesigns(userFolder_));
   });

@@ -11,6 +11,7 @@
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class ErrorReporter;
 namespace tallymint {
 class DesignDocument;
 }
@@ -18,9 +19,10 @@ class DesignDocument;
 class GalleryDialog : public QDialog {
   Q_OBJECT
 public:
-  /// `userFolder` holds the user's own designs (tests give a temporary one).
+  /// `userFolder` holds the user's own designs (tests give a temporary one); a design that
+  /// cannot be read or saved goes to `errors`.
   GalleryDialog(tallymint::DesignDocument *document, const QString &userFolder,
-                QWidget *parent = nullptr);
+                ErrorReporter &errors, QWidget *parent = nullptr);
 
   QListWidget *builtInList() const { return builtIn_; }
   QListWidget *userList() const { return user_; }
@@ -39,6 +41,7 @@ private:
 
   tallymint::DesignDocument *document_;
   QString userFolder_;
+  ErrorReporter &errors_;
   QListWidget *builtIn_;
   QListWidget *user_;
   QPushButton *choose_;

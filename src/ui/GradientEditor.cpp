@@ -115,13 +115,11 @@ GradientEditor::GradientEditor(DesignDocument *document, FillLayer layer, ColorC
     }
   });
   emit stopsBar_->selectionChanged(stopsBar_->selectedIndex());
-  stopColor_->setProperty("stepName", QString(FillTexts::MultiStopGradient));
   connect(stopColor_, &ColorButton::valueChanged, this,
           [this](QRgb color) { stopsBar_->setSelectedColor(color); });
-  connect(stopColor_, &QAbstractButton::clicked, this, [this] {
-    if (chooser_)
-      chooser_->showFor(stopColor_);
-  });
+  // The chooser's session nests in the editor's own: the editor's step names the change.
+  connect(stopColor_, &QAbstractButton::clicked, this,
+          [this] { chooser_->edit(stopColor_, FillTexts::MultiStopGradient); });
   connect(presets_, &PopupBox::valueChanged, this, [this](int index) {
     if (index < 0 || index >= namedGradients().size())
       return;
@@ -191,7 +189,7 @@ void GradientEditor::finish(bool keep) {
   if (finished_)
     return;
   finished_ = true;
-  if (chooser_ && chooser_->isVisible())
+  if (chooser_->isVisible())
     chooser_->keepAndClose();
   if (!keep)
     setRichFillOf(document_, layer_, original_, FillTexts::MultiStopGradient);

@@ -3,7 +3,7 @@
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
-#include "ErrorReport.h"
+#include "ErrorReporter.h"
 #include "FixedTabWidget.h"
 #include "FontSettingsPanel.h"
 #include "InterfaceLanguage.h"
@@ -81,9 +81,10 @@ const CharacterTab CharacterTabs[tallymint::CharacterCount] = {
 
 } // namespace
 
-MainWindow::MainWindow(tallymint::DesignDocument *document, QWidget *parent)
-    : QMainWindow(parent), document_(document), renderer_(new tallymint::DesignRenderer(this)),
-      chooser_(std::make_unique<ColorChooser>()) {
+MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &errors, QWidget *parent)
+    : QMainWindow(parent), document_(document), errors_(errors),
+      renderer_(new tallymint::DesignRenderer(this)),
+      chooser_(std::make_unique<ColorChooser>(document)) {
   // The resources live in a static library: referencing them here keeps them linked in.
   Q_INIT_RESOURCE(tallymint);
 
@@ -112,14 +113,6 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, QWidget *parent)
 
   // Only the main window decides when the program ends, even with the chooser open.
   chooser_->setAttribute(Qt::WA_QuitOnClose, false);
-  chooser_->setDocument(document_);
-  baseSettingsPanel->setColorChooser(chooser_.get());
-  fontSettingsPanel->setColorChooser(chooser_.get());
-  baseSettingsPanel->setDocument(document_);
-  fontSettingsPanel->setDocument(document_);
-  for (int i = 0; i < tallymint::CharacterCount; ++i)
-    characterPanel(i)->setDocument(document_, i);
-  connectEffects();
   connectCounterCheck();
 
   // One change of the document, one render: the renderer redraws what differs and says
@@ -161,7 +154,7 @@ void MainWindow::createMenus() {
     auto *action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(name));
     action->setMenuRole(QAction::NoRole);
-    connect(action, &QAction::triggered, this, [execute] { runCommand(execute); });
+    connect(action, &QAction::triggered, this, [this, execute] { runCommand(errors_, execute); });
     return action;
   };
   loadDesignAction =
@@ -234,8 +227,9 @@ void MainWindow::createLanguageMenu() {
     action->setChecked(current);
     action->setMenuRole(QAction::NoRole);
     languageMenu->addAction(action);
-    connect(action, &QAction::triggered, this,
-            [this, language] { runCommand([this, language] { chooseLanguage(language); }); });
+    connect(action, &QAction::triggered, this, [this, language] {
+      runCommand(errors_, [this, language] { chooseLanguage(language); });
+    });
     return action;
   };
   japaneseAction = add("japaneseAction", MainWindowTexts::LanguageJapanese,
@@ -304,10 +298,10 @@ void MainWindow::createSettingTabs() {
 
   baseSettingsTab = new QWidget;
   baseSettingsTab->setObjectName(QStringLiteral("baseSettingsTab"));
-  baseSettingsPanel = new BaseSettingsPanel(baseSettingsTab);
+  baseSettingsPanel = new BaseSettingsPanel(document_, chooser_.get(), errors_, baseSettingsTab);
   baseSettingsPanel->setObjectName(QStringLiteral("baseSettingsPanel"));
   baseSettingsPanel->setGeometry(BasePanelRect);
-  fontSettingsPanel = new FontSettingsPanel(baseSettingsTab);
+  fontSettingsPanel = new FontSettingsPanel(document_, chooser_.get(), errors_, baseSettingsTab);
   fontSettingsPanel->setObjectName(QStringLiteral("fontSettingsPanel"));
   fontSettingsPanel->setGeometry(FontPanelRect);
   settingTabs->addCaptionTab(baseSettingsTab, MainWindowTexts::SettingTabBase, 68);
@@ -332,7 +326,7 @@ void MainWindow::createCharacterTabs() {
     const CharacterTab &entry = CharacterTabs[i];
     QWidget *page = new QWidget;
     page->setObjectName(QString::fromLatin1(entry.tabName));
-    auto *panel = new CharacterPanel(page);
+    auto *panel = new CharacterPanel(document_, i, page);
     panel->setObjectName(QString::fromLatin1(entry.panelName));
     panel->setGeometry(CharacterPanelRect);
     this->*entry.tab = page;

@@ -30,6 +30,7 @@ class FontSettingsPanel;
 class CharacterPanel;
 class CounterCheckPanel;
 class CellFrameOverlay;
+class ErrorReporter;
 class StripImage;
 
 namespace tallymint {
@@ -40,8 +41,9 @@ class DesignRenderer;
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
-  /// `document` outlives the window.
-  explicit MainWindow(tallymint::DesignDocument *document, QWidget *parent = nullptr);
+  /// `document` and `errors` (where the commands' errors are shown) outlive the window; the
+  /// window hands them on to its panels and dialogs.
+  MainWindow(tallymint::DesignDocument *document, ErrorReporter &errors, QWidget *parent = nullptr);
   ~MainWindow() override;
 
   tallymint::DesignDocument *document() const { return document_; }
@@ -195,7 +197,6 @@ private:
   void createCharacterTabs();
   // The effects tab (MainWindowEffects.cpp).
   void createEffectsTab();
-  void connectEffects();
   // The counter check tab (MainWindowCounterCheck.cpp).
   void createCounterCheckTab();
   void createMotionTab(); // MainWindowMotion.cpp
@@ -234,6 +235,7 @@ private:
   void applyWindowTips();
 
   tallymint::DesignDocument *document_;
+  ErrorReporter &errors_;
   tallymint::DesignRenderer *renderer_;
   QString currentFile_;
   QTimer *noticeTimer_ = nullptr;

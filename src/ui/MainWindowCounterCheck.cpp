@@ -22,7 +22,7 @@ constexpr QRect CounterCheckPanelRect(0, 0, 833, 306);
 void MainWindow::createCounterCheckTab() {
   counterCheckTab = new QWidget;
   counterCheckTab->setObjectName(QStringLiteral("counterCheckTab"));
-  counterCheckPanel = new CounterCheckPanel(counterCheckTab);
+  counterCheckPanel = new CounterCheckPanel(document_, renderer_, chooser_.get(), counterCheckTab);
   counterCheckPanel->setObjectName(QStringLiteral("counterCheckPanel"));
   counterCheckPanel->setGeometry(CounterCheckPanelRect);
   settingTabs->addCaptionTab(counterCheckTab, CounterCheckTexts::Tab, CounterCheckTabWidth);
@@ -46,9 +46,6 @@ void MainWindow::connectCounterCheck() {
     connect(zoom, &QPushButton::clicked, counterCheckPanel,
             [this] { counterCheckPanel->setScale(checkerboardImage->scale()); });
   counterCheckPanel->setScale(checkerboardImage->scale());
-  counterCheckPanel->setColorChooser(chooser_.get());
-  counterCheckPanel->setDocument(document_);
-  counterCheckPanel->setRenderer(renderer_);
   markClippedCharacters(counterCheckPanel->clippedIndexes());
 }
 

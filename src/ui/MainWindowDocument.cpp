@@ -1,12 +1,12 @@
 #include "MainWindow.h"
 
-#include "ColorChooser.h"
-#include "ControlTips.h"
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
+#include "ColorChooser.h"
+#include "ControlTips.h"
 #include "CounterCheckPanel.h"
+#include "ErrorReporter.h"
 #include "FontSettingsPanel.h"
-#include "ErrorReport.h"
 #include "MainWindowDocumentTexts.h"
 #include "MainWindowTexts.h"
 #include "document/DesignDocument.h"
@@ -50,7 +50,7 @@ void MainWindow::createDocumentCommands() {
   saveInPlaceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   saveInPlaceAction->setMenuRole(QAction::NoRole);
   connect(saveInPlaceAction, &QAction::triggered, this,
-          [this] { runCommand([this] { saveDesignInPlace(); }); });
+          [this] { runCommand(errors_, [this] { saveDesignInPlace(); }); });
   recentDesignsMenu = new QMenu(T::RecentDesigns, fileMenu);
   recentDesignsMenu->setObjectName(QStringLiteral("recentDesignsMenu"));
   // Beside 設定の保存, before the separator and 終了.
@@ -127,8 +127,8 @@ void MainWindow::showSavedNotice(const QString &path) {
     fade->stop();
   static_cast<QGraphicsOpacityEffect *>(savedNotice->graphicsEffect())->setOpacity(1.0);
   const QString name = QFileInfo(path).fileName();
-  savedNotice->setText(savedNotice->fontMetrics().elidedText(
-      T::Saved.arg(name), Qt::ElideMiddle, SavedNoticeRect.width()));
+  savedNotice->setText(savedNotice->fontMetrics().elidedText(T::Saved.arg(name), Qt::ElideMiddle,
+                                                             SavedNoticeRect.width()));
   savedNotice->setToolTip(QDir::toNativeSeparators(path));
   savedNotice->show();
   noticeTimer_->start(NoticeShownMs);
@@ -147,7 +147,7 @@ void MainWindow::fillRecentDesignsMenu() {
         QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
     entry->setData(path);
     connect(entry, &QAction::triggered, this,
-            [this, path] { runCommand([this, path] { openRecentDesign(path); }); });
+            [this, path] { runCommand(errors_, [this, path] { openRecentDesign(path); }); });
   }
 }
 
@@ -176,7 +176,7 @@ bool MainWindow::mayDiscardChanges() {
   case QMessageBox::Save: {
     // A colour being chosen is part of what is saved.
     chooser_->keepAndClose();
-    runCommand([this] { saveDesignInPlace(); });
+    runCommand(errors_, [this] { saveDesignInPlace(); });
     return !document_->isModified(); // a cancelled dialog or a failed write keeps the window
   }
   case QMessageBox::Discard:
@@ -193,11 +193,9 @@ void MainWindow::showOutOfRangeNotice() {
     return;
   QStringList lines;
   for (const tallymint::OutOfRangeValue &value : outside)
-    lines << T::OutOfRangeLine.arg(value.key)
-                 .arg(value.value)
-                 .arg(value.minimum)
-                 .arg(value.maximum);
-  showErrorReport(T::OutOfRange.arg(lines.join(QLatin1Char('\n'))));
+    lines
+        << T::OutOfRangeLine.arg(value.key).arg(value.value).arg(value.minimum).arg(value.maximum);
+  errors_.reportError(T::OutOfRange.arg(lines.join(QLatin1Char('\n'))));
 }
 
 void MainWindow::applyWindowTips() {

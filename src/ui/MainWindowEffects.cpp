@@ -16,12 +16,7 @@ constexpr QRect EffectsPanelRect(0, 0, 833, 306);
 void MainWindow::createEffectsTab() {
   effectsTab = new QWidget;
   effectsTab->setObjectName(QStringLiteral("effectsTab"));
-  effectsPanel = new EffectsPanel(effectsTab);
+  effectsPanel = new EffectsPanel(document_, chooser_.get(), effectsTab);
   effectsPanel->setGeometry(EffectsPanelRect);
   settingTabs->addCaptionTab(effectsTab, EffectsTexts::Tab, EffectsTabWidth);
-}
-
-void MainWindow::connectEffects() {
-  effectsPanel->setColorChooser(chooser_.get());
-  effectsPanel->setDocument(document_);
 }

@@ -2,7 +2,7 @@
 
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
-#include "ErrorReport.h"
+#include "ErrorReporter.h"
 #include "ExportDialog.h"
 #include "FileDialogRun.h"
 #include "FontSettingsPanel.h"
@@ -138,7 +138,7 @@ void MainWindow::loadDesignFrom(const QString &path, bool refuseUnreadable) {
         tallymint::cannotReadMessage(path, tallymint::readFailureCause(path)));
   // A font file that has gone leaves the face name, and a word about it.
   if (const std::optional<QString> warning = tallymint::applyDesignFontFile(loaded))
-    showErrorReport(*warning);
+    errors_.reportError(*warning);
   document_->replaceDesign(loaded, MainWindowFileTexts::LoadSettingTitle);
   // The defaults given for a file that could not be read are no file's design.
   if (read)
@@ -152,7 +152,7 @@ void MainWindow::openDesignFile(const QString &path) {
 }
 
 void MainWindow::openAtStartup(const QString &path) {
-  runCommand([this, &path] { openDesignFile(path); });
+  runCommand(errors_, [this, &path] { openDesignFile(path); });
   document_->undoStack()->clear(); // the design starts from the file: clean, nothing to undo
   updateTitle();
 }
@@ -167,7 +167,7 @@ void MainWindow::dropEvent(QDropEvent *event) {
   if (!path)
     return;
   event->acceptProposedAction();
-  runCommand([this, &path] { openDesignFile(*path); });
+  runCommand(errors_, [this, &path] { openDesignFile(*path); });
 }
 
 void MainWindow::exportZelkoN() {
@@ -195,7 +195,7 @@ void MainWindow::exportZelko2() {
 }
 
 void MainWindow::exportOtherForm() {
-  ExportDialog dialog(renderer_, chooser_.get(), this);
+  ExportDialog dialog(renderer_, chooser_.get(), errors_, this);
   // Modal to this window only: the colour chooser, a window of its own, must stay usable
   // for the matte button while the dialog runs.
   dialog.setWindowModality(Qt::WindowModal);

@@ -3,7 +3,7 @@
 #include "MainWindow.h"
 
 #include "ColorChooser.h"
-#include "ErrorReport.h"
+#include "ErrorReporter.h"
 #include "FillTexts.h"
 #include "GalleryDialog.h"
 #include "document/DesignDocument.h"
@@ -17,14 +17,14 @@ void MainWindow::addGalleryCommand() {
   galleryAction->setObjectName(QStringLiteral("galleryAction"));
   galleryAction->setMenuRole(QAction::NoRole);
   connect(galleryAction, &QAction::triggered, this,
-          [this] { runCommand([this] { openGallery(); }); });
+          [this] { runCommand(errors_, [this] { openGallery(); }); });
   // After the file commands, before the separator that sets off 終了.
   fileMenu->insertAction(fileMenuSeparator, galleryAction);
 }
 
 void MainWindow::openGallery() {
   chooser_->keepAndClose();
-  GalleryDialog dialog(document_, tallymint::userGalleryFolder(), this);
+  GalleryDialog dialog(document_, tallymint::userGalleryFolder(), errors_, this);
   dialog.exec();
 }
 
@@ -41,6 +41,6 @@ void MainWindow::reportFillProblems() {
   const QStringList problems = renderer_->fillProblems();
   for (const QString &problem : problems)
     if (!reportedFillProblems_.contains(problem))
-      showErrorReport(problem);
+      errors_.reportError(problem);
   reportedFillProblems_ = problems;
 }

@@ -12,7 +12,6 @@
 #include "DesignText.h"
 #include "EffectsPanel.h"
 #include "EffectsTexts.h"
-#include "ErrorReport.h"
 #include "ExportAnimationSection.h"
 #include "ExportDialog.h"
 #include "FileBytes.h"
@@ -26,7 +25,10 @@
 #include "MotionPanel.h"
 #include "MotionTexts.h"
 #include "PreviewImage.h"
+#include "RecordingErrorReporter.h"
+#include "SampleImage.h"
 #include "TestPreferences.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
 #include "controls/Switch.h"
@@ -36,6 +38,7 @@
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 #include "settings/SettingsFile.h"
+#include <QLabel>
 
 #include <QAction>
 #include <QApplication>
@@ -82,11 +85,11 @@ void clickTab(QTabWidget *tabs, int index) {
 
 class TestEndToEnd : public QObject {
   Q_OBJECT
+  RecordingErrorReporter errors; // what the window would have shown in an error box
   std::unique_ptr<tallymint::DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   ColorChooser *chooser = nullptr;
   QTemporaryDir dir;
-  QStringList reported;
   int step = 0;
 
   /// Runs `fill` on the export dialog once the window's その他の形式で書き出し… has opened it,
@@ -103,7 +106,7 @@ class TestEndToEnd : public QObject {
       QCoreApplication::processEvents();
       QDir().mkpath(QStringLiteral(TALLYMINT_SCREENSHOTS));
       dialog->grab().save(QStringLiteral(TALLYMINT_SCREENSHOTS "/%1-dialog.png").arg(what));
-      QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
+      QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
       if (dialog->isVisible()) // refused: close it so the test goes on and reports
         dialog->reject();
     });
@@ -174,10 +177,9 @@ private slots:
   void initTestCase() {
     ClearTestPreferences(); // the remembered folders and recent designs stay out of HOME
     QVERIFY(dir.isValid());
-    setErrorReportHook([this](const QString &message) { reported << message; });
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     chooser = window->colorChooser();
     for (QFileDialog *dialog : {window->openDesignDialog, window->saveFileDialog})
       dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -200,7 +202,8 @@ private slots:
     const tallymint::Design &design = document->design();
 
     // 1. A wider cell.
-    typeAndCommit(base->cellWidthBox->findChild<QLineEdit *>(), QStringLiteral("20"));
+    typeAndCommit(widget<NumberBox>(base, "cellWidthBox")->findChild<QLineEdit *>(),
+                  QStringLiteral("20"));
     QCOMPARE(design.cellWidth, 20);
     QCOMPARE(window->renderer()->textStrip().width(), 300);
     screenshot(QStringLiteral("cell-width-20"));
@@ -232,8 +235,10 @@ private slots:
     clickTab(window->settingTabs, 1);
     clickTab(window->characterTabs, 3);
     CharacterPanel *three = window->characterPanel(3);
-    typeAndCommit(three->offsetXBox->findChild<QLineEdit *>(), QStringLiteral("4"));
-    typeAndCommit(three->offsetYBox->findChild<QLineEdit *>(), QStringLiteral("-2"));
+    typeAndCommit(widget<NumberBox>(three, "offsetXBox")->findChild<QLineEdit *>(),
+                  QStringLiteral("4"));
+    typeAndCommit(widget<NumberBox>(three, "offsetYBox")->findChild<QLineEdit *>(),
+                  QStringLiteral("-2"));
     QCOMPARE(design.characters[3].offsetX, 4);
     QCOMPARE(design.characters[3].offsetY, -2);
     screenshot(QStringLiteral("digit-3-offset"));
@@ -248,7 +253,7 @@ private slots:
     const QString settings = dir.filePath(QStringLiteral("design.TLM_Setting"));
     answerNextFileDialog(window->saveFileDialog, settings);
     window->saveDesignAction->trigger();
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
     QVERIFY(QFile::exists(settings));
     QCOMPARE(document->undoStack()->count(), 5);
 
@@ -270,25 +275,26 @@ private slots:
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
-    QVERIFY(three->offsetYBox->isAncestorOf(focus) || focus == three->offsetYBox);
+    QVERIFY(widget<NumberBox>(three, "offsetYBox")->isAncestorOf(focus) ||
+            focus == widget<NumberBox>(three, "offsetYBox"));
     QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(design, designed);
-    QCOMPARE(three->offsetXBox->value(), 4);
+    QCOMPARE(widget<NumberBox>(three, "offsetXBox")->value(), 4);
     QVERIFY(bold->isChecked());
     QCOMPARE(window->textStripImage->bitmap(), designedText);
     screenshot(QStringLiteral("reset-undone"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(design.cellWidth, 16);
-    QCOMPARE(three->offsetXBox->value(), 0);
+    QCOMPARE(widget<NumberBox>(three, "offsetXBox")->value(), 0);
     QVERIFY(!bold->isChecked());
 
     // 8. Load it back: the same design, the same strips, the panels showing it.
     answerNextFileDialog(window->openDesignDialog, settings);
     window->loadDesignAction->trigger();
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
     QCOMPARE(design, designed);
-    QCOMPARE(base->cellWidthBox->value(), 20);
-    QCOMPARE(three->offsetXBox->value(), 4);
+    QCOMPARE(widget<NumberBox>(base, "cellWidthBox")->value(), 20);
+    QCOMPARE(widget<NumberBox>(three, "offsetXBox")->value(), 4);
     QVERIFY(bold->isChecked());
     QCOMPARE(window->renderer()->textStrip(), designedText);
     QCOMPARE(window->renderer()->backgroundStrip(), designedBase);
@@ -301,7 +307,7 @@ private slots:
     window->exportZelkoNAction->trigger();
     answerNextFileDialog(window->saveFileDialog, dir.filePath(QStringLiteral("program")));
     window->exportZelko2Action->trigger();
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
     const QByteArray programPng = readAll(dir.filePath(QStringLiteral("program.png")));
     const QByteArray programBmp = readAll(dir.filePath(QStringLiteral("program.bmp")));
     QVERIFY(programPng.startsWith("\x89PNG"));
@@ -340,62 +346,69 @@ private slots:
 
     // A base size too large for the cells, typed on the font panel: the check finds it.
     clickTab(window->settingTabs, 0);
-    typeAndCommit(window->fontSettingsPanel->fontSizeBox->findChild<QLineEdit *>(),
-                  QStringLiteral("40"));
+    typeAndCommit(
+        widget<NumberBox>(window->fontSettingsPanel, "fontSizeBox")->findChild<QLineEdit *>(),
+        QStringLiteral("40"));
     const tallymint::Design overflowing = document->design();
     QVERIFY(!tallymint::clippedCharacters(overflowing).isEmpty());
 
     // 1. The tab, a sample typed with one refused keystroke, a dark page.
     clickTab(window->settingTabs, 3);
     QCOMPARE(window->settingTabs->tabText(3), CounterCheckTexts::Tab);
-    typeAndCommit(check->sampleTextEdit, QStringLiteral("00427x"));
-    QCOMPARE(check->sampleTextEdit->text(), QStringLiteral("00427"));
-    QCOMPARE(check->sampleMessageLabel->text(), CounterCheckTexts::InvalidSampleText);
+    typeAndCommit(widget<QLineEdit>(check, "sampleTextEdit"), QStringLiteral("00427x"));
+    QCOMPARE(widget<QLineEdit>(check, "sampleTextEdit")->text(), QStringLiteral("00427"));
+    QCOMPARE(widget<QLabel>(check, "sampleMessageLabel")->text(),
+             CounterCheckTexts::InvalidSampleText);
     const int steps = stack->count();
-    QTest::mouseClick(check->pageColorButton, Qt::LeftButton);
+    QTest::mouseClick(widget<ColorButton>(check, "pageColorButton"), Qt::LeftButton);
     QTRY_VERIFY(chooser->isVisible());
     typeAndCommit(chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit")),
                   QStringLiteral("FF203040"));
     QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("okButton")),
                       Qt::LeftButton);
     QTRY_VERIFY(!chooser->isVisible());
-    QCOMPARE(check->pageColorButton->color(), 0xFF203040u);
+    QCOMPARE(widget<ColorButton>(check, "pageColorButton")->color(), 0xFF203040u);
     QCOMPARE(stack->count(), steps); // the page colour is not part of the design
     tallymint::SampleOptions options;
     options.text = QStringLiteral("00427");
     options.page = 0xFF203040u;
-    QCOMPARE(check->sampleImage->image(), tallymint::composeSample(*window->renderer(), options));
+    QCOMPARE(widget<SampleImage>(check, "sampleImage")->image(),
+             tallymint::composeSample(*window->renderer(), options));
     QVERIFY(!window->clippedCellsOverlay->framedCells().isEmpty());
-    QVERIFY(check->fitReportText->toPlainText() !=
+    QVERIFY(widget<QPlainTextEdit>(check, "fitReportText")->toPlainText() !=
             QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
     screenshot(QStringLiteral("counter-check-clipped"));
 
     // 2. フォントサイズを合わせる: one step, nothing clipped, the marks gone.
-    QTest::mouseClick(check->fitFontSizeButton, Qt::LeftButton);
+    QTest::mouseClick(widget<QPushButton>(check, "fitFontSizeButton"), Qt::LeftButton);
     QCOMPARE(stack->count(), steps + 1);
     QCOMPARE(stack->undoText(), CounterCheckTexts::FitFontSize);
     QVERIFY(document->design().font.size() < 40);
-    QCOMPARE(check->fitReportText->toPlainText(),
+    QCOMPARE(widget<QPlainTextEdit>(check, "fitReportText")->toPlainText(),
              QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
     QVERIFY(window->clippedCellsOverlay->framedCells().isEmpty());
-    QCOMPARE(check->sampleImage->image(), tallymint::composeSample(*window->renderer(), options));
+    QCOMPARE(widget<SampleImage>(check, "sampleImage")->image(),
+             tallymint::composeSample(*window->renderer(), options));
     screenshot(QStringLiteral("counter-check-fitted"));
 
     // 3. Undone from the menu: the overflowing design and its marks are back.
     window->undoAction->trigger();
     QCOMPARE(document->design(), overflowing);
     QVERIFY(!window->clippedCellsOverlay->framedCells().isEmpty());
-    QCOMPARE(check->sampleImage->image(), tallymint::composeSample(*window->renderer(), options));
+    QCOMPARE(widget<SampleImage>(check, "sampleImage")->image(),
+             tallymint::composeSample(*window->renderer(), options));
     QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
     options.scale = 2;
-    QCOMPARE(check->sampleImage->image(), tallymint::composeSample(*window->renderer(), options));
+    QCOMPARE(widget<SampleImage>(check, "sampleImage")->image(),
+             tallymint::composeSample(*window->renderer(), options));
     screenshot(QStringLiteral("counter-check-undone-zoomed"));
 
     // 4. 透過: the sample over a checkerboard instead of a page.
-    QTest::mouseClick(check->pageTransparentSwitch, Qt::LeftButton);
+    QTest::mouseClick(widget<Switch>(check, "pageTransparentSwitch"), Qt::LeftButton);
     options.page.reset();
-    QCOMPARE(check->sampleImage->image(), tallymint::composeSample(*window->renderer(), options));
-    QVERIFY(check->sampleImage->overChecker());
+    QCOMPARE(widget<SampleImage>(check, "sampleImage")->image(),
+             tallymint::composeSample(*window->renderer(), options));
+    QVERIFY(widget<SampleImage>(check, "sampleImage")->overChecker());
     QCOMPARE(stack->count(), steps + 1);
     screenshot(QStringLiteral("counter-check-transparent"));
   }
@@ -455,8 +468,9 @@ private slots:
   // first; キャンセル keeps everything, 破棄 ends the window without writing anything.
   void quittingWithUnsavedChangesAsksFirst() {
     const tallymint::Design &design = document->design();
-    typeAndCommit(window->baseSettingsPanel->cellHeightBox->findChild<QLineEdit *>(),
-                  QStringLiteral("30"));
+    typeAndCommit(
+        widget<NumberBox>(window->baseSettingsPanel, "cellHeightBox")->findChild<QLineEdit *>(),
+        QStringLiteral("30"));
     QCOMPARE(design.cellHeight, 30);
     QVERIFY(window->isWindowModified());
     titleScreenshot(QStringLiteral("title-unsaved"));
@@ -511,7 +525,7 @@ void TestEndToEnd::aThemeAndALightAndDarkWebKitFromTheExportDialog() {
     dialog->findChild<Switch *>(QStringLiteral("Switch_Caps"))->setChecked(true);
     dialog->setTarget(dir.filePath(QStringLiteral("my-theme")));
   });
-  QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+  QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
   for (const char *name : {"_start.png", "0.png", "9.png", "_end.png", "preview.png", "README.md"})
     QVERIFY2(QFile::exists(dir.filePath(QStringLiteral("my-theme/%1").arg(name))), name);
 
@@ -524,7 +538,7 @@ void TestEndToEnd::aThemeAndALightAndDarkWebKitFromTheExportDialog() {
     emit darkDesign->editingFinished();
     dialog->setTarget(dir.filePath(QStringLiteral("web")));
   });
-  QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+  QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
   const QString page = dir.filePath(QStringLiteral("web/counter.html"));
   QVERIFY(QFile::exists(dir.filePath(QStringLiteral("web/counter-dark.png"))));
   const QImage light = browserShot(page, false, QStringLiteral("web-pair-light"));
@@ -589,7 +603,7 @@ void TestEndToEnd::aMotionSetOnTheAnimationTabPlaysAndExportsAnimatedGifs() {
     previewPlayed = dialog->isPreviewPlaying() && dialog->shownPreviewFrame() > 0;
     dialog->setTarget(dir.filePath(QStringLiteral("animated")));
   });
-  QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+  QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
   QCOMPARE(previewFrames, 6);
   QVERIFY(previewPlayed);
 

@@ -4,12 +4,13 @@
 
 #include "ColorChooser.h"
 #include "DesignText.h"
-#include "ErrorReport.h"
 #include "FillTexts.h"
 #include "FontSettingsPanel.h"
 #include "GalleryDialog.h"
 #include "GradientEditor.h"
 #include "MainWindow.h"
+#include "RecordingErrorReporter.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/GradientStopsBar.h"
 #include "controls/PopupBox.h"
@@ -34,9 +35,9 @@ using namespace tallymint;
 
 class TestFillsGallery : public QObject {
   Q_OBJECT
+  RecordingErrorReporter errors; // what the window would have shown in an error box
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
-  QStringList reported;
   int step = 0;
 
   void screenshot(QWidget *widget, const QString &what) {
@@ -48,7 +49,7 @@ class TestFillsGallery : public QObject {
   }
 
   GradientEditor *openEditor() {
-    PopupBox *list = window->fontSettingsPanel->gradientTypeCombo;
+    PopupBox *list = widget<PopupBox>(window->fontSettingsPanel, "gradientTypeCombo");
     list->setItemIndex(list->findText(FillTexts::MultiStopGradient));
     for (QWidget *widget : QApplication::topLevelWidgets())
       if (auto *editor = qobject_cast<GradientEditor *>(widget); editor && editor->isVisible())
@@ -74,9 +75,8 @@ class TestFillsGallery : public QObject {
 private slots:
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true); // the user's own gallery stays untouched
-    setErrorReportHook([this](const QString &message) { reported << message; });
     document = std::make_unique<DesignDocument>(resetDesign(defaultInterfaceFace()));
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
@@ -121,7 +121,7 @@ private slots:
     screenshot(window.get(), QStringLiteral("gold-chosen"));
     document->undo();
     QCOMPARE(document->design(), before);
-    QVERIFY(reported.isEmpty());
+    QVERIFY(errors.messages.isEmpty());
   }
 
   void theGradientEditorIsCancelledOnceAndKeptOnce() {
@@ -140,7 +140,8 @@ private slots:
     QCoreApplication::processEvents();
     QCOMPARE(document->design(), before);
     QCOMPARE(document->undoStack()->index(), steps);
-    QCOMPARE(window->fontSettingsPanel->gradientTypeCombo->itemIndex(), before.textFillMode);
+    QCOMPARE(widget<PopupBox>(window->fontSettingsPanel, "gradientTypeCombo")->itemIndex(),
+             before.textFillMode);
 
     editor = openEditor();
     QVERIFY(editor);
@@ -156,11 +157,11 @@ private slots:
              (QList<GradientStop>{
                  {0, before.textBaseColor}, {75, 0xFF00FF00}, {100, before.textAddedColor}}));
     QCOMPARE(document->undoStack()->index(), steps + 1);
-    QCOMPARE(window->fontSettingsPanel->gradientTypeCombo->currentText(),
+    QCOMPARE(widget<PopupBox>(window->fontSettingsPanel, "gradientTypeCombo")->currentText(),
              FillTexts::MultiStopGradient.text());
     document->undo();
     QCOMPARE(document->design(), before);
-    QVERIFY(reported.isEmpty());
+    QVERIFY(errors.messages.isEmpty());
   }
 };
 

@@ -5,10 +5,11 @@
 
 #include "BaseSettingsPanel.h"
 #include "DesignText.h"
-#include "ErrorReport.h"
 #include "FileDialogAnswer.h"
 #include "MainWindow.h"
 #include "MainWindowDocumentTexts.h"
+#include "RecordingErrorReporter.h"
+#include "WidgetByName.h"
 #include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
 #include "export/CounterExport.h"
@@ -47,22 +48,20 @@ CliResult runCli(const QStringList &arguments) {
 
 class TestHostileDesigns : public QObject {
   Q_OBJECT
+  RecordingErrorReporter errors; // what the window would have shown in an error box
   std::unique_ptr<tallymint::DesignDocument> document;
   std::unique_ptr<MainWindow> window;
-  QStringList reported;
 
 private slots:
   void init() {
-    reported.clear();
-    setErrorReportHook([this](const QString &message) { reported << message; });
+    errors.messages.clear();
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
   }
   void cleanup() {
     window.reset();
     document.reset();
-    setErrorReportHook({});
   }
 
   void hostileValuesLoadRenderAndExportWithoutHarm_data() {
@@ -108,8 +107,8 @@ private slots:
     window->loadDesignAction->trigger();
     // Values outside the panels' ranges are named in one notice; nothing else is reported.
     const QString notice = QString(MainWindowDocumentTexts::OutOfRange).section(u'\n', 0, 0);
-    reported.removeIf([&](const QString &message) { return message.startsWith(notice); });
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    errors.messages.removeIf([&](const QString &message) { return message.startsWith(notice); });
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
     // The program holds the values as the file has them: the panels, which clamp what they
     // show, wrote none of them back.
     tallymint::Design fromFile = document->design();
@@ -122,22 +121,22 @@ private slots:
     answerNextFileDialog(window->saveFileDialog, image);
     window->exportZelko2Action->trigger();
     if (exportable) {
-      QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+      QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
       QVERIFY(QFile::exists(image + QStringLiteral(".png")));
       QVERIFY(QFile::exists(image + QStringLiteral(".bmp")));
     } else {
-      QCOMPARE(reported.size(), 2);
+      QCOMPARE(errors.messages.size(), 2);
       const QString problem = tallymint::designRenderProblem(document->design());
       QVERIFY(!problem.isEmpty());
-      QCOMPARE(reported.at(0), problem);
-      QCOMPARE(reported.at(1), problem);
+      QCOMPARE(errors.messages.at(0), problem);
+      QCOMPARE(errors.messages.at(1), problem);
       QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                QStringList{QStringLiteral("hostile.TLM_Setting")});
     }
 
     // Still usable: a size edit renders and a reset gives an exportable design again.
-    window->baseSettingsPanel->cellWidthBox->setValue(30);
-    window->baseSettingsPanel->cellHeightBox->setValue(40);
+    widget<NumberBox>(window->baseSettingsPanel, "cellWidthBox")->setValue(30);
+    widget<NumberBox>(window->baseSettingsPanel, "cellHeightBox")->setValue(40);
     QCOMPARE(window->renderer()->textStrip().size(), QSize(450, 40));
     window->resetDesignAction->trigger();
     QVERIFY(tallymint::counterExportProblem(*window->renderer()).isEmpty());

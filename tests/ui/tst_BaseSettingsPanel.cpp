@@ -4,12 +4,15 @@
 
 #include "BaseSettingsPanel.h"
 #include "ColorChooser.h"
+#include "DefaultDesign.h"
 #include "DesignText.h"
-#include "ErrorReport.h"
 #include "FillModeNames.h"
 #include "MainWindow.h"
 #include "PreviewImage.h"
+#include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "Typing.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
 #include "controls/PopupBox.h"
@@ -30,33 +33,24 @@ using tallymint::Design;
 using tallymint::DesignDocument;
 using tallymint::DesignRenderer;
 
-namespace {
-void typeInto(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
-
-} // namespace
+namespace {} // namespace
 
 class TestBaseSettingsPanel : public QObject {
   Q_OBJECT
 private:
+  RecordingErrorReporter errors; // none expected: cleanup() fails the test on any
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   BaseSettingsPanel *panel() const { return window->baseSettingsPanel; }
   const Design &design() const { return document->design(); }
 
   void checkShowsDefaults() {
-    QCOMPARE(panel()->cellWidthBox->value(), 16);
-    QCOMPARE(panel()->cellHeightBox->value(), 24);
-    QCOMPARE(panel()->gradientTypeCombo->itemIndex(), 0);
-    QCOMPARE(panel()->gradientTypeCombo->currentText(), fillModeNames().at(0));
-    QCOMPARE(panel()->gradientBaseColorButton->color(), 0xFFFFFFFFu);
-    QCOMPARE(panel()->gradientAddColorButton->color(), 0xFFADD8E6u);
+    QCOMPARE(widget<NumberBox>(panel(), "cellWidthBox")->value(), 16);
+    QCOMPARE(widget<NumberBox>(panel(), "cellHeightBox")->value(), 24);
+    QCOMPARE(widget<PopupBox>(panel(), "gradientTypeCombo")->itemIndex(), 0);
+    QCOMPARE(widget<PopupBox>(panel(), "gradientTypeCombo")->currentText(), fillModeNames().at(0));
+    QCOMPARE(widget<ColorButton>(panel(), "gradientBaseColorButton")->color(), 0xFFFFFFFFu);
+    QCOMPARE(widget<ColorButton>(panel(), "gradientAddColorButton")->color(), 0xFFADD8E6u);
     QCOMPARE(design().cellWidth, 16);
     QCOMPARE(design().cellHeight, 24);
     QCOMPARE(design().backgroundFillMode, 0);
@@ -66,22 +60,23 @@ private:
 
 private slots:
   void init() {
-    setErrorReportHook([](const QString &message) { QFAIL(qPrintable(message)); });
+    errors.messages.clear();
     document = std::make_unique<DesignDocument>(resetDesign());
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
   void cleanup() {
     window.reset();
     document.reset();
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(u'\n')));
   }
 
   void showsTheDefaultsAfterStartUpAndAfterAReset() {
     checkShowsDefaults();
-    panel()->cellWidthBox->setValue(40);
-    panel()->gradientTypeCombo->setItemIndex(3);
-    panel()->gradientAddColorButton->setColor(0x80123456);
+    widget<NumberBox>(panel(), "cellWidthBox")->setValue(40);
+    widget<PopupBox>(panel(), "gradientTypeCombo")->setItemIndex(3);
+    widget<ColorButton>(panel(), "gradientAddColorButton")->setColor(0x80123456);
     QCOMPARE(design().cellWidth, 40);
     QCOMPARE(design().backgroundFillMode, 3);
     QCOMPARE(design().backgroundAddedColor, 0x80123456u);
@@ -137,22 +132,22 @@ private slots:
     const QImage textStrip = window->renderer()->textStrip();
     switch (edit) {
     case 0:
-      panel()->gradientTypeCombo->setItemIndex(2);
+      widget<PopupBox>(panel(), "gradientTypeCombo")->setItemIndex(2);
       QCOMPARE(design().backgroundFillMode, 2);
       break;
     case 1:
-      panel()->gradientTypeCombo->setItemIndex(0);
+      widget<PopupBox>(panel(), "gradientTypeCombo")->setItemIndex(0);
       break;
     case 2:
-      panel()->gradientBaseColorButton->setColor(0xFFFFFFFF);
+      widget<ColorButton>(panel(), "gradientBaseColorButton")->setColor(0xFFFFFFFF);
       QCOMPARE(design().backgroundBaseColor, 0xFFFFFFFFu);
       break;
     case 3:
-      panel()->gradientBaseColorButton->setColor(0xFF800000);
+      widget<ColorButton>(panel(), "gradientBaseColorButton")->setColor(0xFF800000);
       QCOMPARE(design().backgroundBaseColor, 0xFF800000u);
       break;
     case 4:
-      panel()->gradientAddColorButton->setColor(0x7F00FF00);
+      widget<ColorButton>(panel(), "gradientAddColorButton")->setColor(0x7F00FF00);
       QCOMPARE(design().backgroundAddedColor, 0x7F00FF00u);
       break;
     }
@@ -164,7 +159,7 @@ private slots:
   }
 
   void aColourPickedInTheChooserIsStoredAndRenderedLive() {
-    ColorButton *button = panel()->gradientBaseColorButton;
+    ColorButton *button = widget<ColorButton>(panel(), "gradientBaseColorButton");
     ColorChooser *chooser = window->colorChooser();
     StripRenders renders(window->renderer());
     QTest::mouseClick(button, Qt::LeftButton);
@@ -193,7 +188,7 @@ private slots:
   }
 
   void cancellingTheChooserGivesBackTheOpeningColour() {
-    ColorButton *button = panel()->gradientAddColorButton;
+    ColorButton *button = widget<ColorButton>(panel(), "gradientAddColorButton");
     ColorChooser *chooser = window->colorChooser();
     QTest::mouseClick(button, Qt::LeftButton);
     typeInto(chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit")),
@@ -214,9 +209,9 @@ private slots:
     loaded.backgroundFillMode = 7;
     StripRenders renders(window->renderer());
     document->replaceDesign(loaded, QStringLiteral("load"));
-    QCOMPARE(panel()->cellWidthBox->value(), 64);
-    QCOMPARE(panel()->cellHeightBox->value(), 30);
-    QCOMPARE(panel()->gradientTypeCombo->itemIndex(), -1);
+    QCOMPARE(widget<NumberBox>(panel(), "cellWidthBox")->value(), 64);
+    QCOMPARE(widget<NumberBox>(panel(), "cellHeightBox")->value(), 30);
+    QCOMPARE(widget<PopupBox>(panel(), "gradientTypeCombo")->itemIndex(), -1);
     // Showing the values wrote none of them back: the design is the one given, one step,
     // one render of each strip.
     QCOMPARE(design(), loaded);
@@ -225,11 +220,12 @@ private slots:
     QCOMPARE(renders.text.count(), 1);
     QCOMPARE(window->renderer()->backgroundStrip().width(), 1500);
 
-    panel()->cellHeightBox->setValue(31); // the first size edit stores both boxes
+    widget<NumberBox>(panel(), "cellHeightBox")
+        ->setValue(31); // the first size edit stores both boxes
     QCOMPARE(design().cellWidth, 64);
     QCOMPARE(design().cellHeight, 31);
     QCOMPARE(design().backgroundFillMode, 7);
-    panel()->gradientTypeCombo->setItemIndex(1);
+    widget<PopupBox>(panel(), "gradientTypeCombo")->setItemIndex(1);
     QCOMPARE(design().backgroundFillMode, 1);
   }
 
@@ -237,7 +233,7 @@ private slots:
     QScrollArea *scroll = window->stripScrollArea;
     const QSize designArea = window->checkerboardImage->size();
     QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
-    panel()->cellWidthBox->setValue(64); // a 960-pixel strip
+    widget<NumberBox>(panel(), "cellWidthBox")->setValue(64); // a 960-pixel strip
     QVERIFY(window->checkerboardImage->width() >= 960);
     QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
     QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
@@ -250,9 +246,11 @@ private slots:
   }
 
   void keyboardOrderRunsThroughThePanel() {
-    QWidget *expected[] = {panel()->cellWidthBox, panel()->cellHeightBox,
-                           panel()->gradientTypeCombo, panel()->gradientBaseColorButton,
-                           panel()->gradientAddColorButton};
+    QWidget *expected[] = {widget<NumberBox>(panel(), "cellWidthBox"),
+                           widget<NumberBox>(panel(), "cellHeightBox"),
+                           widget<PopupBox>(panel(), "gradientTypeCombo"),
+                           widget<ColorButton>(panel(), "gradientBaseColorButton"),
+                           widget<ColorButton>(panel(), "gradientAddColorButton")};
     for (int i = 0; i + 1 < 5; ++i) {
       // The next widget that Tab can reach, passing over a control's own inner widgets.
       QWidget *next = expected[i]->nextInFocusChain();

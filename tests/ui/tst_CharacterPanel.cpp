@@ -3,11 +3,15 @@
 // offset showing in the text strip.
 
 #include "CharacterPanel.h"
+#include "DefaultDesign.h"
 #include "DesignText.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
 #include "PreviewImage.h"
+#include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "Typing.h"
+#include "WidgetByName.h"
 #include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
 #include "render/DesignRenderer.h"
@@ -26,21 +30,12 @@ using tallymint::Design;
 using tallymint::DesignDocument;
 using tallymint::DesignRenderer;
 
-namespace {
-void typeInto(NumberBox *box, const QString &text) {
-  QLineEdit *edit = box->findChild<QLineEdit *>();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
-
-} // namespace
+namespace {} // namespace
 
 class TestCharacterPanel : public QObject {
   Q_OBJECT
 private:
+  RecordingErrorReporter errors;
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   CharacterPanel *panel(int index) const { return window->characterPanel(index); }
@@ -51,7 +46,7 @@ private:
 private slots:
   void init() {
     document = std::make_unique<DesignDocument>(resetDesign());
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -64,19 +59,19 @@ private slots:
     for (int i = 0; i < tallymint::CharacterCount; ++i) {
       CharacterPanel *p = panel(i);
       QCOMPARE(p->characterIndex(), i);
-      QCOMPARE(p->offsetXBox->value(), 0);
-      QCOMPARE(p->offsetYBox->value(), 0);
-      QCOMPARE(p->ownSizeCheckBox->isChecked(), false);
-      QCOMPARE(p->ownSizeBox->value(), 18);
+      QCOMPARE(widget<NumberBox>(p, "offsetXBox")->value(), 0);
+      QCOMPARE(widget<NumberBox>(p, "offsetYBox")->value(), 0);
+      QCOMPARE(widget<QCheckBox>(p, "ownSizeCheckBox")->isChecked(), false);
+      QCOMPARE(widget<NumberBox>(p, "ownSizeBox")->value(), 18);
     }
     // After edits, a reset brings every panel back.
-    panel(3)->offsetXBox->setValue(5);
-    panel(3)->ownSizeCheckBox->setChecked(true);
+    widget<NumberBox>(panel(3), "offsetXBox")->setValue(5);
+    widget<QCheckBox>(panel(3), "ownSizeCheckBox")->setChecked(true);
     QCOMPARE(character(3).offsetX, 5);
     QCOMPARE(character(3).ownSizeEnabled, true);
     window->resetDesign();
-    QCOMPARE(panel(3)->offsetXBox->value(), 0);
-    QCOMPARE(panel(3)->ownSizeCheckBox->isChecked(), false);
+    QCOMPARE(widget<NumberBox>(panel(3), "offsetXBox")->value(), 0);
+    QCOMPARE(widget<QCheckBox>(panel(3), "ownSizeCheckBox")->isChecked(), false);
     QCOMPARE(character(3).offsetX, 0);
     QCOMPARE(document->design(), resetDesign());
   }
@@ -121,14 +116,14 @@ private slots:
     loaded.characters[7].offsetY = -3;
     loaded.characters[7].ownSize = 200;
     document->replaceDesign(loaded, QStringLiteral("load"));
-    QCOMPARE(panel(7)->offsetXBox->value(), 16);
-    QCOMPARE(panel(7)->ownSizeBox->value(), 64);
+    QCOMPARE(widget<NumberBox>(panel(7), "offsetXBox")->value(), 16);
+    QCOMPARE(widget<NumberBox>(panel(7), "ownSizeBox")->value(), 64);
     // Showing them wrote nothing back.
     QCOMPARE(document->design(), loaded);
     QCOMPARE(document->undoStack()->count(), 1);
 
     StripRenders renders(window->renderer());
-    panel(7)->offsetYBox->setValue(2); // a Y edit stores X as shown too
+    widget<NumberBox>(panel(7), "offsetYBox")->setValue(2); // a Y edit stores X as shown too
     QCOMPARE(character(7).offsetX, 16);
     QCOMPARE(character(7).offsetY, 2);
     // An offset moves a glyph: the text strip is drawn again, the background is not.
@@ -136,7 +131,7 @@ private slots:
     QCOMPARE(renders.text.count(), 1);
 
     // Changing the size while the flag is off stores the size and keeps the flag off.
-    panel(7)->ownSizeBox->setValue(30);
+    widget<NumberBox>(panel(7), "ownSizeBox")->setValue(30);
     QCOMPARE(character(7).ownSize, 30);
     QCOMPARE(character(7).ownSizeEnabled, false);
     QCOMPARE(renders.text.count(), 2);
@@ -144,9 +139,9 @@ private slots:
     loaded = document->design();
     loaded.characters[7].ownSize = 5;
     document->replaceDesign(loaded, QStringLiteral("load"));
-    QCOMPARE(panel(7)->ownSizeBox->value(), 8);
+    QCOMPARE(widget<NumberBox>(panel(7), "ownSizeBox")->value(), 8);
     renders.text.clear();
-    panel(7)->ownSizeCheckBox->setChecked(true);
+    widget<QCheckBox>(panel(7), "ownSizeCheckBox")->setChecked(true);
     QCOMPARE(character(7).ownSizeEnabled, true);
     QCOMPARE(character(7).ownSize, 8);
     QCOMPARE(renders.text.count(), 1);
@@ -154,8 +149,8 @@ private slots:
   }
 
   void anEditTouchesOnlyItsOwnCharacter() {
-    panel(12)->offsetXBox->setValue(-4);
-    panel(12)->ownSizeCheckBox->setChecked(true);
+    widget<NumberBox>(panel(12), "offsetXBox")->setValue(-4);
+    widget<QCheckBox>(panel(12), "ownSizeCheckBox")->setChecked(true);
     Design expected = resetDesign();
     expected.characters[12].offsetX = -4;
     expected.characters[12].ownSizeEnabled = true;
@@ -192,7 +187,7 @@ private slots:
     };
     const int before = leftmostInk(1);
     QVERIFY(before >= 0);
-    panel(1)->offsetXBox->setValue(3);
+    widget<NumberBox>(panel(1), "offsetXBox")->setValue(3);
     QCOMPARE(leftmostInk(1), before + 3);
   }
 };

@@ -1,7 +1,10 @@
+#include "BaseSettingsPanel.h"
 #include "ColorChooser.h"
 #include "DesignText.h"
 #include "FontSettingsPanel.h"
 #include "MainWindow.h"
+#include "RecordingErrorReporter.h"
+#include "WidgetByName.h"
 #include "controls/ColorBox.h"
 #include "controls/ColorButton.h"
 #include "controls/ColorListBox.h"
@@ -48,7 +51,7 @@ public:
     for (auto [button, log] : {std::pair{first, &firstLog}, std::pair{second, &secondLog}}) {
       connect(button, &ColorButton::valueChanged, this,
               [button, log] { log->append(button->color()); });
-      connect(button, &ColorButton::clicked, this, [button, &chooser] { chooser.showFor(button); });
+      connect(button, &ColorButton::clicked, this, [button, &chooser] { chooser.edit(button); });
     }
   }
 };
@@ -57,34 +60,48 @@ public:
 /// their colour buttons to the design and open the window's own chooser. Each strip's renders
 /// are counted from the moment the fixture is made.
 struct ProgramFixture {
+  RecordingErrorReporter errors;
   tallymint::DesignDocument document{tallymint::resetDesign(tallymint::defaultInterfaceFace())};
-  MainWindow window{&document};
+  MainWindow window{&document, errors};
   ColorChooser *chooser = window.colorChooser();
   QSignalSpy backgroundRenders{window.renderer(),
                                &tallymint::DesignRenderer::backgroundStripChanged};
   QSignalSpy textRenders{window.renderer(), &tallymint::DesignRenderer::textStripChanged};
 
-  /// A colour button of the window and the design value it is bound to.
+  /// A colour button of the window, the design value it is bound to and the undo step its
+  /// chooser session leaves.
   struct Bound {
     ColorButton *button = nullptr;
     ArgbColor Design::*field = nullptr;
     bool background = false; // else the text strip shows it
+    QString stepName;
   };
   Bound bound(const QString &which) const {
-    // By name: the base panel's header needs the build's generated form header.
     const auto *base = window.findChild<QWidget *>(QStringLiteral("baseSettingsPanel"));
     FontSettingsPanel *font = window.fontSettingsPanel;
+    const auto backgroundStep = [](const char *item) {
+      namespace T = ImageBaseSettingTexts;
+      return QStringLiteral("%1 %2").arg(T::text(T::BGColor), T::text(item));
+    };
+    const auto fontStep = [](const char *group, const char *item) {
+      return QStringLiteral("%1 %2").arg(ImageFontSettingTexts::text(group),
+                                         ImageFontSettingTexts::text(item));
+    };
+    namespace F = ImageFontSettingTexts;
     if (which == QLatin1String("background base"))
       return {base->findChild<ColorButton *>(QStringLiteral("gradientBaseColorButton")),
-              &Design::backgroundBaseColor, true};
+              &Design::backgroundBaseColor, true, backgroundStep(ImageBaseSettingTexts::BaseColor)};
     if (which == QLatin1String("background added"))
       return {base->findChild<ColorButton *>(QStringLiteral("gradientAddColorButton")),
-              &Design::backgroundAddedColor, true};
+              &Design::backgroundAddedColor, true, backgroundStep(ImageBaseSettingTexts::AddColor)};
     if (which == QLatin1String("text base"))
-      return {font->gradientBaseColorButton, &Design::textBaseColor, false};
+      return {widget<ColorButton>(font, "gradientBaseColorButton"), &Design::textBaseColor, false,
+              fontStep(F::FontColor, F::BaseColor)};
     if (which == QLatin1String("text added"))
-      return {font->gradientAddColorButton, &Design::textAddedColor, false};
-    return {font->outlineColorButton, &Design::outlineColor, false};
+      return {widget<ColorButton>(font, "gradientAddColorButton"), &Design::textAddedColor, false,
+              fontStep(F::FontColor, F::AddColor)};
+    return {widget<ColorButton>(font, "outlineColorButton"), &Design::outlineColor, false,
+            fontStep(F::OuterLine, F::OuterLineColor)};
   }
   template <typename T> T *part(const char *name) const {
     T *found = chooser->findChild<T *>(QString::fromLatin1(name));
@@ -112,6 +129,8 @@ void dragTo(QWidget *widget, QPoint position) {
 class TestColorChoice : public QObject {
   Q_OBJECT
 
+  /// The stand-alone chooser's document: the harness's buttons are bound to none of it.
+  tallymint::DesignDocument document{tallymint::resetDesign(tallymint::defaultInterfaceFace())};
   std::unique_ptr<ColorChooser> chooser;
   std::unique_ptr<Harness> harness;
 
@@ -131,7 +150,7 @@ class TestColorChoice : public QObject {
   /// Sets a button's colour and opens the chooser for it, with an empty log.
   bool openFor(ColorButton *button, QRgb color) {
     button->setColor(color);
-    chooser->showFor(button);
+    chooser->edit(button);
     harness->firstLog.clear();
     harness->secondLog.clear();
     return QTest::qWaitFor([&] { return chooser->isActiveWindow(); });
@@ -208,7 +227,7 @@ class TestColorChoice : public QObject {
 
 private slots:
   void init() {
-    chooser = std::make_unique<ColorChooser>();
+    chooser = std::make_unique<ColorChooser>(&document);
     harness = std::make_unique<Harness>(*chooser);
     harness->show();
     QVERIFY(QTest::qWaitForWindowExposed(harness.get()));
@@ -291,7 +310,7 @@ private slots:
     // hands the button its colour exactly once more, as for any other opening colour.
     harness->first->setColor(0xFF000000);
     harness->firstLog.clear();
-    chooser->showFor(harness->first);
+    chooser->edit(harness->first);
     QCOMPARE(harness->firstLog, (Colors{0xFF000000}));
     verifyShown(0xFF000000);
   }
@@ -478,7 +497,7 @@ private slots:
     QLabel label(QStringLiteral("not a colour button"), harness.get());
     label.setGeometry(10, 20, 100, 17);
     harness->firstLog.clear();
-    chooser->showFor(&label);
+    chooser->showBelow(&label);
     QVERIFY(chooser->isVisible());
     QCOMPARE(chooser->pos(), label.mapToGlobal(QPoint(0, 17)));
     verifyShown(0xFF445566); // the panel keeps the colour it last had
@@ -704,7 +723,7 @@ private slots:
       return;
     }
     QCOMPARE(stack->count(), steps + 1);
-    QCOMPARE(stack->undoText(), target.button->property("stepName").toString());
+    QCOMPARE(stack->undoText(), target.stepName);
     QVERIFY(!stack->undoText().isEmpty());
     QCOMPARE(program.document.design(), after);
     QCOMPARE(target.button->color(), chosen);

@@ -7,6 +7,7 @@
 #include "ColorChooser.h"
 #include "CounterCheckPanel.h"
 #include "CounterCheckTexts.h"
+#include "DefaultDesign.h"
 #include "EffectsTexts.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
@@ -14,7 +15,10 @@
 #include "MotionPanel.h"
 #include "MotionTexts.h"
 #include "PreviewImage.h"
+#include "RecordingErrorReporter.h"
 #include "SampleImage.h"
+#include "Typing.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
 #include "controls/Switch.h"
@@ -24,6 +28,8 @@
 #include "render/DesignRenderer.h"
 #include "render/MotionFrames.h"
 #include "settings/DesignKeys.h"
+#include <QGroupBox>
+#include <QLabel>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -40,19 +46,6 @@ using tallymint::DesignDocument;
 using tallymint::SampleOptions;
 
 namespace {
-Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
-
-void typeInto(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-void typeInto(NumberBox *box, const QString &text) {
-  typeInto(box->findChild<QLineEdit *>(), text);
-  QTest::keyClick(box->findChild<QLineEdit *>(), Qt::Key_Return);
-}
-
 /// A design well inside its cells (the reset design's % touches both sides of its cell).
 Design fittingDesign() {
   Design design = resetDesign();
@@ -78,6 +71,7 @@ bool hasPixel(const QImage &image, const QRect &area, QRgb color) {
 
 class TestCounterCheck : public QObject {
   Q_OBJECT
+  RecordingErrorReporter errors;
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   CounterCheckPanel *check() const { return window->counterCheckPanel; }
@@ -97,7 +91,7 @@ class TestCounterCheck : public QObject {
 
   void start(const Design &design) {
     document = std::make_unique<DesignDocument>(design);
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->settingTabs->setCurrentWidget(window->counterCheckTab);
@@ -119,10 +113,12 @@ private slots:
     QCOMPARE(window->settingTabs->tabText(2), EffectsTexts::Tab);
     QCOMPARE(window->settingTabs->tabText(3), CounterCheckTexts::Tab);
     QCOMPARE(window->settingTabs->tabText(4), MotionTexts::Tab);
-    QCOMPARE(check()->sampleTextEdit->text(), QString::fromLatin1(tallymint::DefaultSampleText));
-    QCOMPARE(check()->pageColorButton->color(), CounterCheckPanel::DefaultPageColor);
-    QVERIFY(!check()->pageTransparentSwitch->isChecked());
-    QCOMPARE(check()->paddingBox->value(), 0);
+    QCOMPARE(widget<QLineEdit>(check(), "sampleTextEdit")->text(),
+             QString::fromLatin1(tallymint::DefaultSampleText));
+    QCOMPARE(widget<ColorButton>(check(), "pageColorButton")->color(),
+             CounterCheckPanel::DefaultPageColor);
+    QVERIFY(!widget<Switch>(check(), "pageTransparentSwitch")->isChecked());
+    QCOMPARE(widget<NumberBox>(check(), "paddingBox")->value(), 0);
   }
 
   void sampleIsTheCoreCompositionOfTheDesign_data() {
@@ -144,9 +140,9 @@ private slots:
     QFETCH(int, cellWidth);
     start(resetDesign());
     if (!text.isNull())
-      typeInto(check()->sampleTextEdit, text);
+      typeWithoutCommitting(widget<QLineEdit>(check(), "sampleTextEdit"), text);
     if (padding)
-      typeInto(check()->paddingBox, QString::number(padding));
+      typeInto(widget<NumberBox>(check(), "paddingBox"), QString::number(padding));
     if (zoomed)
       QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
     // A design edit after the sample settings: the sample must follow it.
@@ -156,15 +152,15 @@ private slots:
     options.text = tallymint::paddedSampleText(
         text.isNull() ? QString::fromLatin1(tallymint::DefaultSampleText) : text, padding);
     options.scale = zoomed ? 2 : 1;
-    const QImage shown = check()->sampleImage->image();
+    const QImage shown = widget<SampleImage>(check(), "sampleImage")->image();
     QCOMPARE(shown, expectedSample(options));
     QCOMPARE(shown.width(), int(options.text.size()) * cellWidth * options.scale);
-    QVERIFY(!check()->sampleImage->overChecker());
+    QVERIFY(!widget<SampleImage>(check(), "sampleImage")->overChecker());
 
     // 標準 goes back to 1x.
     QTest::mouseClick(window->zoomNormalButton, Qt::LeftButton);
     options.scale = 1;
-    QCOMPARE(check()->sampleImage->image(), expectedSample(options));
+    QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image(), expectedSample(options));
   }
 
   // The アニメーション tab's 再生 plays the motion in the sample too: each frame the sample
@@ -178,7 +174,7 @@ private slots:
     design.motion.frames = 5;
     design.motion.delay = 200; // longer than QTRY polls, so no frame is missed
     start(design);
-    typeInto(check()->sampleTextEdit, QStringLiteral("80"));
+    typeInto(widget<QLineEdit>(check(), "sampleTextEdit"), QStringLiteral("80"));
     SampleOptions options;
     options.text = QStringLiteral("80");
     const auto frameSample = [&](int frame) {
@@ -188,7 +184,7 @@ private slots:
           now.cellWidth, options);
     };
     QVERIFY(!check()->isMotionPlaying());
-    QCOMPARE(check()->sampleImage->image(), expectedSample(options));
+    QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image(), expectedSample(options));
 
     auto *play = window->motionPanel->findChild<QCheckBox *>(QStringLiteral("motionPlayBox"));
     QVERIFY(play);
@@ -196,17 +192,17 @@ private slots:
     QVERIFY(check()->isMotionPlaying());
     QCOMPARE(check()->motionFrameCount(), 5);
     QTRY_COMPARE_WITH_TIMEOUT(check()->shownMotionFrame(), 2, 2000);
-    QCOMPARE(check()->sampleImage->image(), frameSample(2));
+    QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image(), frameSample(2));
     QVERIFY(frameSample(2) != frameSample(0)); // the band has moved into the characters
 
     // An edit while playing: the frames are drawn again from the new design.
     document->setOutlineThickness(2, QStringLiteral("outline"));
     QTRY_COMPARE_WITH_TIMEOUT(check()->shownMotionFrame(), 3, 2000);
-    QCOMPARE(check()->sampleImage->image(), frameSample(3));
+    QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image(), frameSample(3));
 
     play->setChecked(false);
     QVERIFY(!check()->isMotionPlaying());
-    QCOMPARE(check()->sampleImage->image(), expectedSample(options));
+    QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image(), expectedSample(options));
   }
 
   void otherCharactersAreRefusedAndTheLastGoodTextKept_data() {
@@ -232,27 +228,28 @@ private slots:
     QFETCH(QString, kept);
     QFETCH(bool, refused);
     start(resetDesign());
-    QLineEdit *edit = check()->sampleTextEdit;
+    QLineEdit *edit = widget<QLineEdit>(check(), "sampleTextEdit");
     if (pasted) {
       edit->selectAll();
       edit->insert(typed);
       if (typed.isEmpty())
         edit->backspace();
     } else {
-      typeInto(edit, typed);
+      typeWithoutCommitting(edit, typed);
     }
     QCOMPARE(edit->text(), kept);
     QCOMPARE(check()->sampleOptions().text, kept);
-    QCOMPARE(check()->sampleMessageLabel->text(),
+    QCOMPARE(widget<QLabel>(check(), "sampleMessageLabel")->text(),
              refused ? CounterCheckTexts::InvalidSampleText : QString());
     SampleOptions options;
     options.text = kept;
-    QCOMPARE(check()->sampleImage->image(), kept.isEmpty() ? QImage() : expectedSample(options));
+    QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image(),
+             kept.isEmpty() ? QImage() : expectedSample(options));
     // A good keystroke afterwards is taken and takes the message away.
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_1);
     QCOMPARE(edit->text(), kept + QLatin1Char('1'));
-    QCOMPARE(check()->sampleMessageLabel->text(), QString());
+    QCOMPARE(widget<QLabel>(check(), "sampleMessageLabel")->text(), QString());
   }
 
   void pageColourAndSeeThroughPageAreViewSettingsOnly() {
@@ -262,50 +259,50 @@ private slots:
     design.backgroundAddedColor = 0x00000000;
     start(design);
     const int steps = document->undoStack()->count();
-    QCOMPARE(check()->sampleImage->image().pixel(0, 0), 0xFFFFFFFFu);
+    QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image().pixel(0, 0), 0xFFFFFFFFu);
 
     // A page colour picked in the chooser: the sample follows, the design and its undo
     // history stay as they were.
-    QTest::mouseClick(check()->pageColorButton, Qt::LeftButton);
+    QTest::mouseClick(widget<ColorButton>(check(), "pageColorButton"), Qt::LeftButton);
     ColorChooser *chooser = window->colorChooser();
     QTRY_VERIFY(chooser->isVisible());
     QVERIFY(!document->inInteractiveEdit());
     auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit"));
-    typeInto(hex, QStringLiteral("FF102030"));
+    typeWithoutCommitting(hex, QStringLiteral("FF102030"));
     QTest::keyClick(hex, Qt::Key_Return);
     chooser->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
     QTRY_VERIFY(!chooser->isVisible());
-    QCOMPARE(check()->pageColorButton->color(), 0xFF102030u);
-    QCOMPARE(check()->sampleImage->image().pixel(0, 0), 0xFF102030u);
+    QCOMPARE(widget<ColorButton>(check(), "pageColorButton")->color(), 0xFF102030u);
+    QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image().pixel(0, 0), 0xFF102030u);
     QCOMPARE(document->design(), design);
     QCOMPARE(document->undoStack()->count(), steps);
     SampleOptions options;
     options.page = 0xFF102030u;
-    QCOMPARE(check()->sampleImage->image(), expectedSample(options));
+    QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image(), expectedSample(options));
 
     // 透過: no page at all, a checkerboard behind the sample.
-    QTest::mouseClick(check()->pageTransparentSwitch, Qt::LeftButton);
+    QTest::mouseClick(widget<Switch>(check(), "pageTransparentSwitch"), Qt::LeftButton);
     options.page.reset();
-    QCOMPARE(check()->sampleImage->image(), expectedSample(options));
-    QCOMPARE(qAlpha(check()->sampleImage->image().pixel(0, 0)), 0);
-    QVERIFY(check()->sampleImage->overChecker());
-    QVERIFY(!check()->pageColorButton->isEnabled());
-    QTest::mouseClick(check()->pageTransparentSwitch, Qt::LeftButton);
-    QCOMPARE(check()->sampleImage->image().pixel(0, 0), 0xFF102030u);
+    QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image(), expectedSample(options));
+    QCOMPARE(qAlpha(widget<SampleImage>(check(), "sampleImage")->image().pixel(0, 0)), 0);
+    QVERIFY(widget<SampleImage>(check(), "sampleImage")->overChecker());
+    QVERIFY(!widget<ColorButton>(check(), "pageColorButton")->isEnabled());
+    QTest::mouseClick(widget<Switch>(check(), "pageTransparentSwitch"), Qt::LeftButton);
+    QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image().pixel(0, 0), 0xFF102030u);
     QCOMPARE(document->undoStack()->count(), steps);
   }
 
   void clippedCharactersAreReportedFramedAndMarkedUntilTheyFit() {
     start(fittingDesign());
     QVERIFY(tallymint::clippedCharacters(document->design()).isEmpty());
-    QCOMPARE(check()->fitReportText->toPlainText(),
+    QCOMPARE(widget<QPlainTextEdit>(check(), "fitReportText")->toPlainText(),
              QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
     QVERIFY(window->clippedCellsOverlay->framedCells().isEmpty());
 
     document->replaceDesign(overflowingDesign(), QStringLiteral("too large"));
     const QList<tallymint::CharacterFit> fits = tallymint::clippedCharacters(document->design());
     QVERIFY(!fits.isEmpty());
-    QCOMPARE(check()->fitReportText->toPlainText(),
+    QCOMPARE(widget<QPlainTextEdit>(check(), "fitReportText")->toPlainText(),
              tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
     QList<int> clipped;
     for (const auto &fit : fits)
@@ -333,8 +330,8 @@ private slots:
     };
     checkMarks(clipped);
 
-    check()->fitFontSizeButton->click();
-    QCOMPARE(check()->fitReportText->toPlainText(),
+    widget<QPushButton>(check(), "fitFontSizeButton")->click();
+    QCOMPARE(widget<QPlainTextEdit>(check(), "fitReportText")->toPlainText(),
              QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
     QVERIFY(window->clippedCellsOverlay->framedCells().isEmpty());
     checkMarks({});
@@ -374,7 +371,7 @@ private slots:
     const int steps = stack->count();
     QString stepName;
     if (fit) {
-      check()->fitFontSizeButton->click();
+      widget<QPushButton>(check(), "fitFontSizeButton")->click();
       stepName = CounterCheckTexts::FitFontSize;
       QVERIFY(document->design().font.size() < 40);
       QVERIFY(tallymint::clippedCharacters(document->design()).isEmpty());
@@ -382,12 +379,13 @@ private slots:
       window->settingTabs->setCurrentWidget(window->characterSettingsTab);
       window->characterTabs->setCurrentWidget(window->characterTab(4));
       CharacterPanel *four = window->characterPanel(4);
-      QVERIFY(four->centreCharacterButton->isVisible());
-      QTest::mouseClick(four->centreCharacterButton, Qt::LeftButton);
+      QVERIFY(widget<QPushButton>(four, "centreCharacterButton")->isVisible());
+      QTest::mouseClick(widget<QPushButton>(four, "centreCharacterButton"), Qt::LeftButton);
       stepName = CounterCheckTexts::CentreCharacter;
       QVERIFY(document->design().characters[4].offsetX != 6);
       // The panel's own boxes show the new offset.
-      QCOMPARE(four->offsetXBox->value(), document->design().characters[4].offsetX);
+      QCOMPARE(widget<NumberBox>(four, "offsetXBox")->value(),
+               document->design().characters[4].offsetX);
     }
     QCOMPARE(stack->count(), steps + 1);
     QCOMPARE(stack->undoText(), stepName);
@@ -404,22 +402,22 @@ private slots:
     design.characters[0].offsetX = 16;
     start(design);
     const int steps = document->undoStack()->count();
-    check()->fitFontSizeButton->click();
+    widget<QPushButton>(check(), "fitFontSizeButton")->click();
     QCOMPARE(document->design(), design);
     QCOMPARE(document->undoStack()->count(), steps);
-    QCOMPARE(check()->fitMessageLabel->text(), CounterCheckTexts::NoFittingSize);
+    QCOMPARE(widget<QLabel>(check(), "fitMessageLabel")->text(), CounterCheckTexts::NoFittingSize);
     document->setCharacterOffset(0, 0, 0, QStringLiteral("back"));
-    QCOMPARE(check()->fitMessageLabel->text(), QString());
+    QCOMPARE(widget<QLabel>(check(), "fitMessageLabel")->text(), QString());
   }
 
   void theCentreButtonFitsBesideTheExistingControls() {
     start(resetDesign());
     CharacterPanel *panel = window->characterPanel(0);
-    const QRect button = panel->centreCharacterButton->geometry();
+    const QRect button = widget<QPushButton>(panel, "centreCharacterButton")->geometry();
     QVERIFY(panel->rect().contains(button));
-    QVERIFY(!button.intersects(panel->positionGroup->geometry()));
-    QVERIFY(!button.intersects(panel->fontSizeGroup->geometry()));
-    QCOMPARE(panel->positionGroup->geometry(), QRect(8, 6, 145, 91));
+    QVERIFY(!button.intersects(widget<QGroupBox>(panel, "positionGroup")->geometry()));
+    QVERIFY(!button.intersects(widget<QGroupBox>(panel, "fontSizeGroup")->geometry()));
+    QCOMPARE(widget<QGroupBox>(panel, "positionGroup")->geometry(), QRect(8, 6, 145, 91));
   }
 };
 

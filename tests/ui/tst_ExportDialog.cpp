@@ -5,14 +5,16 @@
 // QSettings run in QStandardPaths' test mode, so the user's own settings are never touched.
 
 #include "ColorChooser.h"
-#include "ErrorReport.h"
 #include "ExportAnimationSection.h"
 #include "ExportDialog.h"
 #include "ExportDialogTexts.h"
 #include "FileDialogAnswer.h"
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
+#include "RecordingErrorReporter.h"
 #include "ThrownMessage.h"
+#include "WidgetByName.h"
+#include "controls/ColorButton.h"
 #include "controls/HexColorEdit.h"
 #include "controls/NumberBox.h"
 #include "controls/PopupBox.h"
@@ -27,6 +29,9 @@
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 #include "settings/SettingsFile.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 
 #include "TestPreferences.h"
 #include <QAction>
@@ -75,12 +80,12 @@ QStringList sortedFilesIn(const QString &folder) {
 
 class TestExportDialog : public QObject {
   Q_OBJECT
-  QStringList reported_;
+  RecordingErrorReporter errors_; // what the window would have shown in an error box
   std::unique_ptr<DesignDocument> document_;
   std::unique_ptr<MainWindow> window_;
 
   std::unique_ptr<ExportDialog> newDialog() {
-    return std::make_unique<ExportDialog>(window_->renderer(), window_->colorChooser(),
+    return std::make_unique<ExportDialog>(window_->renderer(), window_->colorChooser(), errors_,
                                           window_.get());
   }
 
@@ -99,17 +104,18 @@ class TestExportDialog : public QObject {
 
   QList<ExportImageType> listedTypes(const ExportDialog &dialog) const {
     QList<ExportImageType> types;
-    for (int i = 0; i < dialog.imageTypeCombo->count(); ++i)
-      types << ExportImageType(dialog.imageTypeCombo->itemData(i).toInt());
+    for (int i = 0; i < widget<PopupBox>(dialog, "imageTypeCombo")->count(); ++i)
+      types << ExportImageType(widget<PopupBox>(dialog, "imageTypeCombo")->itemData(i).toInt());
     return types;
   }
 
   /// Where the rows of choices start, in the dialog.
   static QList<int> choiceRowTops(ExportDialog &dialog) {
     QList<int> tops;
-    for (QWidget *row :
-         QList<QWidget *>{dialog.layoutCombo, dialog.imageTypeCombo, dialog.coloursBox,
-                          dialog.scaleBox, dialog.namePatternEdit, dialog.targetEdit})
+    for (QWidget *row : QList<QWidget *>{
+             widget<QWidget>(dialog, "layoutCombo"), widget<QWidget>(dialog, "imageTypeCombo"),
+             widget<QWidget>(dialog, "coloursBox"), widget<QWidget>(dialog, "scaleBox"),
+             widget<QWidget>(dialog, "namePatternEdit"), widget<QWidget>(dialog, "targetEdit")})
       tops << row->mapTo(&dialog, QPoint()).y();
     return tops;
   }
@@ -119,11 +125,10 @@ private slots:
 
   void init() {
     ClearTestPreferences();
-    reported_.clear();
-    setErrorReportHook([this](const QString &message) { reported_ << message; });
+    errors_.messages.clear();
     document_ =
         std::make_unique<DesignDocument>(tallymint::resetDesign(tallymint::defaultInterfaceFace()));
-    window_ = std::make_unique<MainWindow>(document_.get());
+    window_ = std::make_unique<MainWindow>(document_.get(), errors_);
     // A step of the user's own, which exporting must neither take back nor bury.
     document_->setCellSize(20, 30, QStringLiteral("width"));
   }
@@ -131,7 +136,6 @@ private slots:
   void cleanup() {
     window_.reset();
     document_.reset();
-    setErrorReportHook({});
     ClearTestPreferences();
   }
 
@@ -162,7 +166,7 @@ private slots:
     QCOMPARE(title, ExportDialogTexts::Title);
     QVERIFY(modal);
     QCOMPARE(undoState(), undo);
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(errors_.messages.isEmpty());
   }
 
   void typeListFollowsTheLayout_data() {
@@ -203,18 +207,22 @@ private slots:
     QCOMPARE(tallymint::effectiveImageType(dialog->options()), chosen);
 
     // As the user picks it: the layout list's entries are in the order of the enumeration.
-    dialog->layoutCombo->setItemIndex(int(to));
-    QCOMPARE(dialog->layoutCombo->currentText(), ExportDialogTexts::layoutText(to));
+    widget<PopupBox>(dialog, "layoutCombo")->setItemIndex(int(to));
+    QCOMPARE(widget<PopupBox>(dialog, "layoutCombo")->currentText(),
+             ExportDialogTexts::layoutText(to));
     QCOMPARE(listedTypes(*dialog), listed);
     QCOMPARE(dialog->options().layout, to);
     QCOMPARE(tallymint::effectiveImageType(dialog->options()), kept);
-    QCOMPARE(dialog->imageTypeCombo->currentText(), ExportDialogTexts::imageTypeText(kept));
-    QCOMPARE(dialog->targetLabel->text(),
+    QCOMPARE(widget<PopupBox>(dialog, "imageTypeCombo")->currentText(),
+             ExportDialogTexts::imageTypeText(kept));
+    QCOMPARE(widget<QLabel>(dialog, "targetLabel")->text(),
              folder ? ExportDialogTexts::TargetFolder : ExportDialogTexts::TargetFile);
     // Names and the character switch belong to the digit files; colours to palette types.
-    QCOMPARE(dialog->namePatternEdit->isEnabled(), to == ExportLayout::Digits);
-    QCOMPARE(dialog->allCharactersSwitch->isEnabled(), to == ExportLayout::Digits);
-    QCOMPARE(dialog->coloursCheckBox->isEnabled(), kept != ExportImageType::Png);
+    QCOMPARE(widget<QLineEdit>(dialog, "namePatternEdit")->isEnabled(), to == ExportLayout::Digits);
+    QCOMPARE(widget<Switch>(dialog, "allCharactersSwitch")->isEnabled(),
+             to == ExportLayout::Digits);
+    QCOMPARE(widget<QCheckBox>(dialog, "coloursCheckBox")->isEnabled(),
+             kept != ExportImageType::Png);
     QVERIFY(dialog->problem().isEmpty());
   }
 
@@ -259,8 +267,8 @@ private slots:
     QCOMPARE(dialog->previewImage().pixel(0, design.cellHeight), qRgb(0, 0, 0));
     dialog->setTarget(dir.filePath("mine"));
     dialog->show();
-    QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
-    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
+    QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
     QStringList files{"README.md", "_end.gif", "_start.gif", "preview.png"};
     for (int d = 0; d < 10; ++d)
       files << QStringLiteral("%1.gif").arg(d);
@@ -295,10 +303,14 @@ private slots:
         tallymint::exportPreview(tallymint::buildExport(renderer, options), options.matte);
     QVERIFY(!expected.isNull());
     QCOMPARE(dialog->previewImage(), expected);
-    QCOMPARE(dialog->previewLabel->pixmap().toImage().convertToFormat(expected.format()), expected);
+    QCOMPARE(widget<QLabel>(dialog, "previewLabel")
+                 ->pixmap()
+                 .toImage()
+                 .convertToFormat(expected.format()),
+             expected);
 
     // A new matte through the button redraws the preview at once.
-    dialog->matteButton->setColor(0xFF00A000);
+    widget<ColorButton>(dialog, "matteButton")->setColor(0xFF00A000);
     options.matte = 0xFF00A000;
     QCOMPARE(dialog->options(), options);
     QCOMPARE(dialog->previewImage(),
@@ -353,9 +365,9 @@ private slots:
     dialog->setOptions(options);
     dialog->setTarget(dir.filePath(chosen));
     dialog->show();
-    QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
 
-    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+    QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(!dialog->isVisible());
     const bool folder = tallymint::writesFolder(options.layout);
@@ -412,9 +424,9 @@ private slots:
     dialog->show();
     QCOMPARE(dialog->problem(), knownBeforehand ? message : QString());
     QCOMPARE(dialog->previewImage().isNull(), knownBeforehand);
-    QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
 
-    QCOMPARE(reported_, QStringList{message});
+    QCOMPARE(errors_.messages, QStringList{message});
     QVERIFY(dialog->isVisible()); // the user can correct the choice
     QVERIFY(dialog->writtenPaths().isEmpty());
     // Nothing at all beside the blocking file: no folder, no temporary folder, no file.
@@ -444,7 +456,7 @@ private slots:
       QCOMPARE(first->target(), QString());
       first->setTarget(folder);
       first->exportFiles();
-      QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+      QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
       QCOMPARE(first->result(), int(QDialog::Accepted));
     }
     QCOMPARE(tallymint::loadExportOptions(tallymint::Preferences()), options);
@@ -452,15 +464,15 @@ private slots:
     auto second = newDialog();
     QCOMPARE(second->options(), options);
     QCOMPARE(second->target(), folder);
-    QVERIFY(second->coloursCheckBox->isChecked());
-    QCOMPARE(second->coloursBox->value(), 64);
-    QCOMPARE(second->matteButton->color(), QRgb(0xFF336699));
+    QVERIFY(widget<QCheckBox>(second, "coloursCheckBox")->isChecked());
+    QCOMPARE(widget<NumberBox>(second, "coloursBox")->value(), 64);
+    QCOMPARE(widget<ColorButton>(second, "matteButton")->color(), QRgb(0xFF336699));
     // The remembered file target returns with a one-file layout.
-    second->layoutCombo->setItemIndex(int(ExportLayout::Strip10));
+    widget<PopupBox>(second, "layoutCombo")->setItemIndex(int(ExportLayout::Strip10));
     QCOMPARE(second->target(), file);
 
     // A cancelled dialog leaves the remembered choices as they were.
-    second->matteButton->setColor(0xFF000000);
+    widget<ColorButton>(second, "matteButton")->setColor(0xFF000000);
     second->reject();
     QCOMPARE(tallymint::loadExportOptions(tallymint::Preferences()), options);
   }
@@ -481,7 +493,7 @@ private slots:
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
-    QTest::mouseClick(dialog->matteButton, Qt::LeftButton);
+    QTest::mouseClick(widget<ColorButton>(dialog, "matteButton"), Qt::LeftButton);
     QVERIFY(chooser->isVisible());
     auto *hex = chooser->findChild<HexColorEdit *>(QStringLiteral("hexEdit"));
     QVERIFY(hex);
@@ -491,7 +503,7 @@ private slots:
     QTest::keyClicks(hex, QStringLiteral("FF336699"));
     QTest::keyClick(hex, Qt::Key_Return);
     // The chooser writes into the button live; the preview follows, the design does not.
-    QCOMPARE(dialog->matteButton->color(), QRgb(0xFF336699));
+    QCOMPARE(widget<ColorButton>(dialog, "matteButton")->color(), QRgb(0xFF336699));
     QCOMPARE(dialog->options().matte, 0xFF336699u);
     QCOMPARE(dialog->previewImage().pixelColor(0, 0).rgb(), QRgb(0xFF336699));
     QCOMPARE(document_->design(), design);
@@ -499,7 +511,7 @@ private slots:
     if (ending == QLatin1String("ok")) {
       chooser->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
       QTRY_VERIFY(chooser->isHidden());
-      QCOMPARE(dialog->matteButton->color(), QRgb(0xFF336699));
+      QCOMPARE(widget<ColorButton>(dialog, "matteButton")->color(), QRgb(0xFF336699));
     } else {
       dialog->reject();
       QVERIFY(chooser->isHidden());
@@ -520,11 +532,11 @@ private slots:
                            title = shown->windowTitle();
                            filters = shown->nameFilters();
                          });
-    QTest::mouseClick(dialog->browseButton, Qt::LeftButton);
+    QTest::mouseClick(widget<QPushButton>(dialog, "browseButton"), Qt::LeftButton);
     QCOMPARE(title, ExportDialogTexts::ChooseFileTitle);
     QCOMPARE(filters, QStringList{ExportDialogTexts::ImageFilter.arg("GIF", ".gif")});
     QCOMPARE(QDir::fromNativeSeparators(dialog->target()), dir.filePath("strip.gif"));
-    QVERIFY(dialog->exportButton->isEnabled());
+    QVERIFY(widget<QPushButton>(dialog, "exportButton")->isEnabled());
   }
 
   // The アニメーション section can be switched on only for a layout and type that move; else it
@@ -620,17 +632,18 @@ private slots:
     QVERIFY(dialog->previewImage() != frame3);
     // The rows above keep their places with the section on.
     QCOMPARE(choiceRowTops(*dialog), rowTops);
-    QVERIFY(
-        section->mapTo(dialog.get(), QPoint()).y() >=
-        dialog->previewGroup->mapTo(dialog.get(), QPoint(0, dialog->previewGroup->height())).y());
+    QVERIFY(section->mapTo(dialog.get(), QPoint()).y() >=
+            widget<QWidget>(dialog, "previewGroup")
+                ->mapTo(dialog.get(), QPoint(0, widget<QWidget>(dialog, "previewGroup")->height()))
+                .y());
 
     // Frames changed in the section: the preview follows them.
     section->framesBox()->setValue(4);
     QCOMPARE(dialog->previewFrameCount(), 4);
 
     dialog->setTarget(dir.filePath(QStringLiteral("moving")));
-    QTest::mouseClick(dialog->exportButton, Qt::LeftButton);
-    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
+    QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     moving.motion.frames = 4;
     const QList<tallymint::ExportFile> expected =

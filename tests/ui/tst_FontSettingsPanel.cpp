@@ -4,14 +4,16 @@
 
 #include "ColorChooser.h"
 #include "DesignText.h"
-#include "ErrorReport.h"
 #include "FileDialogAnswer.h"
 #include "FillModeNames.h"
 #include "FillTexts.h"
 #include "FontEnumeration.h"
 #include "FontSettingsPanel.h"
 #include "MainWindow.h"
+#include "RecordingErrorReporter.h"
 #include "RenamedFont.h"
+#include "Typing.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/FontListBox.h"
 #include "controls/HexColorEdit.h"
@@ -56,13 +58,6 @@ QStringList itemTexts(const QListWidget *list) {
   return texts;
 }
 
-void typeInto(NumberBox *box, const QString &typed) {
-  QLineEdit *edit = box->findChild<QLineEdit *>();
-  edit->selectAll();
-  QTest::keyClicks(edit, typed);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
 /// The renders of each strip of the window's preview since the fixture was taken.
 struct RenderCounts {
   QSignalSpy base;
@@ -97,17 +92,18 @@ struct PanelShows {
   QRgb base, add, outline;
   int thickness;
   static PanelShows of(const FontSettingsPanel &p) {
-    const int style = (p.boldSwitch->isChecked() ? 1 : 0) | (p.italicSwitch->isChecked() ? 2 : 0) |
-                      (p.underlineSwitch->isChecked() ? 4 : 0) |
-                      (p.strikeOutSwitch->isChecked() ? 8 : 0);
-    return {p.currentFontLabel->text(),
+    const int style = (widget<Switch>(p, "boldSwitch")->isChecked() ? 1 : 0) |
+                      (widget<Switch>(p, "italicSwitch")->isChecked() ? 2 : 0) |
+                      (widget<Switch>(p, "underlineSwitch")->isChecked() ? 4 : 0) |
+                      (widget<Switch>(p, "strikeOutSwitch")->isChecked() ? 8 : 0);
+    return {widget<QLabel>(p, "currentFontLabel")->text(),
             style,
-            p.fontSizeBox->value(),
-            p.gradientTypeCombo->itemIndex(),
-            p.gradientBaseColorButton->color(),
-            p.gradientAddColorButton->color(),
-            p.outlineColorButton->color(),
-            p.outlineThicknessBox->value()};
+            widget<NumberBox>(p, "fontSizeBox")->value(),
+            widget<PopupBox>(p, "gradientTypeCombo")->itemIndex(),
+            widget<ColorButton>(p, "gradientBaseColorButton")->color(),
+            widget<ColorButton>(p, "gradientAddColorButton")->color(),
+            widget<ColorButton>(p, "outlineColorButton")->color(),
+            widget<NumberBox>(p, "outlineThicknessBox")->value()};
   }
   bool operator==(const PanelShows &) const = default;
 };
@@ -116,6 +112,7 @@ struct PanelShows {
 class TestFontSettingsPanel : public QObject {
   Q_OBJECT
 private:
+  RecordingErrorReporter errors;
   std::unique_ptr<tallymint::DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   FontSettingsPanel *panel = nullptr;
@@ -134,39 +131,39 @@ private:
   Switch *styleSwitch(char which) const {
     switch (which) {
     case 'B':
-      return panel->boldSwitch;
+      return widget<Switch>(panel, "boldSwitch");
     case 'I':
-      return panel->italicSwitch;
+      return widget<Switch>(panel, "italicSwitch");
     case 'U':
-      return panel->underlineSwitch;
+      return widget<Switch>(panel, "underlineSwitch");
     default:
-      return panel->strikeOutSwitch;
+      return widget<Switch>(panel, "strikeOutSwitch");
     }
   }
 
   void clickList(QPoint at) {
-    QTest::mouseClick(panel->fontList->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(widget<FontListBox>(panel, "fontList")->viewport(), Qt::LeftButton, {}, at);
   }
   QPoint centreOfItem(int row) const {
-    FontListBox *list = panel->fontList;
+    FontListBox *list = widget<FontListBox>(panel, "fontList");
     return list->visualItemRect(list->item(row)).center();
   }
 
   void verifyShowsDefaults() {
-    QCOMPARE(panel->characterSetCombo->itemIndex(), 0);
-    QCOMPARE(panel->characterSetCombo->currentText(), text(T::ShiftJisCharSet));
+    QCOMPARE(widget<PopupBox>(panel, "characterSetCombo")->itemIndex(), 0);
+    QCOMPARE(widget<PopupBox>(panel, "characterSetCombo")->currentText(), text(T::ShiftJisCharSet));
     QCOMPARE(panel->characterSet(), ShiftJisCharSet);
-    QCOMPARE(itemTexts(panel->fontList), facesOf(ShiftJisCharSet));
-    QVERIFY(panel->fontList->selectedItems().isEmpty());
-    QCOMPARE(panel->currentFontLabel->text(), tallymint::defaultInterfaceFace());
+    QCOMPARE(itemTexts(widget<FontListBox>(panel, "fontList")), facesOf(ShiftJisCharSet));
+    QVERIFY(widget<FontListBox>(panel, "fontList")->selectedItems().isEmpty());
+    QCOMPARE(widget<QLabel>(panel, "currentFontLabel")->text(), tallymint::defaultInterfaceFace());
     for (char which : {'B', 'I', 'U', 'S'})
       QVERIFY(!styleSwitch(which)->isChecked());
-    QCOMPARE(panel->fontSizeBox->value(), 18);
-    QCOMPARE(panel->gradientTypeCombo->currentText(), fillModeNames().at(0));
-    QCOMPARE(panel->gradientBaseColorButton->color(), 0xFFFFFFFFu);
-    QCOMPARE(panel->gradientAddColorButton->color(), 0xFFFF0000u);
-    QCOMPARE(panel->outlineColorButton->color(), 0xFF000000u);
-    QCOMPARE(panel->outlineThicknessBox->value(), 1);
+    QCOMPARE(widget<NumberBox>(panel, "fontSizeBox")->value(), 18);
+    QCOMPARE(widget<PopupBox>(panel, "gradientTypeCombo")->currentText(), fillModeNames().at(0));
+    QCOMPARE(widget<ColorButton>(panel, "gradientBaseColorButton")->color(), 0xFFFFFFFFu);
+    QCOMPARE(widget<ColorButton>(panel, "gradientAddColorButton")->color(), 0xFFFF0000u);
+    QCOMPARE(widget<ColorButton>(panel, "outlineColorButton")->color(), 0xFF000000u);
+    QCOMPARE(widget<NumberBox>(panel, "outlineThicknessBox")->value(), 1);
 
     const FontFields expected{
         tallymint::defaultInterfaceFace(), 18, 0, 0, 0xFFFFFFFF, 0xFFFF0000, 0xFF000000, 1};
@@ -177,9 +174,10 @@ private slots:
   void initTestCase() { ClearTestPreferences(); }
   void init() {
     ClearTestPreferences();
+    errors.messages.clear();
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     panel = window->fontSettingsPanel;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -241,10 +239,10 @@ private slots:
   void currentFaceCaptionIsNeverCutOff() {
     // Designed as 81 wide at (24, 24), the face name at (104, 24) 273 wide; a window font
     // that needs more room for the caption moves the face name's left edge by as much.
-    QLabel *caption = panel->fontNameLabel;
-    QLabel *name = panel->currentFontLabel;
-    QCOMPARE(caption->parentWidget(), panel->fontGroup);
-    QCOMPARE(name->parentWidget(), panel->fontGroup);
+    QLabel *caption = widget<QLabel>(panel, "fontNameLabel");
+    QLabel *name = widget<QLabel>(panel, "currentFontLabel");
+    QCOMPARE(caption->parentWidget(), widget<QGroupBox>(panel, "fontGroup"));
+    QCOMPARE(name->parentWidget(), widget<QGroupBox>(panel, "fontGroup"));
     QCOMPARE(caption->text(), text(T::FontName));
     QCOMPARE(caption->pos(), QPoint(24, 24));
     QCOMPARE(caption->width(), std::max(81, caption->sizeHint().width()));
@@ -260,19 +258,19 @@ private slots:
   void listsHoldTheirEntriesAndRanges() {
     const QStringList charSets{text(T::ShiftJisCharSet), text(T::AnsiCharSet)};
     QStringList entries;
-    for (int i = 0; i < panel->characterSetCombo->count(); ++i)
-      entries.append(panel->characterSetCombo->itemText(i));
+    for (int i = 0; i < widget<PopupBox>(panel, "characterSetCombo")->count(); ++i)
+      entries.append(widget<PopupBox>(panel, "characterSetCombo")->itemText(i));
     QCOMPARE(entries, charSets);
     entries.clear();
-    for (int i = 0; i < panel->gradientTypeCombo->count(); ++i)
-      entries.append(panel->gradientTypeCombo->itemText(i));
+    for (int i = 0; i < widget<PopupBox>(panel, "gradientTypeCombo")->count(); ++i)
+      entries.append(widget<PopupBox>(panel, "gradientTypeCombo")->itemText(i));
     // The five two-colour fills, then the gradient and image fills at the end.
     const QStringList richFills{FillTexts::MultiStopGradient, FillTexts::Image};
     QCOMPARE(entries, fillModeNames() + richFills);
-    QCOMPARE(panel->fontSizeBox->minimum(), 8);
-    QCOMPARE(panel->fontSizeBox->maximum(), 128);
-    QCOMPARE(panel->outlineThicknessBox->minimum(), 0);
-    QCOMPARE(panel->outlineThicknessBox->maximum(), 2);
+    QCOMPARE(widget<NumberBox>(panel, "fontSizeBox")->minimum(), 8);
+    QCOMPARE(widget<NumberBox>(panel, "fontSizeBox")->maximum(), 128);
+    QCOMPARE(widget<NumberBox>(panel, "outlineThicknessBox")->minimum(), 0);
+    QCOMPARE(widget<NumberBox>(panel, "outlineThicknessBox")->maximum(), 2);
   }
 
   void switchCaptionsAreDrawnInTheStyleTheyName_data() {
@@ -311,22 +309,22 @@ private slots:
     const int shown = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
                       (font.strikeOut() ? 8 : 0);
     QCOMPARE(shown, styleBits);
-    QCOMPARE(font.family(), panel->fontNameLabel->font().family());
+    QCOMPARE(font.family(), widget<QLabel>(panel, "fontNameLabel")->font().family());
   }
 
   void keyboardOrderRunsFromCharacterSetToThickness() {
-    const QList<QWidget *> order{panel->characterSetCombo,
-                                 panel->fontList,
-                                 panel->boldSwitch,
-                                 panel->italicSwitch,
-                                 panel->underlineSwitch,
-                                 panel->strikeOutSwitch,
-                                 panel->fontSizeBox,
-                                 panel->gradientTypeCombo,
-                                 panel->gradientBaseColorButton,
-                                 panel->gradientAddColorButton,
-                                 panel->outlineColorButton,
-                                 panel->outlineThicknessBox};
+    const QList<QWidget *> order{widget<PopupBox>(panel, "characterSetCombo"),
+                                 widget<FontListBox>(panel, "fontList"),
+                                 widget<Switch>(panel, "boldSwitch"),
+                                 widget<Switch>(panel, "italicSwitch"),
+                                 widget<Switch>(panel, "underlineSwitch"),
+                                 widget<Switch>(panel, "strikeOutSwitch"),
+                                 widget<NumberBox>(panel, "fontSizeBox"),
+                                 widget<PopupBox>(panel, "gradientTypeCombo"),
+                                 widget<ColorButton>(panel, "gradientBaseColorButton"),
+                                 widget<ColorButton>(panel, "gradientAddColorButton"),
+                                 widget<ColorButton>(panel, "outlineColorButton"),
+                                 widget<NumberBox>(panel, "outlineThicknessBox")};
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     order.first()->setFocus(Qt::TabFocusReason);
@@ -348,53 +346,54 @@ private slots:
   void startUpAndResetShowTheDefaults() {
     QFETCH(bool, editFirst);
     if (editFirst) {
-      panel->characterSetCombo->setItemIndex(1);
+      widget<PopupBox>(panel, "characterSetCombo")->setItemIndex(1);
       clickList(centreOfItem(0));
       QVERIFY(document->design().font.family != tallymint::defaultInterfaceFace());
-      panel->boldSwitch->setChecked(true);
-      panel->strikeOutSwitch->setChecked(true);
-      panel->fontSizeBox->setValue(40);
-      panel->gradientTypeCombo->setItemIndex(3);
-      panel->gradientBaseColorButton->setColor(0x80123456);
-      panel->gradientAddColorButton->setColor(0xFF00FF00);
-      panel->outlineColorButton->setColor(0xFFFFFF00);
-      panel->outlineThicknessBox->setValue(2);
+      widget<Switch>(panel, "boldSwitch")->setChecked(true);
+      widget<Switch>(panel, "strikeOutSwitch")->setChecked(true);
+      widget<NumberBox>(panel, "fontSizeBox")->setValue(40);
+      widget<PopupBox>(panel, "gradientTypeCombo")->setItemIndex(3);
+      widget<ColorButton>(panel, "gradientBaseColorButton")->setColor(0x80123456);
+      widget<ColorButton>(panel, "gradientAddColorButton")->setColor(0xFF00FF00);
+      widget<ColorButton>(panel, "outlineColorButton")->setColor(0xFFFFFF00);
+      widget<NumberBox>(panel, "outlineThicknessBox")->setValue(2);
       window->resetDesign();
     }
     verifyShowsDefaults();
   }
 
   void characterSetRefillsOnlyTheList() {
-    panel->characterSetCombo->setItemIndex(0);
+    widget<PopupBox>(panel, "characterSetCombo")->setItemIndex(0);
     clickList(centreOfItem(0));
     const Design before = document->design();
     const int stepsBefore = steps();
-    const QString label = panel->currentFontLabel->text();
+    const QString label = widget<QLabel>(panel, "currentFontLabel")->text();
     const RenderCounts renders{*window};
 
-    panel->characterSetCombo->setItemIndex(1);
+    widget<PopupBox>(panel, "characterSetCombo")->setItemIndex(1);
     QCOMPARE(panel->characterSet(), AnsiCharSet);
-    QCOMPARE(itemTexts(panel->fontList), facesOf(AnsiCharSet));
-    QVERIFY(panel->fontList->selectedItems().isEmpty());
+    QCOMPARE(itemTexts(widget<FontListBox>(panel, "fontList")), facesOf(AnsiCharSet));
+    QVERIFY(widget<FontListBox>(panel, "fontList")->selectedItems().isEmpty());
 
-    panel->characterSetCombo->setItemIndex(-1); // no entry: the set stays, the list refills
+    widget<PopupBox>(panel, "characterSetCombo")
+        ->setItemIndex(-1); // no entry: the set stays, the list refills
     QCOMPARE(panel->characterSet(), AnsiCharSet);
-    QCOMPARE(itemTexts(panel->fontList), facesOf(AnsiCharSet));
+    QCOMPARE(itemTexts(widget<FontListBox>(panel, "fontList")), facesOf(AnsiCharSet));
 
-    panel->characterSetCombo->setItemIndex(0);
+    widget<PopupBox>(panel, "characterSetCombo")->setItemIndex(0);
     QCOMPARE(panel->characterSet(), ShiftJisCharSet);
-    QCOMPARE(itemTexts(panel->fontList), facesOf(ShiftJisCharSet));
+    QCOMPARE(itemTexts(widget<FontListBox>(panel, "fontList")), facesOf(ShiftJisCharSet));
 
     // The character set is no part of the design: nothing to render, nothing to undo.
     QCOMPARE(document->design(), before);
     QCOMPARE(steps(), stepsBefore);
-    QCOMPARE(panel->currentFontLabel->text(), label);
+    QCOMPARE(widget<QLabel>(panel, "currentFontLabel")->text(), label);
     QCOMPARE(renders.baseSince(), 0);
     QCOMPARE(renders.textSince(), 0);
   }
 
   void listItemsAreShownInTheirOwnFace() {
-    FontListBox *list = panel->fontList;
+    FontListBox *list = widget<FontListBox>(panel, "fontList");
     QVERIFY(list->count() > 0);
     for (int i = 0; i < list->count(); ++i) {
       const QListWidgetItem *item = list->item(i);
@@ -422,7 +421,7 @@ private slots:
     QFETCH(int, clickedRow);
     QFETCH(int, appliedRow);
     QFETCH(bool, newFace);
-    FontListBox *list = panel->fontList;
+    FontListBox *list = widget<FontListBox>(panel, "fontList");
     if (list->count() < 3)
       QSKIP("fewer than three Japanese faces installed");
     if (selectedBefore >= 0)
@@ -434,13 +433,13 @@ private slots:
 
     const FontFields before = fields();
     const int stepsBefore = steps();
-    const QString labelBefore = panel->currentFontLabel->text();
+    const QString labelBefore = widget<QLabel>(panel, "currentFontLabel")->text();
     const RenderCounts renders{*window};
     clickList(clickedRow >= 0 ? centreOfItem(clickedRow) : below);
 
     if (appliedRow < 0) {
       QVERIFY(list->selectedItems().isEmpty());
-      QCOMPARE(panel->currentFontLabel->text(), labelBefore);
+      QCOMPARE(widget<QLabel>(panel, "currentFontLabel")->text(), labelBefore);
       QVERIFY(fields() == before);
       QCOMPARE(steps(), stepsBefore);
       QCOMPARE(renders.baseSince(), 0);
@@ -449,7 +448,7 @@ private slots:
     }
     const QString face = list->item(appliedRow)->text();
     QVERIFY(list->item(appliedRow)->isSelected());
-    QCOMPARE(panel->currentFontLabel->text(), face);
+    QCOMPARE(widget<QLabel>(panel, "currentFontLabel")->text(), face);
     QCOMPARE(document->design().font.family, face);
     // A face that is new draws new glyphs once and is one step; the face the design already
     // has changes nothing. The background does not depend on the face.
@@ -459,7 +458,7 @@ private slots:
   }
 
   void aClickInAnEmptyListDoesNothing() {
-    panel->fontList->clear();
+    widget<FontListBox>(panel, "fontList")->clear();
     const FontFields before = fields();
     const RenderCounts renders{*window};
     clickList(QPoint(20, 10));
@@ -468,7 +467,7 @@ private slots:
   }
 
   void enterOnTheFontListAppliesTheSelectedFace() {
-    FontListBox *list = panel->fontList;
+    FontListBox *list = widget<FontListBox>(panel, "fontList");
     list->setCurrentRow(0);
     QVERIFY(list->item(0)->text() != document->design().font.family);
     const RenderCounts renders{*window};
@@ -526,36 +525,37 @@ private slots:
     const int stepsBefore = steps();
     const RenderCounts renders{*window};
     if (edit == "size") {
-      typeInto(panel->fontSizeBox, QStringLiteral("40"));
+      typeInto(widget<NumberBox>(panel, "fontSizeBox"), QStringLiteral("40"));
       QCOMPARE(document->design().font.size(), 40.0);
     } else if (edit == "fill") {
-      panel->gradientTypeCombo->setItemIndex(2);
+      widget<PopupBox>(panel, "gradientTypeCombo")->setItemIndex(2);
       QCOMPARE(document->design().textFillMode, 2);
     } else if (edit == "same fill") {
-      panel->gradientTypeCombo->setItemIndex(0);
+      widget<PopupBox>(panel, "gradientTypeCombo")->setItemIndex(0);
       QCOMPARE(document->design().textFillMode, 0);
     } else if (edit == "base") {
-      panel->gradientBaseColorButton->setColor(0x80123456);
+      widget<ColorButton>(panel, "gradientBaseColorButton")->setColor(0x80123456);
       QCOMPARE(document->design().textBaseColor, 0x80123456u);
     } else if (edit == "add") {
-      panel->gradientAddColorButton->setColor(0xFF00FF00);
+      widget<ColorButton>(panel, "gradientAddColorButton")->setColor(0xFF00FF00);
       QCOMPARE(document->design().textAddedColor, 0xFF00FF00u);
     } else if (edit == "outline") {
-      panel->outlineColorButton->setColor(0xFF0000FF);
+      widget<ColorButton>(panel, "outlineColorButton")->setColor(0xFF0000FF);
       QCOMPARE(document->design().outlineColor, 0xFF0000FFu);
     } else if (edit == "same outline") {
-      panel->outlineColorButton->setColor(0xFF000000);
+      widget<ColorButton>(panel, "outlineColorButton")->setColor(0xFF000000);
       QCOMPARE(document->design().outlineColor, 0xFF000000u);
     } else if (edit == "thickness") {
-      typeInto(panel->outlineThicknessBox, QStringLiteral("9"));
-      QCOMPARE(panel->outlineThicknessBox->value(), 2);
+      typeInto(widget<NumberBox>(panel, "outlineThicknessBox"), QStringLiteral("9"));
+      QCOMPARE(widget<NumberBox>(panel, "outlineThicknessBox")->value(), 2);
       QCOMPARE(document->design().outlineThickness, 2u);
     } else if (edit == "italic") {
-      QTest::mouseClick(panel->italicSwitch, Qt::LeftButton);
+      QTest::mouseClick(widget<Switch>(panel, "italicSwitch"), Qt::LeftButton);
       QCOMPARE(document->design().font.styleBits(), int(tallymint::StyleItalic));
     } else if (edit == "face") {
       clickList(centreOfItem(0));
-      QCOMPARE(document->design().font.family, panel->fontList->item(0)->text());
+      QCOMPARE(document->design().font.family,
+               widget<FontListBox>(panel, "fontList")->item(0)->text());
     } else {
       QFAIL("unknown edit");
     }
@@ -618,16 +618,16 @@ private slots:
     const int stepsBefore = steps();
     const RenderCounts renders{*window};
     document->replaceDesign(loaded, QStringLiteral("load"));
-    QCOMPARE(panel->fontSizeBox->value(), shownSize);
-    QCOMPARE(panel->outlineThicknessBox->value(), shownThickness);
-    QCOMPARE(panel->gradientTypeCombo->itemIndex(), shownFillMode);
-    QVERIFY(panel->boldSwitch->isChecked());
-    QVERIFY(!panel->italicSwitch->isChecked());
-    QVERIFY(panel->underlineSwitch->isChecked());
-    QVERIFY(!panel->strikeOutSwitch->isChecked());
-    QCOMPARE(panel->gradientBaseColorButton->color(), 0x11111111u);
-    QCOMPARE(panel->gradientAddColorButton->color(), 0x22222222u);
-    QCOMPARE(panel->outlineColorButton->color(), 0x33333333u);
+    QCOMPARE(widget<NumberBox>(panel, "fontSizeBox")->value(), shownSize);
+    QCOMPARE(widget<NumberBox>(panel, "outlineThicknessBox")->value(), shownThickness);
+    QCOMPARE(widget<PopupBox>(panel, "gradientTypeCombo")->itemIndex(), shownFillMode);
+    QVERIFY(widget<Switch>(panel, "boldSwitch")->isChecked());
+    QVERIFY(!widget<Switch>(panel, "italicSwitch")->isChecked());
+    QVERIFY(widget<Switch>(panel, "underlineSwitch")->isChecked());
+    QVERIFY(!widget<Switch>(panel, "strikeOutSwitch")->isChecked());
+    QCOMPARE(widget<ColorButton>(panel, "gradientBaseColorButton")->color(), 0x11111111u);
+    QCOMPARE(widget<ColorButton>(panel, "gradientAddColorButton")->color(), 0x22222222u);
+    QCOMPARE(widget<ColorButton>(panel, "outlineColorButton")->color(), 0x33333333u);
     // Showing a value writes nothing back: the design keeps what the boxes cannot show, and
     // the replacement is the only step.
     QCOMPARE(document->design(), loaded);
@@ -640,7 +640,7 @@ private slots:
     Design loaded = document->design();
     loaded.font.setSize(200);
     document->replaceDesign(loaded, QStringLiteral("load"));
-    typeInto(panel->fontSizeBox, QStringLiteral("100"));
+    typeInto(widget<NumberBox>(panel, "fontSizeBox"), QStringLiteral("100"));
     QCOMPARE(document->design().font.size(), 100.0);
   }
 
@@ -656,31 +656,29 @@ private slots:
                  "\nDigitBaseFont_Style=5\nDigitBaseFont_Size=200\n"
                  "DigitOuterLineTickness=5\n");
     }
-    panel->characterSetCombo->setItemIndex(1);
+    widget<PopupBox>(panel, "characterSetCombo")->setItemIndex(1);
     clickList(centreOfItem(2));
-    const QStringList items = itemTexts(panel->fontList);
+    const QStringList items = itemTexts(widget<FontListBox>(panel, "fontList"));
 
     answerNextFileDialog(window->openDesignDialog, loaded);
-    QStringList reported;
-    setErrorReportHook([&](const QString &message) { reported << message; });
     window->loadDesign();
-    setErrorReportHook({});
     // Size 200 and thickness 5 lie outside the boxes' ranges: one notice names both.
+    const QStringList &reported = errors.messages;
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains(QStringLiteral("DigitBaseFont_Size")) &&
                  reported.first().contains(QStringLiteral("DigitOuterLineTickness")),
              qPrintable(reported.first()));
-    QCOMPARE(panel->currentFontLabel->text(), face);
+    QCOMPARE(widget<QLabel>(panel, "currentFontLabel")->text(), face);
     QCOMPARE(document->design().font.family, face);
-    QVERIFY(panel->boldSwitch->isChecked());
-    QVERIFY(!panel->italicSwitch->isChecked());
-    QVERIFY(panel->underlineSwitch->isChecked());
-    QVERIFY(!panel->strikeOutSwitch->isChecked());
+    QVERIFY(widget<Switch>(panel, "boldSwitch")->isChecked());
+    QVERIFY(!widget<Switch>(panel, "italicSwitch")->isChecked());
+    QVERIFY(widget<Switch>(panel, "underlineSwitch")->isChecked());
+    QVERIFY(!widget<Switch>(panel, "strikeOutSwitch")->isChecked());
     // The character set, the list and its selection stay as they were.
-    QCOMPARE(panel->characterSetCombo->itemIndex(), 1);
+    QCOMPARE(widget<PopupBox>(panel, "characterSetCombo")->itemIndex(), 1);
     QCOMPARE(panel->characterSet(), AnsiCharSet);
-    QCOMPARE(itemTexts(panel->fontList), items);
-    QVERIFY(panel->fontList->item(2)->isSelected());
+    QCOMPARE(itemTexts(widget<FontListBox>(panel, "fontList")), items);
+    QVERIFY(widget<FontListBox>(panel, "fontList")->item(2)->isSelected());
 
     const QString saved = dir.filePath(QStringLiteral("saved.TLM_Setting"));
     tallymint::saveDesignFile(document->design(), saved);
@@ -696,11 +694,11 @@ private slots:
     QPushButton *button = panel->fontFileButton;
     QCOMPARE(button->text(), text(T::FromFile));
     QVERIFY(button->sizeHint().width() <= button->width());
-    QVERIFY(!button->geometry().intersects(panel->currentFontLabel->geometry()));
-    for (QWidget *group : {static_cast<QWidget *>(panel->fontNameGroup),
-                           static_cast<QWidget *>(panel->fontColorGroup)})
+    QVERIFY(!button->geometry().intersects(widget<QLabel>(panel, "currentFontLabel")->geometry()));
+    for (QWidget *group : {static_cast<QWidget *>(widget<QGroupBox>(panel, "fontNameGroup")),
+                           static_cast<QWidget *>(widget<QGroupBox>(panel, "fontColorGroup"))})
       QVERIFY(!button->geometry().intersects(group->geometry()));
-    QVERIFY(panel->fontList->actions().contains(panel->fontFileAction));
+    QVERIFY(widget<FontListBox>(panel, "fontList")->actions().contains(panel->fontFileAction));
   }
 
   void aFaceFromAFileIsOneStepListedAndLabelled() {
@@ -708,7 +706,7 @@ private slots:
     const QString path = dir.filePath(QStringLiteral("counter face.ttf"));
     if (!writeRenamedFont(path))
       QSKIP("DejaVu Sans (fonts-dejavu-core) is not installed");
-    panel->characterSetCombo->setItemIndex(1); // the Latin faces
+    widget<PopupBox>(panel, "characterSetCombo")->setItemIndex(1); // the Latin faces
     const Design before = document->design();
     const int stepsBefore = steps();
     answerNextFileDialog(panel->FontFileDialog, path);
@@ -718,10 +716,10 @@ private slots:
     QCOMPARE(document->design().font.file, path);
     QCOMPARE(steps(), stepsBefore + 1);
     // Listed like an installed face, selected, and the label names the file.
-    const QStringList listed = itemTexts(panel->fontList);
+    const QStringList listed = itemTexts(widget<FontListBox>(panel, "fontList"));
     QVERIFY(listed.contains(RenamedFamily));
-    QCOMPARE(panel->fontList->selectedFaceName(), RenamedFamily);
-    QCOMPARE(panel->currentFontLabel->text(),
+    QCOMPARE(widget<FontListBox>(panel, "fontList")->selectedFaceName(), RenamedFamily);
+    QCOMPARE(widget<QLabel>(panel, "currentFontLabel")->text(),
              text(T::FaceFromFile).arg(RenamedFamily, QStringLiteral("counter face.ttf")));
     // The dialog's folder is remembered.
     QCOMPARE(tallymint::initialDialogFolder(tallymint::FileKind::FontFile),
@@ -732,15 +730,16 @@ private slots:
 
     // Another face of the list is not from the file.
     const int other = listed.indexOf(RenamedFamily) == 0 ? 1 : 0;
-    panel->fontList->scrollToItem(panel->fontList->item(other));
+    widget<FontListBox>(panel, "fontList")
+        ->scrollToItem(widget<FontListBox>(panel, "fontList")->item(other));
     clickList(centreOfItem(other));
     QCOMPARE(document->design().font.family, listed.at(other));
     QCOMPARE(document->design().font.file, QString());
-    QCOMPARE(panel->currentFontLabel->text(), listed.at(other));
+    QCOMPARE(widget<QLabel>(panel, "currentFontLabel")->text(), listed.at(other));
 
     document->undo();
     QCOMPARE(document->design().font.file, path);
-    QCOMPARE(panel->currentFontLabel->text(),
+    QCOMPARE(widget<QLabel>(panel, "currentFontLabel")->text(),
              text(T::FaceFromFile).arg(RenamedFamily, QStringLiteral("counter face.ttf")));
     document->undo();
     QCOMPARE(document->design(), before);
@@ -754,12 +753,10 @@ private slots:
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write("OTTO not really a font");
     }
-    QStringList reported;
-    setErrorReportHook([&](const QString &message) { reported << message; });
     const Design before = document->design();
     answerNextFileDialog(panel->FontFileDialog, path);
     panel->fontFileAction->trigger();
-    setErrorReportHook({});
+    const QStringList &reported = errors.messages;
     QCOMPARE(reported.size(), 1);
     QVERIFY2(reported.first().contains(path), qPrintable(reported.first()));
     QCOMPARE(document->design(), before);

@@ -5,7 +5,6 @@
 
 #include "BaseSettingsPanel.h"
 #include "ColorChooser.h"
-#include "ErrorReport.h"
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "MainWindow.h"
@@ -14,7 +13,9 @@
 #include "MainWindowTexts.h"
 #include "MessageBoxAnswer.h"
 #include "PreviewImage.h"
+#include "RecordingErrorReporter.h"
 #include "TestPreferences.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "document/DesignDocument.h"
 #include "settings/DesignKeys.h"
@@ -65,7 +66,7 @@ QStringList strayWindows(const QWidget *window) {
 
 class TestKeepingWork : public QObject {
   Q_OBJECT
-  QStringList reported_;
+  RecordingErrorReporter errors_; // what the window would have shown in an error box
   std::unique_ptr<DesignDocument> document_;
   std::unique_ptr<MainWindow> window_;
   QTemporaryDir dir_;
@@ -107,11 +108,10 @@ private slots:
   void initTestCase() { ClearTestPreferences(); }
   void init() {
     ClearTestPreferences();
-    reported_.clear();
-    setErrorReportHook([this](const QString &message) { reported_ << message; });
-    document_ = std::make_unique<DesignDocument>(
-        tallymint::resetDesign(tallymint::defaultInterfaceFace()));
-    window_ = std::make_unique<MainWindow>(document_.get());
+    errors_.messages.clear();
+    document_ =
+        std::make_unique<DesignDocument>(tallymint::resetDesign(tallymint::defaultInterfaceFace()));
+    window_ = std::make_unique<MainWindow>(document_.get(), errors_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
@@ -120,33 +120,41 @@ private slots:
   void cleanup() {
     window_.reset();
     document_.reset();
-    setErrorReportHook({});
   }
 
   void quitting_data() {
-    QTest::addColumn<QString>("how");       // menu, close box, Ctrl+Q
-    QTest::addColumn<QString>("state");     // unchanged, changed, changed file
-    QTest::addColumn<int>("answer");        // the button pressed; NoButton: no question
+    QTest::addColumn<QString>("how");   // menu, close box, Ctrl+Q
+    QTest::addColumn<QString>("state"); // unchanged, changed, changed file
+    QTest::addColumn<int>("answer");    // the button pressed; NoButton: no question
     QTest::addColumn<bool>("closes");
-    QTest::addColumn<int>("widthOnDisk");   // of the loaded file afterwards; 0: no file
+    QTest::addColumn<int>("widthOnDisk"); // of the loaded file afterwards; 0: no file
     const int none = QMessageBox::NoButton;
-    QTest::newRow("unchanged, menu: ends at once") << "menu" << "unchanged" << none << true << 0;
-    QTest::newRow("unchanged, close box") << "close box" << "unchanged" << none << true << 0;
-    QTest::newRow("unchanged, Ctrl+Q") << "Ctrl+Q" << "unchanged" << none << true << 0;
-    QTest::newRow("undone back to the start: no question")
-        << "menu" << "undone" << none << true << 0;
+    QTest::newRow("unchanged, menu: ends at once") << "menu"
+                                                   << "unchanged" << none << true << 0;
+    QTest::newRow("unchanged, close box") << "close box"
+                                          << "unchanged" << none << true << 0;
+    QTest::newRow("unchanged, Ctrl+Q") << "Ctrl+Q"
+                                       << "unchanged" << none << true << 0;
+    QTest::newRow("undone back to the start: no question") << "menu"
+                                                           << "undone" << none << true << 0;
     QTest::newRow("changed, menu, キャンセル keeps the window")
-        << "menu" << "changed" << int(QMessageBox::Cancel) << false << 0;
+        << "menu"
+        << "changed" << int(QMessageBox::Cancel) << false << 0;
     QTest::newRow("changed, close box, 破棄 ends")
-        << "close box" << "changed" << int(QMessageBox::Discard) << true << 0;
+        << "close box"
+        << "changed" << int(QMessageBox::Discard) << true << 0;
     QTest::newRow("changed, Ctrl+Q, キャンセル")
-        << "Ctrl+Q" << "changed" << int(QMessageBox::Cancel) << false << 0;
+        << "Ctrl+Q"
+        << "changed" << int(QMessageBox::Cancel) << false << 0;
     QTest::newRow("changed file, menu, 保存 writes it and ends")
-        << "menu" << "changed file" << int(QMessageBox::Save) << true << 40;
+        << "menu"
+        << "changed file" << int(QMessageBox::Save) << true << 40;
     QTest::newRow("changed file, close box, 破棄 writes nothing")
-        << "close box" << "changed file" << int(QMessageBox::Discard) << true << 20;
+        << "close box"
+        << "changed file" << int(QMessageBox::Discard) << true << 20;
     QTest::newRow("new design, 保存, its dialog cancelled: the window stays")
-        << "Ctrl+Q" << "changed" << int(QMessageBox::Save) << false << 0;
+        << "Ctrl+Q"
+        << "changed" << int(QMessageBox::Save) << false << 0;
   }
   void quitting() {
     QFETCH(QString, how);
@@ -187,7 +195,7 @@ private slots:
     QCOMPARE(document_->design(), before);
     if (widthOnDisk)
       QVERIFY(readAll(path).contains(QByteArray("DigitWidth=") + QByteArray::number(widthOnDisk)));
-    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(u'\n')));
+    QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
   }
 
   // Each step, then the title the window shows.
@@ -208,18 +216,16 @@ private slots:
     step([&] { document_->redo(); });
     step([&] { saveAs(file("second")); });
     step([&] { window_->resetDesignAction->trigger(); });
-    QCOMPARE(titles, (QStringList{"Tallymint", "*Tallymint", "Tallymint",
-                                  "first.TLM_Setting \u2014 Tallymint",
-                                  "first.TLM_Setting* \u2014 Tallymint",
-                                  "first.TLM_Setting \u2014 Tallymint",
-                                  "first.TLM_Setting* \u2014 Tallymint",
-                                  "first.TLM_Setting \u2014 Tallymint",
-                                  "second.TLM_Setting \u2014 Tallymint",
-                                  "second.TLM_Setting* \u2014 Tallymint"}));
+    QCOMPARE(titles,
+             (QStringList{
+                 "Tallymint", "*Tallymint", "Tallymint", "first.TLM_Setting \u2014 Tallymint",
+                 "first.TLM_Setting* \u2014 Tallymint", "first.TLM_Setting \u2014 Tallymint",
+                 "first.TLM_Setting* \u2014 Tallymint", "first.TLM_Setting \u2014 Tallymint",
+                 "second.TLM_Setting \u2014 Tallymint", "second.TLM_Setting* \u2014 Tallymint"}));
     QCOMPARE(window_->windowFilePath(), file("second.TLM_Setting"));
     // Loading and the reset stay one step each.
     QCOMPARE(document_->undoStack()->undoText(), QString(MainWindowTexts::Reset));
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(errors_.messages.isEmpty());
   }
 
   void saveInPlaceWritesTheCurrentFileWithoutADialog() {
@@ -254,7 +260,7 @@ private slots:
     window_->saveInPlaceAction->trigger();
     QVERIFY(readAll(file("copy.TLM_Setting")).contains("DigitWidth=48"));
     QVERIFY(readAll(loaded).contains("DigitWidth=44"));
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(errors_.messages.isEmpty());
   }
 
   void recentDesignsNewestFirstAndAVanishedOneLeaves() {
@@ -264,8 +270,7 @@ private slots:
     load(a);
     load(b);
     saveAs(file("c"));
-    QCOMPARE(recentEntries(),
-             (QStringList{"c.TLM_Setting", "b.TLM_Setting", "a.TLM_Setting"}));
+    QCOMPARE(recentEntries(), (QStringList{"c.TLM_Setting", "b.TLM_Setting", "a.TLM_Setting"}));
 
     // Chosen from the menu: loaded as one step, and first again.
     window_->recentDesignsMenu->actions().at(1)->trigger();
@@ -279,7 +284,7 @@ private slots:
     QVERIFY(QFile::remove(b));
     const Design before = document_->design();
     window_->recentDesignsMenu->actions().at(1)->trigger();
-    QCOMPARE(reported_, QStringList{T::RecentMissing.arg(QDir::toNativeSeparators(b))});
+    QCOMPARE(errors_.messages, QStringList{T::RecentMissing.arg(QDir::toNativeSeparators(b))});
     QCOMPARE(document_->design(), before);
     QCOMPARE(recentEntries(), (QStringList{"a.TLM_Setting", "c.TLM_Setting"}));
     QCOMPARE(tallymint::recentDesigns().size(), 2); // kept for the next start as well
@@ -290,13 +295,12 @@ private slots:
   void aFailedSaveLeavesTheRememberedFolder() {
     QVERIFY(QDir().mkpath(file("good")));
     saveAs(file("good/first"));
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(errors_.messages.isEmpty());
     saveAs(file("missing/second"));
-    QCOMPARE(reported_.size(), 1);
+    QCOMPARE(errors_.messages.size(), 1);
     QString opened;
-    answerNextFileDialog(window_->openDesignDialog, QString(), [&](QFileDialog *dialog) {
-      opened = dialog->directory().absolutePath();
-    });
+    answerNextFileDialog(window_->openDesignDialog, QString(),
+                         [&](QFileDialog *dialog) { opened = dialog->directory().absolutePath(); });
     window_->loadDesignAction->trigger();
     QCOMPARE(opened, file("good"));
     // Counter images keep a folder of their own: none yet, so not the designs' one.
@@ -324,16 +328,17 @@ private slots:
     QWidget *viewport = window_->stripScrollArea->viewport();
     for (const QString &input : inputs) {
       if (input == QLatin1String("拡大") || input == QLatin1String("標準")) {
-        QTest::mouseClick(input == QLatin1String("拡大") ? window_->zoomLargeButton : window_->zoomNormalButton,
+        QTest::mouseClick(input == QLatin1String("拡大") ? window_->zoomLargeButton
+                                                         : window_->zoomNormalButton,
                           Qt::LeftButton);
         activate();
       } else if (input.contains(QLatin1String("wheel"))) {
         const int delta = input.endsWith(u'-') ? -120 : 120;
-        const auto modifiers = input.startsWith(QLatin1String("plain")) ? Qt::NoModifier
-                                                                         : Qt::ControlModifier;
+        const auto modifiers =
+            input.startsWith(QLatin1String("plain")) ? Qt::NoModifier : Qt::ControlModifier;
         const QPointF at = viewport->rect().center();
-        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
       } else {
         activate();
@@ -344,9 +349,9 @@ private slots:
         QTest::keyClick(window_.get(), key, Qt::ControlModifier);
       }
     }
-    QEXPECT_FAIL("拡大 then Ctrl++",
-                 "open: after a click on 拡大 the offscreen test's Ctrl++ does not reach the window",
-                 Abort);
+    QEXPECT_FAIL(
+        "拡大 then Ctrl++",
+        "open: after a click on 拡大 the offscreen test's Ctrl++ does not reach the window", Abort);
     QCOMPARE(window_->previewScale(), scale);
     // The checkerboard and its strips follow: every strip pixel is scale x scale.
     QCOMPARE(window_->checkerboardImage->scale(), scale);
@@ -354,7 +359,8 @@ private slots:
   }
 
   void escapeInTheChooserIsCancel() {
-    ColorButton *button = window_->baseSettingsPanel->gradientBaseColorButton;
+    ColorButton *button =
+        widget<ColorButton>(window_->baseSettingsPanel, "gradientBaseColorButton");
     const Design before = document_->design();
     const int steps = document_->undoStack()->count();
     QTest::mouseClick(button, Qt::LeftButton);

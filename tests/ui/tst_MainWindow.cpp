@@ -1,12 +1,13 @@
 // The main window in process: start-up state, layout, commands, preview, zoom, reset,
 // closing and the error report.
 
+#include "Application.h"
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
 #include "CounterCheckTexts.h"
+#include "DefaultDesign.h"
 #include "DesignText.h"
-#include "ErrorReport.h"
 #include "FillTexts.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
@@ -14,7 +15,10 @@
 #include "MainWindowTexts.h"
 #include "MessageBoxAnswer.h"
 #include "PreviewImage.h"
+#include "Program.h"
+#include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "document/DesignDocument.h"
 #include "inspect/CellFit.h"
@@ -47,18 +51,6 @@ QRgb pixelOf(QWidget *widget, int x, int y) { return widget->grab().toImage().pi
 using tallymint::Design;
 using tallymint::DesignDocument;
 using tallymint::DesignRenderer;
-
-Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
-
-/// The document and the window showing it, as the program makes them. The document is made
-/// first and goes last, since the window is handed it. Used like a pointer to the window.
-struct Program {
-  std::unique_ptr<DesignDocument> document = std::make_unique<DesignDocument>(resetDesign());
-  std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(document.get());
-  MainWindow *operator->() const { return window.get(); }
-  MainWindow &operator*() const { return *window; }
-  MainWindow *get() const { return window.get(); }
-};
 
 /// A window as the program creates it, shown.
 Program makeShownWindow() {
@@ -116,14 +108,7 @@ void verifyPreviewsShowTheDesign(const MainWindow &window) {
 class TestMainWindow : public QObject {
   Q_OBJECT
 
-  QStringList reported_;
-
 private slots:
-  void initTestCase() {
-    // Errors land here instead of in a modal box that would block an offscreen run.
-    setErrorReportHook([this](const QString &message) { reported_ << message; });
-  }
-  void init() { reported_.clear(); }
 
   void startUpState() {
     Program window;
@@ -467,7 +452,7 @@ private slots:
 
     window->resetDesignAction->trigger();
 
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(window.errors->messages.isEmpty());
     verifyDefaultDesign(*window);
     // Both strips are rendered once more, and are what the reset design looks like.
     QCOMPARE(renders.background.count(), 1);
@@ -495,9 +480,9 @@ private slots:
     SeenMessageBox question;
     AnswerNextMessageBox(QMessageBox::Discard, &question);
     // A colour session is open when the window closes, its colour shown live.
-    ColorButton *button = window->baseSettingsPanel->gradientBaseColorButton;
+    ColorButton *button = widget<ColorButton>(window->baseSettingsPanel, "gradientBaseColorButton");
     ColorChooser *chooser = window->colorChooser();
-    chooser->showFor(button);
+    button->click();
     QVERIFY(chooser->isVisible());
     auto *hex = chooser->findChild<QLineEdit *>(QStringLiteral("hexEdit"));
     QVERIFY(hex);
@@ -526,7 +511,7 @@ private slots:
     QCOMPARE(renders.background.count(), 1);
     QCOMPARE(renders.text.count(), 0);
     verifyPreviewsShowTheDesign(*window);
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(window.errors->messages.isEmpty());
   }
 
   void aboutMessage() {
@@ -568,37 +553,39 @@ private slots:
   void commandErrorsReachTheReport() {
     QFETCH(int, kind);
     QFETCH(QString, message);
-    runCommand([&] {
+    RecordingErrorReporter errors;
+    runCommand(errors, [&] {
       if (kind == 0)
         throw tallymint::TallymintError(message);
       if (kind == 1)
         throw std::runtime_error(message.toStdString());
       throw 42;
     });
-    QCOMPARE(reported_.size(), 1);
+    QCOMPARE(errors.messages.size(), 1);
     if (!message.isEmpty())
-      QCOMPARE(reported_.first(), message);
+      QCOMPARE(errors.messages.first(), message);
     else
-      QVERIFY(!reported_.first().isEmpty());
+      QVERIFY(!errors.messages.first().isEmpty());
   }
 
-  void anErrorInAnEventHandlerIsReportedAndTheProgramGoesOn() {
+  /// Commands report their own errors (above); one that still escapes an event handler is a
+  /// fault of the program: it is logged and ends the event loop with a failure, instead of
+  /// unwinding through Qt or showing up as a user's error.
+  void anErrorEscapingAnEventHandlerIsLoggedAndEndsTheProgram() {
     auto window = makeShownWindow();
-    bool laterEventRan = false;
+    QTest::ignoreMessage(QtCriticalMsg, "tallymint: an error escaped the command that raised "
+                                        "it: ファイルに書き込めません");
     QTimer::singleShot(0, window.get(), [] {
       throw tallymint::TallymintError(QStringLiteral("ファイルに書き込めません"));
     });
-    QTimer::singleShot(1, window.get(), [&] { laterEventRan = true; });
-    QTRY_VERIFY(laterEventRan);
-    QCOMPARE(reported_, QStringList({QStringLiteral("ファイルに書き込めません")}));
-
-    // Nothing is lost: the design is as it was and the next command works.
+    // Should the loop not end, this ends it with a status the comparison below refuses.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(EXIT_SUCCESS); });
+    guard.start(10000);
+    QCOMPARE(Application::exec(), EXIT_FAILURE);
+    QVERIFY(window.errors->messages.isEmpty());
     QCOMPARE(window.document->design(), resetDesign());
-    window.document->setCellSize(30, 24, QStringLiteral("width"));
-    window->resetDesignAction->trigger();
-    QCOMPARE(window.document->design(), resetDesign());
-    verifyPreviewsShowTheDesign(*window);
-    QCOMPARE(reported_.size(), 1);
   }
 };
 

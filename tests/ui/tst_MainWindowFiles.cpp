@@ -2,16 +2,19 @@
 // refresh and one render, export, and errors reaching the report. The dialogs are answered
 // from a timer while they run modally.
 
+#include "Application.h"
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
+#include "DefaultDesign.h"
 #include "DesignText.h"
-#include "ErrorReport.h"
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "MainWindow.h"
 #include "MainWindowDocumentTexts.h"
 #include "MainWindowFileTexts.h"
+#include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "WidgetByName.h"
 #include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
 #include "export/CounterExport.h"
@@ -48,8 +51,6 @@ using tallymint::DesignRenderer;
 
 namespace {
 
-Design resetDesign() { return tallymint::resetDesign(tallymint::defaultInterfaceFace()); }
-
 /// What a dialog showed when it came up.
 struct ShownDialog {
   bool shown = false;
@@ -84,7 +85,7 @@ QStringList filesIn(const QTemporaryDir &dir) {
 
 class TestMainWindowFiles : public QObject {
   Q_OBJECT
-  QStringList reported_;
+  RecordingErrorReporter errors_; // what the window would have shown in an error box
   std::unique_ptr<DesignDocument> document_;
   std::unique_ptr<MainWindow> window_;
 
@@ -102,15 +103,13 @@ private slots:
   }
   void init() {
     ClearTestPreferences();
-    reported_.clear();
-    setErrorReportHook([this](const QString &message) { reported_ << message; });
+    errors_.messages.clear();
     document_ = std::make_unique<DesignDocument>(resetDesign());
-    window_ = std::make_unique<MainWindow>(document_.get());
+    window_ = std::make_unique<MainWindow>(document_.get(), errors_);
   }
   void cleanup() {
     window_.reset();
     document_.reset();
-    setErrorReportHook({});
   }
 
   void commandsSetUpTheirDialog_data() {
@@ -161,7 +160,7 @@ private slots:
     QCOMPARE(undoState(), undo);
     QCOMPARE(renders.background.count(), 0);
     QCOMPARE(renders.text.count(), 0);
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(errors_.messages.isEmpty());
   }
 
   void saveWritesTheDesignUnderTheDialogsName() {
@@ -170,7 +169,7 @@ private slots:
     ShownDialog shown;
     answerNextDialog(window_->saveFileDialog, &shown, dir.filePath(QStringLiteral("design")));
     window_->saveDesignAction->trigger();
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(errors_.messages.isEmpty());
     // The dialog adds the default extension; the command adds nothing of its own.
     QCOMPARE(filesIn(dir), QStringList{QStringLiteral("design.TLM_Setting")});
     const QString direct = dir.filePath(QStringLiteral("direct.ini"));
@@ -190,9 +189,10 @@ private slots:
     window_->loadDesignAction->trigger();
     // One notice names the two values the boxes cannot show, with their ranges.
     namespace D = MainWindowDocumentTexts;
-    QCOMPARE(reported_, QStringList{D::OutOfRange.arg(
-                            D::OutOfRangeLine.arg("DigitWidth").arg(200).arg(8).arg(64) + "\n" +
-                            D::OutOfRangeLine.arg("Detail3_PosY").arg(-40).arg(-16).arg(16))});
+    QCOMPARE(errors_.messages,
+             QStringList{D::OutOfRange.arg(
+                 D::OutOfRangeLine.arg("DigitWidth").arg(200).arg(8).arg(64) + "\n" +
+                 D::OutOfRangeLine.arg("Detail3_PosY").arg(-40).arg(-16).arg(16))});
 
     const Design &loaded = document_->design();
     QCOMPARE(loaded.cellWidth, 200);
@@ -201,10 +201,10 @@ private slots:
     // One step: the panels showing the loaded values wrote nothing back.
     QCOMPARE(document_->undoStack()->count(), 1);
     // The panels show the values, clamped by their controls, and wrote nothing back.
-    QCOMPARE(window_->baseSettingsPanel->cellWidthBox->value(), 64.0);
-    QCOMPARE(window_->baseSettingsPanel->cellHeightBox->value(), 30.0);
-    QCOMPARE(window_->characterPanel(3)->offsetXBox->value(), 5.0);
-    QCOMPARE(window_->characterPanel(3)->offsetYBox->value(), -16.0);
+    QCOMPARE(widget<NumberBox>(window_->baseSettingsPanel, "cellWidthBox")->value(), 64.0);
+    QCOMPARE(widget<NumberBox>(window_->baseSettingsPanel, "cellHeightBox")->value(), 30.0);
+    QCOMPARE(widget<NumberBox>(window_->characterPanel(3), "offsetXBox")->value(), 5.0);
+    QCOMPARE(widget<NumberBox>(window_->characterPanel(3), "offsetYBox")->value(), -16.0);
     QCOMPARE(loaded.characters[3].offsetX, 5);
     // One render of both strips, at the loaded size.
     QCOMPARE(renders.background.count(), 1);
@@ -226,7 +226,7 @@ private slots:
     ShownDialog shown;
     answerNextDialog(window_->openDesignDialog, &shown, path);
     window_->loadDesignAction->trigger();
-    QCOMPARE(reported_, QStringList{tallymint::iniTooLargeMessage(path)});
+    QCOMPARE(errors_.messages, QStringList{tallymint::iniTooLargeMessage(path)});
     QCOMPARE(document_->design(), design);
     QCOMPARE(undoState(), undo);
     QCOMPARE(renders.background.count(), 0);
@@ -258,17 +258,17 @@ private slots:
     else if (!bytes.isNull())
       writeAll(path, bytes);
     const Design before = document_->design();
-    runCommand([&] { window_->openDesignFile(path); });
+    runCommand(errors_, [&] { window_->openDesignFile(path); });
     if (!loads) {
-      QCOMPARE(reported_.size(), 1);
-      QCOMPARE(reported_.first(),
+      QCOMPARE(errors_.messages.size(), 1);
+      QCOMPARE(errors_.messages.first(),
                tallymint::cannotReadMessage(
                    path, tallymint::describeFileError(cause, tallymint::FileAccess::Read)));
       QCOMPARE(document_->design(), before);
       QCOMPARE(document_->undoStack()->count(), 0);
       return;
     }
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(errors_.messages.isEmpty());
     QCOMPARE(document_->design().cellWidth, 31);
     QCOMPARE(document_->undoStack()->count(), 1);
     document_->undo();
@@ -289,7 +289,7 @@ private slots:
     window_->openAtStartup(path);
     QCOMPARE(document_->design().cellWidth, exists ? 27 : resetDesign().cellWidth);
     QCOMPARE(document_->undoStack()->count(), 0);
-    QCOMPARE(reported_.size(), exists ? 0 : 1);
+    QCOMPARE(errors_.messages.size(), exists ? 0 : 1);
     QVERIFY(!window_->undoAction->isEnabled());
   }
 
@@ -320,7 +320,7 @@ private slots:
     QApplication::sendEvent(window_.get(), &drop);
     QCOMPARE(document_->design().cellWidth, accepted ? 29 : resetDesign().cellWidth);
     QCOMPARE(document_->undoStack()->count(), accepted ? 1 : 0);
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(errors_.messages.isEmpty());
   }
 
   void dialogsOpenWhereTheLastOneWasUsed() {
@@ -330,7 +330,7 @@ private slots:
     ShownDialog shown;
     answerNextDialog(window_->saveFileDialog, &shown, folder + QStringLiteral("/x"));
     window_->saveDesignAction->trigger();
-    QVERIFY(reported_.isEmpty());
+    QVERIFY(errors_.messages.isEmpty());
     // The next dialog, of another command, opens there.
     answerNextDialog(window_->openDesignDialog, &shown, QString());
     window_->loadDesignAction->trigger();
@@ -361,7 +361,7 @@ private slots:
     // A name with another extension: the dialog keeps it, the export appends its own.
     answerNextDialog(window_->saveFileDialog, &shown, dir.filePath(QStringLiteral("counter.txt")));
     window_->findChild<QAction *>(action)->trigger();
-    QVERIFY2(reported_.isEmpty(), qPrintable(reported_.join(QLatin1Char('\n'))));
+    QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(QLatin1Char('\n'))));
     const QString written = dir.filePath(QStringLiteral("counter.txt")) +
                             tallymint::counterFileExtension(counterFormat);
     QCOMPARE(QImageReader(written).size(), size);
@@ -390,7 +390,7 @@ private slots:
     ShownDialog shown;
     answerNextDialog(window_->saveFileDialog, &shown, dir.filePath(QStringLiteral("counter")));
     window_->exportZelkoNAction->trigger();
-    QCOMPARE(reported_, QStringList{problem});
+    QCOMPARE(errors_.messages, QStringList{problem});
     QVERIFY(filesIn(dir).isEmpty());
   }
 };

@@ -1,13 +1,15 @@
 // The interface's language: English on request leaves no Japanese text and every caption fits
 // its control; without a request the interface is Japanese whatever the locale.
 
+#include "Application.h"
 #include "ColorChooser.h"
-#include "ErrorReport.h"
 #include "ExportDialog.h"
 #include "FontSettingsPanel.h"
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
+#include "Program.h"
+#include "WidgetByName.h"
 #include "controls/FontListBox.h"
 #include "document/DesignDocument.h"
 #include "export/ExportFileNames.h"
@@ -161,12 +163,6 @@ QList<Caption> captionsOf(QWidget *root) {
   return captions;
 }
 
-struct Program {
-  std::unique_ptr<tallymint::DesignDocument> document = std::make_unique<tallymint::DesignDocument>(
-      tallymint::resetDesign(tallymint::defaultInterfaceFace()));
-  std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(document.get());
-};
-
 } // namespace
 
 class TestTranslation : public QObject {
@@ -224,7 +220,7 @@ private slots:
       Program program;
       QCOMPARE(program.window->fileMenu->title(), QStringLiteral("ファイル"));
       QCOMPARE(program.window->japaneseAction->isChecked(), true);
-      QCOMPARE(program.window->fontSettingsPanel->fontGroup->title(),
+      QCOMPARE(widget<QGroupBox>(program.window->fontSettingsPanel, "fontGroup")->title(),
                QStringLiteral("フォント設定"));
     }
     QLocale::setDefault(QLocale::c());
@@ -258,7 +254,7 @@ private slots:
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->englishAction->isChecked());
-    ExportDialog dialog(window->renderer(), window->colorChooser(), window);
+    ExportDialog dialog(window->renderer(), window->colorChooser(), *program.errors, window);
     dialog.show();
     window->colorChooser()->show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -4,17 +4,20 @@
 // fresh render. One change draws each strip it touches once, and no other. The shortcuts,
 // the items' enabled states and texts, and the commands that are no step at all.
 
+#include "Application.h"
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
 #include "DesignText.h"
-#include "ErrorReport.h"
 #include "FileDialogAnswer.h"
 #include "FixedTabWidget.h"
 #include "FontSettingsPanel.h"
 #include "MainWindow.h"
 #include "PreviewImage.h"
+#include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "Typing.h"
+#include "WidgetByName.h"
 #include "controls/ColorButton.h"
 #include "controls/FontListBox.h"
 #include "controls/NumberBox.h"
@@ -62,17 +65,6 @@ Design startDesign() {
 QString undoItem(const QString &step) { return QStringLiteral("元に戻す: %1").arg(step); }
 QString redoItem(const QString &step) { return QStringLiteral("やり直し: %1").arg(step); }
 
-void typeInto(QLineEdit *edit, const QString &text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
-
-void typeInto(NumberBox *box, const QString &text) {
-  typeInto(box->findChild<QLineEdit *>(), text);
-}
-
 /// The fill-mode list's next entry, picked from the keyboard as a user would.
 void pickNextEntry(PopupBox *box) {
   box->setFocus();
@@ -110,18 +102,25 @@ struct UserEdit {
 const std::vector<UserEdit> &userEdits() {
   static const std::vector<UserEdit> edits = {
       {"cell width", QStringLiteral("1桁の幅"), true, true,
-       [](MainWindow &w) { typeInto(w.baseSettingsPanel->cellWidthBox, "20"); }},
+       [](MainWindow &w) {
+         typeInto(widget<NumberBox>(w.baseSettingsPanel, "cellWidthBox"), "20");
+       }},
       {"cell height", QStringLiteral("1桁の高さ"), true, true,
-       [](MainWindow &w) { typeInto(w.baseSettingsPanel->cellHeightBox, "30"); }},
+       [](MainWindow &w) {
+         typeInto(widget<NumberBox>(w.baseSettingsPanel, "cellHeightBox"), "30");
+       }},
       {"background fill mode", QStringLiteral("画像背景色"), true, false,
-       [](MainWindow &w) { pickNextEntry(w.baseSettingsPanel->gradientTypeCombo); }},
+       [](MainWindow &w) {
+         pickNextEntry(widget<PopupBox>(w.baseSettingsPanel, "gradientTypeCombo"));
+       }},
       {"background colour", QStringLiteral("画像背景色 基本色"), true, false,
        [](MainWindow &w) {
-         pickColour(w, w.baseSettingsPanel->gradientBaseColorButton, "FF204080");
+         pickColour(w, widget<ColorButton>(w.baseSettingsPanel, "gradientBaseColorButton"),
+                    "FF204080");
        }},
       {"face", QStringLiteral("フォント選択"), false, true,
        [](MainWindow &w) {
-         FontListBox *list = w.fontSettingsPanel->fontList;
+         FontListBox *list = widget<FontListBox>(w.fontSettingsPanel, "fontList");
          const QString current = w.document()->design().font.family;
          QListWidgetItem *other = nullptr;
          for (int i = 0; i < list->count() && !other; ++i)
@@ -134,28 +133,45 @@ const std::vector<UserEdit> &userEdits() {
          QCOMPARE(w.document()->design().font.family, other->text());
        }},
       {"bold switch", QStringLiteral("フォントスタイル 太字"), false, true,
-       [](MainWindow &w) { QTest::mouseClick(w.fontSettingsPanel->boldSwitch, Qt::LeftButton); }},
+       [](MainWindow &w) {
+         QTest::mouseClick(widget<Switch>(w.fontSettingsPanel, "boldSwitch"), Qt::LeftButton);
+       }},
       {"font size", QStringLiteral("フォントサイズ"), false, true,
-       [](MainWindow &w) { typeInto(w.fontSettingsPanel->fontSizeBox, "40"); }},
+       [](MainWindow &w) {
+         typeInto(widget<NumberBox>(w.fontSettingsPanel, "fontSizeBox"), "40");
+       }},
       {"character fill mode", QStringLiteral("フォント色"), false, true,
-       [](MainWindow &w) { pickNextEntry(w.fontSettingsPanel->gradientTypeCombo); }},
+       [](MainWindow &w) {
+         pickNextEntry(widget<PopupBox>(w.fontSettingsPanel, "gradientTypeCombo"));
+       }},
       {"character colour", QStringLiteral("フォント色 基本色"), false, true,
        [](MainWindow &w) {
-         pickColour(w, w.fontSettingsPanel->gradientBaseColorButton, "FF3366CC");
+         pickColour(w, widget<ColorButton>(w.fontSettingsPanel, "gradientBaseColorButton"),
+                    "FF3366CC");
        }},
       {"outline colour", QStringLiteral("輪郭線 輪郭色"), false, true,
-       [](MainWindow &w) { pickColour(w, w.fontSettingsPanel->outlineColorButton, "FFFF00FF"); }},
+       [](MainWindow &w) {
+         pickColour(w, widget<ColorButton>(w.fontSettingsPanel, "outlineColorButton"), "FFFF00FF");
+       }},
       {"outline thickness", QStringLiteral("輪郭線 太さ"), false, true,
-       [](MainWindow &w) { typeInto(w.fontSettingsPanel->outlineThicknessBox, "2"); }},
+       [](MainWindow &w) {
+         typeInto(widget<NumberBox>(w.fontSettingsPanel, "outlineThicknessBox"), "2");
+       }},
       {"offset X", QStringLiteral("X位置"), false, true,
-       [](MainWindow &w) { typeInto(showCharacterTab(w, 3)->offsetXBox, "4"); }},
+       [](MainWindow &w) {
+         typeInto(widget<NumberBox>(showCharacterTab(w, 3), "offsetXBox"), "4");
+       }},
       {"offset Y", QStringLiteral("Y位置"), false, true,
-       [](MainWindow &w) { typeInto(showCharacterTab(w, 3)->offsetYBox, "-2"); }},
+       [](MainWindow &w) {
+         typeInto(widget<NumberBox>(showCharacterTab(w, 3), "offsetYBox"), "-2");
+       }},
       {"own size", QStringLiteral("サイズ"), false, true,
-       [](MainWindow &w) { typeInto(showCharacterTab(w, 5)->ownSizeBox, "40"); }},
+       [](MainWindow &w) {
+         typeInto(widget<NumberBox>(showCharacterTab(w, 5), "ownSizeBox"), "40");
+       }},
       {"own-size check box", QStringLiteral("個別に設定する"), false, true,
        [](MainWindow &w) {
-         QCheckBox *box = showCharacterTab(w, 3)->ownSizeCheckBox;
+         QCheckBox *box = widget<QCheckBox>(showCharacterTab(w, 3), "ownSizeCheckBox");
          box->setFocus();
          QTest::keyClick(box, Qt::Key_Space);
          QVERIFY(box->isChecked());
@@ -179,33 +195,39 @@ int shown(const NumberBox *box, double value) {
 /// lets it).
 void verifyPanelsShow(const MainWindow &window, const Design &d) {
   const BaseSettingsPanel *base = window.baseSettingsPanel;
-  QCOMPARE(base->cellWidthBox->value(), shown(base->cellWidthBox, d.cellWidth));
-  QCOMPARE(base->cellHeightBox->value(), shown(base->cellHeightBox, d.cellHeight));
-  QCOMPARE(base->gradientTypeCombo->itemIndex(), d.backgroundFillMode);
-  QCOMPARE(base->gradientBaseColorButton->color(), d.backgroundBaseColor);
-  QCOMPARE(base->gradientAddColorButton->color(), d.backgroundAddedColor);
+  QCOMPARE(widget<NumberBox>(base, "cellWidthBox")->value(),
+           shown(widget<NumberBox>(base, "cellWidthBox"), d.cellWidth));
+  QCOMPARE(widget<NumberBox>(base, "cellHeightBox")->value(),
+           shown(widget<NumberBox>(base, "cellHeightBox"), d.cellHeight));
+  QCOMPARE(widget<PopupBox>(base, "gradientTypeCombo")->itemIndex(), d.backgroundFillMode);
+  QCOMPARE(widget<ColorButton>(base, "gradientBaseColorButton")->color(), d.backgroundBaseColor);
+  QCOMPARE(widget<ColorButton>(base, "gradientAddColorButton")->color(), d.backgroundAddedColor);
 
   const FontSettingsPanel *font = window.fontSettingsPanel;
-  QCOMPARE(font->currentFontLabel->text(), d.font.family);
-  QCOMPARE(font->fontSizeBox->value(), shown(font->fontSizeBox, d.font.size()));
-  QCOMPARE(font->boldSwitch->isChecked(), d.font.bold);
-  QCOMPARE(font->italicSwitch->isChecked(), d.font.italic);
-  QCOMPARE(font->underlineSwitch->isChecked(), d.font.underline);
-  QCOMPARE(font->strikeOutSwitch->isChecked(), d.font.strikeOut);
-  QCOMPARE(font->gradientTypeCombo->itemIndex(), d.textFillMode);
-  QCOMPARE(font->gradientBaseColorButton->color(), d.textBaseColor);
-  QCOMPARE(font->gradientAddColorButton->color(), d.textAddedColor);
-  QCOMPARE(font->outlineColorButton->color(), d.outlineColor);
-  QCOMPARE(font->outlineThicknessBox->value(),
-           shown(font->outlineThicknessBox, d.outlineThickness));
+  QCOMPARE(widget<QLabel>(font, "currentFontLabel")->text(), d.font.family);
+  QCOMPARE(widget<NumberBox>(font, "fontSizeBox")->value(),
+           shown(widget<NumberBox>(font, "fontSizeBox"), d.font.size()));
+  QCOMPARE(widget<Switch>(font, "boldSwitch")->isChecked(), d.font.bold);
+  QCOMPARE(widget<Switch>(font, "italicSwitch")->isChecked(), d.font.italic);
+  QCOMPARE(widget<Switch>(font, "underlineSwitch")->isChecked(), d.font.underline);
+  QCOMPARE(widget<Switch>(font, "strikeOutSwitch")->isChecked(), d.font.strikeOut);
+  QCOMPARE(widget<PopupBox>(font, "gradientTypeCombo")->itemIndex(), d.textFillMode);
+  QCOMPARE(widget<ColorButton>(font, "gradientBaseColorButton")->color(), d.textBaseColor);
+  QCOMPARE(widget<ColorButton>(font, "gradientAddColorButton")->color(), d.textAddedColor);
+  QCOMPARE(widget<ColorButton>(font, "outlineColorButton")->color(), d.outlineColor);
+  QCOMPARE(widget<NumberBox>(font, "outlineThicknessBox")->value(),
+           shown(widget<NumberBox>(font, "outlineThicknessBox"), d.outlineThickness));
 
   for (int i = 0; i < tallymint::CharacterCount; ++i) {
     const CharacterPanel *panel = window.characterPanel(i);
     const tallymint::CharacterSettings &ch = d.characters[size_t(i)];
-    QCOMPARE(panel->offsetXBox->value(), shown(panel->offsetXBox, ch.offsetX));
-    QCOMPARE(panel->offsetYBox->value(), shown(panel->offsetYBox, ch.offsetY));
-    QCOMPARE(panel->ownSizeCheckBox->isChecked(), ch.ownSizeEnabled);
-    QCOMPARE(panel->ownSizeBox->value(), shown(panel->ownSizeBox, ch.ownSize));
+    QCOMPARE(widget<NumberBox>(panel, "offsetXBox")->value(),
+             shown(widget<NumberBox>(panel, "offsetXBox"), ch.offsetX));
+    QCOMPARE(widget<NumberBox>(panel, "offsetYBox")->value(),
+             shown(widget<NumberBox>(panel, "offsetYBox"), ch.offsetY));
+    QCOMPARE(widget<QCheckBox>(panel, "ownSizeCheckBox")->isChecked(), ch.ownSizeEnabled);
+    QCOMPARE(widget<NumberBox>(panel, "ownSizeBox")->value(),
+             shown(widget<NumberBox>(panel, "ownSizeBox"), ch.ownSize));
   }
 }
 
@@ -222,9 +244,9 @@ void verifyPreviewIsAFreshRender(const MainWindow &window, const Design &d) {
 
 class TestUndo : public QObject {
   Q_OBJECT
+  RecordingErrorReporter errors; // what the window would have shown in an error box
   std::unique_ptr<DesignDocument> document;
   std::unique_ptr<MainWindow> window;
-  QStringList reported;
 
   const Design &design() const { return document->design(); }
   QAction *undoAction() const { return window->undoAction; }
@@ -243,10 +265,9 @@ class TestUndo : public QObject {
 
 private slots:
   void init() {
-    reported.clear();
-    setErrorReportHook([this](const QString &message) { reported << message; });
+    errors.messages.clear();
     document = std::make_unique<DesignDocument>(startDesign());
-    window = std::make_unique<MainWindow>(document.get());
+    window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
@@ -255,7 +276,6 @@ private slots:
   void cleanup() {
     window.reset();
     document.reset();
-    setErrorReportHook({});
   }
 
   void eachUserEditIsOneNamedStep_data() {
@@ -274,7 +294,7 @@ private slots:
     userEdit.make(*window);
     if (QTest::currentTestFailed())
       return;
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
     const Design after = design();
     QVERIFY(after != before);
     QCOMPARE(document->undoStack()->count(), 1);
@@ -312,9 +332,9 @@ private slots:
 
   void stepsAreTakenBackInTurn() {
     const Design start = design();
-    typeInto(window->baseSettingsPanel->cellWidthBox, QStringLiteral("20"));
+    typeInto(widget<NumberBox>(window->baseSettingsPanel, "cellWidthBox"), QStringLiteral("20"));
     const Design wide = design();
-    QTest::mouseClick(window->fontSettingsPanel->boldSwitch, Qt::LeftButton);
+    QTest::mouseClick(widget<Switch>(window->fontSettingsPanel, "boldSwitch"), Qt::LeftButton);
     const Design bold = design();
     QCOMPARE(document->undoStack()->count(), 2);
 
@@ -332,7 +352,7 @@ private slots:
 
     // A new edit after an undo drops what could have been redone.
     undoAction()->trigger();
-    typeInto(window->baseSettingsPanel->cellHeightBox, QStringLiteral("30"));
+    typeInto(widget<NumberBox>(window->baseSettingsPanel, "cellHeightBox"), QStringLiteral("30"));
     QVERIFY(!redoAction()->isEnabled());
     QCOMPARE(redoAction()->text(), QStringLiteral("やり直し"));
     QCOMPARE(document->undoStack()->count(), 2);
@@ -344,7 +364,7 @@ private slots:
     window->settingTabs->setCurrentWidget(window->characterSettingsTab);
     QTest::mouseClick(window->zoomLargeButton, Qt::LeftButton);
     window->settingTabs->setCurrentWidget(window->baseSettingsTab);
-    PopupBox *charSet = window->fontSettingsPanel->characterSetCombo;
+    PopupBox *charSet = widget<PopupBox>(window->fontSettingsPanel, "characterSetCombo");
     pickNextEntry(charSet);
     QCOMPARE(design(), startDesign());
     QCOMPARE(undoState(), QStringList({"0", "0", "元に戻す", "やり直し", "0", "0"}));
@@ -361,16 +381,16 @@ private slots:
   void shortcuts() {
     QFETCH(QKeySequence, redoKeys);
     const Design before = design();
-    QTest::mouseClick(window->fontSettingsPanel->boldSwitch, Qt::LeftButton);
+    QTest::mouseClick(widget<Switch>(window->fontSettingsPanel, "boldSwitch"), Qt::LeftButton);
     const Design after = design();
     QVERIFY(after != before);
 
     QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(design(), before);
-    QVERIFY(!window->fontSettingsPanel->boldSwitch->isChecked());
+    QVERIFY(!widget<Switch>(window->fontSettingsPanel, "boldSwitch")->isChecked());
     QTest::keySequence(window.get(), redoKeys);
     QCOMPARE(design(), after);
-    QVERIFY(window->fontSettingsPanel->boldSwitch->isChecked());
+    QVERIFY(widget<Switch>(window->fontSettingsPanel, "boldSwitch")->isChecked());
     QCOMPARE(document->undoStack()->count(), 1);
   }
 
@@ -381,7 +401,7 @@ private slots:
   }
   void shortcutsRightAfterTypingANumber() {
     QFETCH(QKeySequence, redoKeys);
-    NumberBox *width = window->baseSettingsPanel->cellWidthBox;
+    NumberBox *width = widget<NumberBox>(window->baseSettingsPanel, "cellWidthBox");
     QLineEdit *edit = width->findChild<QLineEdit *>();
     const Design before = design();
     // Enter commits the number and leaves the focus in the box, where the next keys go.
@@ -421,8 +441,8 @@ private slots:
     QFETCH(QString, action);
     QFETCH(QString, written);
     // Something to undo and something to redo.
-    typeInto(window->baseSettingsPanel->cellWidthBox, QStringLiteral("20"));
-    QTest::mouseClick(window->fontSettingsPanel->boldSwitch, Qt::LeftButton);
+    typeInto(widget<NumberBox>(window->baseSettingsPanel, "cellWidthBox"), QStringLiteral("20"));
+    QTest::mouseClick(widget<Switch>(window->fontSettingsPanel, "boldSwitch"), Qt::LeftButton);
     undoAction()->trigger();
     const Design design = document->design();
     const QStringList state = undoState();
@@ -430,7 +450,7 @@ private slots:
     QTemporaryDir dir;
     answerNextFileDialog(window->saveFileDialog, dir.filePath(QStringLiteral("out")));
     window->findChild<QAction *>(action)->trigger();
-    QVERIFY2(reported.isEmpty(), qPrintable(reported.join('\n')));
+    QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
     QVERIFY(QFile::exists(dir.filePath(written)));
     QCOMPARE(document->design(), design);
     QCOMPARE(undoState(), state);
