@@ -2,6 +2,7 @@
 // closing and the error report.
 
 #include "BaseSettingsPanel.h"
+#include "CellImages.h"
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
 #include "CounterCheckTexts.h"
@@ -92,8 +93,8 @@ void verifyDefaultDesign(const MainWindow &window) {
   QCOMPARE(design, resetDesign());
   QCOMPARE(design.font.family, defaultInterfaceFace());
   for (int i = 0; i < CharacterCount; ++i) {
-    QVERIFY(!window.renderer()->characterMask(i).isNull());
-    QVERIFY(!window.renderer()->characterOutline(i).isNull());
+    QVERIFY(!cellimages::characterMask(*window.renderer(), i).isNull());
+    QVERIFY(!cellimages::characterOutline(*window.renderer(), i).isNull());
     QCOMPARE(window.characterPanel(i)->characterIndex(), i);
   }
 }
