@@ -89,8 +89,6 @@ FontSettingsPanel::FontSettingsPanel(QWidget *parent) : QFrame(parent) {
   connect(fontFileButton, &QPushButton::clicked, fontFileAction, &QAction::trigger);
   connect(fontFileAction, &QAction::triggered, this,
           [this] { runCommand([this] { chooseFontFile(); }); });
-  FontFileDialog = new QFileDialog(this);
-  FontFileDialog->setObjectName(QStringLiteral("FontFileDialog"));
 
   connect(characterSetCombo, &PopupBox::valueChanged, this,
           &FontSettingsPanel::onCharacterSetChanged);
@@ -249,8 +247,16 @@ void FontSettingsPanel::loadFontFile(const QString &path) {
   showCurrentFace();
 }
 
+void FontSettingsPanel::createFontFileDialog() {
+  if (FontFileDialog)
+    return;
+  FontFileDialog = new QFileDialog(this);
+  FontFileDialog->setObjectName(QStringLiteral("FontFileDialog"));
+}
+
 void FontSettingsPanel::chooseFontFile() {
   namespace T = ImageFontSettingTexts;
+  createFontFileDialog();
   FontFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
   FontFileDialog->setFileMode(QFileDialog::ExistingFile);
   FontFileDialog->setDirectory(tallymint::initialDialogFolder(tallymint::FileKind::FontFile));

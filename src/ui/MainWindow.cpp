@@ -105,11 +105,6 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, QWidget *parent)
   createSettingTabs();
   createZoomCommands();
 
-  openDesignDialog = new QFileDialog(this);
-  openDesignDialog->setObjectName(QStringLiteral("openDesignDialog"));
-  saveFileDialog = new QFileDialog(this);
-  saveFileDialog->setObjectName(QStringLiteral("saveFileDialog"));
-
   // Only the main window decides when the program ends, even with the chooser open.
   chooser_->setAttribute(Qt::WA_QuitOnClose, false);
   chooser_->setDocument(document_);
@@ -149,6 +144,17 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::finishStartup() {
+  if (startupFinished_)
+    return;
+  startupFinished_ = true;
+  openDesignDialog = new QFileDialog(this);
+  openDesignDialog->setObjectName(QStringLiteral("openDesignDialog"));
+  saveFileDialog = new QFileDialog(this);
+  saveFileDialog->setObjectName(QStringLiteral("saveFileDialog"));
+  fontSettingsPanel->createFontFileDialog();
+}
 
 void MainWindow::createMenus() {
   mainMenuBar = new QMenuBar(this);

@@ -106,6 +106,7 @@ private slots:
     setErrorReportHook([this](const QString &message) { reported_ << message; });
     document_ = std::make_unique<DesignDocument>(resetDesign());
     window_ = std::make_unique<MainWindow>(document_.get());
+    window_->finishStartup(); // the file dialogs, used at once
   }
   void cleanup() {
     window_.reset();

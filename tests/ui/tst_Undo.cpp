@@ -247,6 +247,7 @@ private slots:
     setErrorReportHook([this](const QString &message) { reported << message; });
     document = std::make_unique<DesignDocument>(startDesign());
     window = std::make_unique<MainWindow>(document.get());
+    window->finishStartup(); // the file dialogs, used at once
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
