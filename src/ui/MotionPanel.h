@@ -34,7 +34,11 @@ public:
   /// The frame the preview shows, 0-based.
   int shownFrame() const { return frame_; }
   /// The preview's image (the first four digits on a checkerboard-free page of white).
+  /// Drawn while the tab is shown: the frames of a hidden tab wait until it is shown.
   QImage previewImage() const;
+
+protected:
+  void showEvent(QShowEvent *event) override;
 
 private:
   void showDesign();
@@ -52,4 +56,6 @@ private:
   QImage stack_; // the preview's frames, stacked
   int frameCount_ = 1;
   int frame_ = 0;
+  /// The design changed while the tab was hidden: the frames are drawn when it shows.
+  bool framesStale_ = true;
 };
