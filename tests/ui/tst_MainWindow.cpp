@@ -14,6 +14,7 @@
 #include "MainWindowDocumentTexts.h"
 #include "MainWindowTexts.h"
 #include "MessageBoxAnswer.h"
+#include "MotionPanel.h"
 #include "PreviewImage.h"
 #include "StripRenders.h"
 #include "controls/ColorButton.h"
@@ -600,6 +601,25 @@ private slots:
     QCOMPARE(window.document->design(), resetDesign());
     verifyPreviewsShowTheDesign(*window);
     QCOMPARE(reported_.size(), 1);
+  }
+
+  // The アニメーション tab draws its preview only while it is shown (start-up skips it); a
+  // change made while another tab is shown reaches the preview once the tab shows again.
+  void motionPreviewFollowsChangesMadeWhileHidden() {
+    const auto showMotionTab = [](const Program &program) {
+      program->settingTabs->setCurrentWidget(program->TabItem_Setting_4_Motion);
+      return program->motionPanel->previewImage();
+    };
+    Program window = makeShownWindow();
+    const QImage before = showMotionTab(window);
+    QVERIFY(!before.isNull());
+    window->settingTabs->setCurrentWidget(window->baseSettingsTab);
+    window.document->setCellSize(40, 30, QStringLiteral("size"));
+    const QImage after = showMotionTab(window);
+    QVERIFY(after != before);
+    Program fresh = makeShownWindow();
+    fresh.document->setCellSize(40, 30, QStringLiteral("size"));
+    QCOMPARE(after, showMotionTab(fresh));
   }
 };
 
