@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <map>
 
 namespace tallymint {
@@ -49,22 +48,6 @@ bool ensureImage(QImage &image, const QSize &size) {
     image = zeroedImage(size, QImage::Format_ARGB32_Premultiplied);
   }
   return !image.isNull();
-}
-
-/// A cell-sized 8-bit image, 0 everywhere but where `coverage` (at `shift` in the cell) lies.
-QImage cellImage(const CoverageImage &coverage, const QPoint &shift, const QSize &cellSize,
-                 QImage::Format format) {
-  QImage image(cellSize, format);
-  if (image.isNull())
-    return image;
-  image.fill(0);
-  const QRect placed = coverage.rect().translated(shift) & image.rect();
-  for (int y = placed.top(); y <= placed.bottom(); ++y)
-    std::memcpy(image.scanLine(y) + placed.left(),
-                coverage.alpha.constScanLine(y - shift.y() - coverage.origin.y()) + placed.left() -
-                    shift.x() - coverage.origin.x(),
-                size_t(placed.width()));
-  return image;
 }
 
 } // namespace
@@ -325,25 +308,6 @@ QList<QRect> DesignRenderer::textStripInk() const {
     if (!cell.drawn.isEmpty())
       ink.append(cell.drawn);
   return ink;
-}
-
-QImage DesignRenderer::characterMask(int index) const {
-  if (textStrip_.isNull() || !rendered_)
-    return {};
-  const CharacterSettings &ch = rendered_->characters[size_t(index)];
-  const QSize cellSize(rendered_->cellWidth, rendered_->cellHeight);
-  const Cell &cell = cells_[size_t(index)];
-  if (placedRect(cell.coverage, ch.offsetX, ch.offsetY, cellSize).isEmpty())
-    return cellImage({}, {}, cellSize, QImage::Format_Grayscale8);
-  return cellImage(cell.coverage, QPoint(ch.offsetX, ch.offsetY), cellSize,
-                   QImage::Format_Grayscale8);
-}
-
-QImage DesignRenderer::characterOutline(int index) const {
-  if (textStrip_.isNull() || !rendered_)
-    return {};
-  const QSize cellSize(rendered_->cellWidth, rendered_->cellHeight);
-  return cellImage(cells_[size_t(index)].outline, QPoint(0, 0), cellSize, QImage::Format_Alpha8);
 }
 
 } // namespace tallymint

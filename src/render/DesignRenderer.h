@@ -46,12 +46,6 @@ public:
   /// transparent. A large strip's untouched memory is only reserved, not yet handed out by the
   /// system: readers that skip these parts (the export) keep it so.
   QList<QRect> textStripInk() const;
-  /// Cell images of character `index` (0..14), made on request from the cached coverage: the
-  /// mask (Format_Grayscale8, the glyph's coverage as grey on black) and the outline's alpha
-  /// (Format_Alpha8; the outline colour is applied in the text strip). The outline is empty
-  /// (all 0) when the thickness is 0 or less. Null while the strips are null.
-  QImage characterMask(int index) const;
-  QImage characterOutline(int index) const;
   /// The 8-bit glyph coverage and outline the renderer keeps for character `index`: the very
   /// images stay (same cacheKey()) for as long as nothing redraws them.
   const CoverageImage &characterCoverage(int index) const { return cells_[size_t(index)].coverage; }

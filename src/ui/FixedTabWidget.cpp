@@ -7,26 +7,17 @@ FixedTabBar::FixedTabBar(int tabHeight, QWidget *parent) : QTabBar(parent), tabH
   setDrawBase(false);
 }
 
-void FixedTabBar::setTabWidth(int index, TabWidth width) {
+void FixedTabBar::setCaptionTabWidth(int index, int minimumWidth) {
   if (index < 0)
     return;
-  while (widths_.size() <= index)
-    widths_.append(TabWidth{});
-  widths_[index] = width;
+  while (minimumWidths_.size() <= index)
+    minimumWidths_.append(0);
+  minimumWidths_[index] = minimumWidth;
   updateGeometry();
 }
 
-void FixedTabBar::setFixedTabWidth(int index, int width) { setTabWidth(index, {width, false}); }
-
-void FixedTabBar::setCaptionTabWidth(int index, int minimumWidth) {
-  setTabWidth(index, {minimumWidth, true});
-}
-
 QSize FixedTabBar::tabSizeHint(int index) const {
-  const TabWidth width = widths_.value(index);
-  if (!width.fitsCaption)
-    return QSize(width.width, tabHeight_);
-  return QSize(qMax(width.width, QTabBar::tabSizeHint(index).width()), tabHeight_);
+  return QSize(qMax(minimumWidths_.value(index), QTabBar::tabSizeHint(index).width()), tabHeight_);
 }
 
 QSize FixedTabBar::minimumTabSizeHint(int index) const { return tabSizeHint(index); }
@@ -52,12 +43,6 @@ void FixedTabWidget::skipHiddenTab(int index) {
         setCurrentIndex(i);
         return;
       }
-}
-
-int FixedTabWidget::addFixedTab(QWidget *page, const QString &caption, int tabWidth) {
-  const int index = addTab(page, caption);
-  bar_->setFixedTabWidth(index, tabWidth);
-  return index;
 }
 
 int FixedTabWidget::addCaptionTab(QWidget *page, const QString &caption, int minimumWidth) {

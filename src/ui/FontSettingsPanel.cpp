@@ -97,8 +97,6 @@ FontSettingsPanel::FontSettingsPanel(tallymint::DesignDocument *document, ColorC
   connect(fontFileButton, &QPushButton::clicked, fontFileAction, &QAction::trigger);
   connect(fontFileAction, &QAction::triggered, this,
           [this] { runCommand(errors_, [this] { chooseFontFile(); }); });
-  FontFileDialog = new QFileDialog(this);
-  FontFileDialog->setObjectName(QStringLiteral("FontFileDialog"));
 
   connect(ui->characterSetCombo, &PopupBox::valueChanged, this,
           &FontSettingsPanel::onCharacterSetChanged);
@@ -251,8 +249,16 @@ void FontSettingsPanel::loadFontFile(const QString &path) {
   showCurrentFace();
 }
 
+void FontSettingsPanel::createFontFileDialog() {
+  if (FontFileDialog)
+    return;
+  FontFileDialog = new QFileDialog(this);
+  FontFileDialog->setObjectName(QStringLiteral("FontFileDialog"));
+}
+
 void FontSettingsPanel::chooseFontFile() {
   namespace T = ImageFontSettingTexts;
+  createFontFileDialog();
   FontFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
   FontFileDialog->setFileMode(QFileDialog::ExistingFile);
   FontFileDialog->setDirectory(tallymint::initialDialogFolder(tallymint::FileKind::FontFile));

@@ -93,8 +93,12 @@ public:
   /// same command.
   QPushButton *fontFileButton = nullptr;
   QAction *fontFileAction = nullptr;
-  /// Non-visual: the dialog of ファイルから….
+  /// Non-visual: the dialog of ファイルから…, made by createFontFileDialog() (at the latest
+  /// when the command runs).
   QFileDialog *FontFileDialog = nullptr;
+  /// Makes FontFileDialog; a window builds it once it is on screen, as it costs more to
+  /// build than the whole panel.
+  void createFontFileDialog();
 
 private:
   void bindControls(ColorChooser *chooser);

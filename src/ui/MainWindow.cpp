@@ -106,11 +106,6 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &error
   createSettingTabs();
   createZoomCommands();
 
-  openDesignDialog = new QFileDialog(this);
-  openDesignDialog->setObjectName(QStringLiteral("openDesignDialog"));
-  saveFileDialog = new QFileDialog(this);
-  saveFileDialog->setObjectName(QStringLiteral("saveFileDialog"));
-
   // Only the main window decides when the program ends, even with the chooser open.
   chooser_->setAttribute(Qt::WA_QuitOnClose, false);
   connectCounterCheck();
@@ -142,6 +137,17 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &error
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::finishStartup() {
+  if (startupFinished_)
+    return;
+  startupFinished_ = true;
+  openDesignDialog = new QFileDialog(this);
+  openDesignDialog->setObjectName(QStringLiteral("openDesignDialog"));
+  saveFileDialog = new QFileDialog(this);
+  saveFileDialog->setObjectName(QStringLiteral("saveFileDialog"));
+  fontSettingsPanel->createFontFileDialog();
+}
 
 void MainWindow::createMenus() {
   mainMenuBar = new QMenuBar(this);

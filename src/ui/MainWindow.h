@@ -46,6 +46,12 @@ public:
   MainWindow(tallymint::DesignDocument *document, ErrorReporter &errors, QWidget *parent = nullptr);
   ~MainWindow() override;
 
+  /// Builds now what start-up leaves until it is first needed, so the window shows sooner:
+  /// the file dialogs (Qt's own cost more to build than the rest of the window), which the
+  /// commands otherwise build on first use. A test that reaches for them before running a
+  /// command calls it first. Does nothing the second time.
+  void finishStartup();
+
   tallymint::DesignDocument *document() const { return document_; }
   tallymint::DesignRenderer *renderer() const { return renderer_; }
   /// The pop-up colour chooser the colour buttons open.
@@ -175,7 +181,8 @@ public:
   CharacterPanel *percentPanel = nullptr;
   CharacterPanel *slashPanel = nullptr;
 
-  // Non-visual: the file dialogs of the settings-file and export commands.
+  // Non-visual: the file dialogs of the settings-file and export commands; null until
+  // finishStartup().
   QFileDialog *openDesignDialog = nullptr;
   QFileDialog *saveFileDialog = nullptr;
 
@@ -237,6 +244,7 @@ private:
   tallymint::DesignDocument *document_;
   ErrorReporter &errors_;
   tallymint::DesignRenderer *renderer_;
+  bool startupFinished_ = false;
   QString currentFile_;
   QTimer *noticeTimer_ = nullptr;
   std::unique_ptr<ColorChooser> chooser_;

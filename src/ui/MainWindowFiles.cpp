@@ -106,6 +106,7 @@ std::optional<QString> droppedSettingsFile(const QMimeData *data) {
 } // namespace
 
 void MainWindow::saveDesign() {
+  finishStartup();
   using namespace MainWindowFileTexts;
   const std::optional<QString> path = chooseFile(
       saveFileDialog, QFileDialog::AcceptSave,
@@ -117,6 +118,7 @@ void MainWindow::saveDesign() {
 }
 
 void MainWindow::loadDesign() {
+  finishStartup();
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
       chooseFile(openDesignDialog, QFileDialog::AcceptOpen,
@@ -171,6 +173,7 @@ void MainWindow::dropEvent(QDropEvent *event) {
 }
 
 void MainWindow::exportZelkoN() {
+  finishStartup();
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
       chooseFile(saveFileDialog, QFileDialog::AcceptSave,
@@ -183,6 +186,7 @@ void MainWindow::exportZelkoN() {
 }
 
 void MainWindow::exportZelko2() {
+  finishStartup();
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
       chooseFile(saveFileDialog, QFileDialog::AcceptSave,

@@ -140,7 +140,18 @@ void MotionPanel::showDesign() {
   rebuildFrames();
 }
 
+void MotionPanel::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (framesStale_)
+    rebuildFrames();
+}
+
 void MotionPanel::rebuildFrames() {
+  // Drawing the frames renders the design several times: not for a tab nobody sees (the
+  // window starts on another one).
+  framesStale_ = !isVisible();
+  if (framesStale_)
+    return;
   const tallymint::Design &design = document_->design();
   stack_ = QImage();
   frameCount_ = 1;

@@ -34,11 +34,15 @@ public:
   /// The frame the preview shows, 0-based.
   int shownFrame() const { return frame_; }
   /// The preview's image (the first four digits on a checkerboard-free page of white).
+  /// Drawn while the tab is shown: the frames of a hidden tab wait until it is shown.
   QImage previewImage() const;
 
 signals:
   /// 再生 was switched on or off (by the user or by setPlaying()).
   void playingChanged(bool playing);
+
+protected:
+  void showEvent(QShowEvent *event) override;
 
 private:
   void showDesign();
@@ -56,4 +60,6 @@ private:
   QImage stack_; // the preview's frames, stacked
   int frameCount_ = 1;
   int frame_ = 0;
+  /// The design changed while the tab was hidden: the frames are drawn when it shows.
+  bool framesStale_ = true;
 };

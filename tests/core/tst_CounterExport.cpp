@@ -1,6 +1,7 @@
 // Counter images: the extension rule, the composition of the strips, the file formats and
 // writing without harm.
 
+#include "CellImages.h"
 #include "FileBytes.h"
 #include "ThrownMessage.h"
 #include "export/CounterExport.h"
@@ -136,7 +137,7 @@ private slots:
     // Worked by hand: background alone keeps its partial alpha; the inside of a glyph is the
     // text colour, opaque.
     QVERIFY2(nearly(image.pixel(0, 0), qRgba(255, 0, 0, 128)), hex(image.pixel(0, 0)));
-    const QImage &mask = renderer.characterMask(1);
+    const QImage mask = cellimages::characterMask(renderer, 1);
     QPoint inside(-1, -1);
     for (int y = 0; y < mask.height() && inside.x() < 0; ++y)
       for (int x = 0; x < mask.width() && inside.x() < 0; ++x)

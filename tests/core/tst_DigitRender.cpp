@@ -3,6 +3,7 @@
 // file can bring. Coverage and outline are checked against their literal definitions: the
 // character drawn by QPainter into its whole cell, and stamped at every offset of the square.
 
+#include "CellImages.h"
 #include "render/DesignRenderer.h"
 #include "render/GlyphCoverage.h"
 #include "render/GradientFill.h"
@@ -235,7 +236,7 @@ private slots:
 
     const QImage coverage = directCoverage(design, index);
     QVERIFY(countPixels(coverage, [](QRgb p) { return qAlpha(p) > 0; }) > 20);
-    QCOMPARE(renderer.characterMask(index), coverageAsAlpha(coverage));
+    QCOMPARE(cellimages::characterMask(renderer, index), coverageAsAlpha(coverage));
     const QImage expected = expectedTextCell(design, index);
     const QImage actual = stripCell(renderer.textStrip(), index, cell.width());
     QCOMPARE_LE(largestChannelDifference(actual, expected), 2);
@@ -245,7 +246,9 @@ private slots:
         if (qAlpha(rawPixel(coverage, x, y)) == 255)
           QCOMPARE(rawPixel(actual, x, y), rawPixel(expected, x, y));
     if (thickness == 0)
-      QCOMPARE(countPixels(renderer.characterOutline(index), [](QRgb p) { return p != 0; }), 0);
+      QCOMPARE(
+          countPixels(cellimages::characterOutline(renderer, index), [](QRgb p) { return p != 0; }),
+          0);
   }
 
   // One renderer taken through a sequence of edits reuses what it can; after every edit its
@@ -324,7 +327,7 @@ private slots:
     design.characters[8].offsetY = posY;
     DesignRenderer renderer;
     renderer.render(design);
-    const QImage mask = renderer.characterMask(8);
+    const QImage mask = cellimages::characterMask(renderer, 8);
     const int w = design.cellWidth, h = design.cellHeight;
     QCOMPARE(mask.size(), QSize(w, h));
     for (int y = 0; y < h; ++y)
@@ -353,7 +356,7 @@ private slots:
     QCOMPARE(strip.size(), QSize(15 * w, design.cellHeight));
     int ringPixels = 0;
     for (int i = 0; i < CharacterCount; ++i) {
-      const QImage mask = renderer.characterMask(i);
+      const QImage mask = cellimages::characterMask(renderer, i);
       for (int y = 0; y < strip.height(); ++y)
         for (int x = 0; x < w; ++x) {
           const QRgb pixel = rawPixel(strip, i * w + x, y);
@@ -388,9 +391,12 @@ private slots:
     const QImage &strip = renderer.textStrip();
     const int w = design.cellWidth;
     QCOMPARE(countPixels(stripCell(strip, SpaceIndex, w), [](QRgb p) { return p != 0; }), 0);
-    QCOMPARE(countPixels(renderer.characterMask(SpaceIndex), [](QRgb p) { return qGray(p) != 0; }),
+    QCOMPARE(countPixels(cellimages::characterMask(renderer, SpaceIndex),
+                         [](QRgb p) { return qGray(p) != 0; }),
              0);
-    QCOMPARE(countPixels(renderer.characterOutline(SpaceIndex), [](QRgb p) { return p != 0; }), 0);
+    QCOMPARE(countPixels(cellimages::characterOutline(renderer, SpaceIndex),
+                         [](QRgb p) { return p != 0; }),
+             0);
     // The neighbours are drawn, with their underline.
     QVERIFY(countPixels(stripCell(strip, SpaceIndex - 1, w), [](QRgb p) { return p != 0; }) > 0);
   }
@@ -433,7 +439,7 @@ private slots:
     const int w = design.cellWidth;
     std::vector<QImage> masks;
     for (int i = 0; i < CharacterCount; ++i)
-      masks.push_back(renderer.characterMask(i));
+      masks.push_back(cellimages::characterMask(renderer, i));
     int solidPixels = 0;
     for (int y = 0; y < strip.height(); ++y)
       for (int x = 0; x < strip.width(); ++x) {
@@ -471,10 +477,11 @@ private slots:
     renderer.render(design);
 
     for (int i = 0; i < CharacterCount; ++i)
-      QCOMPARE(renderer.characterMask(i) == reference.characterMask(i), i != 1);
+      QCOMPARE(cellimages::characterMask(renderer, i) == cellimages::characterMask(reference, i),
+               i != 1);
     Design sized = design;
     sized.characters[1].ownSize = sameAsSize;
-    QCOMPARE(renderer.characterMask(1), coverageAsAlpha(directCoverage(sized, 1)));
+    QCOMPARE(cellimages::characterMask(renderer, 1), coverageAsAlpha(directCoverage(sized, 1)));
   }
 
   void unrenderableSizesLeaveNullImages_data() {
@@ -506,8 +513,8 @@ private slots:
 
     QVERIFY(renderer.backgroundStrip().isNull());
     QVERIFY(renderer.textStrip().isNull());
-    QVERIFY(renderer.characterMask(0).isNull());
-    QVERIFY(renderer.characterOutline(0).isNull());
+    QVERIFY(cellimages::characterMask(renderer, 0).isNull());
+    QVERIFY(cellimages::characterOutline(renderer, 0).isNull());
     QVERIFY2(renderer.problem().contains(mentions), qPrintable(renderer.problem()));
 
     design.cellWidth = 10; // and the design renders again once the size is sound
@@ -553,7 +560,7 @@ private slots:
     const int w = design.cellWidth, h = design.cellHeight;
     const QImage &strip = renderer.textStrip();
     for (int i = 0; i < CharacterCount; ++i) {
-      const QImage image = renderer.characterOutline(i);
+      const QImage image = cellimages::characterOutline(renderer, i);
       QCOMPARE(image.size(), QSize(w, h));
       const int opaque = countPixels(image, [](QRgb p) { return qAlpha(p) == 255; });
       const int clear = countPixels(image, [](QRgb p) { return qAlpha(p) == 0; });
@@ -633,8 +640,8 @@ private slots:
     DesignRenderer renderer;
     renderer.render(design);
     QCOMPARE(rawPixel(renderer.textStrip(), 1000 * 8, 0), QRgb(0));
-    QCOMPARE(renderer.characterMask(8).size(), QSize(1000, 1500));
-    QCOMPARE(maskGrey(renderer.characterMask(8), coverage.origin.x() + 5, 0), 0);
+    QCOMPARE(cellimages::characterMask(renderer, 8).size(), QSize(1000, 1500));
+    QCOMPARE(maskGrey(cellimages::characterMask(renderer, 8), coverage.origin.x() + 5, 0), 0);
   }
 };
 

@@ -3,6 +3,7 @@
 // worked out here from the renderer's kept coverages, the settings file's [Effects] section,
 // the document's edits, scaling, and the counter check's view of an effect cut off by its cell.
 
+#include "CellImages.h"
 #include "document/DesignDocument.h"
 #include "inspect/CellFit.h"
 #include "inspect/EffectsInk.h"
@@ -148,8 +149,8 @@ struct Rgba {
 /// The text strip's cell `index` as the effects are defined, from the renderer's glyph mask
 /// and outline: shadow, glow, second outline, outline, fill, inner shadow, each in turn.
 QImage referenceCell(const DesignRenderer &renderer, const Design &design, int index) {
-  const QImage mask = renderer.characterMask(index);
-  const QImage outline = renderer.characterOutline(index);
+  const QImage mask = cellimages::characterMask(renderer, index);
+  const QImage outline = cellimages::characterOutline(renderer, index);
   const QRect cell(0, 0, design.cellWidth, design.cellHeight);
   Plane glyph(cell), silhouette(cell);
   for (int y = 0; y < cell.height(); ++y)

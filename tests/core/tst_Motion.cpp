@@ -2,6 +2,7 @@
 // frames before it; what each motion changes and what it leaves; the [Motion] section; the
 // refusals; the motion as one undo step.
 
+#include "CellImages.h"
 #include "DesignText.h"
 #include "FileBytes.h"
 #include "ThrownMessage.h"
@@ -60,7 +61,8 @@ QImage stillExport(const Design &design) {
 std::pair<QImage, QImage> characterLayers(const Design &design, int index) {
   DesignRenderer renderer;
   renderer.render(design);
-  return {renderer.characterMask(index), renderer.characterOutline(index)};
+  return {cellimages::characterMask(renderer, index),
+          cellimages::characterOutline(renderer, index)};
 }
 
 QRgb pixelOf(const QImage &strip, int cell, int cellWidth, int x, int y) {

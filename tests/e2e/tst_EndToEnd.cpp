@@ -180,6 +180,7 @@ private slots:
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
     window = std::make_unique<MainWindow>(document.get(), errors);
+    window->finishStartup(); // the file dialogs, used at once
     chooser = window->colorChooser();
     for (QFileDialog *dialog : {window->openDesignDialog, window->saveFileDialog})
       dialog->setOption(QFileDialog::DontUseNativeDialog);

@@ -58,6 +58,7 @@ private slots:
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
     window = std::make_unique<MainWindow>(document.get(), errors);
+    window->finishStartup(); // the file dialogs, used at once
   }
   void cleanup() {
     window.reset();

@@ -178,6 +178,7 @@ private slots:
     document = std::make_unique<tallymint::DesignDocument>(
         tallymint::resetDesign(tallymint::defaultInterfaceFace()));
     window = std::make_unique<MainWindow>(document.get(), errors);
+    window->finishStartup(); // the file dialogs, used at once
     panel = window->fontSettingsPanel;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -5,8 +5,12 @@
 
 #include "BaseSettingsPanel.h"
 #include "ColorChooser.h"
+#include "ExportDialog.h"
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
+#include "FillListBinding.h"
+#include "FontSettingsPanel.h"
+#include "GradientEditor.h"
 #include "MainWindow.h"
 #include "MainWindowDocumentTexts.h"
 #include "MainWindowFileTexts.h"
@@ -14,6 +18,7 @@
 #include "MessageBoxAnswer.h"
 #include "PreviewImage.h"
 #include "RecordingErrorReporter.h"
+#include "RenamedFont.h"
 #include "TestPreferences.h"
 #include "WidgetByName.h"
 #include "controls/ColorButton.h"
@@ -24,7 +29,10 @@
 #include "settings/SettingsFile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +43,7 @@
 #include <QUndoStack>
 #include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 
 using tallymint::Design;
@@ -112,6 +121,7 @@ private slots:
     document_ =
         std::make_unique<DesignDocument>(tallymint::resetDesign(tallymint::defaultInterfaceFace()));
     window_ = std::make_unique<MainWindow>(document_.get(), errors_);
+    window_->finishStartup(); // the file dialogs, used at once
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
@@ -327,9 +337,10 @@ private slots:
     QFETCH(int, scale);
     QWidget *viewport = window_->stripScrollArea->viewport();
     for (const QString &input : inputs) {
-      if (input == QLatin1String("拡大") || input == QLatin1String("標準")) {
-        QTest::mouseClick(input == QLatin1String("拡大") ? window_->zoomLargeButton
-                                                         : window_->zoomNormalButton,
+      // The captions are not Latin-1: compared as QStrings.
+      if (input == QStringLiteral("拡大") || input == QStringLiteral("標準")) {
+        QTest::mouseClick(input == QStringLiteral("拡大") ? window_->zoomLargeButton
+                                                          : window_->zoomNormalButton,
                           Qt::LeftButton);
         activate();
       } else if (input.contains(QLatin1String("wheel"))) {
@@ -341,6 +352,7 @@ private slots:
                           modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
       } else {
+        QVERIFY2(QStringList({"+", "=", "-", "0"}).contains(input), qPrintable(input));
         activate();
         const Qt::Key key = input == QLatin1String("+")   ? Qt::Key_Plus
                             : input == QLatin1String("=") ? Qt::Key_Equal
@@ -349,13 +361,97 @@ private slots:
         QTest::keyClick(window_.get(), key, Qt::ControlModifier);
       }
     }
-    QEXPECT_FAIL(
-        "拡大 then Ctrl++",
-        "open: after a click on 拡大 the offscreen test's Ctrl++ does not reach the window", Abort);
     QCOMPARE(window_->previewScale(), scale);
     // The checkerboard and its strips follow: every strip pixel is scale x scale.
     QCOMPARE(window_->checkerboardImage->scale(), scale);
     QCOMPARE(window_->checkerboardImage->size(), window_->checkerboardImage->baseSize() * scale);
+  }
+
+  // A path typed by hand opens the name field's completion list, a window of its own; after
+  // each command's file dialog, nothing but the main window is left on screen.
+  void noWindowLeftAfterAFileDialog_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("typed"); // in a folder that holds files "counter.*"
+    QTest::newRow("設定の読み込み") << "load"
+                                    << "counter"; // the suffix is added
+    QTest::newRow("設定の保存") << "save"
+                                << "count";
+    QTest::newRow("ZelkoN") << "ZelkoN"
+                            << "count";
+    QTest::newRow("Zelko2") << "Zelko2"
+                            << "count";
+    QTest::newRow("ファイルから…") << "font file"
+                                   << "counter.ttf";
+    QTest::newRow("画像で塗る 参照…") << "image fill"
+                                      << "counter.png";
+    QTest::newRow("その他の形式 参照…") << "export dialog"
+                                        << "count";
+  }
+  void noWindowLeftAfterAFileDialog() {
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    // A folder of its own, so that no row's file makes a later one ask about replacing it.
+    const QTemporaryDir folder;
+    Design design = tallymint::resetDesign(tallymint::defaultInterfaceFace());
+    design.cellWidth = 21;
+    tallymint::saveDesignFile(design, folder.filePath(QStringLiteral("counter.TLM_Setting")));
+    for (const char *name : {"counter.png", "counter.bmp"})
+      QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(folder.filePath(QLatin1String(name))));
+    if (!writeRenamedFont(folder.filePath(QStringLiteral("counter.ttf"))))
+      QSKIP("DejaVu Sans (fonts-dejavu-core) is not installed");
+    bool completionShown = false;
+    typeIntoNextFileDialog(folder.path(), typed, &completionShown);
+    // The dialogs that run the file dialog are closed once it has been answered.
+    // `close` is shown the dialog on top until it answers true, having closed it.
+    const auto closeWhenOnTop = [](std::function<bool(QDialog *)> close) {
+      auto *poll = new QTimer(qApp);
+      QObject::connect(poll, &QTimer::timeout, qApp, [=] {
+        auto *top = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!top || !close(top))
+          return;
+        poll->stop();
+        poll->deleteLater();
+      });
+      poll->start(5);
+    };
+    if (command == QLatin1String("load")) {
+      window_->loadDesignAction->trigger();
+      QCOMPARE(document_->design().cellWidth, 21);
+    } else if (command == QLatin1String("save")) {
+      window_->saveDesignAction->trigger();
+    } else if (command == QLatin1String("ZelkoN")) {
+      window_->exportZelkoNAction->trigger();
+    } else if (command == QLatin1String("Zelko2")) {
+      window_->exportZelko2Action->trigger();
+    } else if (command == QLatin1String("font file")) {
+      window_->fontSettingsPanel->fontFileAction->trigger();
+    } else if (command == QLatin1String("image fill")) {
+      // With no image yet, the image dialog opens its file dialog at once.
+      typed = folder.filePath(typed);
+      closeWhenOnTop([typed](QDialog *imageDialog) {
+        auto *path = imageDialog->findChild<QLineEdit *>(QStringLiteral("imagePath"));
+        if (!path || path->text() != typed) // not the image dialog, or not answered yet
+          return false;
+        imageDialog->accept();
+        return true;
+      });
+      editImageFill(document_.get(), FillLayer::Background, errors_, window_.get());
+    } else {
+      closeWhenOnTop([](QDialog *top) {
+        auto *dialog = qobject_cast<ExportDialog *>(top);
+        if (!dialog)
+          return false;
+        QTest::mouseClick(widget<QPushButton>(dialog, "browseButton"), Qt::LeftButton);
+        dialog->reject();
+        return true;
+      });
+      window_->exportOtherFormAction->trigger();
+    }
+    QVERIFY2(completionShown, "the completion list never opened, so this shows nothing");
+    // The folder is read in the background: give a late answer the time to come back.
+    QTest::qWait(200);
+    QCOMPARE(strayWindows(window_.get()), QStringList());
+    QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
   }
 
   void escapeInTheChooserIsCancel() {

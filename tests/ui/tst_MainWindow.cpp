@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "BaseSettingsPanel.h"
+#include "CellImages.h"
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
 #include "CounterCheckTexts.h"
@@ -14,6 +15,7 @@
 #include "MainWindowDocumentTexts.h"
 #include "MainWindowTexts.h"
 #include "MessageBoxAnswer.h"
+#include "MotionPanel.h"
 #include "PreviewImage.h"
 #include "Program.h"
 #include "RecordingErrorReporter.h"
@@ -84,8 +86,8 @@ void verifyDefaultDesign(const MainWindow &window) {
   QCOMPARE(design, resetDesign());
   QCOMPARE(design.font.family, defaultInterfaceFace());
   for (int i = 0; i < CharacterCount; ++i) {
-    QVERIFY(!window.renderer()->characterMask(i).isNull());
-    QVERIFY(!window.renderer()->characterOutline(i).isNull());
+    QVERIFY(!cellimages::characterMask(*window.renderer(), i).isNull());
+    QVERIFY(!cellimages::characterOutline(*window.renderer(), i).isNull());
     QCOMPARE(window.characterPanel(i)->characterIndex(), i);
   }
 }
@@ -586,6 +588,25 @@ private slots:
     QCOMPARE(Application::exec(), EXIT_FAILURE);
     QVERIFY(window.errors->messages.isEmpty());
     QCOMPARE(window.document->design(), resetDesign());
+  }
+
+  // The アニメーション tab draws its preview only while it is shown (start-up skips it); a
+  // change made while another tab is shown reaches the preview once the tab shows again.
+  void motionPreviewFollowsChangesMadeWhileHidden() {
+    const auto showMotionTab = [](const Program &program) {
+      program->settingTabs->setCurrentWidget(program->TabItem_Setting_4_Motion);
+      return program->motionPanel->previewImage();
+    };
+    Program window = makeShownWindow();
+    const QImage before = showMotionTab(window);
+    QVERIFY(!before.isNull());
+    window->settingTabs->setCurrentWidget(window->baseSettingsTab);
+    window.document->setCellSize(40, 30, QStringLiteral("size"));
+    const QImage after = showMotionTab(window);
+    QVERIFY(after != before);
+    Program fresh = makeShownWindow();
+    fresh.document->setCellSize(40, 30, QStringLiteral("size"));
+    QCOMPARE(after, showMotionTab(fresh));
   }
 };
 

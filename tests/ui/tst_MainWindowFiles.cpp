@@ -106,6 +106,7 @@ private slots:
     errors_.messages.clear();
     document_ = std::make_unique<DesignDocument>(resetDesign());
     window_ = std::make_unique<MainWindow>(document_.get(), errors_);
+    window_->finishStartup(); // the file dialogs, used at once
   }
   void cleanup() {
     window_.reset();

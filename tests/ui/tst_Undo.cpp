@@ -268,6 +268,7 @@ private slots:
     errors.messages.clear();
     document = std::make_unique<DesignDocument>(startDesign());
     window = std::make_unique<MainWindow>(document.get(), errors);
+    window->finishStartup(); // the file dialogs, used at once
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
