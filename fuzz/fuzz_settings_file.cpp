@@ -13,6 +13,7 @@
 #include "export/ExportFileNames.h"
 #include "settings/Design.h"
 #include "settings/DesignKeys.h"
+#include "settings/FontFile.h"
 #include "settings/IniFile.h"
 #include "settings/IniValue.h"
 #include "settings/SettingsFile.h"
@@ -132,14 +133,14 @@ void checkFontFilePath(const QString &fontFile) {
   try {
     saveDesignFile(design, settings);
   } catch (const TallymintError &) {
-    if (isStorableText(fontFile))
+    if (isStorableValue(storedFontFilePath(fontFile, settings)))
       fail("a font file path a settings file can hold was refused");
     if (readFile(settings) != QByteArray("[BaseSetting]\r\nDigitWidth=9\r\n"))
       fail("a refused font file path changed the settings file");
     return;
   }
-  if (!isStorableText(fontFile))
-    fail("a font file path with a control character was saved");
+  if (!isStorableValue(storedFontFilePath(fontFile, settings)))
+    fail("a font file path a settings file cannot give back was saved");
   Design reloaded = otherStart();
   loadDesignFile(reloaded, settings, QStringLiteral("Other Face"));
   // Stored relative to the settings file or absolute; either way the same file comes back.

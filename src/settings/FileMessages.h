@@ -71,6 +71,10 @@ inline constexpr char PlantedLink[] = QT_TRANSLATE_NOOP(
 inline constexpr char FontPathNotStorable[] = QT_TRANSLATE_NOOP(
     "FileMessages",
     "フォントファイルのパス %1 に改行などの制御文字か UTF-8 でないバイトがあります");
+/// A font file whose path begins or ends with white space, which a settings file's reader
+/// trims; %1 the path.
+inline constexpr char FontPathPadded[] =
+    QT_TRANSLATE_NOOP("FileMessages", "フォントファイルのパス「%1」の先頭か末尾に空白があります");
 /// The settings file would grow past what Tallymint reads: %1 MB, %2 lines.
 inline constexpr char SettingsTooLarge[] =
     QT_TRANSLATE_NOOP("FileMessages", "保存すると設定ファイルとして大きすぎます。%1 MB、%2 行まで");

@@ -71,6 +71,11 @@ void saveDesignFile(const Design &design, const QString &path) {
     throw TallymintError(
         cannotWriteMessage(path, FileMessages::text(FileMessages::Cause::FontPathNotStorable)
                                      .arg(visibleText(design.font.file))));
+  // The path as the file stores it (relative when beside the settings file) must come back
+  // whole: the reader trims white space at either end.
+  if (!design.font.file.isEmpty() && !isStorableValue(storedFontFilePath(design.font.file, path)))
+    throw TallymintError(cannotWriteMessage(
+        path, FileMessages::text(FileMessages::Cause::FontPathPadded).arg(design.font.file)));
   // The file read for its other lines is the one the save replaces; a planted link is
   // refused before anything is read through it.
   const QString target = resolveWriteTarget(path);

@@ -13,6 +13,10 @@ bool isStorableText(const QString &text) {
   return true;
 }
 
+bool isStorableValue(const QString &text) {
+  return isStorableText(text) && text.trimmed().size() == text.size();
+}
+
 QString visibleText(const QString &text) {
   QString shown;
   shown.reserve(text.size());

@@ -10,6 +10,11 @@ namespace tallymint {
 /// something else (a path with a newline split over two lines, bytes that are lost).
 bool isStorableText(const QString &text);
 
+/// True for text a settings file's value gives back exactly: storable, and without white
+/// space at either end, which the reader trims (a path "font.ttf " would come back as
+/// "font.ttf", another file).
+bool isStorableValue(const QString &text);
+
 /// `text` for a message: control characters shown as \n, \r, \t or \xNN, so a line break
 /// in a name does not break the message.
 QString visibleText(const QString &text);

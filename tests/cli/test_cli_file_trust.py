@@ -313,6 +313,17 @@ class FileTrustTest(unittest.TestCase):
         self.assertEqual((code, out), (1, ""))
         self.assertIn(MESSAGES["FontPathNotStorable"].replace("%1", self.path("a\\nb.ttf")), err)
         self.assertFalse(os.path.exists(self.path("s.TLM_Setting")))
+        # White space at either end: the settings file's reader trims it, so the path would
+        # come back naming another file.
+        for padded in ("font.ttf ", " font.ttf"):
+            with self.subTest(repr(padded)):
+                path = self.path(padded)
+                shutil.copy(FONT, path)
+                code, out, err = run("save", "--font-file", path,
+                                     "--output", self.path("s.TLM_Setting"))
+                self.assertEqual((code, out), (1, ""))
+                self.assertIn(MESSAGES["FontPathPadded"].replace("%1", path), err)
+                self.assertFalse(os.path.exists(self.path("s.TLM_Setting")))
         for pattern in ("{c}\n", "\x01{c}", "{c}\t.png", "{c}\x7f"):
             with self.subTest(repr(pattern)):
                 code, _, err = run("export", "--layout", "digits", "--name-pattern", pattern,
