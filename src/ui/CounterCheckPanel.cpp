@@ -133,8 +133,9 @@ void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) 
     rebuildMotionFrames();
     showSample();
   }
-  // The ink of a character depends on its cell, its glyph and its outline only: a fill or
-  // background colour never moves it, so it is not measured again (that draws all 15 glyphs).
+  // The ink of a character depends on its cell, its glyph, its outline and its effects only: a
+  // fill or background colour never moves it, so it is not measured again (that draws all 15
+  // glyphs).
   if (parts & ReportParts)
     showReport();
 }

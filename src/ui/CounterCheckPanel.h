@@ -59,10 +59,11 @@ signals:
   void clippedCharactersChanged(const QList<int> &indexes);
 
 private:
-  /// The parts of a design the fit report reads.
+  /// The parts of a design the fit report reads. Effects are among them whole: an effect's
+  /// colour decides, through its alpha, which of its pixels count as ink.
   static constexpr tallymint::DesignDocument::Parts ReportParts{
       tallymint::DesignDocument::CellSize | tallymint::DesignDocument::GlyphShapes |
-      tallymint::DesignDocument::Outline};
+      tallymint::DesignDocument::Outline | tallymint::DesignDocument::Effects};
 
   void onDesignChanged(tallymint::DesignDocument::Parts parts);
   void onSampleTextEdited(const QString &text);

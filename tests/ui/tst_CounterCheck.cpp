@@ -340,6 +340,32 @@ private slots:
     checkMarks(clipped);
   }
 
+  // An effect's ink counts as the glyph's does: a shadow pushed out of the cell is reported
+  // when it is set, and gone when its colour turns see-through, without another edit.
+  void effectEditsAreMeasuredAgain() {
+    start(fittingDesign());
+    const auto report = [this] {
+      return widget<QPlainTextEdit>(check(), "fitReportText")->toPlainText();
+    };
+    QCOMPARE(report(), QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
+
+    tallymint::DropShadowEffect shadow;
+    shadow.enabled = true;
+    shadow.color = 0xFF000000u;
+    shadow.offsetX = 32;
+    shadow.blur = 0;
+    document->setDropShadow(shadow, QStringLiteral("shadow"));
+    const QList<tallymint::CharacterFit> fits = tallymint::clippedCharacters(document->design());
+    QVERIFY(!fits.isEmpty());
+    QCOMPARE(report(), tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
+    QVERIFY(!window->clippedCellsOverlay->framedCells().isEmpty());
+
+    shadow.color = 0x00000000u;
+    document->setDropShadow(shadow, QStringLiteral("shadow colour"));
+    QCOMPARE(report(), QString::fromUtf8(tallymint::InspectTexts::NothingClipped));
+    QVERIFY(window->clippedCellsOverlay->framedCells().isEmpty());
+  }
+
   void framesFollowTheZoom() {
     start(overflowingDesign());
     const int first = window->clippedCellsOverlay->framedCells().value(0, -1);
