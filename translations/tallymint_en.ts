@@ -1,1394 +1,1429 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
-  <context>
+<context>
     <name>ColorChooser</name>
     <message>
-      <source>ColorChooser</source>
-      <translation>ColorChooser</translation>
+        <source>ColorChooser</source>
+        <translation>ColorChooser</translation>
     </message>
     <message>
-      <source>Alpha</source>
-      <translation>Alpha</translation>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
     </message>
     <message>
-      <source>Red</source>
-      <translation>Red</translation>
+        <source>Red</source>
+        <translation>Red</translation>
     </message>
     <message>
-      <source>Green</source>
-      <translation>Green</translation>
+        <source>Green</source>
+        <translation>Green</translation>
     </message>
     <message>
-      <source>Blue</source>
-      <translation>Blue</translation>
+        <source>Blue</source>
+        <translation>Blue</translation>
     </message>
     <message>
-      <source>切替</source>
-      <translation>Switch</translation>
+        <source>切替</source>
+        <translation>Switch</translation>
     </message>
     <message>
-      <source>キャンセル</source>
-      <translation>Cancel</translation>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-      <source>決定</source>
-      <translation>OK</translation>
+        <source>決定</source>
+        <translation>OK</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ControlTips</name>
     <message>
-      <source>プレビューを等倍（1倍）で表示します。Ctrl+0 でも戻せます</source>
-      <translation>Shows the preview at 1x. Ctrl+0 returns to it too</translation>
+        <source>プレビューを等倍（1倍）で表示します。Ctrl+0 でも戻せます</source>
+        <translation>Shows the preview at 1x. Ctrl+0 returns to it too</translation>
     </message>
     <message>
-      <source>プレビューを2倍で表示します。Ctrl+ホイール、Ctrl++、Ctrl+− で1～8倍</source>
-      <translation>Shows the preview at 2x. Ctrl+wheel, Ctrl++ and Ctrl+- zoom from 1x to 8x</translation>
+        <source>プレビューを2倍で表示します。Ctrl+ホイール、Ctrl++、Ctrl+− で1～8倍</source>
+        <translation>Shows the preview at 2x. Ctrl+wheel, Ctrl++ and Ctrl+- zoom from 1x to 8x</translation>
     </message>
     <message>
-      <source>書き出される画像のプレビュー。Ctrl+ホイールで1～8倍に拡大します</source>
-      <translation>Preview of the exported image. Ctrl+wheel zooms from 1x to 8x</translation>
+        <source>書き出される画像のプレビュー。Ctrl+ホイールで1～8倍に拡大します</source>
+        <translation>Preview of the exported image. Ctrl+wheel zooms from 1x to 8x</translation>
     </message>
     <message>
-      <source>1文字分の画像の幅（8～64ピクセル）</source>
-      <translation>Width of one character's image (8 to 64 pixels)</translation>
+        <source>1文字分の画像の幅（8～64ピクセル）</source>
+        <translation>Width of one character&apos;s image (8 to 64 pixels)</translation>
     </message>
     <message>
-      <source>1文字分の画像の高さ（8～96ピクセル）</source>
-      <translation>Height of one character's image (8 to 96 pixels)</translation>
+        <source>1文字分の画像の高さ（8～96ピクセル）</source>
+        <translation>Height of one character&apos;s image (8 to 96 pixels)</translation>
     </message>
     <message>
-      <source>背景の塗り方: 単色か4種類のグラデーション</source>
-      <translation>How the background is filled: one colour or one of four gradients</translation>
+        <source>背景の塗り方: 単色か4種類のグラデーション</source>
+        <translation>How the background is filled: one colour or one of four gradients</translation>
     </message>
     <message>
-      <source>背景の基本色。クリックで色を選びます</source>
-      <translation>Base colour of the background. Click to choose it</translation>
+        <source>背景の基本色。クリックで色を選びます</source>
+        <translation>Base colour of the background. Click to choose it</translation>
     </message>
     <message>
-      <source>背景のグラデーションの追加色。クリックで色を選びます</source>
-      <translation>Added colour of the background gradient. Click to choose it</translation>
+        <source>背景のグラデーションの追加色。クリックで色を選びます</source>
+        <translation>Added colour of the background gradient. Click to choose it</translation>
     </message>
     <message>
-      <source>一覧に出すフォントの文字セット</source>
-      <translation>Character set of the fonts listed</translation>
+        <source>一覧に出すフォントの文字セット</source>
+        <translation>Character set of the fonts listed</translation>
     </message>
     <message>
-      <source>文字を描くフォント</source>
-      <translation>Font the characters are drawn with</translation>
+        <source>文字を描くフォント</source>
+        <translation>Font the characters are drawn with</translation>
     </message>
     <message>
-      <source>インストールしていないフォントファイル（TTF/OTF）を使います</source>
-      <translation>Uses a font file (TTF/OTF) that is not installed</translation>
+        <source>インストールしていないフォントファイル（TTF/OTF）を使います</source>
+        <translation>Uses a font file (TTF/OTF) that is not installed</translation>
     </message>
     <message>
-      <source>太字</source>
-      <translation>Bold</translation>
+        <source>太字</source>
+        <translation>Bold</translation>
     </message>
     <message>
-      <source>斜体</source>
-      <translation>Italic</translation>
+        <source>斜体</source>
+        <translation>Italic</translation>
     </message>
     <message>
-      <source>下線</source>
-      <translation>Underline</translation>
+        <source>下線</source>
+        <translation>Underline</translation>
     </message>
     <message>
-      <source>取り消し線</source>
-      <translation>Strike-out</translation>
+        <source>取り消し線</source>
+        <translation>Strike-out</translation>
     </message>
     <message>
-      <source>文字の大きさ（8～128）</source>
-      <translation>Size of the characters (8 to 128)</translation>
+        <source>文字の大きさ（8～128）</source>
+        <translation>Size of the characters (8 to 128)</translation>
     </message>
     <message>
-      <source>文字の塗り方: 単色か4種類のグラデーション</source>
-      <translation>How the characters are filled: one colour or one of four gradients</translation>
+        <source>文字の塗り方: 単色か4種類のグラデーション</source>
+        <translation>How the characters are filled: one colour or one of four gradients</translation>
     </message>
     <message>
-      <source>文字の基本色。クリックで色を選びます</source>
-      <translation>Base colour of the characters. Click to choose it</translation>
+        <source>文字の基本色。クリックで色を選びます</source>
+        <translation>Base colour of the characters. Click to choose it</translation>
     </message>
     <message>
-      <source>文字のグラデーションの追加色。クリックで色を選びます</source>
-      <translation>Added colour of the characters' gradient. Click to choose it</translation>
+        <source>文字のグラデーションの追加色。クリックで色を選びます</source>
+        <translation>Added colour of the characters&apos; gradient. Click to choose it</translation>
     </message>
     <message>
-      <source>縁取りの色。クリックで色を選びます</source>
-      <translation>Colour of the outline. Click to choose it</translation>
+        <source>縁取りの色。クリックで色を選びます</source>
+        <translation>Colour of the outline. Click to choose it</translation>
     </message>
     <message>
-      <source>縁取りの太さ（0～2ピクセル、0で縁取りなし）</source>
-      <translation>Thickness of the outline (0 to 2 pixels; 0 draws none)</translation>
+        <source>縁取りの太さ（0～2ピクセル、0で縁取りなし）</source>
+        <translation>Thickness of the outline (0 to 2 pixels; 0 draws none)</translation>
     </message>
     <message>
-      <source>この文字を横にずらす量（-16～16ピクセル、正で右）</source>
-      <translation>Moves this character sideways (-16 to 16 pixels; positive is right)</translation>
+        <source>この文字を横にずらす量（-16～16ピクセル、正で右）</source>
+        <translation>Moves this character sideways (-16 to 16 pixels; positive is right)</translation>
     </message>
     <message>
-      <source>この文字を縦にずらす量（-16～16ピクセル、正で下）</source>
-      <translation>Moves this character up or down (-16 to 16 pixels; positive is down)</translation>
+        <source>この文字を縦にずらす量（-16～16ピクセル、正で下）</source>
+        <translation>Moves this character up or down (-16 to 16 pixels; positive is down)</translation>
     </message>
     <message>
-      <source>この文字だけ別の大きさで描きます</source>
-      <translation>Draws this character at a size of its own</translation>
+        <source>この文字だけ別の大きさで描きます</source>
+        <translation>Draws this character at a size of its own</translation>
     </message>
     <message>
-      <source>この文字だけの大きさ（8～64）</source>
-      <translation>Size of this character alone (8 to 64)</translation>
+        <source>この文字だけの大きさ（8～64）</source>
+        <translation>Size of this character alone (8 to 64)</translation>
     </message>
     <message>
-      <source>この文字をセルの中央に置くようにずらします</source>
-      <translation>Moves this character to the middle of its cell</translation>
+        <source>この文字をセルの中央に置くようにずらします</source>
+        <translation>Moves this character to the middle of its cell</translation>
     </message>
     <message>
-      <source>表示例に並べる数字と記号（0123456789- .%/）</source>
-      <translation>Digits and signs of the sample (0123456789- .%/)</translation>
+        <source>表示例に並べる数字と記号（0123456789- .%/）</source>
+        <translation>Digits and signs of the sample (0123456789- .%/)</translation>
     </message>
     <message>
-      <source>表示例の桁揃え: この桁数になるまで前に0を詰めます（0～64、0で詰めない）</source>
-      <translation>Padding of the sample: zeros in front up to this many digits (0 to 64; 0 pads nothing)</translation>
+        <source>表示例の桁揃え: この桁数になるまで前に0を詰めます（0～64、0で詰めない）</source>
+        <translation>Padding of the sample: zeros in front up to this many digits (0 to 64; 0 pads nothing)</translation>
     </message>
     <message>
-      <source>表示例を置くページの色</source>
-      <translation>Colour of the page under the sample</translation>
+        <source>表示例を置くページの色</source>
+        <translation>Colour of the page under the sample</translation>
     </message>
     <message>
-      <source>ページの色を塗らず、セルを透過のまま表示します</source>
-      <translation>Leaves the page unpainted, showing the cells' transparency</translation>
+        <source>ページの色を塗らず、セルを透過のまま表示します</source>
+        <translation>Leaves the page unpainted, showing the cells&apos; transparency</translation>
     </message>
     <message>
-      <source>どの文字もセルからはみ出さない最大のフォントサイズにします</source>
-      <translation>Sets the largest font size at which no character is cut off by its cell</translation>
+        <source>どの文字もセルからはみ出さない最大のフォントサイズにします</source>
+        <translation>Sets the largest font size at which no character is cut off by its cell</translation>
     </message>
     <message>
-      <source>彩度と明度、色相、不透明度を選びます</source>
-      <translation>Chooses saturation and lightness, hue and opacity</translation>
+        <source>彩度と明度、色相、不透明度を選びます</source>
+        <translation>Chooses saturation and lightness, hue and opacity</translation>
     </message>
     <message>
-      <source>色の16進数 AARRGGBB（00000000～FFFFFFFF）</source>
-      <translation>The colour in hexadecimal AARRGGBB (00000000 to FFFFFFFF)</translation>
+        <source>色の16進数 AARRGGBB（00000000～FFFFFFFF）</source>
+        <translation>The colour in hexadecimal AARRGGBB (00000000 to FFFFFFFF)</translation>
     </message>
     <message>
-      <source>選んでいる色</source>
-      <translation>The colour being chosen</translation>
+        <source>選んでいる色</source>
+        <translation>The colour being chosen</translation>
     </message>
     <message>
-      <source>不透明度（0～255、0で透明）</source>
-      <translation>Opacity (0 to 255; 0 is transparent)</translation>
+        <source>不透明度（0～255、0で透明）</source>
+        <translation>Opacity (0 to 255; 0 is transparent)</translation>
     </message>
     <message>
-      <source>赤（0～255）</source>
-      <translation>Red (0 to 255)</translation>
+        <source>赤（0～255）</source>
+        <translation>Red (0 to 255)</translation>
     </message>
     <message>
-      <source>緑（0～255）</source>
-      <translation>Green (0 to 255)</translation>
+        <source>緑（0～255）</source>
+        <translation>Green (0 to 255)</translation>
     </message>
     <message>
-      <source>青（0～255）</source>
-      <translation>Blue (0 to 255)</translation>
+        <source>青（0～255）</source>
+        <translation>Blue (0 to 255)</translation>
     </message>
     <message>
-      <source>名前の付いた色から選びます</source>
-      <translation>Chooses from the named colours</translation>
+        <source>名前の付いた色から選びます</source>
+        <translation>Chooses from the named colours</translation>
     </message>
     <message>
-      <source>色の一覧を出し入れします</source>
-      <translation>Shows or hides the list of colours</translation>
+        <source>色の一覧を出し入れします</source>
+        <translation>Shows or hides the list of colours</translation>
     </message>
     <message>
-      <source>元の色に戻して閉じます（Esc）</source>
-      <translation>Puts the old colour back and closes (Esc)</translation>
+        <source>元の色に戻して閉じます（Esc）</source>
+        <translation>Puts the old colour back and closes (Esc)</translation>
     </message>
     <message>
-      <source>この色に決めて閉じます</source>
-      <translation>Keeps this colour and closes</translation>
+        <source>この色に決めて閉じます</source>
+        <translation>Keeps this colour and closes</translation>
     </message>
     <message>
-      <source>文字の並べ方と書き出すファイルの組み</source>
-      <translation>How the characters are laid out and which files are written</translation>
+        <source>文字の並べ方と書き出すファイルの組み</source>
+        <translation>How the characters are laid out and which files are written</translation>
     </message>
     <message>
-      <source>画像の形式</source>
-      <translation>Image type</translation>
+        <source>画像の形式</source>
+        <translation>Image type</translation>
     </message>
     <message>
-      <source>パレットの色数を制限します</source>
-      <translation>Limits the number of palette colours</translation>
+        <source>パレットの色数を制限します</source>
+        <translation>Limits the number of palette colours</translation>
     </message>
     <message>
-      <source>パレットの色数（2～256）</source>
-      <translation>Number of palette colours (2 to 256)</translation>
+        <source>パレットの色数（2～256）</source>
+        <translation>Number of palette colours (2 to 256)</translation>
     </message>
     <message>
-      <source>透明な部分を合成する下地の色</source>
-      <translation>Colour that transparent parts are laid over</translation>
+        <source>透明な部分を合成する下地の色</source>
+        <translation>Colour that transparent parts are laid over</translation>
     </message>
     <message>
-      <source>書き出す画像の倍率（1～4倍）</source>
-      <translation>Scale of the exported images (1x to 4x)</translation>
+        <source>書き出す画像の倍率（1～4倍）</source>
+        <translation>Scale of the exported images (1x to 4x)</translation>
     </message>
     <message>
-      <source>1文字ずつのファイル名。{c} が文字に置き換わります</source>
-      <translation>File name of each character; {c} becomes the character</translation>
+        <source>1文字ずつのファイル名。{c} が文字に置き換わります</source>
+        <translation>File name of each character; {c} becomes the character</translation>
     </message>
     <message>
-      <source>記号も含めた15文字すべてを書き出します</source>
-      <translation>Writes all 15 characters, signs included</translation>
+        <source>記号も含めた15文字すべてを書き出します</source>
+        <translation>Writes all 15 characters, signs included</translation>
     </message>
     <message>
-      <source>書き出し先のファイルまたはフォルダー</source>
-      <translation>File or folder to write to</translation>
+        <source>書き出し先のファイルまたはフォルダー</source>
+        <translation>File or folder to write to</translation>
     </message>
     <message>
-      <source>書き出し先を選びます</source>
-      <translation>Chooses where to write</translation>
+        <source>書き出し先を選びます</source>
+        <translation>Chooses where to write</translation>
     </message>
     <message>
-      <source>この設定で書き出します</source>
-      <translation>Exports with these choices</translation>
+        <source>この設定で書き出します</source>
+        <translation>Exports with these choices</translation>
     </message>
     <message>
-      <source>書き出さずに閉じます</source>
-      <translation>Closes without exporting</translation>
+        <source>書き出さずに閉じます</source>
+        <translation>Closes without exporting</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>CounterCheck</name>
     <message>
-      <source>カウンタ確認</source>
-      <translation>Counter check</translation>
+        <source>カウンタ確認</source>
+        <translation>Counter check</translation>
     </message>
     <message>
-      <source>表示例</source>
-      <translation>Sample</translation>
+        <source>表示例</source>
+        <translation>Sample</translation>
     </message>
     <message>
-      <source>数字</source>
-      <translation>Number</translation>
+        <source>数字</source>
+        <translation>Number</translation>
     </message>
     <message>
-      <source>桁揃え</source>
-      <translation>Pad</translation>
+        <source>桁揃え</source>
+        <translation>Pad</translation>
     </message>
     <message>
-      <source>ページの色</source>
-      <translation>Page</translation>
+        <source>ページの色</source>
+        <translation>Page</translation>
     </message>
     <message>
-      <source>透過</source>
-      <translation>Clear</translation>
+        <source>透過</source>
+        <translation>Clear</translation>
     </message>
     <message>
-      <source>はみ出し</source>
-      <translation>Clipping</translation>
+        <source>はみ出し</source>
+        <translation>Clipping</translation>
     </message>
     <message>
-      <source>8～128 のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）</source>
-      <translation>Clipped at every size from 8 to 128 (the outline or an offset is too large)</translation>
+        <source>8～128 のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）</source>
+        <translation>Clipped at every size from 8 to 128 (the outline or an offset is too large)</translation>
     </message>
     <message>
-      <source>表示例が大きすぎて表示できません</source>
-      <translation>The sample is too large to show</translation>
+        <source>表示例が大きすぎて表示できません</source>
+        <translation>The sample is too large to show</translation>
     </message>
     <message>
-      <source>※</source>
-      <translation>*</translation>
+        <source>※</source>
+        <translation>*</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Effects</name>
     <message>
-      <source>効果</source>
-      <translation>Effects</translation>
+        <source>効果</source>
+        <translation>Effects</translation>
     </message>
     <message>
-      <source>ドロップシャドウ</source>
-      <translation>Drop shadow</translation>
+        <source>ドロップシャドウ</source>
+        <translation>Drop shadow</translation>
     </message>
     <message>
-      <source>外側の光彩</source>
-      <translation>Outer glow</translation>
+        <source>外側の光彩</source>
+        <translation>Outer glow</translation>
     </message>
     <message>
-      <source>二重の縁取り</source>
-      <translation>Second outline</translation>
+        <source>二重の縁取り</source>
+        <translation>Second outline</translation>
     </message>
     <message>
-      <source>内側の影</source>
-      <translation>Inner shadow</translation>
+        <source>内側の影</source>
+        <translation>Inner shadow</translation>
     </message>
     <message>
-      <source>表示</source>
-      <translation>Show</translation>
+        <source>表示</source>
+        <translation>Show</translation>
     </message>
     <message>
-      <source>色</source>
-      <translation>Colour</translation>
+        <source>色</source>
+        <translation>Colour</translation>
     </message>
     <message>
-      <source>横のずれ</source>
-      <translation>Offset X</translation>
+        <source>横のずれ</source>
+        <translation>Offset X</translation>
     </message>
     <message>
-      <source>縦のずれ</source>
-      <translation>Offset Y</translation>
+        <source>縦のずれ</source>
+        <translation>Offset Y</translation>
     </message>
     <message>
-      <source>ぼかし</source>
-      <translation>Blur</translation>
+        <source>ぼかし</source>
+        <translation>Blur</translation>
     </message>
     <message>
-      <source>広がり</source>
-      <translation>Spread</translation>
+        <source>広がり</source>
+        <translation>Spread</translation>
     </message>
     <message>
-      <source>半径</source>
-      <translation>Radius</translation>
+        <source>半径</source>
+        <translation>Radius</translation>
     </message>
     <message>
-      <source>太さ</source>
-      <translation>Thickness</translation>
+        <source>太さ</source>
+        <translation>Thickness</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
-      <source>その他の形式で書き出し</source>
-      <translation>Export in another form</translation>
+        <source>その他の形式で書き出し</source>
+        <translation>Export in another form</translation>
     </message>
     <message>
-      <source>書き出す形</source>
-      <translation>Layout</translation>
+        <source>書き出す形</source>
+        <translation>Layout</translation>
     </message>
     <message>
-      <source>画像の種類</source>
-      <translation>Image type</translation>
+        <source>画像の種類</source>
+        <translation>Image type</translation>
     </message>
     <message>
-      <source>色数</source>
-      <translation>Colours</translation>
+        <source>色数</source>
+        <translation>Colours</translation>
     </message>
     <message>
-      <source>指定する</source>
-      <translation>Limit</translation>
+        <source>指定する</source>
+        <translation>Limit</translation>
     </message>
     <message>
-      <source>ページの色</source>
-      <translation>Page colour</translation>
+        <source>ページの色</source>
+        <translation>Page colour</translation>
     </message>
     <message>
-      <source>倍率</source>
-      <translation>Scale</translation>
+        <source>倍率</source>
+        <translation>Scale</translation>
     </message>
     <message>
-      <source>倍</source>
-      <translation>x</translation>
+        <source>倍</source>
+        <translation>x</translation>
     </message>
     <message>
-      <source>ファイル名</source>
-      <translation>File names</translation>
+        <source>ファイル名</source>
+        <translation>File names</translation>
     </message>
     <message>
-      <source>{c} と画像の拡張子 ({c} は文字の名前)</source>
-      <translation>{c} and the image extension ({c} is the character name)</translation>
+        <source>{c} と画像の拡張子 ({c} は文字の名前)</source>
+        <translation>{c} and the image extension ({c} is the character name)</translation>
     </message>
     <message>
-      <source>15文字すべて</source>
-      <translation>All 15 characters</translation>
+        <source>15文字すべて</source>
+        <translation>All 15 characters</translation>
     </message>
     <message>
-      <source>保存先ファイル</source>
-      <translation>Save to file</translation>
+        <source>保存先ファイル</source>
+        <translation>Save to file</translation>
     </message>
     <message>
-      <source>保存先フォルダ</source>
-      <translation>Save to folder</translation>
+        <source>保存先フォルダ</source>
+        <translation>Save to folder</translation>
     </message>
     <message>
-      <source>参照…</source>
-      <translation>Browse…</translation>
+        <source>参照…</source>
+        <translation>Browse…</translation>
     </message>
     <message>
-      <source>プレビュー (ページの色の上)</source>
-      <translation>Preview (on the page colour)</translation>
+        <source>プレビュー (ページの色の上)</source>
+        <translation>Preview (on the page colour)</translation>
     </message>
     <message>
-      <source>書き出すファイル: %1</source>
-      <translation>Files written: %1</translation>
+        <source>書き出すファイル: %1</source>
+        <translation>Files written: %1</translation>
     </message>
     <message>
-      <source>、</source>
-      <translation>, </translation>
+        <source>、</source>
+        <translation>, </translation>
     </message>
     <message>
-      <source>書き出し</source>
-      <translation>Export</translation>
+        <source>書き出し</source>
+        <translation>Export</translation>
     </message>
     <message>
-      <source>キャンセル</source>
-      <translation>Cancel</translation>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-      <source>書き出すファイルの保存</source>
-      <translation>Save the exported file</translation>
+        <source>書き出すファイルの保存</source>
+        <translation>Save the exported file</translation>
     </message>
     <message>
-      <source>書き出すフォルダの選択</source>
-      <translation>Choose the export folder</translation>
+        <source>書き出すフォルダの選択</source>
+        <translation>Choose the export folder</translation>
     </message>
     <message>
-      <source>%1ファイル (*%2)</source>
-      <translation>%1 files (*%2)</translation>
+        <source>%1ファイル (*%2)</source>
+        <translation>%1 files (*%2)</translation>
     </message>
     <message>
-      <source>文字ごとのファイル (フォルダ)</source>
-      <translation>A file per character (folder)</translation>
+        <source>文字ごとのファイル (フォルダ)</source>
+        <translation>A file per character (folder)</translation>
     </message>
     <message>
-      <source>10文字の帯 0123456789</source>
-      <translation>10-character strip 0123456789</translation>
+        <source>10文字の帯 0123456789</source>
+        <translation>10-character strip 0123456789</translation>
     </message>
     <message>
-      <source>15文字の帯 (ZelkoN)</source>
-      <translation>15-character strip (ZelkoN)</translation>
+        <source>15文字の帯 (ZelkoN)</source>
+        <translation>15-character strip (ZelkoN)</translation>
     </message>
     <message>
-      <source>12文字の帯 (Zelko2)</source>
-      <translation>12-character strip (Zelko2)</translation>
+        <source>12文字の帯 (Zelko2)</source>
+        <translation>12-character strip (Zelko2)</translation>
     </message>
     <message>
-      <source>ウェブページ一式 (フォルダ)</source>
-      <translation>Web page kit (folder)</translation>
+        <source>ウェブページ一式 (フォルダ)</source>
+        <translation>Web page kit (folder)</translation>
     </message>
     <message>
-      <source>ゲームエンジン用一式 (フォルダ)</source>
-      <translation>Game engine kit (folder)</translation>
+        <source>ゲームエンジン用一式 (フォルダ)</source>
+        <translation>Game engine kit (folder)</translation>
     </message>
     <message>
-      <source>両端の画像</source>
-      <translation>End caps</translation>
+        <source>両端の画像</source>
+        <translation>End caps</translation>
     </message>
     <message>
-      <source>暗いページ用</source>
-      <translation>For dark pages</translation>
+        <source>暗いページ用</source>
+        <translation>For dark pages</translation>
     </message>
     <message>
-      <source>暗い色のデザインの設定ファイル (空なら作らない)</source>
-      <translation>Settings file of a dark design (none if empty)</translation>
+        <source>暗い色のデザインの設定ファイル (空なら作らない)</source>
+        <translation>Settings file of a dark design (none if empty)</translation>
     </message>
     <message>
-      <source>暗い色のデザインを開く</source>
-      <translation>Open the dark design</translation>
+        <source>暗い色のデザインを開く</source>
+        <translation>Open the dark design</translation>
     </message>
     <message>
-      <source>設定ファイル (*.TLM_Setting)</source>
-      <translation>Settings files (*.TLM_Setting)</translation>
+        <source>設定ファイル (*.TLM_Setting)</source>
+        <translation>Settings files (*.TLM_Setting)</translation>
     </message>
     <message>
-      <source>%1 を読み込めません</source>
-      <translation>Cannot read %1</translation>
+        <source>%1 を読み込めません</source>
+        <translation>Cannot read %1</translation>
     </message>
     <message>
-      <source>カウンターのテーマ (フォルダ)</source>
-      <translation>Counter theme (folder)</translation>
+        <source>カウンターのテーマ (フォルダ)</source>
+        <translation>Counter theme (folder)</translation>
     </message>
     <message>
-      <source>PNG (フルカラー・透明度あり)</source>
-      <translation>PNG (full colour with alpha)</translation>
+        <source>PNG (フルカラー・透明度あり)</source>
+        <translation>PNG (full colour with alpha)</translation>
     </message>
     <message>
-      <source>PNG (256色以下のパレット)</source>
-      <translation>PNG (palette, 256 colours or fewer)</translation>
+        <source>PNG (256色以下のパレット)</source>
+        <translation>PNG (palette, 256 colours or fewer)</translation>
     </message>
     <message>
-      <source>GIF (透明色1色)</source>
-      <translation>GIF (one transparent colour)</translation>
+        <source>GIF (透明色1色)</source>
+        <translation>GIF (one transparent colour)</translation>
     </message>
     <message>
-      <source>BMP (ページの色の上)</source>
-      <translation>BMP (on the page colour)</translation>
+        <source>BMP (ページの色の上)</source>
+        <translation>BMP (on the page colour)</translation>
     </message>
     <message>
-      <source>WebP (可逆圧縮・透明度あり)</source>
-      <translation>WebP (lossless with alpha)</translation>
+        <source>WebP (可逆圧縮・透明度あり)</source>
+        <translation>WebP (lossless with alpha)</translation>
     </message>
     <message>
-      <source>アニメーション</source>
-      <translation>Animation</translation>
+        <source>アニメーション</source>
+        <translation>Animation</translation>
     </message>
     <message>
-      <source>アニメーションで書き出す</source>
-      <translation>Export animated</translation>
+        <source>アニメーションで書き出す</source>
+        <translation>Export animated</translation>
     </message>
     <message>
-      <source>動き</source>
-      <translation>Motion</translation>
+        <source>動き</source>
+        <translation>Motion</translation>
     </message>
     <message>
-      <source>コマ数</source>
-      <translation>Frames</translation>
+        <source>コマ数</source>
+        <translation>Frames</translation>
     </message>
     <message>
-      <source>表示時間</source>
-      <translation>Frame time</translation>
+        <source>表示時間</source>
+        <translation>Frame time</translation>
     </message>
     <message>
-      <source> ms</source>
-      <translation> ms</translation>
+        <source> ms</source>
+        <translation> ms</translation>
     </message>
     <message>
-      <source>繰り返し</source>
-      <translation>Loop</translation>
+        <source>繰り返し</source>
+        <translation>Loop</translation>
     </message>
     <message>
-      <source>ずっと</source>
-      <translation>forever</translation>
+        <source>ずっと</source>
+        <translation>forever</translation>
     </message>
     <message>
-      <source> 回</source>
-      <translation> times</translation>
+        <source> 回</source>
+        <translation> times</translation>
     </message>
     <message>
-      <source>アニメーションにできるのは文字ごとのファイル、カウンターのテーマ、10文字と15文字の帯です</source>
-      <translation>Only files per character, counter themes and the 10- and 15-character strips can be animated</translation>
+        <source>アニメーションにできるのは文字ごとのファイル、カウンターのテーマ、10文字と15文字の帯です</source>
+        <translation>Only files per character, counter themes and the 10- and 15-character strips can be animated</translation>
     </message>
     <message>
-      <source>アニメーションは GIF か WebP で書き出します</source>
-      <translation>Animations are written as GIF or WebP</translation>
+        <source>アニメーションは GIF か WebP で書き出します</source>
+        <translation>Animations are written as GIF or WebP</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ExportMessages</name>
     <message>
-      <source>カウンター画像の元になる画像がまだ描画されていません。</source>
-      <translation>The images the counter image is made from have not been drawn yet.</translation>
+        <source>カウンター画像の元になる画像がまだ描画されていません。</source>
+        <translation>The images the counter image is made from have not been drawn yet.</translation>
     </message>
     <message>
-      <source>ファイル名のパターンに {c} がありません: %1</source>
-      <translation>The file name pattern has no {c}: %1</translation>
+        <source>ファイル名のパターンに {c} がありません: %1</source>
+        <translation>The file name pattern has no {c}: %1</translation>
     </message>
     <message>
-      <source>ファイル名のパターンに / や .. は使えません: %1</source>
-      <translation>The file name pattern cannot contain / or ..: %1</translation>
+        <source>ファイル名のパターンに / や .. は使えません: %1</source>
+        <translation>The file name pattern cannot contain / or ..: %1</translation>
     </message>
     <message>
-      <source>ファイル名のパターンに改行などの制御文字は使えません: %1</source>
-      <translation>The file name pattern cannot contain a line break or another control character: %1</translation>
+        <source>ファイル名のパターンに改行などの制御文字は使えません: %1</source>
+        <translation>The file name pattern cannot contain a line break or another control character: %1</translation>
     </message>
     <message>
-      <source>%1 は %2 の形式では書き出せません</source>
-      <translation>%1 cannot be exported as %2</translation>
+        <source>%1 は %2 の形式では書き出せません</source>
+        <translation>%1 cannot be exported as %2</translation>
     </message>
     <message>
-      <source>倍率は %1 から %2 までです: %3</source>
-      <translation>The scale goes from %1 to %2: %3</translation>
+        <source>倍率は %1 から %2 までです: %3</source>
+        <translation>The scale goes from %1 to %2: %3</translation>
     </message>
     <message>
-      <source>色数は %1 から %2 までです: %3</source>
-      <translation>The number of colours goes from %1 to %2: %3</translation>
+        <source>色数は %1 から %2 までです: %3</source>
+        <translation>The number of colours goes from %1 to %2: %3</translation>
     </message>
     <message>
-      <source>このファイル名は使えません</source>
-      <translation>this file name cannot be used</translation>
+        <source>このファイル名は使えません</source>
+        <translation>this file name cannot be used</translation>
     </message>
     <message>
-      <source>同じ名前のファイルが二つあります</source>
-      <translation>two files have the same name</translation>
+        <source>同じ名前のファイルが二つあります</source>
+        <translation>two files have the same name</translation>
     </message>
     <message>
-      <source>GIF 画像を作れませんでした（%1）</source>
-      <translation>Could not make the GIF image (%1)</translation>
+        <source>GIF 画像を作れませんでした（%1）</source>
+        <translation>Could not make the GIF image (%1)</translation>
     </message>
     <message>
-      <source>%1 は明暗の組では書き出せません</source>
-      <translation>%1 cannot be exported as a light and dark pair</translation>
+        <source>%1 は明暗の組では書き出せません</source>
+        <translation>%1 cannot be exported as a light and dark pair</translation>
     </message>
     <message>
-      <source>暗い色のデザインは1桁の幅と高さを同じにしてください</source>
-      <translation>The dark design needs the same cell width and height</translation>
+        <source>暗い色のデザインは1桁の幅と高さを同じにしてください</source>
+        <translation>The dark design needs the same cell width and height</translation>
     </message>
     <message>
-      <source>WebP 画像を作れませんでした（libwebp エラー %1）</source>
-      <translation>Could not make the WebP image (libwebp error %1)</translation>
+        <source>WebP 画像を作れませんでした（libwebp エラー %1）</source>
+        <translation>Could not make the WebP image (libwebp error %1)</translation>
     </message>
     <message>
-      <source>画像の色を減らせませんでした（libimagequant エラー %1）</source>
-      <translation>Could not reduce the colours of the image (libimagequant error %1)</translation>
+        <source>画像の色を減らせませんでした（libimagequant エラー %1）</source>
+        <translation>Could not reduce the colours of the image (libimagequant error %1)</translation>
     </message>
-  </context>
-  <context>
+    <message>
+        <source>WebP 画像を作れませんでした（%1）</source>
+        <translation>Could not make the WebP image (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
-      <source>%1 に書き込めません</source>
-      <translation>Cannot write to %1</translation>
+        <source>%1 に書き込めません</source>
+        <translation>Cannot write to %1</translation>
     </message>
     <message>
-      <source>%1 に書き込めません（%2）</source>
-      <translation>Cannot write to %1 (%2)</translation>
+        <source>%1 に書き込めません（%2）</source>
+        <translation>Cannot write to %1 (%2)</translation>
     </message>
     <message>
-      <source>ビットマップの保存に失敗しました。</source>
-      <translation>Saving the bitmap failed.</translation>
+        <source>ビットマップの保存に失敗しました。</source>
+        <translation>Saving the bitmap failed.</translation>
     </message>
     <message>
-      <source>ビットマップの保存に失敗しました。（%1）</source>
-      <translation>Saving the bitmap failed. (%1)</translation>
+        <source>ビットマップの保存に失敗しました。（%1）</source>
+        <translation>Saving the bitmap failed. (%1)</translation>
     </message>
     <message>
-      <source>メモリが足りないため画像を作れません（%1 × %2 ピクセル）</source>
-      <translation>Not enough memory to make the image (%1 × %2 pixels)</translation>
+        <source>メモリが足りないため画像を作れません（%1 × %2 ピクセル）</source>
+        <translation>Not enough memory to make the image (%1 × %2 pixels)</translation>
     </message>
     <message>
-      <source>ディスクがいっぱいです</source>
-      <translation>the disk is full</translation>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
     </message>
     <message>
-      <source>ディスク使用量の上限に達しています</source>
-      <translation>the disk quota is used up</translation>
+        <source>ディスク使用量の上限に達しています</source>
+        <translation>the disk quota is used up</translation>
     </message>
     <message>
-      <source>書き込む権限がありません</source>
-      <translation>no permission to write</translation>
+        <source>書き込む権限がありません</source>
+        <translation>no permission to write</translation>
     </message>
     <message>
-      <source>フォルダーがありません</source>
-      <translation>the folder does not exist</translation>
+        <source>フォルダーがありません</source>
+        <translation>the folder does not exist</translation>
     </message>
     <message>
-      <source>途中にフォルダーでないファイルがあります</source>
-      <translation>a part of the path is a file, not a folder</translation>
+        <source>途中にフォルダーでないファイルがあります</source>
+        <translation>a part of the path is a file, not a folder</translation>
     </message>
     <message>
-      <source>同じ名前のフォルダーがあります</source>
-      <translation>a folder has the same name</translation>
+        <source>同じ名前のフォルダーがあります</source>
+        <translation>a folder has the same name</translation>
     </message>
     <message>
-      <source>読み取り専用の場所です</source>
-      <translation>the place is read-only</translation>
+        <source>読み取り専用の場所です</source>
+        <translation>the place is read-only</translation>
     </message>
     <message>
-      <source>ファイル名が長すぎます</source>
-      <translation>the file name is too long</translation>
+        <source>ファイル名が長すぎます</source>
+        <translation>the file name is too long</translation>
     </message>
     <message>
-      <source>リンクが循環しています</source>
-      <translation>the links form a loop</translation>
+        <source>リンクが循環しています</source>
+        <translation>the links form a loop</translation>
     </message>
     <message>
-      <source>ファイルサイズの上限を超えます</source>
-      <translation>it exceeds the file size limit</translation>
+        <source>ファイルサイズの上限を超えます</source>
+        <translation>it exceeds the file size limit</translation>
     </message>
     <message>
-      <source>入出力エラーが起きました</source>
-      <translation>an input/output error occurred</translation>
+        <source>入出力エラーが起きました</source>
+        <translation>an input/output error occurred</translation>
     </message>
     <message>
-      <source>開いているファイルが多すぎます</source>
-      <translation>too many files are open</translation>
+        <source>開いているファイルが多すぎます</source>
+        <translation>too many files are open</translation>
     </message>
     <message>
-      <source>メモリが足りません</source>
-      <translation>not enough memory</translation>
+        <source>メモリが足りません</source>
+        <translation>not enough memory</translation>
     </message>
     <message>
-      <source>ファイルが使用中です</source>
-      <translation>the file is in use</translation>
+        <source>ファイルが使用中です</source>
+        <translation>the file is in use</translation>
     </message>
     <message>
-      <source>共有フォルダーにある他のユーザーのシンボリックリンクなので、たどりません</source>
-      <translation>it is another user's symbolic link in a shared folder, which is not followed</translation>
+        <source>共有フォルダーにある他のユーザーのシンボリックリンクなので、たどりません</source>
+        <translation>it is another user&apos;s symbolic link in a shared folder, which is not followed</translation>
     </message>
     <message>
-      <source>保存すると設定ファイルとして大きすぎます。%1 MB、%2 行まで</source>
-      <translation>saved, it would be too large for a settings file; at most %1 MB and %2 lines</translation>
+        <source>保存すると設定ファイルとして大きすぎます。%1 MB、%2 行まで</source>
+        <translation>saved, it would be too large for a settings file; at most %1 MB and %2 lines</translation>
     </message>
     <message>
-      <source>ファイルを作れません</source>
-      <translation>cannot create the file</translation>
+        <source>ファイルを作れません</source>
+        <translation>cannot create the file</translation>
     </message>
     <message>
-      <source>書き込みに失敗しました</source>
-      <translation>writing failed</translation>
+        <source>書き込みに失敗しました</source>
+        <translation>writing failed</translation>
     </message>
     <message>
-      <source>ファイルを置き換えられません</source>
-      <translation>cannot replace the file</translation>
+        <source>ファイルを置き換えられません</source>
+        <translation>cannot replace the file</translation>
     </message>
     <message>
-      <source>%1 を読み込めません（%2）</source>
-      <translation>Cannot read %1 (%2)</translation>
+        <source>%1 を読み込めません（%2）</source>
+        <translation>Cannot read %1 (%2)</translation>
     </message>
     <message>
-      <source>書き込み禁止のファイルです</source>
-      <translation>the file is write-protected</translation>
+        <source>書き込み禁止のファイルです</source>
+        <translation>the file is write-protected</translation>
     </message>
     <message>
-      <source>ファイルがありません</source>
-      <translation>the file does not exist</translation>
+        <source>ファイルがありません</source>
+        <translation>the file does not exist</translation>
     </message>
     <message>
-      <source>読み込む権限がありません</source>
-      <translation>no permission to read it</translation>
+        <source>読み込む権限がありません</source>
+        <translation>no permission to read it</translation>
     </message>
     <message>
-      <source>システムエラー %1</source>
-      <translation>system error %1</translation>
+        <source>システムエラー %1</source>
+        <translation>system error %1</translation>
     </message>
     <message>
-      <source>読み込みに失敗しました</source>
-      <translation>reading failed</translation>
+        <source>読み込みに失敗しました</source>
+        <translation>reading failed</translation>
     </message>
     <message>
-      <source>フォントファイルのパス %1 に改行などの制御文字か UTF-8 でないバイトがあります</source>
-      <translation>the font file path %1 holds a line break or another control character, or bytes that are not UTF-8</translation>
+        <source>フォントファイルのパス %1 に改行などの制御文字か UTF-8 でないバイトがあります</source>
+        <translation>the font file path %1 holds a line break or another control character, or bytes that are not UTF-8</translation>
     </message>
     <message>
-      <source>%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）</source>
-      <translation>%1 is too large for a settings file (at most %2 MB and %3 lines)</translation>
+        <source>%1 は設定ファイルとしては大きすぎます（%2 MB、%3 行まで）</source>
+        <translation>%1 is too large for a settings file (at most %2 MB and %3 lines)</translation>
     </message>
-  </context>
-  <context>
+    <message>
+        <source>フォントファイルのパス「%1」の先頭か末尾に空白があります</source>
+        <translation>The font file path “%1” begins or ends with a space</translation>
+    </message>
+</context>
+<context>
     <name>FillMessages</name>
     <message>
-      <source>画像ファイル %1 を読み込めません（%2）。代わりに基本色で塗ります。</source>
-      <translation>Cannot read the image file %1 (%2). The base colour is used instead.</translation>
+        <source>画像ファイル %1 を読み込めません（%2）。代わりに基本色で塗ります。</source>
+        <translation>Cannot read the image file %1 (%2). The base colour is used instead.</translation>
     </message>
     <message>
-      <source>ファイルがありません</source>
-      <translation>the file does not exist</translation>
+        <source>ファイルがありません</source>
+        <translation>the file does not exist</translation>
     </message>
     <message>
-      <source>画像が選ばれていません</source>
-      <translation>no image is chosen</translation>
+        <source>画像が選ばれていません</source>
+        <translation>no image is chosen</translation>
     </message>
     <message>
-      <source>画像が大きすぎます（%1 × %2 ピクセル）</source>
-      <translation>the image is too large (%1 × %2 pixels)</translation>
+        <source>画像が大きすぎます（%1 × %2 ピクセル）</source>
+        <translation>the image is too large (%1 × %2 pixels)</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>FillMode</name>
     <message>
-      <source>基本色単色</source>
-      <translation>Solid</translation>
+        <source>基本色単色</source>
+        <translation>Solid</translation>
     </message>
     <message>
-      <source>グラデーション１</source>
-      <translation>Gradient 1</translation>
+        <source>グラデーション１</source>
+        <translation>Gradient 1</translation>
     </message>
     <message>
-      <source>グラデーション２</source>
-      <translation>Gradient 2</translation>
+        <source>グラデーション２</source>
+        <translation>Gradient 2</translation>
     </message>
     <message>
-      <source>グラデーション３</source>
-      <translation>Gradient 3</translation>
+        <source>グラデーション３</source>
+        <translation>Gradient 3</translation>
     </message>
     <message>
-      <source>グラデーション４</source>
-      <translation>Gradient 4</translation>
+        <source>グラデーション４</source>
+        <translation>Gradient 4</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>FillTexts</name>
     <message>
-      <source>多色グラデーション</source>
-      <translation>Multi-stop</translation>
+        <source>多色グラデーション</source>
+        <translation>Multi-stop</translation>
     </message>
     <message>
-      <source>画像</source>
-      <translation>Image</translation>
+        <source>画像</source>
+        <translation>Image</translation>
     </message>
     <message>
-      <source>編集…</source>
-      <translation>Edit…</translation>
+        <source>編集…</source>
+        <translation>Edit…</translation>
     </message>
     <message>
-      <source>決定</source>
-      <translation>OK</translation>
+        <source>決定</source>
+        <translation>OK</translation>
     </message>
     <message>
-      <source>キャンセル</source>
-      <translation>Cancel</translation>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-      <source>形</source>
-      <translation>Shape</translation>
+        <source>形</source>
+        <translation>Shape</translation>
     </message>
     <message>
-      <source>直線</source>
-      <translation>Linear</translation>
+        <source>直線</source>
+        <translation>Linear</translation>
     </message>
     <message>
-      <source>円形</source>
-      <translation>Radial</translation>
+        <source>円形</source>
+        <translation>Radial</translation>
     </message>
     <message>
-      <source>角度</source>
-      <translation>Angle</translation>
+        <source>角度</source>
+        <translation>Angle</translation>
     </message>
     <message>
-      <source>中心 X (%)</source>
-      <translation>Centre X (%)</translation>
+        <source>中心 X (%)</source>
+        <translation>Centre X (%)</translation>
     </message>
     <message>
-      <source>中心 Y (%)</source>
-      <translation>Centre Y (%)</translation>
+        <source>中心 Y (%)</source>
+        <translation>Centre Y (%)</translation>
     </message>
     <message>
-      <source>半径 (%)</source>
-      <translation>Radius (%)</translation>
+        <source>半径 (%)</source>
+        <translation>Radius (%)</translation>
     </message>
     <message>
-      <source>色</source>
-      <translation>Colour</translation>
+        <source>色</source>
+        <translation>Colour</translation>
     </message>
     <message>
-      <source>プリセット</source>
-      <translation>Presets</translation>
+        <source>プリセット</source>
+        <translation>Presets</translation>
     </message>
     <message>
-      <source>クリックで追加、下へドラッグまたは Delete で削除</source>
-      <translation>Click to add; drag down or press Delete to remove</translation>
+        <source>クリックで追加、下へドラッグまたは Delete で削除</source>
+        <translation>Click to add; drag down or press Delete to remove</translation>
     </message>
     <message>
-      <source>画像ファイル</source>
-      <translation>Image file</translation>
+        <source>画像ファイル</source>
+        <translation>Image file</translation>
     </message>
     <message>
-      <source>参照…</source>
-      <translation>Browse…</translation>
+        <source>参照…</source>
+        <translation>Browse…</translation>
     </message>
     <message>
-      <source>引き伸ばす</source>
-      <translation>Stretch</translation>
+        <source>引き伸ばす</source>
+        <translation>Stretch</translation>
     </message>
     <message>
-      <source>並べる（100%）</source>
-      <translation>Tile (100%)</translation>
+        <source>並べる（100%）</source>
+        <translation>Tile (100%)</translation>
     </message>
     <message>
-      <source>画像 (*.png *.jpg *.jpeg)</source>
-      <translation>Images (*.png *.jpg *.jpeg)</translation>
+        <source>画像 (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
-      <source>ゴールド</source>
-      <translation>Gold</translation>
+        <source>ゴールド</source>
+        <translation>Gold</translation>
     </message>
     <message>
-      <source>シルバー</source>
-      <translation>Silver</translation>
+        <source>シルバー</source>
+        <translation>Silver</translation>
     </message>
     <message>
-      <source>夕焼け</source>
-      <translation>Sunset</translation>
+        <source>夕焼け</source>
+        <translation>Sunset</translation>
     </message>
     <message>
-      <source>ネオン</source>
-      <translation>Neon</translation>
+        <source>ネオン</source>
+        <translation>Neon</translation>
     </message>
     <message>
-      <source>空</source>
-      <translation>Sky</translation>
+        <source>空</source>
+        <translation>Sky</translation>
     </message>
     <message>
-      <source>炎</source>
-      <translation>Fire</translation>
+        <source>炎</source>
+        <translation>Fire</translation>
     </message>
     <message>
-      <source>クローム</source>
-      <translation>Chrome</translation>
+        <source>クローム</source>
+        <translation>Chrome</translation>
     </message>
     <message>
-      <source>ギャラリーから選ぶ…</source>
-      <translation>Choose from Gallery…</translation>
+        <source>ギャラリーから選ぶ…</source>
+        <translation>Choose from Gallery…</translation>
     </message>
     <message>
-      <source>ギャラリー</source>
-      <translation>Gallery</translation>
+        <source>ギャラリー</source>
+        <translation>Gallery</translation>
     </message>
     <message>
-      <source>用意されたデザイン</source>
-      <translation>Built-in designs</translation>
+        <source>用意されたデザイン</source>
+        <translation>Built-in designs</translation>
     </message>
     <message>
-      <source>自分のデザイン</source>
-      <translation>My designs</translation>
+        <source>自分のデザイン</source>
+        <translation>My designs</translation>
     </message>
     <message>
-      <source>現在のデザインをギャラリーに保存</source>
-      <translation>Save Current Design to Gallery</translation>
+        <source>現在のデザインをギャラリーに保存</source>
+        <translation>Save Current Design to Gallery</translation>
     </message>
     <message>
-      <source>デザインの名前:</source>
-      <translation>Design name:</translation>
+        <source>デザインの名前:</source>
+        <translation>Design name:</translation>
     </message>
     <message>
-      <source>選ぶ</source>
-      <translation>Choose</translation>
+        <source>選ぶ</source>
+        <translation>Choose</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>FontFileMessages</name>
     <message>
-      <source>フォントファイル %1 を使えません（%2）</source>
-      <translation>Cannot use the font file %1 (%2)</translation>
+        <source>フォントファイル %1 を使えません（%2）</source>
+        <translation>Cannot use the font file %1 (%2)</translation>
     </message>
     <message>
-      <source>ファイルがありません</source>
-      <translation>the file does not exist</translation>
+        <source>ファイルではありません</source>
+        <translation>it is not a file</translation>
     </message>
     <message>
-      <source>ファイルではありません</source>
-      <translation>it is not a file</translation>
+        <source>%1 MB を超えています</source>
+        <translation>it is larger than %1 MB</translation>
     </message>
     <message>
-      <source>%1 MB を超えています</source>
-      <translation>it is larger than %1 MB</translation>
+        <source>アウトラインフォントとして読めません</source>
+        <translation>it cannot be read as an outline font</translation>
     </message>
     <message>
-      <source>読み込めません</source>
-      <translation>it cannot be read</translation>
+        <source>%1。フォント名 %2 で描きます。</source>
+        <translation>%1. Drawing with the font name %2.</translation>
     </message>
-    <message>
-      <source>アウトラインフォントとして読めません</source>
-      <translation>it cannot be read as an outline font</translation>
-    </message>
-    <message>
-      <source>%1。フォント名 %2 で描きます。</source>
-      <translation>%1. Drawing with the font name %2.</translation>
-    </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>Gallery</name>
     <message>
-      <source>LED 7セグメント</source>
-      <translation>LED seven-segment</translation>
+        <source>LED 7セグメント</source>
+        <translation>LED seven-segment</translation>
     </message>
     <message>
-      <source>液晶表示</source>
-      <translation>LCD</translation>
+        <source>液晶表示</source>
+        <translation>LCD</translation>
     </message>
     <message>
-      <source>14セグメント</source>
-      <translation>Fourteen-segment</translation>
+        <source>14セグメント</source>
+        <translation>Fourteen-segment</translation>
     </message>
     <message>
-      <source>オドメーター</source>
-      <translation>Odometer</translation>
+        <source>オドメーター</source>
+        <translation>Odometer</translation>
     </message>
     <message>
-      <source>ネオン</source>
-      <translation>Neon</translation>
+        <source>ネオン</source>
+        <translation>Neon</translation>
     </message>
     <message>
-      <source>黒板</source>
-      <translation>Chalkboard</translation>
+        <source>黒板</source>
+        <translation>Chalkboard</translation>
     </message>
     <message>
-      <source>ゴールド</source>
-      <translation>Gold</translation>
+        <source>ゴールド</source>
+        <translation>Gold</translation>
     </message>
     <message>
-      <source>クローム</source>
-      <translation>Chrome</translation>
+        <source>クローム</source>
+        <translation>Chrome</translation>
     </message>
     <message>
-      <source>レトロドット</source>
-      <translation>Retro pixel</translation>
+        <source>レトロドット</source>
+        <translation>Retro pixel</translation>
     </message>
     <message>
-      <source>コミック</source>
-      <translation>Comic</translation>
+        <source>コミック</source>
+        <translation>Comic</translation>
     </message>
     <message>
-      <source>ミニマル</source>
-      <translation>Minimal</translation>
+        <source>ミニマル</source>
+        <translation>Minimal</translation>
     </message>
     <message>
-      <source>手書き</source>
-      <translation>Handwriting</translation>
+        <source>手書き</source>
+        <translation>Handwriting</translation>
     </message>
     <message>
-      <source>夕焼け</source>
-      <translation>Sunset</translation>
+        <source>夕焼け</source>
+        <translation>Sunset</translation>
     </message>
     <message>
-      <source>木目</source>
-      <translation>Wood</translation>
+        <source>木目</source>
+        <translation>Wood</translation>
     </message>
     <message>
-      <source>%1 を読み込めません</source>
-      <translation>Cannot read %1</translation>
+        <source>%1 を読み込めません</source>
+        <translation>Cannot read %1</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ImageBaseSettingTexts</name>
     <message>
-      <source>画像基本設定</source>
-      <translation>Image basics</translation>
+        <source>画像基本設定</source>
+        <translation>Image basics</translation>
     </message>
     <message>
-      <source>1桁分の画像サイズ</source>
-      <translation>Image size of one digit</translation>
+        <source>1桁分の画像サイズ</source>
+        <translation>Image size of one digit</translation>
     </message>
     <message>
-      <source>1桁の幅</source>
-      <translation>Width</translation>
+        <source>1桁の幅</source>
+        <translation>Width</translation>
     </message>
     <message>
-      <source>1桁の高さ</source>
-      <translation>Height</translation>
+        <source>1桁の高さ</source>
+        <translation>Height</translation>
     </message>
     <message>
-      <source>画像背景色</source>
-      <translation>Background</translation>
+        <source>画像背景色</source>
+        <translation>Background</translation>
     </message>
     <message>
-      <source>基本色</source>
-      <translation>Base</translation>
+        <source>基本色</source>
+        <translation>Base</translation>
     </message>
     <message>
-      <source>追加色</source>
-      <translation>Extra</translation>
+        <source>追加色</source>
+        <translation>Extra</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>ImageFontSettingTexts</name>
     <message>
-      <source>フォント設定</source>
-      <translation>Font</translation>
+        <source>フォント設定</source>
+        <translation>Font</translation>
     </message>
     <message>
-      <source>現在のフォント：</source>
-      <translation>Current font: </translation>
+        <source>現在のフォント：</source>
+        <translation>Current font: </translation>
     </message>
     <message>
-      <source>フォント選択</source>
-      <translation>Font choice</translation>
+        <source>フォント選択</source>
+        <translation>Font choice</translation>
     </message>
     <message>
-      <source>ファイルから…</source>
-      <translation>From file…</translation>
+        <source>ファイルから…</source>
+        <translation>From file…</translation>
     </message>
     <message>
-      <source>フォントファイルを開く</source>
-      <translation>Open a font file</translation>
+        <source>フォントファイルを開く</source>
+        <translation>Open a font file</translation>
     </message>
     <message>
-      <source>フォントファイル (*.ttf *.otf *.ttc *.otc)</source>
-      <translation>Font files (*.ttf *.otf *.ttc *.otc)</translation>
+        <source>フォントファイル (*.ttf *.otf *.ttc *.otc)</source>
+        <translation>Font files (*.ttf *.otf *.ttc *.otc)</translation>
     </message>
     <message>
-      <source>%1（ファイル %2）</source>
-      <translation>%1 (file %2)</translation>
+        <source>%1（ファイル %2）</source>
+        <translation>%1 (file %2)</translation>
     </message>
     <message>
-      <source>フォントスタイル</source>
-      <translation>Font style</translation>
+        <source>フォントスタイル</source>
+        <translation>Font style</translation>
     </message>
     <message>
-      <source>太字</source>
-      <translation>Bold</translation>
+        <source>太字</source>
+        <translation>Bold</translation>
     </message>
     <message>
-      <source>斜体</source>
-      <translation>Italic</translation>
+        <source>斜体</source>
+        <translation>Italic</translation>
     </message>
     <message>
-      <source>下線</source>
-      <translation>Underline</translation>
+        <source>下線</source>
+        <translation>Underline</translation>
     </message>
     <message>
-      <source>取り消し線</source>
-      <translation>Strike out</translation>
+        <source>取り消し線</source>
+        <translation>Strike out</translation>
     </message>
     <message>
-      <source>フォントサイズ</source>
-      <translation>Font size</translation>
+        <source>フォントサイズ</source>
+        <translation>Font size</translation>
     </message>
     <message>
-      <source>フォント色</source>
-      <translation>Font colour</translation>
+        <source>フォント色</source>
+        <translation>Font colour</translation>
     </message>
     <message>
-      <source>基本色</source>
-      <translation>Base</translation>
+        <source>基本色</source>
+        <translation>Base</translation>
     </message>
     <message>
-      <source>追加色</source>
-      <translation>Extra</translation>
+        <source>追加色</source>
+        <translation>Extra</translation>
     </message>
     <message>
-      <source>輪郭線</source>
-      <translation>Outline</translation>
+        <source>輪郭線</source>
+        <translation>Outline</translation>
     </message>
     <message>
-      <source>輪郭色</source>
-      <translation>Colour</translation>
+        <source>輪郭色</source>
+        <translation>Colour</translation>
     </message>
     <message>
-      <source>太さ</source>
-      <translation>Width</translation>
+        <source>太さ</source>
+        <translation>Width</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>IndividualSettingTexts</name>
     <message>
-      <source>位置調整</source>
-      <translation>Position</translation>
+        <source>位置調整</source>
+        <translation>Position</translation>
     </message>
     <message>
-      <source>X位置</source>
-      <translation>X</translation>
+        <source>X位置</source>
+        <translation>X</translation>
     </message>
     <message>
-      <source>Y位置</source>
-      <translation>Y</translation>
+        <source>Y位置</source>
+        <translation>Y</translation>
     </message>
     <message>
-      <source>フォントサイズ</source>
-      <translation>Font size</translation>
+        <source>フォントサイズ</source>
+        <translation>Font size</translation>
     </message>
     <message>
-      <source>個別に設定する</source>
-      <translation>Own size</translation>
+        <source>個別に設定する</source>
+        <translation>Own size</translation>
     </message>
     <message>
-      <source>サイズ</source>
-      <translation>Size</translation>
+        <source>サイズ</source>
+        <translation>Size</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>InspectTexts</name>
     <message>
-      <source>はみ出しはありません</source>
-      <translation>Nothing is clipped</translation>
+        <source>はみ出しはありません</source>
+        <translation>Nothing is clipped</translation>
     </message>
     <message>
-      <source>、</source>
-      <translation>, </translation>
+        <source>、</source>
+        <translation>, </translation>
     </message>
     <message>
-      <source>左</source>
-      <translation>left</translation>
+        <source>左</source>
+        <translation>left</translation>
     </message>
     <message>
-      <source>右</source>
-      <translation>right</translation>
+        <source>右</source>
+        <translation>right</translation>
     </message>
     <message>
-      <source>上</source>
-      <translation>top</translation>
+        <source>上</source>
+        <translation>top</translation>
     </message>
     <message>
-      <source>下</source>
-      <translation>bottom</translation>
+        <source>下</source>
+        <translation>bottom</translation>
     </message>
     <message>
-      <source>使える文字は 0123456789- .%/ だけです</source>
-      <translation>Only 0123456789- .%/ can be used</translation>
+        <source>使える文字は 0123456789- .%/ だけです</source>
+        <translation>Only 0123456789- .%/ can be used</translation>
     </message>
     <message>
-      <source>フォントサイズを合わせる</source>
-      <translation>Fit font size</translation>
+        <source>フォントサイズを合わせる</source>
+        <translation>Fit font size</translation>
     </message>
     <message>
-      <source>中央に揃える</source>
-      <translation>Centre</translation>
+        <source>中央に揃える</source>
+        <translation>Centre</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-      <source>設定の保存</source>
-      <translation>Save settings</translation>
+        <source>設定の保存</source>
+        <translation>Save settings</translation>
     </message>
     <message>
-      <source>設定の読み込み</source>
-      <translation>Load settings</translation>
+        <source>設定の読み込み</source>
+        <translation>Load settings</translation>
     </message>
     <message>
-      <source>設定ファイル (*.TLM_Setting)</source>
-      <translation>Settings files (*.TLM_Setting)</translation>
+        <source>設定ファイル (*.TLM_Setting)</source>
+        <translation>Settings files (*.TLM_Setting)</translation>
     </message>
     <message>
-      <source>%1 を読み込めません</source>
-      <translation>Cannot read %1</translation>
+        <source>%1 を読み込めません</source>
+        <translation>Cannot read %1</translation>
     </message>
     <message>
-      <source>ZelkoN用カウンター画像の保存</source>
-      <translation>Save a ZelkoN counter image</translation>
+        <source>ZelkoN用カウンター画像の保存</source>
+        <translation>Save a ZelkoN counter image</translation>
     </message>
     <message>
-      <source>PNGファイル (*.png)</source>
-      <translation>PNG files (*.png)</translation>
+        <source>PNGファイル (*.png)</source>
+        <translation>PNG files (*.png)</translation>
     </message>
     <message>
-      <source>Zelko2用カウンター画像の保存</source>
-      <translation>Save a Zelko2 counter image</translation>
+        <source>Zelko2用カウンター画像の保存</source>
+        <translation>Save a Zelko2 counter image</translation>
     </message>
     <message>
-      <source>BMPファイル (*.bmp)</source>
-      <translation>BMP files (*.bmp)</translation>
+        <source>BMPファイル (*.bmp)</source>
+        <translation>BMP files (*.bmp)</translation>
     </message>
     <message>
-      <source>ファイル</source>
-      <translation>File</translation>
+        <source>ファイル</source>
+        <translation>File</translation>
     </message>
     <message>
-      <source>編集</source>
-      <translation>Edit</translation>
+        <source>編集</source>
+        <translation>Edit</translation>
     </message>
     <message>
-      <source>画像書き出し</source>
-      <translation>Export</translation>
+        <source>画像書き出し</source>
+        <translation>Export</translation>
     </message>
     <message>
-      <source>初期化</source>
-      <translation>Reset</translation>
+        <source>初期化</source>
+        <translation>Reset</translation>
     </message>
     <message>
-      <source>終了</source>
-      <translation>Quit</translation>
+        <source>終了</source>
+        <translation>Quit</translation>
     </message>
     <message>
-      <source>ZelkoN用カウンタ画像形式で書き出し</source>
-      <translation>Export as a ZelkoN counter image</translation>
+        <source>ZelkoN用カウンタ画像形式で書き出し</source>
+        <translation>Export as a ZelkoN counter image</translation>
     </message>
     <message>
-      <source>Zelko2用カウンタ画像形式で書き出し</source>
-      <translation>Export as a Zelko2 counter image</translation>
+        <source>Zelko2用カウンタ画像形式で書き出し</source>
+        <translation>Export as a Zelko2 counter image</translation>
     </message>
     <message>
-      <source>その他の形式で書き出し…</source>
-      <translation>Export in another form…</translation>
+        <source>その他の形式で書き出し…</source>
+        <translation>Export in another form…</translation>
     </message>
     <message>
-      <source>設定の初期化</source>
-      <translation>Reset settings</translation>
+        <source>設定の初期化</source>
+        <translation>Reset settings</translation>
     </message>
     <message>
-      <source>元に戻す</source>
-      <translation>Undo</translation>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
     </message>
     <message>
-      <source>やり直し</source>
-      <translation>Redo</translation>
+        <source>やり直し</source>
+        <translation>Redo</translation>
     </message>
     <message>
-      <source>このプログラムについて</source>
-      <translation>About this program</translation>
+        <source>このプログラムについて</source>
+        <translation>About this program</translation>
     </message>
     <message>
-      <source>表示言語 / Language</source>
-      <translation>Language</translation>
+        <source>表示言語 / Language</source>
+        <translation>Language</translation>
     </message>
     <message>
-      <source>日本語</source>
-      <translation>Japanese</translation>
+        <source>日本語</source>
+        <translation>Japanese</translation>
     </message>
     <message>
-      <source>表示言語は次回の起動から切り替わります。</source>
-      <translation>The language changes the next time Tallymint starts.</translation>
+        <source>表示言語は次回の起動から切り替わります。</source>
+        <translation>The language changes the next time Tallymint starts.</translation>
     </message>
     <message>
-      <source>カウンタ画像</source>
-      <translation>Counter image</translation>
+        <source>カウンタ画像</source>
+        <translation>Counter image</translation>
     </message>
     <message>
-      <source>標準</source>
-      <translation>Std</translation>
+        <source>標準</source>
+        <translation>Std</translation>
     </message>
     <message>
-      <source>拡大</source>
-      <translation>Zoom</translation>
+        <source>拡大</source>
+        <translation>Zoom</translation>
     </message>
     <message>
-      <source>基本設定</source>
-      <translation>Basics</translation>
+        <source>基本設定</source>
+        <translation>Basics</translation>
     </message>
     <message>
-      <source>微調整(数字０～９記号)</source>
-      <translation>Fine-tune (0-9, signs)</translation>
+        <source>微調整(数字０～９記号)</source>
+        <translation>Fine-tune (0-9, signs)</translation>
     </message>
     <message>
-      <source>マイナス</source>
-      <translation>Minus</translation>
+        <source>マイナス</source>
+        <translation>Minus</translation>
     </message>
     <message>
-      <source>スペース</source>
-      <translation>Space</translation>
+        <source>スペース</source>
+        <translation>Space</translation>
     </message>
     <message>
-      <source>小数点</source>
-      <translation>Point</translation>
+        <source>小数点</source>
+        <translation>Point</translation>
     </message>
     <message>
-      <source>パーセント</source>
-      <translation>Percent</translation>
+        <source>パーセント</source>
+        <translation>Percent</translation>
     </message>
     <message>
-      <source>スラッシュ</source>
-      <translation>Slash</translation>
+        <source>スラッシュ</source>
+        <translation>Slash</translation>
     </message>
     <message>
-      <source>上書き保存</source>
-      <translation>Save</translation>
+        <source>上書き保存</source>
+        <translation>Save</translation>
     </message>
     <message>
-      <source>最近使った設定</source>
-      <translation>Recent Designs</translation>
+        <source>最近使った設定</source>
+        <translation>Recent Designs</translation>
     </message>
     <message>
-      <source>（なし）</source>
-      <translation>(none)</translation>
+        <source>（なし）</source>
+        <translation>(none)</translation>
     </message>
     <message>
-      <source>%1 が見つからないため、最近使った設定から外しました。</source>
-      <translation>%1 cannot be found and has been removed from Recent Designs.</translation>
+        <source>%1 が見つからないため、最近使った設定から外しました。</source>
+        <translation>%1 cannot be found and has been removed from Recent Designs.</translation>
     </message>
     <message>
-      <source>設定に保存していない変更があります。終了する前に保存しますか？</source>
-      <translation>The design has changes that are not saved. Save them before quitting?</translation>
+        <source>設定に保存していない変更があります。終了する前に保存しますか？</source>
+        <translation>The design has changes that are not saved. Save them before quitting?</translation>
     </message>
     <message>
-      <source>保存</source>
-      <translation>Save</translation>
+        <source>保存</source>
+        <translation>Save</translation>
     </message>
     <message>
-      <source>破棄</source>
-      <translation>Discard</translation>
+        <source>破棄</source>
+        <translation>Discard</translation>
     </message>
     <message>
-      <source>キャンセル</source>
-      <translation>Cancel</translation>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-      <source>保存しました: %1</source>
-      <translation>Saved: %1</translation>
+        <source>保存しました: %1</source>
+        <translation>Saved: %1</translation>
     </message>
     <message>
-      <source>読み込んだ設定には、画面で設定できる範囲を外れた値があります。設定はファイルの値のまま使います。
+        <source>読み込んだ設定には、画面で設定できる範囲を外れた値があります。設定はファイルの値のまま使います。
 
 %1</source>
-      <translation>The loaded design has values outside the ranges the panels offer. The design keeps the file's values.
+        <translation>The loaded design has values outside the ranges the panels offer. The design keeps the file&apos;s values.
 
 %1</translation>
     </message>
     <message>
-      <source>%1 = %2（範囲 %3～%4）</source>
-      <translation>%1 = %2 (range %3 to %4)</translation>
+        <source>%1 = %2（範囲 %3～%4）</source>
+        <translation>%1 = %2 (range %3 to %4)</translation>
     </message>
     <message>
-      <source>Tallymint の開発者が作りました。</source>
-      <translation>Made by the Tallymint developers.</translation>
+        <source>Tallymint の開発者が作りました。</source>
+        <translation>Made by the Tallymint developers.</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>MotionMessages</name>
+    <message>
+        <source>%1 はアニメーションで書き出せません</source>
+        <translation>%1 cannot be exported as an animation</translation>
+    </message>
+    <message>
+        <source>デザインに動きがありません（動きを選んでください）</source>
+        <translation>The design has no motion (choose a motion)</translation>
+    </message>
+    <message>
+        <source>コマ数は %1 から %2 までです: %3</source>
+        <translation>Frames go from %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>コマの表示時間は %1 から %2 ミリ秒までです: %3</source>
+        <translation>The frame delay goes from %1 to %2 ms: %3</translation>
+    </message>
+    <message>
+        <source>光沢の幅は %1 から %2 % までです: %3</source>
+        <translation>The shine width goes from %1 to %2 %: %3</translation>
+    </message>
+    <message>
+        <source>光沢の角度は %1 から %2 度までです: %3</source>
+        <translation>The shine angle goes from %1 to %2 degrees: %3</translation>
+    </message>
+    <message>
+        <source>明滅の最小は %1 から %2 % までです: %3</source>
+        <translation>The pulse minimum goes from %1 to %2 %: %3</translation>
+    </message>
+    <message>
+        <source>点灯の保持は %1 から %2 % までです: %3</source>
+        <translation>The light-up hold goes from %1 to %2 %: %3</translation>
+    </message>
+</context>
+<context>
     <name>MotionPanel</name>
     <message>
         <source>アニメーション</source>
@@ -1462,12 +1497,12 @@
 <context>
     <name>RenderMessages</name>
     <message>
-      <source>セルの幅または高さが 0 以下なので画像を作れません（幅 %1、高さ %2）。</source>
-      <translation>The cell width or height is 0 or less, so no image can be made (width %1, height %2).</translation>
+        <source>セルの幅または高さが 0 以下なので画像を作れません（幅 %1、高さ %2）。</source>
+        <translation>The cell width or height is 0 or less, so no image can be made (width %1, height %2).</translation>
     </message>
     <message>
-      <source>画像が大きすぎます（%1 × %2 ピクセル）。一辺 %3 ピクセル、全体で %4 ピクセルまでにしてください。</source>
-      <translation>The image is too large (%1 × %2 pixels). Keep each side to %3 pixels and the whole to %4 pixels.</translation>
+        <source>画像が大きすぎます（%1 × %2 ピクセル）。一辺 %3 ピクセル、全体で %4 ピクセルまでにしてください。</source>
+        <translation>The image is too large (%1 × %2 pixels). Keep each side to %3 pixels and the whole to %4 pixels.</translation>
     </message>
-  </context>
+</context>
 </TS>
