@@ -29,14 +29,14 @@ ExportAnimationSection::ExportAnimationSection(QWidget *parent) : QGroupBox(pare
   columns->addStretch();
 
   animateSwitch_ = new Switch(this);
-  animateSwitch_->setObjectName(QStringLiteral("Switch_Animate"));
+  animateSwitch_->setObjectName(QStringLiteral("animateSwitch"));
   animateLabel_ = new QLabel(T::Animate, this);
-  animateLabel_->setObjectName(QStringLiteral("Label_Animate"));
+  animateLabel_->setObjectName(QStringLiteral("animateLabel"));
   animateLabel_->setBuddy(animateSwitch_);
   left->addRow(animateLabel_, animateSwitch_);
 
   motionBox_ = new PopupBox(this);
-  motionBox_->setObjectName(QStringLiteral("Popup_Motion"));
+  motionBox_->setObjectName(QStringLiteral("motionCombo"));
   // The motions in the order of tallymint::motionKinds(), named as the アニメーション tab names
   // them.
   for (int i = 0; i < tallymint::motionKinds().size(); ++i)
@@ -44,21 +44,21 @@ ExportAnimationSection::ExportAnimationSection(QWidget *parent) : QGroupBox(pare
   left->addRow(T::Motion, motionBox_);
 
   framesBox_ = new NumberBox(this);
-  framesBox_->setObjectName(QStringLiteral("Number_Frames"));
+  framesBox_->setObjectName(QStringLiteral("framesBox"));
   framesBox_->setRange(DesignMotion::MinFrames, DesignMotion::MaxFrames);
   framesBox_->setMinimumWidth(64);
   right->addRow(T::Frames, framesBox_);
 
   auto *timing = new QHBoxLayout;
   delayBox_ = new NumberBox(this);
-  delayBox_->setObjectName(QStringLiteral("Number_Delay"));
+  delayBox_->setObjectName(QStringLiteral("delayBox"));
   delayBox_->setRange(DesignMotion::MinDelay, DesignMotion::MaxDelay);
   delayBox_->setSuffix(T::DelayUnit);
   timing->addWidget(delayBox_);
   timing->addSpacing(12);
   timing->addWidget(new QLabel(T::Loop, this));
   loopBox_ = new NumberBox(this);
-  loopBox_->setObjectName(QStringLiteral("Number_Loop"));
+  loopBox_->setObjectName(QStringLiteral("loopBox"));
   loopBox_->setRange(DesignMotion::Forever, DesignMotion::MaxLoops);
   loopBox_->setSpecialValueText(T::Forever); // 0 plays forever
   loopBox_->setSuffix(T::LoopUnit);

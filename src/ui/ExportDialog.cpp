@@ -131,7 +131,7 @@ ExportOptions ExportDialog::options() const {
   options.scale = ui->scaleBox->value();
   options.namePattern = ui->namePatternEdit->text();
   options.allCharacters = ui->allCharactersSwitch->isChecked();
-  options.caps = options.layout == ExportLayout::Theme && Switch_Caps->isChecked();
+  options.caps = options.layout == ExportLayout::Theme && capsSwitch->isChecked();
   return options;
 }
 
@@ -190,14 +190,14 @@ void ExportDialog::updateEnabledControls() {
   const bool theme = chosen.layout == ExportLayout::Theme;
   ui->namePatternEdit->setEnabled(digits);
   ui->allCharactersSwitch->setEnabled(digits || theme);
-  Switch_Caps->setEnabled(theme);
-  Edit_DarkDesign->setEnabled(tallymint::takesDarkPair(chosen.layout));
-  Button_BrowseDark->setEnabled(tallymint::takesDarkPair(chosen.layout));
+  capsSwitch->setEnabled(theme);
+  darkDesignEdit->setEnabled(tallymint::takesDarkPair(chosen.layout));
+  browseDarkButton->setEnabled(tallymint::takesDarkPair(chosen.layout));
   updateAnimationAvailability();
   // An animated export writes no light and dark pair.
   if (exportsAnimated()) {
-    Edit_DarkDesign->setEnabled(false);
-    Button_BrowseDark->setEnabled(false);
+    darkDesignEdit->setEnabled(false);
+    browseDarkButton->setEnabled(false);
   }
 }
 
@@ -330,41 +330,41 @@ void ExportDialog::addPairControls() {
   namespace T = ExportDialogTexts;
   // Below the name pattern and the all-characters switch, above the target.
   const int row = ui->choicesLayout->rowCount() - 1;
-  Switch_Caps = new Switch(this);
-  Switch_Caps->setObjectName(QStringLiteral("Switch_Caps"));
+  capsSwitch = new Switch(this);
+  capsSwitch->setObjectName(QStringLiteral("capsSwitch"));
   auto *capsLabel = new QLabel(T::Caps, this);
-  capsLabel->setObjectName(QStringLiteral("Label_Caps"));
+  capsLabel->setObjectName(QStringLiteral("capsLabel"));
   auto *capsRow = new QHBoxLayout;
-  capsRow->addWidget(Switch_Caps);
+  capsRow->addWidget(capsSwitch);
   capsRow->addStretch();
   ui->choicesLayout->insertRow(row, capsLabel, capsRow);
 
-  Edit_DarkDesign = new QLineEdit(this);
-  Edit_DarkDesign->setObjectName(QStringLiteral("Edit_DarkDesign"));
-  Edit_DarkDesign->setPlaceholderText(T::DarkPairHint);
-  Button_BrowseDark = new QPushButton(T::Browse, this);
-  Button_BrowseDark->setObjectName(QStringLiteral("Button_BrowseDark"));
-  Button_BrowseDark->setAutoDefault(false);
+  darkDesignEdit = new QLineEdit(this);
+  darkDesignEdit->setObjectName(QStringLiteral("darkDesignEdit"));
+  darkDesignEdit->setPlaceholderText(T::DarkPairHint);
+  browseDarkButton = new QPushButton(T::Browse, this);
+  browseDarkButton->setObjectName(QStringLiteral("browseDarkButton"));
+  browseDarkButton->setAutoDefault(false);
   auto *darkLabel = new QLabel(T::DarkPair, this);
-  darkLabel->setObjectName(QStringLiteral("Label_DarkPair"));
+  darkLabel->setObjectName(QStringLiteral("darkPairLabel"));
   auto *darkRow = new QHBoxLayout;
-  darkRow->addWidget(Edit_DarkDesign);
-  darkRow->addWidget(Button_BrowseDark);
+  darkRow->addWidget(darkDesignEdit);
+  darkRow->addWidget(browseDarkButton);
   ui->choicesLayout->insertRow(row + 1, darkLabel, darkRow);
 
-  connect(Switch_Caps, &Switch::valueChanged, this, &ExportDialog::onChoiceChanged);
-  connect(Edit_DarkDesign, &QLineEdit::editingFinished, this, [this] {
+  connect(capsSwitch, &Switch::valueChanged, this, &ExportDialog::onChoiceChanged);
+  connect(darkDesignEdit, &QLineEdit::editingFinished, this, [this] {
     loadDarkDesign();
     onChoiceChanged();
   });
-  connect(Button_BrowseDark, &QPushButton::clicked, this,
+  connect(browseDarkButton, &QPushButton::clicked, this,
           [this] { runCommand(errors_, [this] { browseDarkDesign(); }); });
 }
 
 void ExportDialog::loadDarkDesign() {
   darkRenderer_.reset();
   darkProblem_.clear();
-  const QString path = Edit_DarkDesign->text().trimmed();
+  const QString path = darkDesignEdit->text().trimmed();
   if (path.isEmpty())
     return;
   try {
@@ -390,7 +390,7 @@ void ExportDialog::browseDarkDesign() {
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return;
-  Edit_DarkDesign->setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+  darkDesignEdit->setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
   loadDarkDesign();
   onChoiceChanged();
 }
@@ -431,7 +431,7 @@ void ExportDialog::storeChoices() const {
 
 void ExportDialog::addAnimationSection() {
   animationSection_ = new ExportAnimationSection(this);
-  animationSection_->setObjectName(QStringLiteral("Group_Animation"));
+  animationSection_->setObjectName(QStringLiteral("animationGroup"));
   // Below the preview it plays in; the rows above keep their places and the dialog grows.
   ui->dialogLayout->insertWidget(ui->dialogLayout->indexOf(ui->previewGroup) + 1,
                                  animationSection_);

@@ -127,9 +127,9 @@ private:
   bool showingFolder_ = false;
   /// Set while the controls are filled from options: no preview per control.
   bool filling_ = false;
-  Switch *Switch_Caps = nullptr;
-  QLineEdit *Edit_DarkDesign = nullptr;
-  QPushButton *Button_BrowseDark = nullptr;
+  Switch *capsSwitch = nullptr;
+  QLineEdit *darkDesignEdit = nullptr;
+  QPushButton *browseDarkButton = nullptr;
   ExportAnimationSection *animationSection_ = nullptr;
   /// Each frame of the animated export laid out as the still preview lays out its files.
   std::vector<QImage> previewFrames_;

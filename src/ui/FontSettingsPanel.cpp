@@ -250,24 +250,24 @@ void FontSettingsPanel::loadFontFile(const QString &path) {
 }
 
 void FontSettingsPanel::createFontFileDialog() {
-  if (FontFileDialog)
+  if (fontFileDialog)
     return;
-  FontFileDialog = new QFileDialog(this);
-  FontFileDialog->setObjectName(QStringLiteral("FontFileDialog"));
+  fontFileDialog = new QFileDialog(this);
+  fontFileDialog->setObjectName(QStringLiteral("fontFileDialog"));
 }
 
 void FontSettingsPanel::chooseFontFile() {
   namespace T = ImageFontSettingTexts;
   createFontFileDialog();
-  FontFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
-  FontFileDialog->setFileMode(QFileDialog::ExistingFile);
-  FontFileDialog->setDirectory(tallymint::initialDialogFolder(tallymint::FileKind::FontFile));
-  FontFileDialog->setWindowTitle(ImageFontSettingTexts::text(T::FontFileTitle));
-  FontFileDialog->setNameFilter(ImageFontSettingTexts::text(T::FontFileFilter));
-  FontFileDialog->setDefaultSuffix(QString());
-  if (runFileDialog(FontFileDialog) != QDialog::Accepted)
+  fontFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
+  fontFileDialog->setFileMode(QFileDialog::ExistingFile);
+  fontFileDialog->setDirectory(tallymint::initialDialogFolder(tallymint::FileKind::FontFile));
+  fontFileDialog->setWindowTitle(ImageFontSettingTexts::text(T::FontFileTitle));
+  fontFileDialog->setNameFilter(ImageFontSettingTexts::text(T::FontFileFilter));
+  fontFileDialog->setDefaultSuffix(QString());
+  if (runFileDialog(fontFileDialog) != QDialog::Accepted)
     return;
-  const QStringList chosen = FontFileDialog->selectedFiles();
+  const QStringList chosen = fontFileDialog->selectedFiles();
   if (chosen.isEmpty() || chosen.first().isEmpty())
     return;
   loadFontFile(chosen.first()); // throws for a file that is no font: nothing remembered then

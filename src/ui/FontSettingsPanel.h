@@ -86,7 +86,7 @@ public:
   /// face shows among the installed ones. Throws TallymintError (nothing changes) when the
   /// file cannot be used.
   void loadFontFile(const QString &path);
-  /// ファイルから…: asks for a font file with FontFileDialog, then loadFontFile().
+  /// ファイルから…: asks for a font file with fontFileDialog, then loadFontFile().
   void chooseFontFile();
 
   /// The button ファイルから… beside the current face; the font list's context menu has the
@@ -95,8 +95,8 @@ public:
   QAction *fontFileAction = nullptr;
   /// Non-visual: the dialog of ファイルから…, made by createFontFileDialog() (at the latest
   /// when the command runs).
-  QFileDialog *FontFileDialog = nullptr;
-  /// Makes FontFileDialog; a window builds it once it is on screen, as it costs more to
+  QFileDialog *fontFileDialog = nullptr;
+  /// Makes fontFileDialog; a window builds it once it is on screen, as it costs more to
   /// build than the whole panel.
   void createFontFileDialog();
 

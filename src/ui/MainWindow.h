@@ -143,7 +143,7 @@ public:
   QWidget *effectsTab = nullptr;
   EffectsPanel *effectsPanel = nullptr;
   QWidget *counterCheckTab = nullptr;
-  QWidget *TabItem_Setting_4_Motion = nullptr;
+  QWidget *motionTab = nullptr;
   class MotionPanel *motionPanel = nullptr;
   CounterCheckPanel *counterCheckPanel = nullptr;
   /// Red frames over the preview's clipped cells, above both strips.

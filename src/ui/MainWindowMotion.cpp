@@ -14,12 +14,12 @@ constexpr QRect MotionPanelRect(0, 0, 833, 306);
 } // namespace
 
 void MainWindow::createMotionTab() {
-  TabItem_Setting_4_Motion = new QWidget;
-  TabItem_Setting_4_Motion->setObjectName(QStringLiteral("TabItem_Setting_4_Motion"));
-  motionPanel = new MotionPanel(document_, TabItem_Setting_4_Motion);
+  motionTab = new QWidget;
+  motionTab->setObjectName(QStringLiteral("motionTab"));
+  motionPanel = new MotionPanel(document_, motionTab);
   motionPanel->setObjectName(QStringLiteral("motionPanel"));
   motionPanel->setGeometry(MotionPanelRect);
-  settingTabs->addCaptionTab(TabItem_Setting_4_Motion, MotionTexts::Tab, MotionTabWidth);
+  settingTabs->addCaptionTab(motionTab, MotionTexts::Tab, MotionTabWidth);
   // One 再生 for the window: the カウンタ確認 sample plays the motion with the tab's preview.
   connect(motionPanel, &MotionPanel::playingChanged, counterCheckPanel,
           &CounterCheckPanel::setMotionPlaying);

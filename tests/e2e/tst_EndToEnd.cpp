@@ -523,7 +523,7 @@ void TestEndToEnd::aThemeAndALightAndDarkWebKitFromTheExportDialog() {
     tallymint::ExportOptions options;
     options.layout = tallymint::ExportLayout::Theme;
     dialog->setOptions(options);
-    dialog->findChild<Switch *>(QStringLiteral("Switch_Caps"))->setChecked(true);
+    dialog->findChild<Switch *>(QStringLiteral("capsSwitch"))->setChecked(true);
     dialog->setTarget(dir.filePath(QStringLiteral("my-theme")));
   });
   QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
@@ -534,7 +534,7 @@ void TestEndToEnd::aThemeAndALightAndDarkWebKitFromTheExportDialog() {
     tallymint::ExportOptions options;
     options.layout = tallymint::ExportLayout::WebKit;
     dialog->setOptions(options);
-    auto *darkDesign = dialog->findChild<QLineEdit *>(QStringLiteral("Edit_DarkDesign"));
+    auto *darkDesign = dialog->findChild<QLineEdit *>(QStringLiteral("darkDesignEdit"));
     darkDesign->setText(darkFile);
     emit darkDesign->editingFinished();
     dialog->setTarget(dir.filePath(QStringLiteral("web")));

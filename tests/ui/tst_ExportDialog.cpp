@@ -252,8 +252,8 @@ private slots:
     tallymint::saveDesignFile(dark, dir.filePath("dark.TLM_Setting"));
     auto dialog = newDialog();
     dialog->setOptions(makeOptions(ExportLayout::Theme, ExportImageType::Gif));
-    auto *caps = dialog->findChild<Switch *>(QStringLiteral("Switch_Caps"));
-    auto *darkDesign = dialog->findChild<QLineEdit *>(QStringLiteral("Edit_DarkDesign"));
+    auto *caps = dialog->findChild<Switch *>(QStringLiteral("capsSwitch"));
+    auto *darkDesign = dialog->findChild<QLineEdit *>(QStringLiteral("darkDesignEdit"));
     QVERIFY(caps && darkDesign);
     QVERIFY(caps->isEnabled() && darkDesign->isEnabled());
     caps->setChecked(true);
@@ -280,7 +280,7 @@ private slots:
     // A dark design that cannot be read stops the export with a message, not a lone theme.
     auto again = newDialog();
     again->setOptions(makeOptions(ExportLayout::WebKit, ExportImageType::Png));
-    auto *missing = again->findChild<QLineEdit *>(QStringLiteral("Edit_DarkDesign"));
+    auto *missing = again->findChild<QLineEdit *>(QStringLiteral("darkDesignEdit"));
     missing->setText(dir.filePath("none.TLM_Setting"));
     emit missing->editingFinished();
     QVERIFY(again->previewImage().isNull());

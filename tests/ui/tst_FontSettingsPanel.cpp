@@ -710,7 +710,7 @@ private slots:
     widget<PopupBox>(panel, "characterSetCombo")->setItemIndex(1); // the Latin faces
     const Design before = document->design();
     const int stepsBefore = steps();
-    answerNextFileDialog(panel->FontFileDialog, path);
+    answerNextFileDialog(panel->fontFileDialog, path);
     QTest::mouseClick(panel->fontFileButton, Qt::LeftButton);
 
     QCOMPARE(document->design().font.family, RenamedFamily);
@@ -755,7 +755,7 @@ private slots:
       file.write("OTTO not really a font");
     }
     const Design before = document->design();
-    answerNextFileDialog(panel->FontFileDialog, path);
+    answerNextFileDialog(panel->fontFileDialog, path);
     panel->fontFileAction->trigger();
     const QStringList &reported = errors.messages;
     QCOMPARE(reported.size(), 1);

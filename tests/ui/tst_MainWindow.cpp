@@ -594,7 +594,7 @@ private slots:
   // change made while another tab is shown reaches the preview once the tab shows again.
   void motionPreviewFollowsChangesMadeWhileHidden() {
     const auto showMotionTab = [](const Program &program) {
-      program->settingTabs->setCurrentWidget(program->TabItem_Setting_4_Motion);
+      program->settingTabs->setCurrentWidget(program->motionTab);
       return program->motionPanel->previewImage();
     };
     Program window = makeShownWindow();
