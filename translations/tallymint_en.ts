@@ -59,10 +59,6 @@
         <translation>Height of one character&apos;s image (8 to 96 pixels)</translation>
     </message>
     <message>
-        <source>背景の塗り方: 単色か4種類のグラデーション</source>
-        <translation>How the background is filled: one colour or one of four gradients</translation>
-    </message>
-    <message>
         <source>背景の基本色。クリックで色を選びます</source>
         <translation>Base colour of the background. Click to choose it</translation>
     </message>
@@ -101,10 +97,6 @@
     <message>
         <source>文字の大きさ（8～128）</source>
         <translation>Size of the characters (8 to 128)</translation>
-    </message>
-    <message>
-        <source>文字の塗り方: 単色か4種類のグラデーション</source>
-        <translation>How the characters are filled: one colour or one of four gradients</translation>
     </message>
     <message>
         <source>文字の基本色。クリックで色を選びます</source>
@@ -253,6 +245,130 @@
     <message>
         <source>書き出さずに閉じます</source>
         <translation>Closes without exporting</translation>
+    </message>
+    <message>
+        <source>背景の多色グラデーションか画像を編集します</source>
+        <translation>Edits the background's multi-colour gradient or image</translation>
+    </message>
+    <message>
+        <source>文字の多色グラデーションか画像を編集します</source>
+        <translation>Edits the characters' multi-colour gradient or image</translation>
+    </message>
+    <message>
+        <source>背景の塗り方: 単色、4種類のグラデーション、多色グラデーション、画像</source>
+        <translation>How the background is filled: one colour, four gradients, a multi-colour gradient or an image</translation>
+    </message>
+    <message>
+        <source>文字の塗り方: 単色、4種類のグラデーション、多色グラデーション、画像</source>
+        <translation>How the characters are filled: one colour, four gradients, a multi-colour gradient or an image</translation>
+    </message>
+    <message>
+        <source>文字の影（ドロップシャドウ）を表示します</source>
+        <translation>Shows a drop shadow under the characters</translation>
+    </message>
+    <message>
+        <source>影の色。クリックで色を選びます</source>
+        <translation>The shadow's colour. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>影の横のずれ（−32～32ピクセル、右が正）</source>
+        <translation>The shadow's horizontal offset (−32 to 32 pixels, right is positive)</translation>
+    </message>
+    <message>
+        <source>影の縦のずれ（−32～32ピクセル、下が正）</source>
+        <translation>The shadow's vertical offset (−32 to 32 pixels, down is positive)</translation>
+    </message>
+    <message>
+        <source>影のぼかしの半径（0～32ピクセル）</source>
+        <translation>The shadow's blur radius (0 to 32 pixels)</translation>
+    </message>
+    <message>
+        <source>影をぼかす前に太らせる幅（0～16ピクセル）</source>
+        <translation>How far the shadow is grown before it is blurred (0 to 16 pixels)</translation>
+    </message>
+    <message>
+        <source>文字の周りの光彩を表示します</source>
+        <translation>Shows a glow around the characters</translation>
+    </message>
+    <message>
+        <source>光彩の色。クリックで色を選びます</source>
+        <translation>The glow's colour. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>光彩のぼかしの半径（0～32ピクセル）</source>
+        <translation>The glow's blur radius (0 to 32 pixels)</translation>
+    </message>
+    <message>
+        <source>光彩をぼかす前に太らせる幅（0～16ピクセル）</source>
+        <translation>How far the glow is grown before it is blurred (0 to 16 pixels)</translation>
+    </message>
+    <message>
+        <source>縁取りの外側にもう一本の縁取りを表示します</source>
+        <translation>Shows a second outline outside the outline</translation>
+    </message>
+    <message>
+        <source>二本目の縁取りの色。クリックで色を選びます</source>
+        <translation>The second outline's colour. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>二本目の縁取りの太さ（0～16ピクセル）</source>
+        <translation>The second outline's thickness (0 to 16 pixels)</translation>
+    </message>
+    <message>
+        <source>文字の内側の影を表示します</source>
+        <translation>Shows a shadow inside the characters</translation>
+    </message>
+    <message>
+        <source>内側の影の色。クリックで色を選びます</source>
+        <translation>The inner shadow's colour. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>内側の影の横のずれ（−16～16ピクセル）</source>
+        <translation>The inner shadow's horizontal offset (−16 to 16 pixels)</translation>
+    </message>
+    <message>
+        <source>内側の影の縦のずれ（−16～16ピクセル）</source>
+        <translation>The inner shadow's vertical offset (−16 to 16 pixels)</translation>
+    </message>
+    <message>
+        <source>内側の影のぼかしの半径（0～16ピクセル）</source>
+        <translation>The inner shadow's blur radius (0 to 16 pixels)</translation>
+    </message>
+    <message>
+        <source>アニメーションの動き: なし、光沢、色の循環、明滅、点灯</source>
+        <translation>The motion: none, shine, colour cycle, pulse or light-up</translation>
+    </message>
+    <message>
+        <source>1回の動きのコマ数（2～60）</source>
+        <translation>Frames in one run of the motion (2 to 60)</translation>
+    </message>
+    <message>
+        <source>1コマを表示する時間（20～1000ミリ秒）</source>
+        <translation>How long each frame shows (20 to 1000 ms)</translation>
+    </message>
+    <message>
+        <source>繰り返す回数（0 はずっと、65535 まで）</source>
+        <translation>How many times it plays (0 forever, up to 65535)</translation>
+    </message>
+    <message>
+        <source>光沢の帯の幅（文字の幅の 5～100%）</source>
+        <translation>The shine band's width (5 to 100% of the cell width)</translation>
+    </message>
+    <message>
+        <source>光沢の帯の傾き（垂直から −60～60 度）</source>
+        <translation>The shine band's slant (−60 to 60 degrees from upright)</translation>
+    </message>
+    <message>
+        <source>明滅でいちばん薄くなるときの濃さ（0～100%）</source>
+        <translation>How faint the pulse gets at its lowest (0 to 100%)</translation>
+    </message>
+    <message>
+        <source>点灯したままでいる長さ（1回の 0～100%）</source>
+        <translation>How long the light-up holds (0 to 100% of a run)</translation>
+    </message>
+    <message>
+        <source>プレビューとカウンタ確認の見本で動きを再生します</source>
+        <translation>Plays the motion in the preview and in the counter check's sample</translation>
     </message>
 </context>
 <context>

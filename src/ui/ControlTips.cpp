@@ -14,6 +14,8 @@ const std::vector<ControlTip> &mainWindow() {
       TIP("zoomNormalButton", QT_TRANSLATE_NOOP("ControlTips", "プレビューを等倍（1倍）で表示します。Ctrl+0 でも戻せます")),
       TIP("zoomLargeButton", QT_TRANSLATE_NOOP("ControlTips", "プレビューを2倍で表示します。Ctrl+ホイール、Ctrl++、Ctrl+− で1～8倍")),
       TIP("stripScrollArea", QT_TRANSLATE_NOOP("ControlTips", "書き出される画像のプレビュー。Ctrl+ホイールで1～8倍に拡大します")),
+      TIP("backgroundFillEditButton", QT_TRANSLATE_NOOP("ControlTips", "背景の多色グラデーションか画像を編集します")),
+      TIP("textFillEditButton", QT_TRANSLATE_NOOP("ControlTips", "文字の多色グラデーションか画像を編集します")),
   };
   return tips;
 }
@@ -22,7 +24,7 @@ const std::vector<ControlTip> &baseSettings() {
   static const std::vector<ControlTip> tips{
       TIP("cellWidthBox", QT_TRANSLATE_NOOP("ControlTips", "1文字分の画像の幅（8～64ピクセル）")),
       TIP("cellHeightBox", QT_TRANSLATE_NOOP("ControlTips", "1文字分の画像の高さ（8～96ピクセル）")),
-      TIP("gradientTypeCombo", QT_TRANSLATE_NOOP("ControlTips", "背景の塗り方: 単色か4種類のグラデーション")),
+      TIP("gradientTypeCombo", QT_TRANSLATE_NOOP("ControlTips", "背景の塗り方: 単色、4種類のグラデーション、多色グラデーション、画像")),
       TIP("gradientBaseColorButton", QT_TRANSLATE_NOOP("ControlTips", "背景の基本色。クリックで色を選びます")),
       TIP("gradientAddColorButton", QT_TRANSLATE_NOOP("ControlTips", "背景のグラデーションの追加色。クリックで色を選びます")),
   };
@@ -39,7 +41,7 @@ const std::vector<ControlTip> &fontSettings() {
       TIP("underlineSwitch", QT_TRANSLATE_NOOP("ControlTips", "下線")),
       TIP("strikeOutSwitch", QT_TRANSLATE_NOOP("ControlTips", "取り消し線")),
       TIP("fontSizeBox", QT_TRANSLATE_NOOP("ControlTips", "文字の大きさ（8～128）")),
-      TIP("gradientTypeCombo", QT_TRANSLATE_NOOP("ControlTips", "文字の塗り方: 単色か4種類のグラデーション")),
+      TIP("gradientTypeCombo", QT_TRANSLATE_NOOP("ControlTips", "文字の塗り方: 単色、4種類のグラデーション、多色グラデーション、画像")),
       TIP("gradientBaseColorButton", QT_TRANSLATE_NOOP("ControlTips", "文字の基本色。クリックで色を選びます")),
       TIP("gradientAddColorButton", QT_TRANSLATE_NOOP("ControlTips", "文字のグラデーションの追加色。クリックで色を選びます")),
       TIP("outlineColorButton", QT_TRANSLATE_NOOP("ControlTips", "縁取りの色。クリックで色を選びます")),
@@ -101,6 +103,45 @@ const std::vector<ControlTip> &exportDialog() {
       TIP("browseButton", QT_TRANSLATE_NOOP("ControlTips", "書き出し先を選びます")),
       TIP("exportButton", QT_TRANSLATE_NOOP("ControlTips", "この設定で書き出します")),
       TIP("cancelButton", QT_TRANSLATE_NOOP("ControlTips", "書き出さずに閉じます")),
+  };
+  return tips;
+}
+
+const std::vector<ControlTip> &effects() {
+  static const std::vector<ControlTip> tips{
+      TIP("shadowSwitch", QT_TRANSLATE_NOOP("ControlTips", "文字の影（ドロップシャドウ）を表示します")),
+      TIP("shadowColorButton", QT_TRANSLATE_NOOP("ControlTips", "影の色。クリックで色を選びます")),
+      TIP("shadowOffsetXBox", QT_TRANSLATE_NOOP("ControlTips", "影の横のずれ（−32～32ピクセル、右が正）")),
+      TIP("shadowOffsetYBox", QT_TRANSLATE_NOOP("ControlTips", "影の縦のずれ（−32～32ピクセル、下が正）")),
+      TIP("shadowBlurBox", QT_TRANSLATE_NOOP("ControlTips", "影のぼかしの半径（0～32ピクセル）")),
+      TIP("shadowSpreadBox", QT_TRANSLATE_NOOP("ControlTips", "影をぼかす前に太らせる幅（0～16ピクセル）")),
+      TIP("glowSwitch", QT_TRANSLATE_NOOP("ControlTips", "文字の周りの光彩を表示します")),
+      TIP("glowColorButton", QT_TRANSLATE_NOOP("ControlTips", "光彩の色。クリックで色を選びます")),
+      TIP("glowRadiusBox", QT_TRANSLATE_NOOP("ControlTips", "光彩のぼかしの半径（0～32ピクセル）")),
+      TIP("glowSpreadBox", QT_TRANSLATE_NOOP("ControlTips", "光彩をぼかす前に太らせる幅（0～16ピクセル）")),
+      TIP("secondOutlineSwitch", QT_TRANSLATE_NOOP("ControlTips", "縁取りの外側にもう一本の縁取りを表示します")),
+      TIP("secondOutlineColorButton", QT_TRANSLATE_NOOP("ControlTips", "二本目の縁取りの色。クリックで色を選びます")),
+      TIP("secondOutlineThicknessBox", QT_TRANSLATE_NOOP("ControlTips", "二本目の縁取りの太さ（0～16ピクセル）")),
+      TIP("innerShadowSwitch", QT_TRANSLATE_NOOP("ControlTips", "文字の内側の影を表示します")),
+      TIP("innerShadowColorButton", QT_TRANSLATE_NOOP("ControlTips", "内側の影の色。クリックで色を選びます")),
+      TIP("innerShadowOffsetXBox", QT_TRANSLATE_NOOP("ControlTips", "内側の影の横のずれ（−16～16ピクセル）")),
+      TIP("innerShadowOffsetYBox", QT_TRANSLATE_NOOP("ControlTips", "内側の影の縦のずれ（−16～16ピクセル）")),
+      TIP("innerShadowBlurBox", QT_TRANSLATE_NOOP("ControlTips", "内側の影のぼかしの半径（0～16ピクセル）")),
+  };
+  return tips;
+}
+
+const std::vector<ControlTip> &motion() {
+  static const std::vector<ControlTip> tips{
+      TIP("motionKindBox", QT_TRANSLATE_NOOP("ControlTips", "アニメーションの動き: なし、光沢、色の循環、明滅、点灯")),
+      TIP("motionFramesBox", QT_TRANSLATE_NOOP("ControlTips", "1回の動きのコマ数（2～60）")),
+      TIP("motionDelayBox", QT_TRANSLATE_NOOP("ControlTips", "1コマを表示する時間（20～1000ミリ秒）")),
+      TIP("motionLoopBox", QT_TRANSLATE_NOOP("ControlTips", "繰り返す回数（0 はずっと、65535 まで）")),
+      TIP("shineWidthBox", QT_TRANSLATE_NOOP("ControlTips", "光沢の帯の幅（文字の幅の 5～100%）")),
+      TIP("shineAngleBox", QT_TRANSLATE_NOOP("ControlTips", "光沢の帯の傾き（垂直から −60～60 度）")),
+      TIP("pulseMinimumBox", QT_TRANSLATE_NOOP("ControlTips", "明滅でいちばん薄くなるときの濃さ（0～100%）")),
+      TIP("lightUpHoldBox", QT_TRANSLATE_NOOP("ControlTips", "点灯したままでいる長さ（1回の 0～100%）")),
+      TIP("motionPlayBox", QT_TRANSLATE_NOOP("ControlTips", "プレビューとカウンタ確認の見本で動きを再生します")),
   };
   return tips;
 }

@@ -22,6 +22,8 @@ const std::vector<ControlTip> &character();
 const std::vector<ControlTip> &counterCheck();
 const std::vector<ControlTip> &colorChooser();
 const std::vector<ControlTip> &exportDialog();
+const std::vector<ControlTip> &effects();
+const std::vector<ControlTip> &motion();
 } // namespace ControlTips
 
 /// Sets the tip of every descendant of `root` (and `root` itself) named in `tips`.

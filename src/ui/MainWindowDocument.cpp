@@ -5,10 +5,12 @@
 #include "ColorChooser.h"
 #include "ControlTips.h"
 #include "CounterCheckPanel.h"
+#include "EffectsPanel.h"
 #include "ErrorReporter.h"
 #include "FontSettingsPanel.h"
 #include "MainWindowDocumentTexts.h"
 #include "MainWindowTexts.h"
+#include "MotionPanel.h"
 #include "document/DesignDocument.h"
 #include "settings/DialogFolder.h"
 #include "settings/PanelRanges.h"
@@ -205,5 +207,7 @@ void MainWindow::applyWindowTips() {
   for (int i = 0; i < tallymint::CharacterCount; ++i)
     applyControlTips(characterPanel(i), ControlTips::character());
   applyControlTips(counterCheckPanel, ControlTips::counterCheck());
+  applyControlTips(effectsPanel, ControlTips::effects());
+  applyControlTips(motionPanel, ControlTips::motion());
   applyControlTips(chooser_.get(), ControlTips::colorChooser());
 }

@@ -28,8 +28,12 @@
 #include "settings/RecentDesigns.h"
 #include "settings/SettingsFile.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QImage>
@@ -38,6 +42,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -452,6 +457,37 @@ private slots:
     QTest::qWait(200);
     QCOMPARE(strayWindows(window_.get()), QStringList());
     QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
+  }
+
+  // Every control a user can set says what it does: buttons, switches, lists, number and text
+  // fields of the window's tabs and of the colour chooser (the parts of a spin box or a list
+  // that Qt builds inside it are not controls of their own).
+  void everyControlHasATooltip() {
+    QStringList bare;
+    const auto walk = [&bare](QWidget *root) {
+      for (QWidget *w : root->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) ||
+                             qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QLineEdit *>(w) ||
+                             qobject_cast<QAbstractSlider *>(w);
+        if (!control || w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
+          continue;
+        bool inFileDialog = false; // Qt's own dialog, with Qt's own tips
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+          inFileDialog = inFileDialog || qobject_cast<QFileDialog *>(p);
+        if (inFileDialog)
+          continue;
+        if (qobject_cast<QAbstractSpinBox *>(w->parentWidget()) ||
+            qobject_cast<QComboBox *>(w->parentWidget()) ||
+            qobject_cast<QTabBar *>(w->parentWidget()))
+          continue;
+        if (w->toolTip().isEmpty() && w->parentWidget() && w->parentWidget()->toolTip().isEmpty())
+          bare << w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
+      }
+    };
+    walk(window_.get());
+    walk(window_->colorChooser());
+    bare.removeDuplicates();
+    QVERIFY2(bare.isEmpty(), qPrintable(bare.join(u'\n')));
   }
 
   void escapeInTheChooserIsCancel() {
