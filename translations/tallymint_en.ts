@@ -248,11 +248,11 @@
     </message>
     <message>
         <source>背景の多色グラデーションか画像を編集します</source>
-        <translation>Edits the background's multi-colour gradient or image</translation>
+        <translation>Edits the background&apos;s multi-colour gradient or image</translation>
     </message>
     <message>
         <source>文字の多色グラデーションか画像を編集します</source>
-        <translation>Edits the characters' multi-colour gradient or image</translation>
+        <translation>Edits the characters&apos; multi-colour gradient or image</translation>
     </message>
     <message>
         <source>背景の塗り方: 単色、4種類のグラデーション、多色グラデーション、画像</source>
@@ -268,19 +268,19 @@
     </message>
     <message>
         <source>影の色。クリックで色を選びます</source>
-        <translation>The shadow's colour. Click to choose a colour</translation>
+        <translation>The shadow&apos;s colour. Click to choose a colour</translation>
     </message>
     <message>
         <source>影の横のずれ（−32～32ピクセル、右が正）</source>
-        <translation>The shadow's horizontal offset (−32 to 32 pixels, right is positive)</translation>
+        <translation>The shadow&apos;s horizontal offset (−32 to 32 pixels, right is positive)</translation>
     </message>
     <message>
         <source>影の縦のずれ（−32～32ピクセル、下が正）</source>
-        <translation>The shadow's vertical offset (−32 to 32 pixels, down is positive)</translation>
+        <translation>The shadow&apos;s vertical offset (−32 to 32 pixels, down is positive)</translation>
     </message>
     <message>
         <source>影のぼかしの半径（0～32ピクセル）</source>
-        <translation>The shadow's blur radius (0 to 32 pixels)</translation>
+        <translation>The shadow&apos;s blur radius (0 to 32 pixels)</translation>
     </message>
     <message>
         <source>影をぼかす前に太らせる幅（0～16ピクセル）</source>
@@ -292,11 +292,11 @@
     </message>
     <message>
         <source>光彩の色。クリックで色を選びます</source>
-        <translation>The glow's colour. Click to choose a colour</translation>
+        <translation>The glow&apos;s colour. Click to choose a colour</translation>
     </message>
     <message>
         <source>光彩のぼかしの半径（0～32ピクセル）</source>
-        <translation>The glow's blur radius (0 to 32 pixels)</translation>
+        <translation>The glow&apos;s blur radius (0 to 32 pixels)</translation>
     </message>
     <message>
         <source>光彩をぼかす前に太らせる幅（0～16ピクセル）</source>
@@ -308,11 +308,11 @@
     </message>
     <message>
         <source>二本目の縁取りの色。クリックで色を選びます</source>
-        <translation>The second outline's colour. Click to choose a colour</translation>
+        <translation>The second outline&apos;s colour. Click to choose a colour</translation>
     </message>
     <message>
         <source>二本目の縁取りの太さ（0～16ピクセル）</source>
-        <translation>The second outline's thickness (0 to 16 pixels)</translation>
+        <translation>The second outline&apos;s thickness (0 to 16 pixels)</translation>
     </message>
     <message>
         <source>文字の内側の影を表示します</source>
@@ -320,19 +320,19 @@
     </message>
     <message>
         <source>内側の影の色。クリックで色を選びます</source>
-        <translation>The inner shadow's colour. Click to choose a colour</translation>
+        <translation>The inner shadow&apos;s colour. Click to choose a colour</translation>
     </message>
     <message>
         <source>内側の影の横のずれ（−16～16ピクセル）</source>
-        <translation>The inner shadow's horizontal offset (−16 to 16 pixels)</translation>
+        <translation>The inner shadow&apos;s horizontal offset (−16 to 16 pixels)</translation>
     </message>
     <message>
         <source>内側の影の縦のずれ（−16～16ピクセル）</source>
-        <translation>The inner shadow's vertical offset (−16 to 16 pixels)</translation>
+        <translation>The inner shadow&apos;s vertical offset (−16 to 16 pixels)</translation>
     </message>
     <message>
         <source>内側の影のぼかしの半径（0～16ピクセル）</source>
-        <translation>The inner shadow's blur radius (0 to 16 pixels)</translation>
+        <translation>The inner shadow&apos;s blur radius (0 to 16 pixels)</translation>
     </message>
     <message>
         <source>アニメーションの動き: なし、光沢、色の循環、明滅、点灯</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>光沢の帯の幅（文字の幅の 5～100%）</source>
-        <translation>The shine band's width (5 to 100% of the cell width)</translation>
+        <translation>The shine band&apos;s width (5 to 100% of the cell width)</translation>
     </message>
     <message>
         <source>光沢の帯の傾き（垂直から −60～60 度）</source>
-        <translation>The shine band's slant (−60 to 60 degrees from upright)</translation>
+        <translation>The shine band&apos;s slant (−60 to 60 degrees from upright)</translation>
     </message>
     <message>
         <source>明滅でいちばん薄くなるときの濃さ（0～100%）</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>プレビューとカウンタ確認の見本で動きを再生します</source>
-        <translation>Plays the motion in the preview and in the counter check's sample</translation>
+        <translation>Plays the motion in the preview and in the counter check&apos;s sample</translation>
     </message>
 </context>
 <context>

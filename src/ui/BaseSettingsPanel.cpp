@@ -19,14 +19,13 @@ BaseSettingsPanel::BaseSettingsPanel(tallymint::DesignDocument *document, ColorC
     : QFrame(parent), ui(std::make_unique<Ui::BaseSettingsPanelForm>()) {
   ui->setupUi(this);
   namespace T = ImageBaseSettingTexts;
-  const std::pair<QWidget *, const char *> captions[] = {
+  const std::pair<QWidget *, UiText> captions[] = {
       {ui->backgroundGroup, T::BGSetting},     {ui->GroupBoxDigitSize, T::DigitSize},
       {ui->cellWidthLabel, T::DigitWidth},     {ui->cellHeightLabel, T::DigitHeight},
       {ui->backgroundColorGroup, T::BGColor},  {ui->gradientBaseColorLabel, T::BaseColor},
       {ui->gradientAddColorLabel, T::AddColor}};
   for (const auto &[widget, caption] : captions)
-    widget->setProperty(qobject_cast<QGroupBox *>(widget) ? "title" : "text",
-                        ImageBaseSettingTexts::text(caption));
+    widget->setProperty(qobject_cast<QGroupBox *>(widget) ? "title" : "text", QString(caption));
   ui->gradientTypeCombo->addItems(fillModeNames());
   bindControls(document, chooser, errors);
 }
@@ -39,10 +38,10 @@ void BaseSettingsPanel::bindControls(tallymint::DesignDocument *document, ColorC
   using namespace DesignBindings;
   using tallymint::Design;
   // Width and height are written together, as the box pair shows them.
-  auto writeCellSize = [this, document](const char *stepName) {
+  auto writeCellSize = [this, document](const UiText &stepName) {
     return [this, document, stepName](int) {
       document->setCellSize(ui->cellWidthBox->value(), ui->cellHeightBox->value(),
-                            ImageBaseSettingTexts::text(stepName));
+                            QString(stepName));
     };
   };
   bindNumberBox(
@@ -54,20 +53,16 @@ void BaseSettingsPanel::bindControls(tallymint::DesignDocument *document, ColorC
   // The five two-colour fills, then the gradient and image fills with their 編集… button.
   bindFillList(
       ui->gradientTypeCombo, FillLayer::Background, document,
-      [document](int mode) {
-        document->setBackgroundFillMode(mode, ImageBaseSettingTexts::text(T::BGColor));
-      },
-      chooser, errors, this)
+      [document](int mode) { document->setBackgroundFillMode(mode, QString(T::BGColor)); }, chooser,
+      errors, this)
       ->setGeometry(24, 272, 80, 24);
-  const QString baseName = QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::text(T::BGColor),
-                                                       ImageBaseSettingTexts::text(T::BaseColor));
+  const QString baseName = QStringLiteral("%1 %2").arg(QString(T::BGColor), QString(T::BaseColor));
   bindColorButton(
       ui->gradientBaseColorButton, document, chooser,
       [](const Design &d) { return QRgb(d.backgroundBaseColor); },
       [document, baseName](QRgb color) { document->setBackgroundBaseColor(color, baseName); },
       baseName);
-  const QString addedName = QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::text(T::BGColor),
-                                                        ImageBaseSettingTexts::text(T::AddColor));
+  const QString addedName = QStringLiteral("%1 %2").arg(QString(T::BGColor), QString(T::AddColor));
   bindColorButton(
       ui->gradientAddColorButton, document, chooser,
       [](const Design &d) { return QRgb(d.backgroundAddedColor); },

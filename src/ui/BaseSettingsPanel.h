@@ -3,6 +3,8 @@
 /// and shows its values; each user edit becomes one named edit of the document. The colour
 /// buttons open the colour chooser. Widgets carry their role names as objectNames.
 
+#include "UiText.h"
+
 #include <QCoreApplication>
 
 #include <QFrame>
@@ -22,18 +24,20 @@ class PopupBox;
 
 /// The panel's own texts, one place for the code and its tests.
 namespace ImageBaseSettingTexts {
-/// An entry in the interface's language.
-inline QString text(const char *source) {
-  return QCoreApplication::translate("ImageBaseSettingTexts", source);
-}
-inline const char *const BGSetting = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "画像基本設定");
-inline const char *const DigitSize =
-    QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "1桁分の画像サイズ");
-inline const char *const DigitWidth = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "1桁の幅");
-inline const char *const DigitHeight = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "1桁の高さ");
-inline const char *const BGColor = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "画像背景色");
-inline const char *const BaseColor = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "基本色");
-inline const char *const AddColor = QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "追加色");
+inline constexpr UiText BGSetting{"ImageBaseSettingTexts",
+                                  QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "画像基本設定")};
+inline constexpr UiText DigitSize{"ImageBaseSettingTexts",
+                                  QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "1桁分の画像サイズ")};
+inline constexpr UiText DigitWidth{"ImageBaseSettingTexts",
+                                   QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "1桁の幅")};
+inline constexpr UiText DigitHeight{"ImageBaseSettingTexts",
+                                    QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "1桁の高さ")};
+inline constexpr UiText BGColor{"ImageBaseSettingTexts",
+                                QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "画像背景色")};
+inline constexpr UiText BaseColor{"ImageBaseSettingTexts",
+                                  QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "基本色")};
+inline constexpr UiText AddColor{"ImageBaseSettingTexts",
+                                 QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "追加色")};
 } // namespace ImageBaseSettingTexts
 
 /// The form (BaseSettingsPanel.ui) gives the widgets, named for their role.

@@ -16,12 +16,12 @@ CharacterPanel::CharacterPanel(tallymint::DesignDocument *document, int index, Q
   ui->setupUi(this);
   setFixedSize(318, 276);
   namespace T = IndividualSettingTexts;
-  ui->positionGroup->setTitle(IndividualSettingTexts::text(T::Position));
-  ui->offsetXLabel->setText(IndividualSettingTexts::text(T::PosX));
-  ui->offsetYLabel->setText(IndividualSettingTexts::text(T::PosY));
-  ui->fontSizeGroup->setTitle(IndividualSettingTexts::text(T::FontSize));
-  ui->ownSizeCheckBox->setText(IndividualSettingTexts::text(T::Enabled));
-  ui->ownSizeLabel->setText(IndividualSettingTexts::text(T::Size));
+  ui->positionGroup->setTitle(QString(T::Position));
+  ui->offsetXLabel->setText(QString(T::PosX));
+  ui->offsetYLabel->setText(QString(T::PosY));
+  ui->fontSizeGroup->setTitle(QString(T::FontSize));
+  ui->ownSizeCheckBox->setText(QString(T::Enabled));
+  ui->ownSizeLabel->setText(QString(T::Size));
   ui->centreCharacterButton->setText(CounterCheckTexts::CentreCharacter);
   bindControls(document);
 }
@@ -35,10 +35,10 @@ void CharacterPanel::bindControls(tallymint::DesignDocument *document) {
   const int index = index_;
   const auto ch = [index](const Design &d) { return d.characters[size_t(index)]; };
   // The offset pair and the own-size pair are each written together, as their boxes show them.
-  auto writeOffset = [this, document, index](const char *caption) {
+  auto writeOffset = [this, document, index](const UiText &caption) {
     return [this, document, index, caption](int) {
       document->setCharacterOffset(index, ui->offsetXBox->value(), ui->offsetYBox->value(),
-                                   IndividualSettingTexts::text(caption));
+                                   QString(caption));
     };
   };
   bindNumberBox(
@@ -47,10 +47,10 @@ void CharacterPanel::bindControls(tallymint::DesignDocument *document) {
   bindNumberBox(
       ui->offsetYBox, document, [ch](const Design &d) { return double(ch(d).offsetY); },
       writeOffset(T::PosY));
-  auto writeOwnSize = [this, document, index](const char *caption) {
+  auto writeOwnSize = [this, document, index](const UiText &caption) {
     return [this, document, index, caption](auto) {
       document->setCharacterOwnSize(index, ui->ownSizeCheckBox->isChecked(),
-                                    ui->ownSizeBox->value(), IndividualSettingTexts::text(caption));
+                                    ui->ownSizeBox->value(), QString(caption));
     };
   };
   bindCheckBox(

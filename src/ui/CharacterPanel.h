@@ -3,6 +3,8 @@
 /// character of the document's design. It shows that character's offset and own size; each
 /// user edit becomes one named edit of the document.
 
+#include "UiText.h"
+
 #include <QCoreApplication>
 
 #include <QFrame>
@@ -20,16 +22,18 @@ class NumberBox;
 
 /// The panel's own texts, one place for the code and its tests.
 namespace IndividualSettingTexts {
-/// An entry in the interface's language.
-inline QString text(const char *source) {
-  return QCoreApplication::translate("IndividualSettingTexts", source);
-}
-inline const char *const Position = QT_TRANSLATE_NOOP("IndividualSettingTexts", "位置調整");
-inline const char *const PosX = QT_TRANSLATE_NOOP("IndividualSettingTexts", "X位置");
-inline const char *const PosY = QT_TRANSLATE_NOOP("IndividualSettingTexts", "Y位置");
-inline const char *const FontSize = QT_TRANSLATE_NOOP("IndividualSettingTexts", "フォントサイズ");
-inline const char *const Enabled = QT_TRANSLATE_NOOP("IndividualSettingTexts", "個別に設定する");
-inline const char *const Size = QT_TRANSLATE_NOOP("IndividualSettingTexts", "サイズ");
+inline constexpr UiText Position{"IndividualSettingTexts",
+                                 QT_TRANSLATE_NOOP("IndividualSettingTexts", "位置調整")};
+inline constexpr UiText PosX{"IndividualSettingTexts",
+                             QT_TRANSLATE_NOOP("IndividualSettingTexts", "X位置")};
+inline constexpr UiText PosY{"IndividualSettingTexts",
+                             QT_TRANSLATE_NOOP("IndividualSettingTexts", "Y位置")};
+inline constexpr UiText FontSize{"IndividualSettingTexts",
+                                 QT_TRANSLATE_NOOP("IndividualSettingTexts", "フォントサイズ")};
+inline constexpr UiText Enabled{"IndividualSettingTexts",
+                                QT_TRANSLATE_NOOP("IndividualSettingTexts", "個別に設定する")};
+inline constexpr UiText Size{"IndividualSettingTexts",
+                             QT_TRANSLATE_NOOP("IndividualSettingTexts", "サイズ")};
 } // namespace IndividualSettingTexts
 
 /// The form (CharacterPanel.ui) gives the widgets, named for their role.

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 /// The switches of the form are this size; their captions centre on them.
@@ -40,22 +41,20 @@ FontSettingsPanel::FontSettingsPanel(tallymint::DesignDocument *document, ColorC
       errors_(errors) {
   ui->setupUi(this);
   namespace T = ImageFontSettingTexts;
-  const std::pair<QGroupBox *, const char *> groups[] = {
+  const std::pair<QGroupBox *, UiText> groups[] = {
       {ui->fontGroup, T::FontSetting},    {ui->fontNameGroup, T::FontSelect},
       {ui->fontStyleGroup, T::FontStyle}, {ui->fontSizeGroup, T::FontSize},
       {ui->fontColorGroup, T::FontColor}, {ui->outlineGroup, T::OuterLine}};
   for (const auto &[group, title] : groups)
-    group->setTitle(ImageFontSettingTexts::text(title));
-  const std::pair<QLabel *, const char *> labels[] = {
-      {ui->fontNameLabel, T::FontName},
-      {ui->gradientBaseColorLabel, T::BaseColor},
-      {ui->gradientAddColorLabel, T::AddColor},
-      {ui->outlineColorLabel, T::OuterLineColor},
-      {ui->outlineThicknessLabel, T::OuterLineTickness}};
+    group->setTitle(QString(title));
+  const std::pair<QLabel *, UiText> labels[] = {{ui->fontNameLabel, T::FontName},
+                                                {ui->gradientBaseColorLabel, T::BaseColor},
+                                                {ui->gradientAddColorLabel, T::AddColor},
+                                                {ui->outlineColorLabel, T::OuterLineColor},
+                                                {ui->outlineThicknessLabel, T::OuterLineTickness}};
   for (const auto &[label, text] : labels)
-    label->setText(ImageFontSettingTexts::text(text));
-  ui->characterSetCombo->addItems({ImageFontSettingTexts::text(T::ShiftJisCharSet),
-                                   ImageFontSettingTexts::text(T::AnsiCharSet)});
+    label->setText(QString(text));
+  ui->characterSetCombo->addItems({QString(T::ShiftJisCharSet), QString(T::AnsiCharSet)});
   ui->gradientTypeCombo->addItems(fillModeNames());
 
   // The caption keeps its designed width unless the window's font would cut it off; then it
@@ -69,13 +68,13 @@ FontSettingsPanel::FontSettingsPanel(tallymint::DesignDocument *document, ColorC
 
   // Each style caption is drawn in the style it names, beside its switch and centred on its
   // height. A sibling rather than a child of the switch, which would clip it to 32 pixels.
-  const std::tuple<QLabel *, const char *, void (QFont::*)(bool)> styleCaptions[] = {
+  const std::tuple<QLabel *, UiText, void (QFont::*)(bool)> styleCaptions[] = {
       {ui->boldLabel, T::Bold, &QFont::setBold},
       {ui->italicLabel, T::Italic, &QFont::setItalic},
       {ui->underlineLabel, T::UnderLine, &QFont::setUnderline},
       {ui->strikeOutLabel, T::StrikeOut, &QFont::setStrikeOut}};
   for (const auto &[caption, text, setFlag] : styleCaptions) {
-    caption->setText(ImageFontSettingTexts::text(text));
+    caption->setText(QString(text));
     caption->setWordWrap(false);
     QFont font = caption->font();
     (font.*setFlag)(true);
@@ -87,11 +86,11 @@ FontSettingsPanel::FontSettingsPanel(tallymint::DesignDocument *document, ColorC
 
   // ファイルから… sits at the right end of the current-face row, which is free; the list's
   // context menu offers it too. Neither moves a control of the form.
-  fontFileAction = new QAction(ImageFontSettingTexts::text(T::FromFile), this);
+  fontFileAction = new QAction(QString(T::FromFile), this);
   fontFileAction->setObjectName(QStringLiteral("fontFileAction"));
   ui->fontList->setContextMenuPolicy(Qt::ActionsContextMenu);
   ui->fontList->addAction(fontFileAction);
-  fontFileButton = new QPushButton(ImageFontSettingTexts::text(T::FromFile), ui->fontGroup);
+  fontFileButton = new QPushButton(QString(T::FromFile), ui->fontGroup);
   fontFileButton->setObjectName(QStringLiteral("fontFileButton"));
   fontFileButton->setGeometry(480, 20, 105, 22);
   connect(fontFileButton, &QPushButton::clicked, fontFileAction, &QAction::trigger);
@@ -112,10 +111,8 @@ void FontSettingsPanel::bindControls(ColorChooser *chooser) {
   using namespace DesignBindings;
   using tallymint::Design;
   tallymint::DesignDocument *document = document_;
-  auto name = [](const char *group, const char *item = nullptr) {
-    return item ? QStringLiteral("%1 %2").arg(ImageFontSettingTexts::text(group),
-                                              ImageFontSettingTexts::text(item))
-                : ImageFontSettingTexts::text(group);
+  auto name = [](const UiText &group, std::optional<UiText> item = std::nullopt) {
+    return item ? QStringLiteral("%1 %2").arg(group.text(), item->text()) : group.text();
   };
 
   QObject::connect(document, &tallymint::DesignDocument::changed, ui->currentFontLabel,
@@ -126,10 +123,10 @@ void FontSettingsPanel::bindControls(ColorChooser *chooser) {
       ui->fontSizeBox, document, [](const Design &d) { return d.font.size(); },
       [document, name](int size) { document->setFontSize(size, name(T::FontSize)); });
   // The style always equals the four switches, whichever of them changed.
-  const std::pair<Switch *, const char *> switches[] = {{ui->boldSwitch, T::Bold},
-                                                        {ui->italicSwitch, T::Italic},
-                                                        {ui->underlineSwitch, T::UnderLine},
-                                                        {ui->strikeOutSwitch, T::StrikeOut}};
+  const std::pair<Switch *, UiText> switches[] = {{ui->boldSwitch, T::Bold},
+                                                  {ui->italicSwitch, T::Italic},
+                                                  {ui->underlineSwitch, T::UnderLine},
+                                                  {ui->strikeOutSwitch, T::StrikeOut}};
   for (const auto &[control, caption] : switches) {
     const int bit = control == ui->boldSwitch        ? tallymint::StyleBold
                     : control == ui->italicSwitch    ? tallymint::StyleItalic
@@ -214,7 +211,7 @@ void FontSettingsPanel::onFaceClicked() {
     return;
   const QString face = ui->fontList->selectedFaceName();
   ui->currentFontLabel->setText(face);
-  const QString stepName = ImageFontSettingTexts::text(ImageFontSettingTexts::FontSelect);
+  const QString stepName = QString(ImageFontSettingTexts::FontSelect);
   // Another face of the list is an installed one (or one added by name): the design no
   // longer takes its face from the file.
   tallymint::Design design = document_->design();
@@ -229,10 +226,10 @@ void FontSettingsPanel::onFaceClicked() {
 
 void FontSettingsPanel::showCurrentFace() {
   const tallymint::DesignFont &font = document_->design().font;
-  ui->currentFontLabel->setText(
-      font.file.isEmpty() ? font.family
-                          : ImageFontSettingTexts::text(ImageFontSettingTexts::FaceFromFile)
-                                .arg(font.family, QFileInfo(font.file).fileName()));
+  ui->currentFontLabel->setText(font.file.isEmpty()
+                                    ? font.family
+                                    : QString(ImageFontSettingTexts::FaceFromFile)
+                                          .arg(font.family, QFileInfo(font.file).fileName()));
 }
 
 void FontSettingsPanel::loadFontFile(const QString &path) {
@@ -245,7 +242,7 @@ void FontSettingsPanel::loadFontFile(const QString &path) {
   tallymint::Design design = document_->design();
   design.font.family = families.first();
   design.font.file = QFileInfo(path).absoluteFilePath();
-  document_->replaceDesign(design, ImageFontSettingTexts::text(ImageFontSettingTexts::FontSelect));
+  document_->replaceDesign(design, QString(ImageFontSettingTexts::FontSelect));
   showCurrentFace();
 }
 
@@ -262,8 +259,8 @@ void FontSettingsPanel::chooseFontFile() {
   fontFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
   fontFileDialog->setFileMode(QFileDialog::ExistingFile);
   fontFileDialog->setDirectory(tallymint::initialDialogFolder(tallymint::FileKind::FontFile));
-  fontFileDialog->setWindowTitle(ImageFontSettingTexts::text(T::FontFileTitle));
-  fontFileDialog->setNameFilter(ImageFontSettingTexts::text(T::FontFileFilter));
+  fontFileDialog->setWindowTitle(QString(T::FontFileTitle));
+  fontFileDialog->setNameFilter(QString(T::FontFileFilter));
   fontFileDialog->setDefaultSuffix(QString());
   if (runFileDialog(fontFileDialog) != QDialog::Accepted)
     return;

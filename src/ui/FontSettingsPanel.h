@@ -5,6 +5,8 @@
 /// document. The character set is the panel's own state: it only refills the font list.
 /// The three colour buttons open the colour chooser.
 
+#include "UiText.h"
+
 #include <QCoreApplication>
 
 #include <QFrame>
@@ -28,35 +30,50 @@ class Switch;
 
 /// The panel's own texts, one place for the code and its tests.
 namespace ImageFontSettingTexts {
-/// An entry in the interface's language.
-inline QString text(const char *source) {
-  return QCoreApplication::translate("ImageFontSettingTexts", source);
-}
-inline const char *const FontSetting = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォント設定");
-inline const char *const FontName = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "現在のフォント：");
-inline const char *const FontSelect = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォント選択");
-inline const char *const FromFile = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "ファイルから…");
-inline const char *const FontFileTitle =
-    QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントファイルを開く");
-inline const char *const FontFileFilter =
-    QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントファイル (*.ttf *.otf *.ttc *.otc)");
+inline constexpr UiText FontSetting{"ImageFontSettingTexts",
+                                    QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォント設定")};
+inline constexpr UiText FontName{"ImageFontSettingTexts",
+                                 QT_TRANSLATE_NOOP("ImageFontSettingTexts", "現在のフォント：")};
+inline constexpr UiText FontSelect{"ImageFontSettingTexts",
+                                   QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォント選択")};
+inline constexpr UiText FromFile{"ImageFontSettingTexts",
+                                 QT_TRANSLATE_NOOP("ImageFontSettingTexts", "ファイルから…")};
+inline constexpr UiText FontFileTitle{
+    "ImageFontSettingTexts", QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントファイルを開く")};
+inline constexpr UiText FontFileFilter{
+    "ImageFontSettingTexts",
+    QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントファイル (*.ttf *.otf *.ttc *.otc)")};
 /// The current-face label of a face added from a font file; %1 the face, %2 the file's name.
-inline const char *const FaceFromFile =
-    QT_TRANSLATE_NOOP("ImageFontSettingTexts", "%1（ファイル %2）");
-inline const char *const ShiftJisCharSet = "SHIFTJIS_CHARSET";
-inline const char *const AnsiCharSet = "ANSI_CHARSET";
-inline const char *const FontStyle = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントスタイル");
-inline const char *const Bold = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "太字");
-inline const char *const Italic = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "斜体");
-inline const char *const UnderLine = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "下線");
-inline const char *const StrikeOut = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "取り消し線");
-inline const char *const FontSize = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントサイズ");
-inline const char *const FontColor = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォント色");
-inline const char *const BaseColor = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "基本色");
-inline const char *const AddColor = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "追加色");
-inline const char *const OuterLine = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "輪郭線");
-inline const char *const OuterLineColor = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "輪郭色");
-inline const char *const OuterLineTickness = QT_TRANSLATE_NOOP("ImageFontSettingTexts", "太さ");
+inline constexpr UiText FaceFromFile{
+    "ImageFontSettingTexts", QT_TRANSLATE_NOOP("ImageFontSettingTexts", "%1（ファイル %2）")};
+inline constexpr UiText ShiftJisCharSet{"ImageFontSettingTexts",
+                                        "SHIFTJIS_CHARSET"}; // the same in every language
+inline constexpr UiText AnsiCharSet{"ImageFontSettingTexts",
+                                    "ANSI_CHARSET"}; // the same in every language
+inline constexpr UiText FontStyle{"ImageFontSettingTexts",
+                                  QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントスタイル")};
+inline constexpr UiText Bold{"ImageFontSettingTexts",
+                             QT_TRANSLATE_NOOP("ImageFontSettingTexts", "太字")};
+inline constexpr UiText Italic{"ImageFontSettingTexts",
+                               QT_TRANSLATE_NOOP("ImageFontSettingTexts", "斜体")};
+inline constexpr UiText UnderLine{"ImageFontSettingTexts",
+                                  QT_TRANSLATE_NOOP("ImageFontSettingTexts", "下線")};
+inline constexpr UiText StrikeOut{"ImageFontSettingTexts",
+                                  QT_TRANSLATE_NOOP("ImageFontSettingTexts", "取り消し線")};
+inline constexpr UiText FontSize{"ImageFontSettingTexts",
+                                 QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォントサイズ")};
+inline constexpr UiText FontColor{"ImageFontSettingTexts",
+                                  QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォント色")};
+inline constexpr UiText BaseColor{"ImageFontSettingTexts",
+                                  QT_TRANSLATE_NOOP("ImageFontSettingTexts", "基本色")};
+inline constexpr UiText AddColor{"ImageFontSettingTexts",
+                                 QT_TRANSLATE_NOOP("ImageFontSettingTexts", "追加色")};
+inline constexpr UiText OuterLine{"ImageFontSettingTexts",
+                                  QT_TRANSLATE_NOOP("ImageFontSettingTexts", "輪郭線")};
+inline constexpr UiText OuterLineColor{"ImageFontSettingTexts",
+                                       QT_TRANSLATE_NOOP("ImageFontSettingTexts", "輪郭色")};
+inline constexpr UiText OuterLineTickness{"ImageFontSettingTexts",
+                                          QT_TRANSLATE_NOOP("ImageFontSettingTexts", "太さ")};
 } // namespace ImageFontSettingTexts
 
 /// The form (FontSettingsPanel.ui) gives the widgets, named for their role.

@@ -79,13 +79,11 @@ struct ProgramFixture {
   Bound bound(const QString &which) const {
     const auto *base = window.findChild<QWidget *>(QStringLiteral("baseSettingsPanel"));
     FontSettingsPanel *font = window.fontSettingsPanel;
-    const auto backgroundStep = [](const char *item) {
-      namespace T = ImageBaseSettingTexts;
-      return QStringLiteral("%1 %2").arg(T::text(T::BGColor), T::text(item));
+    const auto backgroundStep = [](const UiText &item) {
+      return QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::BGColor.text(), item.text());
     };
-    const auto fontStep = [](const char *group, const char *item) {
-      return QStringLiteral("%1 %2").arg(ImageFontSettingTexts::text(group),
-                                         ImageFontSettingTexts::text(item));
+    const auto fontStep = [](const UiText &group, const UiText &item) {
+      return QStringLiteral("%1 %2").arg(group.text(), item.text());
     };
     namespace F = ImageFontSettingTexts;
     if (which == QLatin1String("background base"))

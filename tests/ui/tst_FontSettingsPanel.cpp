@@ -48,6 +48,7 @@ using tallymint::Design;
 
 namespace {
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+QString text(const UiText &entry) { return entry.text(); }
 
 QStringList facesOf(qint32 charSet) { return enumerateFontNames(charSet, true); }
 
