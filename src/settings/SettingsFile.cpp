@@ -71,9 +71,11 @@ void saveDesignFile(const Design &design, const QString &path) {
     throw TallymintError(
         cannotWriteMessage(path, FileMessages::text(FileMessages::Cause::FontPathNotStorable)
                                      .arg(visibleText(design.font.file))));
-  // The path as the file stores it (relative when beside the settings file) must come back
-  // whole: the reader trims white space at either end.
-  if (!design.font.file.isEmpty() && !isStorableValue(storedFontFilePath(design.font.file, path)))
+  // The font file relative to the settings file when it sits beside or below it, so that a
+  // folder of both moves as one. Stored so, it must come back whole: the reader trims white
+  // space at either end.
+  const QString storedFontFile = storedFontFilePath(design.font.file, path);
+  if (!isStorableValue(storedFontFile))
     throw TallymintError(cannotWriteMessage(
         path, FileMessages::text(FileMessages::Cause::FontPathPadded).arg(design.font.file)));
   // The file read for its other lines is the one the save replaces; a planted link is
@@ -86,13 +88,12 @@ void saveDesignFile(const Design &design, const QString &path) {
     throw TallymintError(
         cannotWriteMessage(path, errnoCause(QFileInfo(target).isDir() ? EISDIR : EACCES)));
   writeDesignToIni(design, ini);
-  // The font file relative to the settings file when it sits beside or below it, so that a
-  // folder of both moves as one. A file that named a font file and is saved with an installed
-  // face keeps the key, emptied: the in-place save changes values, never removes lines.
+  // A file that named a font file and is saved with an installed face keeps the key, emptied:
+  // the in-place save changes values, never removes lines.
   const QString section = QString::fromLatin1(BaseSettingSection);
   const QString fontKey = QString::fromLatin1(FontFileKey);
   if (!design.font.file.isEmpty() || !ini.readString(section, fontKey, QString()).isEmpty())
-    ini.writeString(section, fontKey, storedFontFilePath(design.font.file, path));
+    ini.writeString(section, fontKey, storedFontFile);
   writeFillsSection(design.fills, ini, path);
   ini.save(path);
 }

@@ -480,7 +480,7 @@ private slots:
             qobject_cast<QComboBox *>(w->parentWidget()) ||
             qobject_cast<QTabBar *>(w->parentWidget()))
           continue;
-        if (w->toolTip().isEmpty() && w->parentWidget() && w->parentWidget()->toolTip().isEmpty())
+        if (w->toolTip().isEmpty())
           bare << w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
       }
     };
