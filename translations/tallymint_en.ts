@@ -632,20 +632,8 @@
         <translation>WebP (lossless with alpha)</translation>
     </message>
     <message>
-        <source>アニメーション</source>
-        <translation>Animation</translation>
-    </message>
-    <message>
         <source>アニメーションで書き出す</source>
         <translation>Export animated</translation>
-    </message>
-    <message>
-        <source>動き</source>
-        <translation>Motion</translation>
-    </message>
-    <message>
-        <source>コマ数</source>
-        <translation>Frames</translation>
     </message>
     <message>
         <source>表示時間</source>
@@ -654,14 +642,6 @@
     <message>
         <source> ms</source>
         <translation> ms</translation>
-    </message>
-    <message>
-        <source>繰り返し</source>
-        <translation>Loop</translation>
-    </message>
-    <message>
-        <source>ずっと</source>
-        <translation>forever</translation>
     </message>
     <message>
         <source> 回</source>

@@ -16,7 +16,7 @@ using tallymint::MotionKind;
 
 ExportAnimationSection::ExportAnimationSection(QWidget *parent) : QGroupBox(parent) {
   namespace T = ExportDialogTexts;
-  setTitle(T::Animation);
+  setTitle(MotionTexts::Tab);
   // Two columns of two rows, so the section adds little height below the preview.
   auto *columns = new QHBoxLayout(this);
   auto *left = new QFormLayout;
@@ -41,13 +41,13 @@ ExportAnimationSection::ExportAnimationSection(QWidget *parent) : QGroupBox(pare
   // them.
   for (int i = 0; i < tallymint::motionKinds().size(); ++i)
     motionBox_->addItem(MotionTexts::Kinds[size_t(i) + 1]);
-  left->addRow(T::Motion, motionBox_);
+  left->addRow(MotionTexts::Motion, motionBox_);
 
   framesBox_ = new NumberBox(this);
   framesBox_->setObjectName(QStringLiteral("framesBox"));
   framesBox_->setRange(DesignMotion::MinFrames, DesignMotion::MaxFrames);
   framesBox_->setMinimumWidth(64);
-  right->addRow(T::Frames, framesBox_);
+  right->addRow(MotionTexts::Frames, framesBox_);
 
   auto *timing = new QHBoxLayout;
   delayBox_ = new NumberBox(this);
@@ -56,11 +56,11 @@ ExportAnimationSection::ExportAnimationSection(QWidget *parent) : QGroupBox(pare
   delayBox_->setSuffix(T::DelayUnit);
   timing->addWidget(delayBox_);
   timing->addSpacing(12);
-  timing->addWidget(new QLabel(T::Loop, this));
+  timing->addWidget(new QLabel(MotionTexts::Loop, this));
   loopBox_ = new NumberBox(this);
   loopBox_->setObjectName(QStringLiteral("loopBox"));
   loopBox_->setRange(DesignMotion::Forever, DesignMotion::MaxLoops);
-  loopBox_->setSpecialValueText(T::Forever); // 0 plays forever
+  loopBox_->setSpecialValueText(MotionTexts::Forever); // 0 plays forever
   loopBox_->setSuffix(T::LoopUnit);
   loopBox_->setMinimumWidth(80);
   timing->addWidget(loopBox_);

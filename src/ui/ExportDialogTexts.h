@@ -51,17 +51,12 @@ inline const UiText FileSeparator{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialo
 inline const UiText Export{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "書き出し")};
 inline const UiText Cancel{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "キャンセル")};
 
-/// The アニメーション section (ExportAnimationSection); the motions are named as the
-/// アニメーション tab names them (MotionTexts::Kinds).
-inline const UiText Animation{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "アニメーション")};
+/// The アニメーション section (ExportAnimationSection); its title, the motions and the captions
+/// it shares with the アニメーション tab come from MotionTexts.
 inline const UiText Animate{"ExportDialog",
                             QT_TRANSLATE_NOOP("ExportDialog", "アニメーションで書き出す")};
-inline const UiText Motion{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "動き")};
-inline const UiText Frames{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "コマ数")};
 inline const UiText Delay{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "表示時間")};
 inline const UiText DelayUnit{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", " ms")};
-inline const UiText Loop{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "繰り返し")};
-inline const UiText Forever{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "ずっと")};
 inline const UiText LoopUnit{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", " 回")};
 /// Why the section is disabled.
 inline const UiText AnimationNeedsLayout{
