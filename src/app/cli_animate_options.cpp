@@ -1,5 +1,7 @@
 #include "cli_animate_options.h"
 
+#include "cli_values.h"
+
 #include <QMap>
 
 namespace cli {
@@ -7,20 +9,11 @@ namespace cli {
 namespace {
 
 const QString Animate = QStringLiteral("--animate");
-const QString Type = QStringLiteral("--type");
+const QString TypeFlag = QStringLiteral("--type");
 const QString Motion = QStringLiteral("--motion");
 const QString Frames = QStringLiteral("--frames");
 const QString Delay = QStringLiteral("--delay");
 const QString Loop = QStringLiteral("--loop");
-
-/// A whole number within min..max, or nothing.
-std::optional<int> wholeNumber(const QString &text, int min, int max) {
-  bool ok = false;
-  const int value = text.toInt(&ok, 10);
-  if (!ok || value < min || value > max)
-    return std::nullopt;
-  return value;
-}
 
 } // namespace
 
@@ -48,7 +41,7 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
     if (arguments[i] == Animate || arguments[i] == Animate.mid(1))
       animate = true;
   }
-  const QStringList taken = animate ? withValue + QStringList{Type} : withValue;
+  const QStringList taken = animate ? withValue + QStringList{TypeFlag} : withValue;
   for (qsizetype i = 1; i < arguments.size();) {
     // The single-dash form too, as the command parser takes every long option.
     QString word = arguments[i];
@@ -87,10 +80,10 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
   }
 
   AnimationRequest wanted;
-  if (values.contains(Type)) {
-    const auto type = tallymint::animatedImageTypeFromName(values[Type]);
+  if (values.contains(TypeFlag)) {
+    const auto type = tallymint::animatedImageTypeFromName(values[TypeFlag]);
     if (!type)
-      return QStringLiteral("--animate writes --type gif or webp, not '%1'").arg(values[Type]);
+      return QStringLiteral("--animate writes --type gif or webp, not '%1'").arg(values[TypeFlag]);
     wanted.type = *type;
   }
   if (values.contains(Motion)) {

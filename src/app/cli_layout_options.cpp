@@ -1,5 +1,7 @@
 #include "cli_layout_options.h"
 
+#include "cli_values.h"
+
 #include "cli_options.h"
 
 #include "export/ExportOptions.h"
@@ -31,15 +33,6 @@ std::optional<tallymint::ArgbColor> hexColour(const QString &text) {
   if (!match.hasMatch())
     return std::nullopt;
   return 0xFF000000u | match.captured(1).toUInt(nullptr, 16);
-}
-
-/// A whole number within min..max, or nothing.
-std::optional<int> wholeNumber(const QString &text, int min, int max) {
-  bool ok = false;
-  const int value = text.toInt(&ok, 10);
-  if (!ok || value < min || value > max)
-    return std::nullopt;
-  return value;
 }
 
 } // namespace

@@ -21,9 +21,8 @@ namespace tallymint {
 
 namespace {
 
-const QString StripBaseName = QStringLiteral("counter");
-
-int cellCount(const ExportOptions &options) {
+/// How many cells, from the first, an animated layout's image(s) take.
+int animatedCellCount(const ExportOptions &options) {
   switch (options.layout) {
   case ExportLayout::Digits:
   case ExportLayout::Theme:
@@ -90,7 +89,7 @@ QList<ExportFile> animatedThemeFiles(const Design &drawn, const QImage &frameSta
                                      QList<std::vector<QImage>> *framesOut) {
   const DesignMotion &motion = drawn.motion;
   const int frameCount = motion.frames;
-  const int cells = cellCount(options);
+  const int cells = animatedCellCount(options);
   const int cellWidth = drawn.cellWidth;
   DesignRenderer still;
   still.render(drawn);
@@ -176,7 +175,7 @@ QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions 
   if (const QString problem = animatedExportProblem(design, options); !problem.isEmpty())
     throw TallymintError(problem);
   const Design drawn = options.scale == 1 ? design : scaledDesign(design, options.scale);
-  const int cells = cellCount(options);
+  const int cells = animatedCellCount(options);
   const DesignMotion &motion = drawn.motion;
   const int frameCount = motion.frames;
   // One image of every frame: one quantisation gives all frames and files one palette.
@@ -202,7 +201,7 @@ QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions 
     }
   } else {
     std::vector<QImage> stripFrames = cutFrames(stack, frameCount, drawn.cellWidth, -1);
-    files.append({withScaleSuffix(StripBaseName + extension, options.scale),
+    files.append({withScaleSuffix(stripBaseName() + extension, options.scale),
                   encode(stripFrames, motion, type), stripFrames.front()});
     if (frames)
       frames->append(std::move(stripFrames));

@@ -1,9 +1,9 @@
 #include "export/AnimatedImageWriter.h"
 
+#include "export/GifBuffer.h"
 #include "settings/TallymintError.h"
 
 #include <QCoreApplication>
-#include <gif_lib.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
@@ -26,16 +26,8 @@ namespace {
           .arg(QString::fromLatin1(cause)));
 }
 
-int appendToBuffer(GifFileType *gif, const GifByteType *bytes, int length) {
-  static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(bytes), length);
-  return length;
-}
-
 struct GifCloser {
   void operator()(GifFileType *gif) const { EGifCloseFile(gif, nullptr); }
-};
-struct ColorMapDeleter {
-  void operator()(ColorMapObject *map) const { GifFreeMapObject(map); }
 };
 struct MuxDeleter {
   void operator()(WebPMux *mux) const { WebPMuxDelete(mux); }
@@ -51,7 +43,7 @@ QByteArray encodeAnimatedGif(const std::vector<QImage> &frames, int delayMs, int
   int mapSize = 2;
   while (mapSize < table.size())
     mapSize *= 2;
-  const std::unique_ptr<ColorMapObject, ColorMapDeleter> map(GifMakeMapObject(mapSize, nullptr));
+  const std::unique_ptr<ColorMapObject, GifColorMapDeleter> map(GifMakeMapObject(mapSize, nullptr));
   if (!map)
     failGif(E_GIF_ERR_NOT_ENOUGH_MEM);
   int transparentIndex = NO_TRANSPARENT_COLOR;
@@ -65,7 +57,7 @@ QByteArray encodeAnimatedGif(const std::vector<QImage> &frames, int delayMs, int
 
   QByteArray buffer;
   int error = 0;
-  std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&buffer, appendToBuffer, &error));
+  std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&buffer, appendToGifBuffer, &error));
   if (!gif)
     failGif(error);
   const auto check = [&](int status) {

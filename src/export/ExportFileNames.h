@@ -28,4 +28,7 @@ QString withExtension(const QString &name, const QString &extension);
 /// carries that suffix ("counter@2x.png" at scale 2).
 QString withScaleSuffix(const QString &name, int scale);
 
+/// The base name of the strip of a one-file layout, an animation or a kit: "counter".
+inline QString stripBaseName() { return QStringLiteral("counter"); }
+
 } // namespace tallymint

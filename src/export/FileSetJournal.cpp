@@ -16,20 +16,20 @@
 
 namespace tallymint {
 
-namespace {
+QByteArray nativeFileName(const QString &path) { return QFile::encodeName(path); }
 
-QByteArray native(const QString &path) { return QFile::encodeName(path); }
+namespace {
 
 /// A path in the journal: its bytes percent-encoded, so a tab or newline in a name cannot
 /// split a line and no byte is lost.
-QByteArray field(const QString &path) { return native(path).toPercentEncoding(); }
+QByteArray field(const QString &path) { return nativeFileName(path).toPercentEncoding(); }
 QString unfield(const QByteArray &text) {
   return QFile::decodeName(QByteArray::fromPercentEncoding(text));
 }
 
 bool exists(const QString &path) {
   struct stat status {};
-  return ::lstat(native(path).constData(), &status) == 0;
+  return ::lstat(nativeFileName(path).constData(), &status) == 0;
 }
 
 QList<JournalEntry> readJournal(const QString &path, bool *ok) {
@@ -57,10 +57,10 @@ QList<JournalEntry> readJournal(const QString &path, bool *ok) {
 /// caller while it recovers it.
 void recoverOne(const QString &staging) {
   struct stat status {};
-  if (::lstat(native(staging).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+  if (::lstat(nativeFileName(staging).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
       status.st_uid != geteuid())
     return; // someone else's, or no folder: never ours to recover
-  const int fd = ::open(native(staging).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(nativeFileName(staging).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     return;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -74,7 +74,7 @@ void recoverOne(const QString &staging) {
     const QList<JournalEntry> entries = readJournal(journal, &ok);
     complete = ok && rollBack(entries);
     if (complete) {
-      ::unlink(native(journal).constData());
+      ::unlink(nativeFileName(journal).constData());
       removeLeftovers(entries);
     }
   }
@@ -100,12 +100,15 @@ bool rollBack(const QList<JournalEntry> &entries) {
     if (exists(it->staged))
       continue; // never moved
     struct stat target {};
-    if (::lstat(native(it->target).constData(), &target) != 0 || target.st_ino != it->stagedInode)
+    if (::lstat(nativeFileName(it->target).constData(), &target) != 0 ||
+        target.st_ino != it->stagedInode)
       continue; // moved, then replaced or removed by someone else: theirs now
     if (it->backup.isEmpty()) {
-      ok = ::unlink(native(it->target).constData()) == 0 && ok;
+      ok = ::unlink(nativeFileName(it->target).constData()) == 0 && ok;
     } else if (exists(it->backup)) {
-      ok = std::rename(native(it->backup).constData(), native(it->target).constData()) == 0 && ok;
+      ok = std::rename(nativeFileName(it->backup).constData(),
+                       nativeFileName(it->target).constData()) == 0 &&
+           ok;
     } else {
       ok = false;
     }
@@ -115,9 +118,9 @@ bool rollBack(const QList<JournalEntry> &entries) {
 
 void removeLeftovers(const QList<JournalEntry> &entries) {
   for (const JournalEntry &entry : entries) {
-    ::unlink(native(entry.staged).constData());
+    ::unlink(nativeFileName(entry.staged).constData());
     if (!entry.backup.isEmpty())
-      ::unlink(native(entry.backup).constData());
+      ::unlink(nativeFileName(entry.backup).constData());
   }
 }
 
@@ -138,7 +141,7 @@ void recoverStaging(const QString &folder) {
 }
 
 StagingLock::StagingLock(const QString &path) {
-  fd_ = ::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  fd_ = ::open(nativeFileName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ >= 0)
     ::flock(fd_, LOCK_EX);
 }

@@ -7,6 +7,7 @@
 /// whether it happened is plain to see: the waiting file is gone and the target is that file.
 /// QtCore and POSIX only.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -20,6 +21,9 @@ struct JournalEntry {
   QString backup; ///< the old file's second name; empty when the target is new
   ino_t stagedInode = 0;
 };
+
+/// `path` as the bytes the POSIX calls of the writer and the journal take.
+QByteArray nativeFileName(const QString &path);
 
 /// The name of the journal inside a staging folder.
 inline constexpr char JournalFileName[] = "journal";

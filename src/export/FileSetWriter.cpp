@@ -24,8 +24,6 @@ namespace tallymint {
 
 namespace {
 
-QByteArray native(const QString &path) { return QFile::encodeName(path); }
-
 [[noreturn]] void failWith(const QString &path, const QString &cause) {
   throw TallymintError(cannotWriteMessage(path, cause));
 }
@@ -52,7 +50,7 @@ void checkNames(const QString &folder, const QList<NamedFile> &files) {
 
 std::optional<dev_t> deviceOf(const QString &path) {
   struct stat status {};
-  if (::stat(native(path).constData(), &status) != 0)
+  if (::stat(nativeFileName(path).constData(), &status) != 0)
     return std::nullopt;
   return status.st_dev;
 }
@@ -60,8 +58,8 @@ std::optional<dev_t> deviceOf(const QString &path) {
 /// Creates the file `path` (which must not exist) holding `bytes`, on the disk before it
 /// returns; with the mode and owner of `old` when it replaces that file. 0 or the errno.
 int writeNewFile(const QString &path, const QByteArray &bytes, const struct stat *old) {
-  const int fd =
-      ::open(native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd = ::open(nativeFileName(path).constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0)
     return errno;
   if (old)
@@ -81,7 +79,7 @@ int writeNewFile(const QString &path, const QByteArray &bytes, const struct stat
   if (::close(fd) != 0 && error == 0)
     error = errno;
   if (error != 0)
-    ::unlink(native(path).constData());
+    ::unlink(nativeFileName(path).constData());
   return error;
 }
 
@@ -97,7 +95,7 @@ public:
         make(info.absolutePath() + QStringLiteral("/.%1-tallymint-XXXXXX").arg(info.fileName()));
     if (folderExists && (path_.isEmpty() || deviceOf(path_) != deviceOf(folder))) {
       if (!path_.isEmpty())
-        ::rmdir(native(path_).constData());
+        ::rmdir(nativeFileName(path_).constData());
       path_ = make(folder + QStringLiteral("/.tallymint-XXXXXX"));
     }
     if (path_.isEmpty())
@@ -113,7 +111,7 @@ public:
 
 private:
   static QString make(const QString &pattern) {
-    QByteArray name = native(pattern);
+    QByteArray name = nativeFileName(pattern);
     return ::mkdtemp(name.data()) ? QFile::decodeName(name) : QString();
   }
   QString path_;
@@ -150,7 +148,7 @@ QList<PlannedFile> planTargets(const QString &folder, const QString &real, bool 
       if (const QString refusal = replaceRefusal(planned.target, &planned.old); !refusal.isEmpty())
         failWith(planned.shown, refusal);
       struct stat status {};
-      planned.replaces = ::stat(native(planned.target).constData(), &status) == 0;
+      planned.replaces = ::stat(nativeFileName(planned.target).constData(), &status) == 0;
     }
     const QString key =
         planned.replaces ? QStringLiteral("%1:%2").arg(planned.old.st_dev).arg(planned.old.st_ino)
@@ -176,20 +174,21 @@ void moveIntoFolder(StagingFolder &staging, QList<JournalEntry> &entries,
     // A hard link keeps the old file for an undo while the rename replaces the name in one
     // step, so a reader never finds it missing. File systems without hard links (FAT on a
     // memory stick), and another user's file under protected hard links, get a copy.
-    if (::link(native(entries[i].target).constData(), native(entries[i].backup).constData()) != 0) {
+    if (::link(nativeFileName(entries[i].target).constData(),
+               nativeFileName(entries[i].backup).constData()) != 0) {
       const int error = errno;
       if (!QFile::copy(entries[i].target, entries[i].backup)) {
-        ::unlink(native(journal).constData());
+        ::unlink(nativeFileName(journal).constData());
         failWithErrno(plan[i].shown, error);
       }
     }
   }
   for (qsizetype i = 0; i < entries.size(); ++i) {
-    if (std::rename(native(entries[i].staged).constData(), native(entries[i].target).constData()) !=
-        0) {
+    if (std::rename(nativeFileName(entries[i].staged).constData(),
+                    nativeFileName(entries[i].target).constData()) != 0) {
       const int error = errno;
       if (rollBack(entries))
-        ::unlink(native(journal).constData());
+        ::unlink(nativeFileName(journal).constData());
       else
         staging.keep(); // the next export into this folder tries again
       failWithErrno(plan[i].shown, error);
@@ -197,7 +196,7 @@ void moveIntoFolder(StagingFolder &staging, QList<JournalEntry> &entries,
     stopHereForTests(int(i) + 1);
   }
   // The set is complete once the journal is gone; what follows is tidying.
-  ::unlink(native(journal).constData());
+  ::unlink(nativeFileName(journal).constData());
 }
 
 } // namespace
@@ -210,7 +209,7 @@ QStringList writeFileSet(const QString &folderName, const QList<NamedFile> &file
   const QString real = resolveWriteTarget(folder);
   recoverStaging(real);
   struct stat folderStatus {};
-  const bool folderExists = ::stat(native(real).constData(), &folderStatus) == 0;
+  const bool folderExists = ::stat(nativeFileName(real).constData(), &folderStatus) == 0;
   if (!folderExists && errno != ENOENT)
     failWithErrno(folder, errno);
   if (folderExists && !S_ISDIR(folderStatus.st_mode))
@@ -247,7 +246,7 @@ QStringList writeFileSet(const QString &folderName, const QList<NamedFile> &file
       failWithErrno(planned.shown, error);
     }
     struct stat staged {};
-    ::lstat(native(entry.staged).constData(), &staged);
+    ::lstat(nativeFileName(entry.staged).constData(), &staged);
     entry.stagedInode = staged.st_ino;
     entries.append(entry);
   }
@@ -257,8 +256,9 @@ QStringList writeFileSet(const QString &folderName, const QList<NamedFile> &file
     // temporary folder is private (0700); the target gets a new folder's usual permissions.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::chmod(native(staging.path()).constData(), 0777 & ~mask);
-    if (std::rename(native(staging.path()).constData(), native(real).constData()) != 0)
+    ::chmod(nativeFileName(staging.path()).constData(), 0777 & ~mask);
+    if (std::rename(nativeFileName(staging.path()).constData(), nativeFileName(real).constData()) !=
+        0)
       failWithErrno(folder, errno);
     staging.keep();
   } else {

@@ -1,10 +1,10 @@
 #include "export/GifWriter.h"
 
+#include "export/GifBuffer.h"
 #include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
 
 #include <QCoreApplication>
-#include <gif_lib.h>
 
 #include <memory>
 #include <utility>
@@ -13,31 +13,22 @@ namespace tallymint {
 
 namespace {
 
-int appendToBuffer(GifFileType *gif, const GifByteType *bytes, int length) {
-  static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(bytes), length);
-  return length;
-}
-
 [[noreturn]] void fail(int error) {
   if (error == E_GIF_ERR_NOT_ENOUGH_MEM || error == D_GIF_ERR_NOT_ENOUGH_MEM)
     throw TallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
-                              .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
+                             .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
   const char *text = GifErrorString(error);
   throw TallymintError(
       QCoreApplication::translate("ExportMessages", "GIF 画像を作れませんでした（%1）")
           .arg(QString::fromLatin1(text ? text : "giflib")));
 }
 
-struct ColorMapDeleter {
-  void operator()(ColorMapObject *map) const { GifFreeMapObject(map); }
-};
-
 /// Closes the file on every path; EGifCloseFile writes the trailer and frees `gif`.
 class GifOutput {
 public:
   explicit GifOutput(QByteArray *buffer) {
     int error = 0;
-    gif_ = EGifOpen(buffer, appendToBuffer, &error);
+    gif_ = EGifOpen(buffer, appendToGifBuffer, &error);
     if (!gif_)
       fail(error);
   }
@@ -69,7 +60,7 @@ QByteArray encodeGif(const QImage &indexed) {
   int mapSize = 2;
   while (mapSize < table.size())
     mapSize *= 2;
-  const std::unique_ptr<ColorMapObject, ColorMapDeleter> map(GifMakeMapObject(mapSize, nullptr));
+  const std::unique_ptr<ColorMapObject, GifColorMapDeleter> map(GifMakeMapObject(mapSize, nullptr));
   if (!map)
     fail(E_GIF_ERR_NOT_ENOUGH_MEM);
   int transparentIndex = NO_TRANSPARENT_COLOR;

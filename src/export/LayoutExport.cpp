@@ -27,9 +27,6 @@ namespace tallymint {
 
 namespace {
 
-/// The base name of the strip of a one-file layout or a kit.
-const QString StripBaseName = QStringLiteral("counter");
-
 /// How many cells, from the first, the layout's image(s) take.
 int cellCount(const ExportOptions &options) {
   switch (options.layout) {
@@ -236,7 +233,7 @@ static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
   if (shown.isNull())
     throw TallymintError(outOfMemoryMessage(cells * cellWidth, strip.height()));
   const QImage prepared = prepareImage(shown, type, options);
-  const QString stripName = withScaleSuffix(StripBaseName + extension, options.scale);
+  const QString stripName = withScaleSuffix(stripBaseName() + extension, options.scale);
 
   QList<ExportFile> files;
   switch (options.layout) {
@@ -271,8 +268,8 @@ static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
     const QImage darkStrip = composeStrip(*darkSource, type, options.darkMatte);
     if (darkStrip.size() != strip.size())
       throw TallymintError(darkSizeMessage());
-    const QString darkName =
-        withScaleSuffix(StripBaseName + QLatin1String(DarkStripSuffix) + extension, options.scale);
+    const QString darkName = withScaleSuffix(
+        stripBaseName() + QLatin1String(DarkStripSuffix) + extension, options.scale);
     ExportFile darkFile = imageFile(
         darkName,
         prepareImage(darkStrip.copy(0, 0, cells * cellWidth, strip.height()), type, darkOptions),
@@ -291,7 +288,7 @@ static QList<ExportFile> buildExportFiles(const DesignRenderer &renderer,
     const QString face =
         options.faceName.isEmpty()
             ? gameFaceName(design.font.family,
-                           options.kitName.isEmpty() ? StripBaseName : options.kitName)
+                           options.kitName.isEmpty() ? stripBaseName() : options.kitName)
             : options.faceName;
     const GameStrip game{stripName, face, cellWidth, strip.height()};
     files.append(imageFile(stripName, prepared, type));

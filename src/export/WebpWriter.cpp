@@ -11,8 +11,8 @@ namespace {
 
 [[noreturn]] void fail(int error) {
   throw TallymintError(QCoreApplication::translate(
-                            "ExportMessages", "WebP 画像を作れませんでした（libwebp エラー %1）")
-                            .arg(error));
+                           "ExportMessages", "WebP 画像を作れませんでした（libwebp エラー %1）")
+                           .arg(error));
 }
 
 /// Collects libwebp's output in a QByteArray.

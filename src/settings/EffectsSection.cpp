@@ -51,12 +51,12 @@ constexpr EffectsKey EffectsKeys[] = {
 };
 // clang-format on
 
-QString section() { return QString::fromLatin1(EffectsSection); }
+QString effectsSection() { return QString::fromLatin1(EffectsSection); }
 
 bool hasSection(const IniFile &ini) {
   for (const EffectsKey &k : EffectsKeys)
-    if (ini.readString(section(), QString::fromLatin1(k.name), QString()) != QString() ||
-        ini.readString(section(), QString::fromLatin1(k.name), QStringLiteral("-")) !=
+    if (ini.readString(effectsSection(), QString::fromLatin1(k.name), QString()) != QString() ||
+        ini.readString(effectsSection(), QString::fromLatin1(k.name), QStringLiteral("-")) !=
             QStringLiteral("-"))
       return true;
   return false;
@@ -76,9 +76,9 @@ void writeEffectsSection(const DesignEffects &effects, IniFile &ini) {
     return;
   for (const EffectsKey &k : EffectsKeys) {
     if (k.encoding == Encoding::Boolean)
-      ini.writeBool(section(), QString::fromLatin1(k.name), k.read(effects) != 0);
+      ini.writeBool(effectsSection(), QString::fromLatin1(k.name), k.read(effects) != 0);
     else
-      ini.writeInteger(section(), QString::fromLatin1(k.name), k.read(effects));
+      ini.writeInteger(effectsSection(), QString::fromLatin1(k.name), k.read(effects));
   }
 }
 
@@ -88,9 +88,9 @@ DesignEffects readEffectsSection(const IniFile &ini) {
   for (const EffectsKey &k : EffectsKeys) {
     const QString name = QString::fromLatin1(k.name);
     if (k.encoding == Encoding::Boolean)
-      k.store(effects, ini.readBool(section(), name, k.read(defaults) != 0));
+      k.store(effects, ini.readBool(effectsSection(), name, k.read(defaults) != 0));
     else
-      k.store(effects, ini.readInteger(section(), name, k.read(defaults)));
+      k.store(effects, ini.readInteger(effectsSection(), name, k.read(defaults)));
   }
   return effects;
 }
