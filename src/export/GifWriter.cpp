@@ -13,7 +13,7 @@ namespace tallymint {
 
 namespace {
 
-[[noreturn]] void fail(int error) {
+[[noreturn]] void failGifWrite(int error) {
   if (error == E_GIF_ERR_NOT_ENOUGH_MEM || error == D_GIF_ERR_NOT_ENOUGH_MEM)
     throw TallymintError(FileMessages::text(FileMessages::BitmapSaveFailedBecause)
                              .arg(FileMessages::text(FileMessages::Cause::NoMemory)));
@@ -30,7 +30,7 @@ public:
     int error = 0;
     gif_ = EGifOpen(buffer, appendToGifBuffer, &error);
     if (!gif_)
-      fail(error);
+      failGifWrite(error);
   }
   ~GifOutput() {
     if (gif_)
@@ -39,13 +39,13 @@ public:
   GifFileType *get() const { return gif_; }
   void check(int status) const {
     if (status != GIF_OK)
-      fail(gif_->Error);
+      failGifWrite(gif_->Error);
   }
   void close() {
     int error = 0;
     GifFileType *gif = std::exchange(gif_, nullptr);
     if (EGifCloseFile(gif, &error) != GIF_OK)
-      fail(error);
+      failGifWrite(error);
   }
 
 private:
@@ -62,7 +62,7 @@ QByteArray encodeGif(const QImage &indexed) {
     mapSize *= 2;
   const std::unique_ptr<ColorMapObject, GifColorMapDeleter> map(GifMakeMapObject(mapSize, nullptr));
   if (!map)
-    fail(E_GIF_ERR_NOT_ENOUGH_MEM);
+    failGifWrite(E_GIF_ERR_NOT_ENOUGH_MEM);
   int transparentIndex = NO_TRANSPARENT_COLOR;
   for (int i = 0; i < mapSize; ++i) {
     const QRgb colour = i < table.size() ? table[i] : qRgb(0, 0, 0);

@@ -9,7 +9,7 @@ namespace tallymint {
 
 namespace {
 
-[[noreturn]] void fail(int error) {
+[[noreturn]] void failWebpWrite(int error) {
   throw TallymintError(QCoreApplication::translate(
                            "ExportMessages", "WebP 画像を作れませんでした（libwebp エラー %1）")
                            .arg(error));
@@ -33,34 +33,35 @@ struct PictureGuard {
 QByteArray encodeWebp(const QImage &image) {
   const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
   if (rgba.isNull() && !image.isNull())
-    fail(VP8_ENC_ERROR_OUT_OF_MEMORY);
+    failWebpWrite(VP8_ENC_ERROR_OUT_OF_MEMORY);
 
   WebPConfig config;
   if (!WebPConfigInit(&config))
-    fail(VP8_ENC_ERROR_INVALID_CONFIGURATION);
+    failWebpWrite(VP8_ENC_ERROR_INVALID_CONFIGURATION);
   // Level 6 of the lossless presets compresses a counter strip a little better than the
   // default at a cost that does not show for images this small.
   if (!WebPConfigLosslessPreset(&config, 6))
-    fail(VP8_ENC_ERROR_INVALID_CONFIGURATION);
+    failWebpWrite(VP8_ENC_ERROR_INVALID_CONFIGURATION);
   // Without it libwebp may change the colour under alpha 0, and the file would no longer
   // decode to the PNG's pixels.
   config.exact = 1;
 
   WebPPicture picture;
   if (!WebPPictureInit(&picture))
-    fail(VP8_ENC_ERROR_INVALID_CONFIGURATION);
+    failWebpWrite(VP8_ENC_ERROR_INVALID_CONFIGURATION);
   PictureGuard guard{&picture};
   picture.use_argb = 1;
   picture.width = rgba.width();
   picture.height = rgba.height();
   if (!WebPPictureImportRGBA(&picture, rgba.constBits(), int(rgba.bytesPerLine())))
-    fail(picture.error_code != VP8_ENC_OK ? picture.error_code : VP8_ENC_ERROR_OUT_OF_MEMORY);
+    failWebpWrite(picture.error_code != VP8_ENC_OK ? picture.error_code
+                                                   : VP8_ENC_ERROR_OUT_OF_MEMORY);
 
   QByteArray bytes;
   picture.writer = appendToBuffer;
   picture.custom_ptr = &bytes;
   if (!WebPEncode(&config, &picture))
-    fail(picture.error_code);
+    failWebpWrite(picture.error_code);
   return bytes;
 }
 
