@@ -58,6 +58,10 @@ signals:
   /// The set of clipped characters changed (also to empty).
   void clippedCharactersChanged(const QList<int> &indexes);
 
+protected:
+  /// Catches up with what changed while the page was hidden.
+  void showEvent(QShowEvent *event) override;
+
 private:
   /// The parts of a design the fit report reads. Effects are among them whole: an effect's
   /// colour decides, through its alpha, which of its pixels count as ink.
@@ -69,6 +73,9 @@ private:
   void onSampleTextEdited(const QString &text);
   void showSample();
   void showReport();
+  /// Whether the page can be seen once its window is: a hidden tab's sample and report text
+  /// wait until it is shown (composing the sample costs more than the render of an edit).
+  bool onShownPage() const;
 
   /// Draws the motion's frames of the document's design again, or forgets them.
   void rebuildMotionFrames();
@@ -79,6 +86,10 @@ private:
   QString sampleText_;
   int scale_ = 1;
   QList<int> clipped_;
+  /// The report's text while the page is hidden, for the page's field when it shows.
+  QString reportText_;
+  bool sampleStale_ = false;
+  bool reportTextStale_ = false;
   bool motionPlaying_ = false;
   /// Every frame of the motion as a counter image of all 15 cells, stacked; null when still.
   QImage motionStack_;
