@@ -104,7 +104,7 @@ void CounterCheckPanel::onSampleTextEdited(const QString &text) {
   showSample();
 }
 
-bool CounterCheckPanel::onShownPage() const { return isVisibleTo(window()); }
+bool CounterCheckPanel::onShownPage() const { return isVisible(); }
 
 void CounterCheckPanel::showEvent(QShowEvent *event) {
   QFrame::showEvent(event);

@@ -73,8 +73,8 @@ private:
   void onSampleTextEdited(const QString &text);
   void showSample();
   void showReport();
-  /// Whether the page can be seen once its window is: a hidden tab's sample and report text
-  /// wait until it is shown (composing the sample costs more than the render of an edit).
+  /// Whether the page is on screen: a hidden tab's (or a hidden window's) sample and report
+  /// text wait until it shows (composing the sample costs more than the render of an edit).
   bool onShownPage() const;
 
   /// Draws the motion's frames of the document's design again, or forgets them.
