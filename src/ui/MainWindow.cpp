@@ -145,6 +145,8 @@ void MainWindow::finishStartup() {
   chooser_->buildForm();
   for (int i = 0; i < tallymint::CharacterCount; ++i)
     buildCharacterPanel(i);
+  buildEffectsPanel();
+  buildMotionPanel();
 }
 
 void MainWindow::createFileDialogs() {

@@ -49,9 +49,10 @@ public:
   /// Builds now what start-up leaves until it is first needed, so the window shows sooner:
   /// the file dialogs (Qt's own cost more to build than the rest of the window), which the
   /// commands otherwise build on first use; the colour chooser's controls, built when it first
-  /// opens; and the per-character panels, each built when its page first shows (or when
-  /// characterPanel() asks for it). A test that reaches for them before using them calls it
-  /// first. Does nothing the second time.
+  /// opens; the per-character panels, each built when its page first shows (or when
+  /// characterPanel() asks for it); and the 効果 and アニメーション panels, built when their
+  /// tab first shows (effectsPanel and motionPanel are null until then). A test that reaches for
+  /// them before using them calls it first. Does nothing the second time.
   void finishStartup();
 
   tallymint::DesignDocument *document() const { return document_; }
@@ -211,9 +212,11 @@ private:
   void createFileDialogs();
   // The effects tab (MainWindowEffects.cpp).
   void createEffectsTab();
+  void buildEffectsPanel();
   // The counter check tab (MainWindowCounterCheck.cpp).
   void createCounterCheckTab();
   void createMotionTab(); // MainWindowMotion.cpp
+  void buildMotionPanel();
   void connectCounterCheck();
   /// Frames the clipped cells in the preview and marks their per-character tabs.
   void markClippedCharacters(const QList<int> &indexes);

@@ -205,6 +205,4 @@ void MainWindow::applyWindowTips() {
   applyControlTips(baseSettingsPanel, ControlTips::baseSettings());
   applyControlTips(fontSettingsPanel, ControlTips::fontSettings());
   applyControlTips(counterCheckPanel, ControlTips::counterCheck());
-  applyControlTips(effectsPanel, ControlTips::effects());
-  applyControlTips(motionPanel, ControlTips::motion());
 }
