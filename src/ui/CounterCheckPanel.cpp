@@ -104,7 +104,7 @@ void CounterCheckPanel::onSampleTextEdited(const QString &text) {
   showSample();
 }
 
-bool CounterCheckPanel::onShownPage() const { return isVisible(); }
+bool CounterCheckPanel::isOnScreen() const { return isVisible(); }
 
 void CounterCheckPanel::showEvent(QShowEvent *event) {
   QFrame::showEvent(event);
@@ -120,7 +120,7 @@ void CounterCheckPanel::showSample() {
   // Nothing to compose before the renderer's first render.
   if (renderer_->textStrip().isNull())
     return;
-  sampleStale_ = !onShownPage();
+  sampleStale_ = !isOnScreen();
   if (sampleStale_)
     return;
   const tallymint::SampleOptions options = sampleOptions();
@@ -160,7 +160,7 @@ void CounterCheckPanel::showReport() {
   // The clipped characters are known at once: the preview frames them even while this page
   // is hidden. Only laying out the report's text waits for the page.
   reportText_ = tallymint::fitReportLines(fits).join(QLatin1Char('\n'));
-  reportTextStale_ = !onShownPage();
+  reportTextStale_ = !isOnScreen();
   if (!reportTextStale_)
     ui->fitReportText->setPlainText(reportText_);
   QList<int> indexes;

@@ -2,8 +2,9 @@
 /// The カウンタ確認 page: a count composed from the exported cells as a visitor's page shows
 /// it, over a page colour or a see-through page, at the preview's scale; the report of the
 /// characters whose ink the cell cuts off; and フォントサイズを合わせる. Handed the document
-/// and the renderer, it follows every edit. The sample text, padding and page colour are the
-/// page's own view settings, not part of the design: they never become an edit or an undo step.
+/// and the renderer, it follows every edit (the sample and the report's text while the page is
+/// on screen; a hidden page catches up when it shows). The sample text, padding and page colour are
+/// the page's own view settings, not part of the design: they never become an edit or an undo step.
 
 #include "document/DesignDocument.h"
 #include "inspect/CounterSample.h"
@@ -75,7 +76,7 @@ private:
   void showReport();
   /// Whether the page is on screen: a hidden tab's (or a hidden window's) sample and report
   /// text wait until it shows (composing the sample costs more than the render of an edit).
-  bool onShownPage() const;
+  bool isOnScreen() const;
 
   /// Draws the motion's frames of the document's design again, or forgets them.
   void rebuildMotionFrames();
