@@ -83,6 +83,9 @@ void openChooser() {
   state = new ChooserBench;
   state->document = std::make_unique<tallymint::DesignDocument>(largestDesign());
   state->window = std::make_unique<MainWindow>(state->document.get(), state->errors);
+  // Everything start-up defers built too (the character panels, as after a visit to each
+  // tab), so that every control that follows the design is there to follow a colour edit.
+  state->window->finishStartup();
   tallymint::DesignRenderer *renderer = state->window->renderer();
   QObject::connect(renderer, &tallymint::DesignRenderer::backgroundStripChanged,
                    [] { ++state->renders; });

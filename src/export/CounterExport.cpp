@@ -57,7 +57,9 @@ namespace {
 void composeRows(const QImage &base, const QImage &text, QList<QRect> ink, CounterFormat format,
                  QImage &composed) {
   const int width = composed.width();
-  const UnpremultiplyTable unpremultiply;
+  // Built once: building it costs more than composing a counter of the largest cells, and a
+  // sample redraws on every edit while the カウンタ確認 tab shows.
+  static const UnpremultiplyTable unpremultiply;
   std::sort(ink.begin(), ink.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
   const auto composeSpan = [&](QRgb *out, int y, int from, int to, bool withText) {
     if (from >= to)

@@ -1,5 +1,6 @@
 #include "ColorChooser.h"
 
+#include "ControlTips.h"
 #include "controls/ColorButton.h"
 #include "document/DesignDocument.h"
 #include "ui_ColorChooser.h"
@@ -9,8 +10,14 @@
 #include <QSignalBlocker>
 
 ColorChooser::ColorChooser(tallymint::DesignDocument *document, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(new Ui::ColorChooser),
-      document_(document) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), document_(document) {
+  setObjectName(QStringLiteral("ColorChooser"));
+}
+
+void ColorChooser::buildForm() {
+  if (ui)
+    return;
+  ui = std::make_unique<Ui::ColorChooser>();
   ui->setupUi(this);
   for (ComboTrackBar *field : {ui->alphaField, ui->redField, ui->greenField, ui->blueField}) {
     field->setRange(0, 255);
@@ -22,6 +29,13 @@ ColorChooser::ColorChooser(tallymint::DesignDocument *document, QWidget *parent)
   connect(ui->okButton, &QPushButton::clicked, this, &ColorChooser::onOkClicked);
   connect(ui->cancelButton, &QPushButton::clicked, this, &ColorChooser::onCancelClicked);
   connect(ui->pageButton, &QPushButton::clicked, this, &ColorChooser::onPageButtonClicked);
+  applyControlTips(this, ControlTips::colorChooser());
+}
+
+void ColorChooser::setVisible(bool visible) {
+  if (visible)
+    buildForm();
+  QWidget::setVisible(visible);
 }
 
 ColorChooser::~ColorChooser() = default;
@@ -43,6 +57,7 @@ void ColorChooser::open(QWidget *anchor, ColorButton *button, const QString &ste
     onDeactivated();
 
   // The chooser opens just below the control, its left edges in line.
+  buildForm();
   move(anchor->mapToGlobal(QPoint(0, anchor->height())));
   callingButton_ = button;
   openingColor_ = button ? button->color() : 0xFF000000;
@@ -79,7 +94,8 @@ void ColorChooser::showEvent(QShowEvent *event) {
 
 void ColorChooser::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
-  ui->baseFrame->setGeometry(rect());
+  if (ui)
+    ui->baseFrame->setGeometry(rect());
 }
 
 void ColorChooser::keyPressEvent(QKeyEvent *event) {

@@ -43,6 +43,11 @@ public:
   /// open first makes its session a step of its own.
   void keepAndClose();
 
+  /// Builds the chooser's controls, which it otherwise builds when it first opens (or shows):
+  /// a window starts sooner without them. Does nothing the second time.
+  void buildForm();
+  void setVisible(bool visible) override;
+
   /// The 8 hex digits of a colour, alpha first, upper case: opaque red is "FFFF0000".
   static QString hexText(QRgb color);
 
@@ -73,6 +78,7 @@ private:
   /// Ends the open session of the document, if any, naming it after the calling button.
   void endSession();
 
+  /// Null until buildForm().
   std::unique_ptr<Ui::ColorChooser> ui;
   /// The colour written back into the calling button when the chooser closes.
   QRgb openingColor_ = 0xFF000000;

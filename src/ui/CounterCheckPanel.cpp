@@ -104,9 +104,24 @@ void CounterCheckPanel::onSampleTextEdited(const QString &text) {
   showSample();
 }
 
+bool CounterCheckPanel::isOnScreen() const { return isVisible(); }
+
+void CounterCheckPanel::showEvent(QShowEvent *event) {
+  QFrame::showEvent(event);
+  if (reportTextStale_) {
+    reportTextStale_ = false;
+    ui->fitReportText->setPlainText(reportText_);
+  }
+  if (sampleStale_)
+    showSample();
+}
+
 void CounterCheckPanel::showSample() {
   // Nothing to compose before the renderer's first render.
   if (renderer_->textStrip().isNull())
+    return;
+  sampleStale_ = !isOnScreen();
+  if (sampleStale_)
     return;
   const tallymint::SampleOptions options = sampleOptions();
   QImage sample;
@@ -142,7 +157,12 @@ void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) 
 
 void CounterCheckPanel::showReport() {
   const QList<tallymint::CharacterFit> fits = tallymint::clippedCharacters(document_->design());
-  ui->fitReportText->setPlainText(tallymint::fitReportLines(fits).join(QLatin1Char('\n')));
+  // The clipped characters are known at once: the preview frames them even while this page
+  // is hidden. Only laying out the report's text waits for the page.
+  reportText_ = tallymint::fitReportLines(fits).join(QLatin1Char('\n'));
+  reportTextStale_ = !isOnScreen();
+  if (!reportTextStale_)
+    ui->fitReportText->setPlainText(reportText_);
   QList<int> indexes;
   for (const tallymint::CharacterFit &fit : fits)
     indexes << fit.index;

@@ -2,8 +2,9 @@
 /// The カウンタ確認 page: a count composed from the exported cells as a visitor's page shows
 /// it, over a page colour or a see-through page, at the preview's scale; the report of the
 /// characters whose ink the cell cuts off; and フォントサイズを合わせる. Handed the document
-/// and the renderer, it follows every edit. The sample text, padding and page colour are the
-/// page's own view settings, not part of the design: they never become an edit or an undo step.
+/// and the renderer, it follows every edit (the sample and the report's text while the page is
+/// on screen; a hidden page catches up when it shows). The sample text, padding and page colour are
+/// the page's own view settings, not part of the design: they never become an edit or an undo step.
 
 #include "document/DesignDocument.h"
 #include "inspect/CounterSample.h"
@@ -58,6 +59,10 @@ signals:
   /// The set of clipped characters changed (also to empty).
   void clippedCharactersChanged(const QList<int> &indexes);
 
+protected:
+  /// Catches up with what changed while the page was hidden.
+  void showEvent(QShowEvent *event) override;
+
 private:
   /// The parts of a design the fit report reads. Effects are among them whole: an effect's
   /// colour decides, through its alpha, which of its pixels count as ink.
@@ -69,6 +74,9 @@ private:
   void onSampleTextEdited(const QString &text);
   void showSample();
   void showReport();
+  /// Whether the page is on screen: a hidden tab's (or a hidden window's) sample and report
+  /// text wait until it shows (composing the sample costs more than the render of an edit).
+  bool isOnScreen() const;
 
   /// Draws the motion's frames of the document's design again, or forgets them.
   void rebuildMotionFrames();
@@ -79,6 +87,10 @@ private:
   QString sampleText_;
   int scale_ = 1;
   QList<int> clipped_;
+  /// The report's text while the page is hidden, for the page's field when it shows.
+  QString reportText_;
+  bool sampleStale_ = false;
+  bool reportTextStale_ = false;
   bool motionPlaying_ = false;
   /// Every frame of the motion as a counter image of all 15 cells, stacked; null when still.
   QImage motionStack_;

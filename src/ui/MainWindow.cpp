@@ -3,7 +3,9 @@
 #include "BaseSettingsPanel.h"
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
+#include "ControlTips.h"
 #include "ErrorReporter.h"
+#include "FirstShowPage.h"
 #include "FixedTabWidget.h"
 #include "FontSettingsPanel.h"
 #include "InterfaceLanguage.h"
@@ -139,9 +141,17 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &error
 MainWindow::~MainWindow() = default;
 
 void MainWindow::finishStartup() {
-  if (startupFinished_)
+  createFileDialogs();
+  chooser_->buildForm();
+  for (int i = 0; i < tallymint::CharacterCount; ++i)
+    buildCharacterPanel(i);
+  buildEffectsPanel();
+  buildMotionPanel();
+}
+
+void MainWindow::createFileDialogs() {
+  if (openDesignDialog)
     return;
-  startupFinished_ = true;
   openDesignDialog = new QFileDialog(this);
   openDesignDialog->setObjectName(QStringLiteral("openDesignDialog"));
   saveFileDialog = new QFileDialog(this);
@@ -330,22 +340,35 @@ void MainWindow::createCharacterTabs() {
 
   for (int i = 0; i < tallymint::CharacterCount; ++i) {
     const CharacterTab &entry = CharacterTabs[i];
-    QWidget *page = new QWidget;
+    // Only one character's panel shows at a time: each is built when its page first shows.
+    QWidget *page = new FirstShowPage([this, i] { buildCharacterPanel(i); });
     page->setObjectName(QString::fromLatin1(entry.tabName));
-    auto *panel = new CharacterPanel(document_, i, page);
-    panel->setObjectName(QString::fromLatin1(entry.panelName));
-    panel->setGeometry(CharacterPanelRect);
     this->*entry.tab = page;
-    this->*entry.panel = panel;
     // At least the nominal width, wider only where the caption would be cut off.
     characterTabs->addCaptionTab(page, MainWindowTexts::CharacterTabs[i], entry.tabWidth);
   }
 }
 
+CharacterPanel *MainWindow::buildCharacterPanel(int index) {
+  const CharacterTab &entry = CharacterTabs[index];
+  if (CharacterPanel *built = this->*entry.panel)
+    return built;
+  QWidget *page = this->*entry.tab;
+  auto *panel = new CharacterPanel(document_, index, page);
+  panel->setObjectName(QString::fromLatin1(entry.panelName));
+  panel->setGeometry(CharacterPanelRect);
+  applyControlTips(panel, ControlTips::character());
+  this->*entry.panel = panel;
+  if (page->isVisible()) // built while its page is being shown
+    panel->show();
+  return panel;
+}
+
 CharacterPanel *MainWindow::characterPanel(int index) const {
   if (index < 0 || index >= tallymint::CharacterCount)
     return nullptr;
-  return this->*CharacterTabs[index].panel;
+  // Asking for a panel is needing it: one not yet built is built now, as its page would.
+  return const_cast<MainWindow *>(this)->buildCharacterPanel(index);
 }
 
 QWidget *MainWindow::characterTab(int index) const {

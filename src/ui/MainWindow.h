@@ -48,8 +48,11 @@ public:
 
   /// Builds now what start-up leaves until it is first needed, so the window shows sooner:
   /// the file dialogs (Qt's own cost more to build than the rest of the window), which the
-  /// commands otherwise build on first use. A test that reaches for them before running a
-  /// command calls it first. Does nothing the second time.
+  /// commands otherwise build on first use; the colour chooser's controls, built when it first
+  /// opens; the per-character panels, each built when its page first shows (or when
+  /// characterPanel() asks for it); and the 効果 and アニメーション panels, built when their
+  /// tab first shows (effectsPanel and motionPanel are null until then). A test that reaches for
+  /// them before using them calls it first. Does nothing the second time.
   void finishStartup();
 
   tallymint::DesignDocument *document() const { return document_; }
@@ -75,7 +78,8 @@ public:
   /// Opens the modal dialog of the other layouts and image types (ExportDialog).
   void exportOtherForm();
 
-  /// The per-character panel of character `index` (0..14), or null outside that range.
+  /// The per-character panel of character `index` (0..14), or null outside that range; built
+  /// now if its page has not shown yet.
   CharacterPanel *characterPanel(int index) const;
   /// The tab page of character `index` (0..14), or null outside that range.
   QWidget *characterTab(int index) const;
@@ -165,6 +169,7 @@ public:
   QWidget *percentTab = nullptr;
   QWidget *slashTab = nullptr;
 
+  // Null until built: see characterPanel().
   CharacterPanel *digit0Panel = nullptr;
   CharacterPanel *digit1Panel = nullptr;
   CharacterPanel *digit2Panel = nullptr;
@@ -202,11 +207,16 @@ private:
   void createPreview();
   void createSettingTabs();
   void createCharacterTabs();
+  CharacterPanel *buildCharacterPanel(int index);
+  /// The file dialogs of finishStartup(), which each file command builds first.
+  void createFileDialogs();
   // The effects tab (MainWindowEffects.cpp).
   void createEffectsTab();
+  void buildEffectsPanel();
   // The counter check tab (MainWindowCounterCheck.cpp).
   void createCounterCheckTab();
   void createMotionTab(); // MainWindowMotion.cpp
+  void buildMotionPanel();
   void connectCounterCheck();
   /// Frames the clipped cells in the preview and marks their per-character tabs.
   void markClippedCharacters(const QList<int> &indexes);
@@ -244,7 +254,6 @@ private:
   tallymint::DesignDocument *document_;
   ErrorReporter &errors_;
   tallymint::DesignRenderer *renderer_;
-  bool startupFinished_ = false;
   QString currentFile_;
   QTimer *noticeTimer_ = nullptr;
   std::unique_ptr<ColorChooser> chooser_;

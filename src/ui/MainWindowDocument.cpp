@@ -204,10 +204,5 @@ void MainWindow::applyWindowTips() {
   applyControlTips(this, ControlTips::mainWindow());
   applyControlTips(baseSettingsPanel, ControlTips::baseSettings());
   applyControlTips(fontSettingsPanel, ControlTips::fontSettings());
-  for (int i = 0; i < tallymint::CharacterCount; ++i)
-    applyControlTips(characterPanel(i), ControlTips::character());
   applyControlTips(counterCheckPanel, ControlTips::counterCheck());
-  applyControlTips(effectsPanel, ControlTips::effects());
-  applyControlTips(motionPanel, ControlTips::motion());
-  applyControlTips(chooser_.get(), ControlTips::colorChooser());
 }

@@ -2,8 +2,10 @@
 // the document and the colour chooser like the other panels.
 
 #include "ColorChooser.h"
+#include "ControlTips.h"
 #include "EffectsPanel.h"
 #include "EffectsTexts.h"
+#include "FirstShowPage.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
 
@@ -14,9 +16,18 @@ constexpr QRect EffectsPanelRect(0, 0, 833, 306);
 } // namespace
 
 void MainWindow::createEffectsTab() {
-  effectsTab = new QWidget;
+  // The panel is built when the tab first shows (or by finishStartup()).
+  effectsTab = new FirstShowPage([this] { buildEffectsPanel(); });
   effectsTab->setObjectName(QStringLiteral("effectsTab"));
+  settingTabs->addCaptionTab(effectsTab, EffectsTexts::Tab, EffectsTabWidth);
+}
+
+void MainWindow::buildEffectsPanel() {
+  if (effectsPanel)
+    return;
   effectsPanel = new EffectsPanel(document_, chooser_.get(), effectsTab);
   effectsPanel->setGeometry(EffectsPanelRect);
-  settingTabs->addCaptionTab(effectsTab, EffectsTexts::Tab, EffectsTabWidth);
+  applyControlTips(effectsPanel, ControlTips::effects());
+  if (effectsTab->isVisible()) // built while its page is being shown
+    effectsPanel->show();
 }

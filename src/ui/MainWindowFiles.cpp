@@ -106,7 +106,7 @@ std::optional<QString> droppedSettingsFile(const QMimeData *data) {
 } // namespace
 
 void MainWindow::saveDesign() {
-  finishStartup();
+  createFileDialogs();
   using namespace MainWindowFileTexts;
   const std::optional<QString> path = chooseFile(
       saveFileDialog, QFileDialog::AcceptSave,
@@ -118,7 +118,7 @@ void MainWindow::saveDesign() {
 }
 
 void MainWindow::loadDesign() {
-  finishStartup();
+  createFileDialogs();
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
       chooseFile(openDesignDialog, QFileDialog::AcceptOpen,
@@ -173,7 +173,7 @@ void MainWindow::dropEvent(QDropEvent *event) {
 }
 
 void MainWindow::exportZelkoN() {
-  finishStartup();
+  createFileDialogs();
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
       chooseFile(saveFileDialog, QFileDialog::AcceptSave,
@@ -186,7 +186,7 @@ void MainWindow::exportZelkoN() {
 }
 
 void MainWindow::exportZelko2() {
-  finishStartup();
+  createFileDialogs();
   using namespace MainWindowFileTexts;
   const std::optional<QString> path =
       chooseFile(saveFileDialog, QFileDialog::AcceptSave,

@@ -1,7 +1,9 @@
 // The アニメーション tab of the main window: the last setting tab, after カウンタ確認, so the
 // tabs of 0.2 keep their places (and the effects tab goes between 微調整 and カウンタ確認).
 
+#include "ControlTips.h"
 #include "CounterCheckPanel.h"
+#include "FirstShowPage.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
 #include "MotionPanel.h"
@@ -14,12 +16,22 @@ constexpr QRect MotionPanelRect(0, 0, 833, 306);
 } // namespace
 
 void MainWindow::createMotionTab() {
-  motionTab = new QWidget;
+  // The panel is built when the tab first shows (or by finishStartup()): 再生 is on it, so
+  // nothing plays before.
+  motionTab = new FirstShowPage([this] { buildMotionPanel(); });
   motionTab->setObjectName(QStringLiteral("motionTab"));
+  settingTabs->addCaptionTab(motionTab, MotionTexts::Tab, MotionTabWidth);
+}
+
+void MainWindow::buildMotionPanel() {
+  if (motionPanel)
+    return;
   motionPanel = new MotionPanel(document_, motionTab);
   motionPanel->setObjectName(QStringLiteral("motionPanel"));
   motionPanel->setGeometry(MotionPanelRect);
-  settingTabs->addCaptionTab(motionTab, MotionTexts::Tab, MotionTabWidth);
+  applyControlTips(motionPanel, ControlTips::motion());
+  if (motionTab->isVisible()) // built while its page is being shown
+    motionPanel->show();
   // One 再生 for the window: the カウンタ確認 sample plays the motion with the tab's preview.
   connect(motionPanel, &MotionPanel::playingChanged, counterCheckPanel,
           &CounterCheckPanel::setMotionPlaying);

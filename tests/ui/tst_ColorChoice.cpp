@@ -226,6 +226,7 @@ class TestColorChoice : public QObject {
 private slots:
   void init() {
     chooser = std::make_unique<ColorChooser>(&document);
+    chooser->buildForm(); // its controls, reached before it first opens
     harness = std::make_unique<Harness>(*chooser);
     harness->show();
     QVERIFY(QTest::qWaitForWindowExposed(harness.get()));

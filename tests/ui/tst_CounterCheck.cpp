@@ -186,6 +186,7 @@ private slots:
     QVERIFY(!check()->isMotionPlaying());
     QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image(), expectedSample(options));
 
+    window->finishStartup(); // the アニメーション tab's panel, reached without showing the tab
     auto *play = window->motionPanel->findChild<QCheckBox *>(QStringLiteral("motionPlayBox"));
     QVERIFY(play);
     play->setChecked(true);

@@ -251,6 +251,7 @@ private slots:
     QVERIFY(InterfaceLanguage::install(InterfaceLanguage::English));
     Program program;
     MainWindow *window = program.window.get();
+    window->finishStartup(); // every panel built, so that every caption is checked
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->englishAction->isChecked());
