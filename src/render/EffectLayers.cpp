@@ -137,7 +137,17 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
     float value;
   };
   std::vector<std::vector<Edge>> edges(rimGroups.size());
-  std::vector<float> padded(size_t(width), 0.0f), widest(size_t(width), 0.0f);
+  // For each set of directions, the rim groups whose directions all lie in it.
+  std::vector<int> groupsWithin[16];
+  for (int bits = 0; bits < 16; ++bits)
+    for (size_t g = 0; g < rimGroups.size(); ++g)
+      if ((bits & rimGroups[g].towards) == rimGroups[g].towards)
+        groupsWithin[bits].push_back(int(g));
+  std::vector<float> zeros(size_t(inWidth), 0.0f);
+  std::vector<uchar> lowerRow(size_t(inWidth), 0);
+  // The padded row keeps a 0 beyond each end, for the neighbours of its end pixels.
+  std::vector<float> paddedStore(size_t(width) + 2, 0.0f), widest(size_t(width), 0.0f);
+  float *const padded = paddedStore.data() + 1;
   for (int y = in.rect.top(); y <= in.rect.bottom(); ++y) {
     if (y + d < out.rect.top() || y - d > out.rect.bottom())
       continue; // reaches no kept row
@@ -168,11 +178,11 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
       return less == 0;
     };
     const bool outdoneAbove = atLeast(y - 1), outdoneBelow = atLeast(y + 1);
-    std::copy_n(source, inWidth, padded.data() + d);
-    std::copy(padded.begin(), padded.end(), widest.begin());
+    std::copy_n(source, inWidth, padded + d);
+    std::copy_n(padded, width, widest.begin());
     // Unaliased rows, so that the maxima run in whole lanes.
     float *__restrict wide = widest.data();
-    const float *__restrict pad = padded.data();
+    const float *__restrict pad = padded;
     int h = 0;
     for (int ady = d; ady >= 0; --ady) {
       for (; h < halfWidth[size_t(ady)]; ++h) {
@@ -204,22 +214,26 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
     // q's neighbour one step towards p (along x or along y, wherever p lies off q's row or
     // column): it is nearer, so weighs at least as much, and it holds as much unless it holds
     // less. So q counts for p only where its neighbours towards p hold less than q.
+    // The directions in which each pixel's neighbours hold less, worked out in whole lanes
+    // over the padded row (0 beyond the source on either side) and the rows above and below.
+    const float *__restrict above = y > in.rect.top() ? in.row(y - 1) : zeros.data();
+    const float *__restrict below = y < in.rect.bottom() ? in.row(y + 1) : zeros.data();
+    uchar *__restrict lower = lowerRow.data();
+    for (int x = first; x <= last; ++x) {
+      const float v = pad[x + d];
+      lower[x] = uchar(v > 0.0f ? (pad[x + d - 1] < v ? TowardsLeft : 0) |
+                                      (pad[x + d + 1] < v ? TowardsRight : 0) |
+                                      (above[x] < v ? TowardsUp : 0) |
+                                      (below[x] < v ? TowardsDown : 0)
+                                : 0);
+    }
     for (std::vector<Edge> &list : edges)
       list.clear();
-    const float *above = y > in.rect.top() ? in.row(y - 1) : nullptr;
-    const float *below = y < in.rect.bottom() ? in.row(y + 1) : nullptr;
-    for (int x = first; x <= last; ++x) {
-      const float v = source[x];
-      if (!(v > 0.0f))
-        continue;
-      const int lower = ((x > 0 ? source[x - 1] : 0.0f) < v ? TowardsLeft : 0) |
-                        ((x + 1 < inWidth ? source[x + 1] : 0.0f) < v ? TowardsRight : 0) |
-                        ((above ? above[x] : 0.0f) < v ? TowardsUp : 0) |
-                        ((below ? below[x] : 0.0f) < v ? TowardsDown : 0);
-      for (size_t g = 0; g < rimGroups.size(); ++g)
-        if ((lower & rimGroups[g].towards) == rimGroups[g].towards)
-          edges[g].push_back({x, v});
-    }
+    // Inside the ink every neighbour holds as much: only the few edge pixels go on.
+    for (int x = first; x <= last; ++x)
+      if (lower[x])
+        for (const int g : groupsWithin[lower[x]])
+          edges[size_t(g)].push_back({x, source[x]});
     for (size_t g = 0; g < rimGroups.size(); ++g) {
       if (edges[g].empty())
         continue;
