@@ -221,11 +221,11 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
     uchar *__restrict lower = lowerRow.data();
     for (int x = first; x <= last; ++x) {
       const float v = pad[x + d];
-      lower[x] = uchar(v > 0.0f ? (pad[x + d - 1] < v ? TowardsLeft : 0) |
-                                      (pad[x + d + 1] < v ? TowardsRight : 0) |
-                                      (above[x] < v ? TowardsUp : 0) |
-                                      (below[x] < v ? TowardsDown : 0)
-                                : 0);
+      lower[x] =
+          uchar(v > 0.0f ? (pad[x + d - 1] < v ? TowardsLeft : 0) |
+                               (pad[x + d + 1] < v ? TowardsRight : 0) |
+                               (above[x] < v ? TowardsUp : 0) | (below[x] < v ? TowardsDown : 0)
+                         : 0);
     }
     for (std::vector<Edge> &list : edges)
       list.clear();
@@ -268,6 +268,28 @@ CoverageImage EffectBuilder::blurredShape(GaussianBlur &blur, const FloatPlane &
   return toCoverage(blurred_, clip, dx, dy, outOfMemory);
 }
 
+bool EffectBuilder::sharedShape(int spread, int radius, int dx, int dy, const QRect &clip) {
+  if (silhouette_.rect.isEmpty())
+    return false;
+  const FloatPlane *grown = &silhouette_;
+  const int reach = GaussianBlur::reachOf(radius);
+  const QRect around =
+      silhouette_.rect.adjusted(-spread - reach, -spread - reach, spread + reach, spread + reach);
+  const QRect glowArea = around & clip, shadowArea = around & clip.translated(-dx, -dy);
+  const QRect both = glowArea | shadowArea;
+  // One blur over both areas costs about its area; two cost the sum of theirs.
+  if (qint64(both.width()) * both.height() >= qint64(glowArea.width()) * glowArea.height() +
+                                                  qint64(shadowArea.width()) * shadowArea.height())
+    return false;
+  if (spread > 0) {
+    growPlane(silhouette_, spread, grown_);
+    grown = &grown_;
+  }
+  shadowBlur_.setRadius(radius);
+  shadowBlur_.blur(*grown, both, blurred_);
+  return true;
+}
+
 EffectAlphas EffectBuilder::make(const CoverageImage &glyph, qint64 offsetX, qint64 offsetY,
                                  const CoverageImage &outline, const EffectSizes &sizes,
                                  const QRect &clip, bool *outOfMemory) {
@@ -294,12 +316,21 @@ EffectAlphas EffectBuilder::make(const CoverageImage &glyph, qint64 offsetX, qin
       to[x] = g + o * (1.0f - g);
     }
   }
-  if (sizes.shadow)
-    alphas.shadow = blurredShape(shadowBlur_, silhouette_, sizes.shadowSpread, sizes.shadowBlur,
-                                 sizes.shadowOffsetX, sizes.shadowOffsetY, clip, &failed);
-  if (sizes.glow)
-    alphas.glow = blurredShape(glowBlur_, silhouette_, sizes.glowSpread, sizes.glowRadius, 0, 0,
-                               clip, &failed);
+  if (sizes.shadow && sizes.glow && sizes.shadowSpread == sizes.glowSpread &&
+      sizes.shadowBlur == sizes.glowRadius &&
+      sharedShape(sizes.shadowSpread, sizes.shadowBlur, sizes.shadowOffsetX, sizes.shadowOffsetY,
+                  clip)) {
+    // The same shape blurred alike: the shadow is the glow moved by its offset.
+    alphas.shadow = toCoverage(blurred_, clip, sizes.shadowOffsetX, sizes.shadowOffsetY, &failed);
+    alphas.glow = toCoverage(blurred_, clip, 0, 0, &failed);
+  } else {
+    if (sizes.shadow)
+      alphas.shadow = blurredShape(shadowBlur_, silhouette_, sizes.shadowSpread, sizes.shadowBlur,
+                                   sizes.shadowOffsetX, sizes.shadowOffsetY, clip, &failed);
+    if (sizes.glow)
+      alphas.glow = blurredShape(glowBlur_, silhouette_, sizes.glowSpread, sizes.glowRadius, 0, 0,
+                                 clip, &failed);
+  }
   if (sizes.outline) {
     growPlane(silhouette_, sizes.secondOutline, grown_, clip);
     alphas.secondOutline = toCoverage(grown_, clip, 0, 0, &failed);

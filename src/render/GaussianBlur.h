@@ -9,6 +9,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <vector>
 
 namespace tallymint {
@@ -39,6 +40,8 @@ public:
   int radius() const { return radius_; }
   /// How far the blur spreads a pixel: 2 x radius.
   int reach() const { return reach_; }
+  /// The reach of a blur of `radius`, before any is set.
+  static int reachOf(int radius) { return 2 * std::clamp(radius, 0, MaxRadius); }
   /// The kernel weight at offset m (the sum over -reach..reach is 1).
   double weight(int m) const;
 
