@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace tallymint {
 
@@ -47,7 +49,7 @@ TALLYMINT_WIDE_LANES CoverageImage toCoverage(const FloatPlane &plane, const QRe
 void toPlane(const CoverageImage &coverage, const QPoint &shift, const QRect &clip,
              FloatPlane &plane) {
   const QRect rect = coverage.isEmpty() ? QRect() : coverage.rect().translated(shift) & clip;
-  plane.reset(rect);
+  plane.resize(rect); // every value is written below
   for (int y = rect.top(); y <= rect.bottom(); ++y) {
     const uchar *from = coverage.alpha.constScanLine(y - shift.y() - coverage.origin.y()) +
                         (rect.left() - shift.x() - coverage.origin.x());
@@ -102,23 +104,168 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
   // Columns are counted from full's left edge ("padded" columns); those kept are keepLo..keepHi.
   const int inWidth = in.rect.width(), width = full.width();
   const int keepLo = out.rect.left() - full.left(), keepHi = out.rect.right() - full.left();
+  // No pixel grows past the largest value: a kept pixel that holds it is done, and so is a
+  // kept row that holds it everywhere.
+  // Coverages are never below 0, and there the order of the bits is that of the values, so
+  // the largest is found in whole lanes. A NaN, never made here, turns this off.
+  qint32 largestBits = 0;
+  for (const float v : in.values) {
+    qint32 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    largestBits = std::max(largestBits, bits);
+  }
+  float most;
+  std::memcpy(&most, &largestBits, sizeof most);
+  if (std::isnan(most))
+    most = std::numeric_limits<float>::infinity();
+  else if (!(most > 0.0f))
+    return; // nothing covered
   // Whole weight within d, a fading rim out to d + 1. The whole part of each row of the disc
   // is a span of half-width h(dy): a sliding maximum over the source row, widened step by step
   // as |dy| falls from d to 0. The rim's few pixels are weighted one by one.
+  std::vector<int> halfWidth(size_t(d + 1));
+  for (int dy = 0; dy <= d; ++dy)
+    halfWidth[size_t(dy)] = int(std::floor(std::sqrt(double(d) * d - double(dy) * dy) + 1e-9));
+  // The distinct half-widths, narrowest first, and which of them each |dy| takes.
+  std::vector<int> widths, levelOf(size_t(d + 1));
+  for (int ady = d; ady >= 0; --ady) {
+    if (widths.empty() || widths.back() != halfWidth[size_t(ady)])
+      widths.push_back(halfWidth[size_t(ady)]);
+    levelOf[size_t(ady)] = int(widths.size()) - 1;
+  }
+  const int levels = int(widths.size());
+
+  // The whole part, output row by output row: each takes the widened source rows within d
+  // above and below it, nearest first, and stops once it holds the largest value everywhere.
+  // The widened rows of the 2d + 1 source rows an output row reads are kept in a ring.
+  struct Source {
+    int y = 0;
+    bool ink = false;
+    int lo = 0, hi = 0; // padded columns where its widened rows may be above 0, within the kept
+    // A neighbour row that holds at least as much everywhere reaches every row beyond it at
+    // least as far (one row nearer, so with a span at least as wide): this row adds nothing
+    // on that side.
+    bool outdoneAbove = false, outdoneBelow = false;
+  };
+  const int ringSize = 2 * d + 1;
+  std::vector<Source> sources(static_cast<size_t>(ringSize));
+  // Level 0 of each slot is the padded source row (0 outside the source, never written there).
+  // Each widened row has d columns more on either side, so that widening reads past its ends
+  // without a test; the ring's memory is kept from call to call, as nothing outside what a row
+  // writes is read.
+  const size_t stride = size_t(width) + 2 * size_t(d);
+  thread_local std::vector<float> ring;
+  if (ring.size() < size_t(ringSize) * size_t(levels) * stride)
+    ring.resize(size_t(ringSize) * size_t(levels) * stride);
+  const auto level = [&](int slot, int k) {
+    return ring.data() + (size_t(slot) * size_t(levels) + size_t(k)) * stride + size_t(d);
+  };
+  const auto slotOf = [&](int y) { return ((y % ringSize) + ringSize) % ringSize; };
+  const auto inkedSpan = [&](const float *source, int &first, int &last) {
+    first = 0;
+    last = inWidth - 1;
+    while (first <= last && !(source[first] > 0.0f))
+      ++first;
+    while (last >= first && !(source[last] > 0.0f))
+      --last;
+  };
+  const auto atLeast = [&](int other, const float *__restrict own) {
+    if (other < in.rect.top() || other > in.rect.bottom())
+      return false;
+    const float *__restrict row = in.row(other);
+    int less = 0; // counted, so that the test runs in whole lanes
+    for (int x = 0; x < inWidth; ++x)
+      less += row[x] < own[x];
+    return less == 0;
+  };
+  // Output rows that hold the largest value everywhere, for the rim below.
+  std::vector<char> done(size_t(out.rect.height()), 0);
+  int nextSource = out.rect.top() - d;
+  for (int y = out.rect.top(); y <= out.rect.bottom(); ++y) {
+    // The source rows that reach this row and were not yet widened.
+    for (; nextSource <= y + d; ++nextSource) {
+      const int sourceY = nextSource;
+      const int slot = slotOf(sourceY);
+      Source &s = sources[size_t(slot)];
+      s.y = sourceY;
+      s.ink = false;
+      if (sourceY < in.rect.top() || sourceY > in.rect.bottom())
+        continue;
+      const float *source = in.row(sourceY);
+      int first, last;
+      inkedSpan(source, first, last);
+      if (first > last)
+        continue;
+      s.lo = std::max(first, keepLo);
+      s.hi = std::min(last + 2 * d, keepHi);
+      if (s.lo > s.hi)
+        continue;
+      s.ink = true;
+      s.outdoneAbove = atLeast(sourceY - 1, source);
+      s.outdoneBelow = atLeast(sourceY + 1, source);
+      float *__restrict pad = level(slot, 0);
+      std::fill(pad - d, pad + d, 0.0f);
+      std::copy_n(source, inWidth, pad + d);
+      std::fill(pad + d + inWidth, pad + width + d, 0.0f);
+      const int lo = s.lo, hi = s.hi;
+      for (int k = 1; k < levels; ++k) {
+        const float *__restrict narrower = level(slot, k - 1);
+        float *__restrict wide = level(slot, k);
+        std::copy(narrower + lo, narrower + hi + 1, wide + lo);
+        for (int h = widths[size_t(k - 1)]; h < widths[size_t(k)]; ++h) {
+          const int step = h + 1;
+          // wide[x] = max over pad[x - h .. x + h]: widened by one on each side.
+          for (int x = lo; x <= hi; ++x)
+            wide[x] = std::max(wide[x], std::max(pad[x - step], pad[x + step]));
+        }
+      }
+    }
+    float *__restrict row = out.row(y) - keepLo; // by padded column
+    int openLo = keepLo, openHi = keepHi;        // where the row may still grow
+    for (int ady = 0; ady <= d; ++ady) {
+      for (const int sign : {-1, 1}) {
+        const int from = y + sign * ady;
+        const Source &s = sources[size_t(slotOf(from))];
+        if (s.ink && !(ady > 0 && (sign < 0 ? s.outdoneBelow : s.outdoneAbove))) {
+          const float *__restrict wide = level(slotOf(from), levelOf[size_t(ady)]);
+          const int lo = std::max(openLo, s.lo), hi = std::min(openHi, s.hi);
+          for (int x = lo; x <= hi; ++x)
+            row[x] = std::max(row[x], wide[x]);
+        }
+        if (ady == 0)
+          break;
+      }
+      while (openLo <= openHi && row[openLo] >= most)
+        ++openLo;
+      while (openHi >= openLo && row[openHi] >= most)
+        --openHi;
+      if (openLo > openHi)
+        break;
+    }
+    done[size_t(y - out.rect.top())] = openLo > openHi;
+  }
+  // How many rows up to each are not done, so that a source row whose whole reach is done
+  // skips its rim.
+  std::vector<int> openBefore(size_t(out.rect.height()) + 1, 0);
+  for (size_t i = 0; i < done.size(); ++i)
+    openBefore[i + 1] = openBefore[i] + (done[i] ? 0 : 1);
+  if (openBefore.back() == 0)
+    return;
+
+  // The rim, from edge pixels only. A rim point p of pixel q is reached more strongly from
+  // q's neighbour one step towards p (along x or along y, wherever p lies off q's row or
+  // column): it is nearer, so weighs at least as much, and it holds as much unless it holds
+  // less. So q counts for p only where its neighbours towards p hold less than q.
   struct Rim {
     int dx, dy;
     float weight;
   };
-  // The rim's points by the directions they lie in from the pixel (see below).
+  // The rim's points by the directions they lie in from the pixel.
   struct RimGroup {
     int towards = 0;
     std::vector<Rim> points;
   };
   std::vector<RimGroup> rimGroups;
-  std::vector<int> halfWidth(size_t(d + 1));
-  for (int dy = 0; dy <= d; ++dy) {
-    halfWidth[size_t(dy)] = int(std::floor(std::sqrt(double(d) * d - double(dy) * dy) + 1e-9));
-  }
   for (int dy = -d; dy <= d; ++dy)
     for (int dx = -d; dx <= d; ++dx) {
       const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
@@ -132,6 +279,8 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
         group = rimGroups.insert(rimGroups.end(), RimGroup{towards, {}});
       group->points.push_back({dx, dy, float(d + 1 - r)});
     }
+  if (rimGroups.empty())
+    return;
   struct Edge {
     int x;
     float value;
@@ -145,87 +294,32 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
         groupsWithin[bits].push_back(int(g));
   std::vector<float> zeros(size_t(inWidth), 0.0f);
   std::vector<uchar> lowerRow(size_t(inWidth), 0);
-  // The padded row keeps a 0 beyond each end, for the neighbours of its end pixels.
-  std::vector<float> paddedStore(size_t(width) + 2, 0.0f), widest(size_t(width), 0.0f);
+  // The source row with a 0 beyond each end, for the neighbours of its end pixels.
+  std::vector<float> paddedStore(size_t(inWidth) + 2, 0.0f);
   float *const padded = paddedStore.data() + 1;
   for (int y = in.rect.top(); y <= in.rect.bottom(); ++y) {
-    if (y + d < out.rect.top() || y - d > out.rect.bottom())
-      continue; // reaches no kept row
+    const int reachTop = std::max(y - d, out.rect.top()) - out.rect.top();
+    const int reachBottom = std::min(y + d, out.rect.bottom()) - out.rect.top();
+    if (reachTop > reachBottom ||
+        openBefore[size_t(reachBottom + 1)] == openBefore[size_t(reachTop)])
+      continue; // reaches no kept row that can still grow
     const float *source = in.row(y);
-    // Only the row's inked span and what the disc reaches from it can change: outside it the
-    // source is 0 and every maximum stays as it is.
-    int first = 0, last = inWidth - 1;
-    while (first <= last && !(source[first] > 0.0f))
-      ++first;
-    while (last >= first && !(source[last] > 0.0f))
-      --last;
+    int first, last;
+    inkedSpan(source, first, last);
     if (first > last)
       continue;
-    const int lo = std::max(first, keepLo), hi = std::min(last + 2 * d, keepHi); // padded
-    if (lo > hi)
-      continue;
-    // A row that holds at least as much as this one everywhere reaches every row beyond it
-    // at least as far (one row nearer, so with a span at least as wide): this row's writes
-    // on that side add nothing.
-    const auto atLeast = [&](int other) {
-      if (other < in.rect.top() || other > in.rect.bottom())
-        return false;
-      const float *__restrict row = in.row(other);
-      const float *__restrict own = source;
-      int less = 0; // counted, so that the test runs in whole lanes
-      for (int x = 0; x < inWidth; ++x)
-        less += row[x] < own[x];
-      return less == 0;
-    };
-    const bool outdoneAbove = atLeast(y - 1), outdoneBelow = atLeast(y + 1);
-    std::copy_n(source, inWidth, padded + d);
-    std::copy_n(padded, width, widest.begin());
-    // Unaliased rows, so that the maxima run in whole lanes.
-    float *__restrict wide = widest.data();
+    std::copy_n(source, inWidth, padded);
+    // The directions in which each pixel's neighbours hold less, worked out in whole lanes.
     const float *__restrict pad = padded;
-    int h = 0;
-    for (int ady = d; ady >= 0; --ady) {
-      for (; h < halfWidth[size_t(ady)]; ++h) {
-        const int step = h + 1;
-        // widest[x] = max over padded[x - h .. x + h]; widen by one on each side, both sides in
-        // one pass where both lie in the row.
-        const int from = std::max(lo, step), to = std::min(hi, width - 1 - step);
-        for (int x = lo; x <= std::min(from - 1, to); ++x)
-          wide[x] = std::max(wide[x], pad[x + step]);
-        for (int x = from; x <= to; ++x)
-          wide[x] = std::max(wide[x], std::max(pad[x - step], pad[x + step]));
-        for (int x = std::max(from, to + 1); x <= hi; ++x)
-          wide[x] = std::max(wide[x], pad[x - step]);
-      }
-      for (int sign : {-1, 1}) {
-        const int to = y + sign * ady;
-        const bool outdone = ady > 0 && (sign < 0 ? outdoneAbove : outdoneBelow);
-        if (!outdone && to >= out.rect.top() && to <= out.rect.bottom()) {
-          float *__restrict row = out.row(to) + (lo - keepLo);
-          const float *__restrict from = wide + lo;
-          for (int x = 0; x <= hi - lo; ++x)
-            row[x] = std::max(row[x], from[x]);
-        }
-        if (ady == 0)
-          break;
-      }
-    }
-    // The rim, from edge pixels only. A rim point p of pixel q is reached more strongly from
-    // q's neighbour one step towards p (along x or along y, wherever p lies off q's row or
-    // column): it is nearer, so weighs at least as much, and it holds as much unless it holds
-    // less. So q counts for p only where its neighbours towards p hold less than q.
-    // The directions in which each pixel's neighbours hold less, worked out in whole lanes
-    // over the padded row (0 beyond the source on either side) and the rows above and below.
     const float *__restrict above = y > in.rect.top() ? in.row(y - 1) : zeros.data();
     const float *__restrict below = y < in.rect.bottom() ? in.row(y + 1) : zeros.data();
     uchar *__restrict lower = lowerRow.data();
     for (int x = first; x <= last; ++x) {
-      const float v = pad[x + d];
-      lower[x] =
-          uchar(v > 0.0f ? (pad[x + d - 1] < v ? TowardsLeft : 0) |
-                               (pad[x + d + 1] < v ? TowardsRight : 0) |
-                               (above[x] < v ? TowardsUp : 0) | (below[x] < v ? TowardsDown : 0)
-                         : 0);
+      const float v = pad[x];
+      lower[x] = uchar(
+          v > 0.0f ? (pad[x - 1] < v ? TowardsLeft : 0) | (pad[x + 1] < v ? TowardsRight : 0) |
+                         (above[x] < v ? TowardsUp : 0) | (below[x] < v ? TowardsDown : 0)
+                   : 0);
     }
     for (std::vector<Edge> &list : edges)
       list.clear();
@@ -239,7 +333,7 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
         continue;
       for (const Rim &r : rimGroups[g].points) {
         const int to = y + r.dy;
-        if (to < out.rect.top() || to > out.rect.bottom())
+        if (to < out.rect.top() || to > out.rect.bottom() || done[size_t(to - out.rect.top())])
           continue;
         float *row = out.row(to);
         const float weight = r.weight;

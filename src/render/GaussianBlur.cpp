@@ -200,7 +200,10 @@ TALLYMINT_WIDE_LANES void GaussianBlur::blurColumns(const float *in, int width, 
 }
 
 void GaussianBlur::blur(const FloatPlane &in, const QRect &area, FloatPlane &out) {
-  out.reset(area);
+  if (area.isEmpty() || in.rect.isEmpty() || radius_ == 0)
+    out.reset(area);
+  else
+    out.resize(area); // every value is written below
   if (area.isEmpty() || in.rect.isEmpty())
     return;
   if (radius_ == 0) {

@@ -23,6 +23,11 @@ struct FloatPlane {
     rect = area;
     values.assign(size_t(std::max(0, area.width())) * size_t(std::max(0, area.height())), 0.0f);
   }
+  /// As reset, for a caller that writes every value of `area`: what was there stays.
+  void resize(const QRect &area) {
+    rect = area;
+    values.resize(size_t(std::max(0, area.width())) * size_t(std::max(0, area.height())));
+  }
   float *row(int y) { return values.data() + size_t(y - rect.top()) * size_t(rect.width()); }
   const float *row(int y) const {
     return values.data() + size_t(y - rect.top()) * size_t(rect.width());
