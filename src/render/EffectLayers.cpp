@@ -137,7 +137,9 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
 
   // The whole part, output row by output row: each takes the widened source rows within d
   // above and below it, nearest first, and stops once it holds the largest value everywhere.
-  // The widened rows of the 2d + 1 source rows an output row reads are kept in a ring.
+  // The 2d + 1 source rows an output row reads are kept in a ring, each with its maxima over
+  // 2, 4, 8 ... columns (a sparse table): a widened row is the larger of two of them, worked
+  // out when an output row first asks for it.
   struct Source {
     int y = 0;
     bool ink = false;
@@ -149,17 +151,25 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
   };
   const int ringSize = 2 * d + 1;
   std::vector<Source> sources(static_cast<size_t>(ringSize));
-  // Level 0 of each slot is the padded source row (0 outside the source, never written there).
-  // Each widened row has d columns more on either side, so that widening reads past its ends
-  // without a test; the ring's memory is kept from call to call, as nothing outside what a row
-  // writes is read.
+  // Table 0 of each slot is the padded source row, with d columns of 0 more on either side, so
+  // that the tables read past the row's ends without a test; table j holds the maxima over 2^j
+  // columns from each. The ring's memory is kept from call to call, as nothing outside what a
+  // row writes is read.
+  int tables = 1;
+  while ((1 << tables) <= 2 * d + 1)
+    ++tables;
   const size_t stride = size_t(width) + 2 * size_t(d);
+  const size_t perSlot = size_t(tables + levels) * stride;
   thread_local std::vector<float> ring;
-  if (ring.size() < size_t(ringSize) * size_t(levels) * stride)
-    ring.resize(size_t(ringSize) * size_t(levels) * stride);
-  const auto level = [&](int slot, int k) {
-    return ring.data() + (size_t(slot) * size_t(levels) + size_t(k)) * stride + size_t(d);
+  if (ring.size() < size_t(ringSize) * perSlot)
+    ring.resize(size_t(ringSize) * perSlot);
+  const auto table = [&](int slot, int j) {
+    return ring.data() + size_t(slot) * perSlot + size_t(j) * stride + size_t(d);
   };
+  const auto level = [&](int slot, int k) {
+    return ring.data() + size_t(slot) * perSlot + size_t(tables + k) * stride + size_t(d);
+  };
+  std::vector<char> levelReady(size_t(ringSize) * size_t(levels));
   const auto slotOf = [&](int y) { return ((y % ringSize) + ringSize) % ringSize; };
   const auto inkedSpan = [&](const float *source, int &first, int &last) {
     first = 0;
@@ -203,22 +213,19 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
       s.ink = true;
       s.outdoneAbove = atLeast(sourceY - 1, source);
       s.outdoneBelow = atLeast(sourceY + 1, source);
-      float *__restrict pad = level(slot, 0);
+      float *__restrict pad = table(slot, 0);
       std::fill(pad - d, pad + d, 0.0f);
       std::copy_n(source, inWidth, pad + d);
       std::fill(pad + d + inWidth, pad + width + d, 0.0f);
-      const int lo = s.lo, hi = s.hi;
-      for (int k = 1; k < levels; ++k) {
-        const float *__restrict narrower = level(slot, k - 1);
-        float *__restrict wide = level(slot, k);
-        std::copy(narrower + lo, narrower + hi + 1, wide + lo);
-        for (int h = widths[size_t(k - 1)]; h < widths[size_t(k)]; ++h) {
-          const int step = h + 1;
-          // wide[x] = max over pad[x - h .. x + h]: widened by one on each side.
-          for (int x = lo; x <= hi; ++x)
-            wide[x] = std::max(wide[x], std::max(pad[x - step], pad[x + step]));
-        }
+      // Table j over the columns a widened row of [lo, hi] reads: lo - d .. hi + d - 2^j + 1.
+      for (int j = 1; j < tables; ++j) {
+        const float *__restrict narrower = table(slot, j - 1);
+        float *__restrict wider = table(slot, j);
+        const int half = 1 << (j - 1), to = s.hi + d - (1 << j) + 1;
+        for (int x = s.lo - d; x <= to; ++x)
+          wider[x] = std::max(narrower[x], narrower[x + half]);
       }
+      std::fill_n(levelReady.begin() + std::ptrdiff_t(slot) * levels, levels, char(0));
     }
     float *__restrict row = out.row(y) - keepLo; // by padded column
     int openLo = keepLo, openHi = keepHi;        // where the row may still grow
@@ -227,7 +234,24 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
         const int from = y + sign * ady;
         const Source &s = sources[size_t(slotOf(from))];
         if (s.ink && !(ady > 0 && (sign < 0 ? s.outdoneBelow : s.outdoneAbove))) {
-          const float *__restrict wide = level(slotOf(from), levelOf[size_t(ady)]);
+          const int slot = slotOf(from), k = levelOf[size_t(ady)], h = widths[size_t(k)];
+          const float *__restrict wide = table(slot, 0);
+          if (h > 0) {
+            float *__restrict widened = level(slot, k);
+            if (!levelReady[size_t(slot) * size_t(levels) + size_t(k)]) {
+              // The maximum over x - h .. x + h, as that of two spans of 2^j columns that
+              // together cover it.
+              int j = 0;
+              while ((2 << j) <= 2 * h + 1)
+                ++j;
+              const float *__restrict spans = table(slot, j);
+              const int far = h - (1 << j) + 1;
+              for (int x = s.lo; x <= s.hi; ++x)
+                widened[x] = std::max(spans[x - h], spans[x + far]);
+              levelReady[size_t(slot) * size_t(levels) + size_t(k)] = 1;
+            }
+            wide = widened;
+          }
           const int lo = std::max(openLo, s.lo), hi = std::min(openHi, s.hi);
           for (int x = lo; x <= hi; ++x)
             row[x] = std::max(row[x], wide[x]);
