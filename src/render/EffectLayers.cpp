@@ -170,7 +170,12 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
     return ring.data() + size_t(slot) * perSlot + size_t(tables + k) * stride + size_t(d);
   };
   std::vector<char> levelReady(size_t(ringSize) * size_t(levels));
-  const auto slotOf = [&](int y) { return ((y % ringSize) + ringSize) % ringSize; };
+  // The slot of each source row an output row reads, looked up rather than divided for.
+  const int firstSource = out.rect.top() - d;
+  std::vector<int> slotOfRow(size_t(out.rect.height()) + 2 * size_t(d));
+  for (size_t i = 0; i < slotOfRow.size(); ++i)
+    slotOfRow[i] = int(i % size_t(ringSize));
+  const auto slotOf = [&](int y) { return slotOfRow[size_t(y - firstSource)]; };
   const auto inkedSpan = [&](const float *source, int &first, int &last) {
     first = 0;
     last = inWidth - 1;
@@ -190,7 +195,7 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
   };
   // Output rows that hold the largest value everywhere, for the rim below.
   std::vector<char> done(size_t(out.rect.height()), 0);
-  int nextSource = out.rect.top() - d;
+  int nextSource = firstSource;
   for (int y = out.rect.top(); y <= out.rect.bottom(); ++y) {
     // The source rows that reach this row and were not yet widened.
     for (; nextSource <= y + d; ++nextSource) {
@@ -232,9 +237,10 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
     for (int ady = 0; ady <= d; ++ady) {
       for (const int sign : {-1, 1}) {
         const int from = y + sign * ady;
-        const Source &s = sources[size_t(slotOf(from))];
+        const int slot = slotOf(from);
+        const Source &s = sources[size_t(slot)];
         if (s.ink && !(ady > 0 && (sign < 0 ? s.outdoneBelow : s.outdoneAbove))) {
-          const int slot = slotOf(from), k = levelOf[size_t(ady)], h = widths[size_t(k)];
+          const int k = levelOf[size_t(ady)], h = widths[size_t(k)];
           const float *__restrict wide = table(slot, 0);
           if (h > 0) {
             float *__restrict widened = level(slot, k);
