@@ -16,6 +16,81 @@ int held(qint64 value, int low, int high) { return int(std::clamp<qint64>(value,
 /// Directions from a pixel to its four neighbours, as bits.
 enum Towards { TowardsLeft = 1, TowardsRight = 2, TowardsUp = 4, TowardsDown = 8 };
 
+/// The disc of one growing distance d, worked out once for as long as d stays the same.
+struct Disc {
+  int d = -1;
+  /// The whole part's row at |dy|: half-width h(|dy|), as an index into the distinct widths
+  /// (narrowest first).
+  std::vector<int> widths, levelOf;
+  /// The rim's points by the directions they lie in from the pixel, and for each set of
+  /// directions the groups whose directions all lie in it.
+  struct Rim {
+    int dx, dy;
+    float weight;
+  };
+  struct RimGroup {
+    int towards = 0;
+    std::vector<Rim> points;
+  };
+  std::vector<RimGroup> rimGroups;
+  std::vector<int> groupsWithin[16];
+
+  explicit Disc(int distance) : d(distance) {
+    std::vector<int> halfWidth(size_t(d + 1));
+    for (int dy = 0; dy <= d; ++dy)
+      halfWidth[size_t(dy)] = int(std::floor(std::sqrt(double(d) * d - double(dy) * dy) + 1e-9));
+    levelOf.resize(size_t(d + 1));
+    for (int ady = d; ady >= 0; --ady) {
+      if (widths.empty() || widths.back() != halfWidth[size_t(ady)])
+        widths.push_back(halfWidth[size_t(ady)]);
+      levelOf[size_t(ady)] = int(widths.size()) - 1;
+    }
+    for (int dy = -d; dy <= d; ++dy)
+      for (int dx = -d; dx <= d; ++dx) {
+        const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
+        if (!(r > d && r < d + 1))
+          continue;
+        const int towards = (dx < 0 ? TowardsLeft : 0) | (dx > 0 ? TowardsRight : 0) |
+                            (dy < 0 ? TowardsUp : 0) | (dy > 0 ? TowardsDown : 0);
+        auto group = std::find_if(rimGroups.begin(), rimGroups.end(),
+                                  [&](const RimGroup &g) { return g.towards == towards; });
+        if (group == rimGroups.end())
+          group = rimGroups.insert(rimGroups.end(), RimGroup{towards, {}});
+        group->points.push_back({dx, dy, float(d + 1 - r)});
+      }
+    for (int bits = 0; bits < 16; ++bits)
+      for (size_t g = 0; g < rimGroups.size(); ++g)
+        if ((bits & rimGroups[g].towards) == rimGroups[g].towards)
+          groupsWithin[bits].push_back(int(g));
+  }
+};
+
+/// A source row of the growing's ring (see growPlane).
+struct GrowSource {
+  int y = 0;
+  bool ink = false;
+  int lo = 0, hi = 0; // padded columns where its widened rows may be above 0, within the kept
+  // A neighbour row that holds at least as much everywhere reaches every row beyond it at
+  // least as far (one row nearer, so with a span at least as wide): this row adds nothing on
+  // that side.
+  bool outdoneAbove = false, outdoneBelow = false;
+};
+
+struct GrowEdge {
+  int x;
+  float value;
+};
+
+/// The growing's working memory, kept from call to call on each thread.
+struct GrowWork {
+  std::vector<GrowSource> sources;
+  std::vector<float> ring, zeros, paddedStore;
+  std::vector<char> levelReady, done;
+  std::vector<int> slotOfRow, openBefore;
+  std::vector<uchar> lowerRow;
+  std::vector<std::vector<GrowEdge>> edges;
+};
+
 /// Plane values 0..1 as 8-bit levels, within `clip`; empty when nothing is covered.
 TALLYMINT_WIDE_LANES CoverageImage toCoverage(const FloatPlane &plane, const QRect &clip, int dx,
                                               int dy, bool *outOfMemory) {
@@ -123,16 +198,11 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
   // Whole weight within d, a fading rim out to d + 1. The whole part of each row of the disc
   // is a span of half-width h(dy): a sliding maximum over the source row, widened step by step
   // as |dy| falls from d to 0. The rim's few pixels are weighted one by one.
-  std::vector<int> halfWidth(size_t(d + 1));
-  for (int dy = 0; dy <= d; ++dy)
-    halfWidth[size_t(dy)] = int(std::floor(std::sqrt(double(d) * d - double(dy) * dy) + 1e-9));
-  // The distinct half-widths, narrowest first, and which of them each |dy| takes.
-  std::vector<int> widths, levelOf(size_t(d + 1));
-  for (int ady = d; ady >= 0; --ady) {
-    if (widths.empty() || widths.back() != halfWidth[size_t(ady)])
-      widths.push_back(halfWidth[size_t(ady)]);
-    levelOf[size_t(ady)] = int(widths.size()) - 1;
-  }
+  thread_local std::optional<Disc> disc;
+  if (!disc || disc->d != d)
+    disc.emplace(d);
+  thread_local GrowWork work;
+  const std::vector<int> &widths = disc->widths, &levelOf = disc->levelOf;
   const int levels = int(widths.size());
 
   // The whole part, output row by output row: each takes the widened source rows within d
@@ -140,17 +210,9 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
   // The 2d + 1 source rows an output row reads are kept in a ring, each with its maxima over
   // 2, 4, 8 ... columns (a sparse table): a widened row is the larger of two of them, worked
   // out when an output row first asks for it.
-  struct Source {
-    int y = 0;
-    bool ink = false;
-    int lo = 0, hi = 0; // padded columns where its widened rows may be above 0, within the kept
-    // A neighbour row that holds at least as much everywhere reaches every row beyond it at
-    // least as far (one row nearer, so with a span at least as wide): this row adds nothing
-    // on that side.
-    bool outdoneAbove = false, outdoneBelow = false;
-  };
   const int ringSize = 2 * d + 1;
-  std::vector<Source> sources(static_cast<size_t>(ringSize));
+  std::vector<GrowSource> &sources = work.sources;
+  sources.assign(size_t(ringSize), GrowSource());
   // Table 0 of each slot is the padded source row, with d columns of 0 more on either side, so
   // that the tables read past the row's ends without a test; table j holds the maxima over 2^j
   // columns from each. The ring's memory is kept from call to call, as nothing outside what a
@@ -160,7 +222,7 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
     ++tables;
   const size_t stride = size_t(width) + 2 * size_t(d);
   const size_t perSlot = size_t(tables + levels) * stride;
-  thread_local std::vector<float> ring;
+  std::vector<float> &ring = work.ring;
   if (ring.size() < size_t(ringSize) * perSlot)
     ring.resize(size_t(ringSize) * perSlot);
   const auto table = [&](int slot, int j) {
@@ -169,10 +231,12 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
   const auto level = [&](int slot, int k) {
     return ring.data() + size_t(slot) * perSlot + size_t(tables + k) * stride + size_t(d);
   };
-  std::vector<char> levelReady(size_t(ringSize) * size_t(levels));
+  std::vector<char> &levelReady = work.levelReady;
+  levelReady.assign(size_t(ringSize) * size_t(levels), 0);
   // The slot of each source row an output row reads, looked up rather than divided for.
   const int firstSource = out.rect.top() - d;
-  std::vector<int> slotOfRow(size_t(out.rect.height()) + 2 * size_t(d));
+  std::vector<int> &slotOfRow = work.slotOfRow;
+  slotOfRow.resize(size_t(out.rect.height()) + 2 * size_t(d));
   for (size_t i = 0; i < slotOfRow.size(); ++i)
     slotOfRow[i] = int(i % size_t(ringSize));
   const auto slotOf = [&](int y) { return slotOfRow[size_t(y - firstSource)]; };
@@ -194,14 +258,15 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
     return less == 0;
   };
   // Output rows that hold the largest value everywhere, for the rim below.
-  std::vector<char> done(size_t(out.rect.height()), 0);
+  std::vector<char> &done = work.done;
+  done.assign(size_t(out.rect.height()), 0);
   int nextSource = firstSource;
   for (int y = out.rect.top(); y <= out.rect.bottom(); ++y) {
     // The source rows that reach this row and were not yet widened.
     for (; nextSource <= y + d; ++nextSource) {
       const int sourceY = nextSource;
       const int slot = slotOf(sourceY);
-      Source &s = sources[size_t(slot)];
+      GrowSource &s = sources[size_t(slot)];
       s.y = sourceY;
       s.ink = false;
       if (sourceY < in.rect.top() || sourceY > in.rect.bottom())
@@ -238,7 +303,7 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
       for (const int sign : {-1, 1}) {
         const int from = y + sign * ady;
         const int slot = slotOf(from);
-        const Source &s = sources[size_t(slot)];
+        const GrowSource &s = sources[size_t(slot)];
         if (s.ink && !(ady > 0 && (sign < 0 ? s.outdoneBelow : s.outdoneAbove))) {
           const int k = levelOf[size_t(ady)], h = widths[size_t(k)];
           const float *__restrict wide = table(slot, 0);
@@ -276,7 +341,8 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
   }
   // How many rows up to each are not done, so that a source row whose whole reach is done
   // skips its rim.
-  std::vector<int> openBefore(size_t(out.rect.height()) + 1, 0);
+  std::vector<int> &openBefore = work.openBefore;
+  openBefore.assign(size_t(out.rect.height()) + 1, 0);
   for (size_t i = 0; i < done.size(); ++i)
     openBefore[i + 1] = openBefore[i] + (done[i] ? 0 : 1);
   if (openBefore.back() == 0)
@@ -286,46 +352,19 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
   // q's neighbour one step towards p (along x or along y, wherever p lies off q's row or
   // column): it is nearer, so weighs at least as much, and it holds as much unless it holds
   // less. So q counts for p only where its neighbours towards p hold less than q.
-  struct Rim {
-    int dx, dy;
-    float weight;
-  };
-  // The rim's points by the directions they lie in from the pixel.
-  struct RimGroup {
-    int towards = 0;
-    std::vector<Rim> points;
-  };
-  std::vector<RimGroup> rimGroups;
-  for (int dy = -d; dy <= d; ++dy)
-    for (int dx = -d; dx <= d; ++dx) {
-      const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
-      if (!(r > d && r < d + 1))
-        continue;
-      const int towards = (dx < 0 ? TowardsLeft : 0) | (dx > 0 ? TowardsRight : 0) |
-                          (dy < 0 ? TowardsUp : 0) | (dy > 0 ? TowardsDown : 0);
-      auto group = std::find_if(rimGroups.begin(), rimGroups.end(),
-                                [&](const RimGroup &g) { return g.towards == towards; });
-      if (group == rimGroups.end())
-        group = rimGroups.insert(rimGroups.end(), RimGroup{towards, {}});
-      group->points.push_back({dx, dy, float(d + 1 - r)});
-    }
+  const auto &rimGroups = disc->rimGroups;
+  const auto &groupsWithin = disc->groupsWithin;
   if (rimGroups.empty())
     return;
-  struct Edge {
-    int x;
-    float value;
-  };
-  std::vector<std::vector<Edge>> edges(rimGroups.size());
-  // For each set of directions, the rim groups whose directions all lie in it.
-  std::vector<int> groupsWithin[16];
-  for (int bits = 0; bits < 16; ++bits)
-    for (size_t g = 0; g < rimGroups.size(); ++g)
-      if ((bits & rimGroups[g].towards) == rimGroups[g].towards)
-        groupsWithin[bits].push_back(int(g));
-  std::vector<float> zeros(size_t(inWidth), 0.0f);
-  std::vector<uchar> lowerRow(size_t(inWidth), 0);
+  std::vector<std::vector<GrowEdge>> &edges = work.edges;
+  edges.resize(rimGroups.size());
+  std::vector<float> &zeros = work.zeros;
+  zeros.assign(size_t(inWidth), 0.0f);
+  std::vector<uchar> &lowerRow = work.lowerRow;
+  lowerRow.resize(size_t(inWidth));
   // The source row with a 0 beyond each end, for the neighbours of its end pixels.
-  std::vector<float> paddedStore(size_t(inWidth) + 2, 0.0f);
+  std::vector<float> &paddedStore = work.paddedStore;
+  paddedStore.assign(size_t(inWidth) + 2, 0.0f);
   float *const padded = paddedStore.data() + 1;
   for (int y = in.rect.top(); y <= in.rect.bottom(); ++y) {
     const int reachTop = std::max(y - d, out.rect.top()) - out.rect.top();
@@ -351,7 +390,7 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
                          (above[x] < v ? TowardsUp : 0) | (below[x] < v ? TowardsDown : 0)
                    : 0);
     }
-    for (std::vector<Edge> &list : edges)
+    for (std::vector<GrowEdge> &list : edges)
       list.clear();
     // Inside the ink every neighbour holds as much: only the few edge pixels go on.
     for (int x = first; x <= last; ++x)
@@ -361,13 +400,13 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
     for (size_t g = 0; g < rimGroups.size(); ++g) {
       if (edges[g].empty())
         continue;
-      for (const Rim &r : rimGroups[g].points) {
+      for (const Disc::Rim &r : rimGroups[g].points) {
         const int to = y + r.dy;
         if (to < out.rect.top() || to > out.rect.bottom() || done[size_t(to - out.rect.top())])
           continue;
         float *row = out.row(to);
         const float weight = r.weight;
-        for (const Edge &e : edges[g]) {
+        for (const GrowEdge &e : edges[g]) {
           const int column = e.x + d + r.dx;
           if (column >= keepLo && column <= keepHi)
             row[column - keepLo] = std::max(row[column - keepLo], e.value * weight);
