@@ -134,16 +134,6 @@ void toPlane(const CoverageImage &coverage, const QPoint &shift, const QRect &cl
   }
 }
 
-/// Rows of one 8-bit layer, read as 0 outside the layer.
-struct LayerRows {
-  const CoverageImage &layer;
-  const uchar *row(int y, int left) const {
-    if (layer.isEmpty() || y < layer.origin.y() || y >= layer.origin.y() + layer.alpha.height())
-      return nullptr;
-    return layer.alpha.constScanLine(y - layer.origin.y()) + (left - layer.origin.x());
-  }
-};
-
 } // namespace
 
 EffectSizes::EffectSizes(const DesignEffects &e) {
@@ -528,30 +518,31 @@ TALLYMINT_WIDE_LANES void layEffectsBelowFill(QImage &strip, int cellLeft, const
     return;
   clearUpperVectorState();
   struct Layer {
-    LayerRows rows;
+    const CoverageImage *image;
+    QRect rect;                    // the part of the area it covers
     float red, green, blue, alpha; // straight colour, 0..1
   };
-  const auto layer = [](const CoverageImage &alpha, ArgbColor colour) {
-    return Layer{LayerRows{alpha}, qRed(colour) / 255.0f, qGreen(colour) / 255.0f,
-                 qBlue(colour) / 255.0f, qAlpha(colour) / 255.0f};
+  const auto layer = [&](const CoverageImage &alpha, ArgbColor colour) {
+    return Layer{&alpha,
+                 alpha.isEmpty() ? QRect() : alpha.rect() & area,
+                 qRed(colour) / 255.0f,
+                 qGreen(colour) / 255.0f,
+                 qBlue(colour) / 255.0f,
+                 qAlpha(colour) / 255.0f};
   };
   const Layer layers[] = {layer(alphas.shadow, effects.shadow.color),
                           layer(alphas.glow, effects.glow.color),
                           layer(alphas.secondOutline, effects.secondOutline.color)};
-  const LayerRows outlineRows{outline};
-  // The outline's premultiplied palette as the 0..1 values the blend uses, looked up per level.
-  float outlineRed[256], outlineGreen[256], outlineBlue[256], outlineAlpha[256], outlineKeep[256];
-  for (int level = 0; level < 256; ++level) {
-    const QRgb p = palette[level];
-    outlineAlpha[level] = qAlpha(p) / 255.0f;
-    outlineKeep[level] = 1.0f - outlineAlpha[level];
-    outlineRed[level] = qRed(p) / 255.0f;
-    outlineGreen[level] = qGreen(p) / 255.0f;
-    outlineBlue[level] = qBlue(p) / 255.0f;
-  }
+  const QRect outlineRect = outline.isEmpty() ? QRect() : outline.rect() & area;
   const int width = area.width();
   const size_t lanes = size_t(width);
-  std::vector<float> red(lanes), green(lanes), blue(lanes), alpha(lanes);
+  thread_local std::vector<float> red, green, blue, alpha;
+  thread_local std::vector<QRgb> outlineColours;
+  red.resize(lanes);
+  green.resize(lanes);
+  blue.resize(lanes);
+  alpha.resize(lanes);
+  outlineColours.resize(lanes);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     std::fill(red.begin(), red.end(), 0.0f);
     std::fill(green.begin(), green.end(), 0.0f);
@@ -559,13 +550,11 @@ TALLYMINT_WIDE_LANES void layEffectsBelowFill(QImage &strip, int cellLeft, const
     std::fill(alpha.begin(), alpha.end(), 0.0f);
     for (const Layer &l : layers) {
       // The part of the row the layer covers.
-      if (l.rows.layer.isEmpty())
+      if (l.rect.isEmpty() || y < l.rect.top() || y > l.rect.bottom())
         continue;
-      const QRect r = l.rows.layer.rect() & QRect(area.left(), y, width, 1);
-      if (r.isEmpty())
-        continue;
-      const uchar *__restrict levels = l.rows.row(y, r.left());
-      const int from = r.left() - area.left(), span = r.width();
+      const uchar *__restrict levels = l.image->alpha.constScanLine(y - l.image->origin.y()) +
+                                       (l.rect.left() - l.image->origin.x());
+      const int from = l.rect.left() - area.left(), span = l.rect.width();
       // Unaliased, so that the loop runs in whole lanes.
       float *__restrict layerRed = red.data() + from;
       float *__restrict layerGreen = green.data() + from;
@@ -581,19 +570,26 @@ TALLYMINT_WIDE_LANES void layEffectsBelowFill(QImage &strip, int cellLeft, const
         layerAlpha[x] = a + layerAlpha[x] * keep;
       }
     }
-    // The outline over the layers, where it lies in this row.
-    const QRect o = outline.isEmpty() ? QRect() : outline.rect() & QRect(area.left(), y, width, 1);
-    if (!o.isEmpty()) {
-      const uchar *outlineLevels = outlineRows.row(y, o.left());
-      const int from = o.left() - area.left();
-      for (int x = 0; x < o.width(); ++x) {
-        const uchar level = outlineLevels[x];
-        const float keep = outlineKeep[level];
-        const size_t i = size_t(from + x);
-        red[i] = outlineRed[level] + red[i] * keep;
-        green[i] = outlineGreen[level] + green[i] * keep;
-        blue[i] = outlineBlue[level] + blue[i] * keep;
-        alpha[i] = outlineAlpha[level] + alpha[i] * keep;
+    // The outline over the layers, where it lies in this row: its premultiplied colours looked
+    // up one by one, then laid in whole lanes.
+    if (!outlineRect.isEmpty() && y >= outlineRect.top() && y <= outlineRect.bottom()) {
+      const uchar *outlineLevels = outline.alpha.constScanLine(y - outline.origin.y()) +
+                                   (outlineRect.left() - outline.origin.x());
+      const int from = outlineRect.left() - area.left(), span = outlineRect.width();
+      QRgb *__restrict colours = outlineColours.data();
+      for (int x = 0; x < span; ++x)
+        colours[x] = palette[outlineLevels[x]];
+      float *__restrict outRed = red.data() + from;
+      float *__restrict outGreen = green.data() + from;
+      float *__restrict outBlue = blue.data() + from;
+      float *__restrict outAlpha = alpha.data() + from;
+      for (int x = 0; x < span; ++x) {
+        const QRgb p = colours[x];
+        const float a = qAlpha(p) / 255.0f, keep = 1.0f - a;
+        outRed[x] = qRed(p) / 255.0f + outRed[x] * keep;
+        outGreen[x] = qGreen(p) / 255.0f + outGreen[x] * keep;
+        outBlue[x] = qBlue(p) / 255.0f + outBlue[x] * keep;
+        outAlpha[x] = a + outAlpha[x] * keep;
       }
     }
     // To bytes, in whole lanes.
