@@ -494,7 +494,7 @@ EffectAlphas EffectBuilder::make(const CoverageImage &glyph, qint64 offsetX, qin
     innerBlur_.setRadius(sizes.innerBlur);
     innerBlur_.blur(glyph_, glyph_.rect.translated(-dx, -dy), blurred_);
     FloatPlane &inner = grown_;
-    inner.reset(glyph_.rect);
+    inner.resize(glyph_.rect); // every value is written below
     for (int y = inner.rect.top(); y <= inner.rect.bottom(); ++y) {
       const float *g = glyph_.row(y);
       const float *b = blurred_.row(y - dy);

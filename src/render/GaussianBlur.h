@@ -20,8 +20,8 @@ struct FloatPlane {
   std::vector<float> values;
 
   void reset(const QRect &area) {
-    rect = area;
-    values.assign(size_t(std::max(0, area.width())) * size_t(std::max(0, area.height())), 0.0f);
+    resize(area);
+    std::fill_n(values.data(), values.size(), 0.0f); // one memset
   }
   /// As reset, for a caller that writes every value of `area`: what was there stays.
   void resize(const QRect &area) {
