@@ -115,10 +115,11 @@ template <typename Lane, int Terms>
   for (int k = 0; k < Terms; ++k)
     re[k] = im[k] = Lane{};
   // The sliding sums at the first output row, added up once.
-  for (int m = -L; m <= L; ++m) {
+  // Only the rows of the window that lie in the input add anything.
+  const int mLo = int(std::clamp<qint64>(-qint64(first), -L, L + 1));
+  const int mHi = int(std::clamp<qint64>(qint64(inRows) - 1 - first, -L - 1, L));
+  for (int m = mLo; m <= mHi; ++m) {
     const qint64 y = qint64(first) + m;
-    if (y < 0 || y >= inRows)
-      continue;
     Lane row;
     std::memcpy(&row, in + size_t(y) * size_t(width) + size_t(x), sizeof(Lane));
 #pragma GCC unroll 8
