@@ -70,6 +70,10 @@ private:
   CoverageImage blurredShape(GaussianBlur &blur, const FloatPlane &source, int spread, int radius,
                              int dx, int dy, const QRect &clip, bool *outOfMemory);
 
+  /// When the shadow and the glow are one shape blurred alike, blurs it once into blurred_ over
+  /// both their areas and says true; false when two blurs cost less.
+  bool sharedShape(int spread, int radius, int dx, int dy, const QRect &clip);
+
   FloatPlane glyph_, silhouette_, grown_, blurred_;
   // One blur for each effect, so that each keeps its kernel from cell to cell.
   GaussianBlur shadowBlur_, glowBlur_, innerBlur_;

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <numbers>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace tallymint {
 
 namespace {
@@ -15,7 +19,7 @@ namespace {
 /// window of 4 standard deviations: the seventh would weigh 3e-7 of the first.
 constexpr int MaxTerms = 5;
 
-TALLYMINT_WIDE_LANES void transpose(const float *in, int rows, int columns, float *out) {
+TALLYMINT_WIDE_LANES void transposeOneByOne(const float *in, int rows, int columns, float *out) {
   constexpr int Block = 32; // rows strided across stay cached
   for (int block = 0; block < columns; block += Block) {
     const int end = std::min(columns, block + Block);
@@ -25,6 +29,59 @@ TALLYMINT_WIDE_LANES void transpose(const float *in, int rows, int columns, floa
         out[size_t(x) * rows + y] = from[x];
     }
   }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+/// One 8 x 8 block, in eight registers: eight loads, twenty-four shuffles and eight stores
+/// where one by one it is sixty-four strided moves.
+__attribute__((target("avx"))) void transposeBlocks(const float *in, int rows, int columns,
+                                                    float *out) {
+  const size_t inStride = size_t(columns), outStride = size_t(rows);
+  for (int y = 0; y + 8 <= rows; y += 8)
+    for (int x = 0; x + 8 <= columns; x += 8) {
+      const float *from = in + size_t(y) * inStride + size_t(x);
+      __m256 r[8];
+      for (int i = 0; i < 8; ++i)
+        r[i] = _mm256_loadu_ps(from + size_t(i) * inStride);
+      __m256 t[8], u[8];
+      for (int i = 0; i < 4; ++i) {
+        t[2 * i] = _mm256_unpacklo_ps(r[2 * i], r[2 * i + 1]);
+        t[2 * i + 1] = _mm256_unpackhi_ps(r[2 * i], r[2 * i + 1]);
+      }
+      for (int i = 0; i < 2; ++i) {
+        u[4 * i] = _mm256_shuffle_ps(t[4 * i], t[4 * i + 2], _MM_SHUFFLE(1, 0, 1, 0));
+        u[4 * i + 1] = _mm256_shuffle_ps(t[4 * i], t[4 * i + 2], _MM_SHUFFLE(3, 2, 3, 2));
+        u[4 * i + 2] = _mm256_shuffle_ps(t[4 * i + 1], t[4 * i + 3], _MM_SHUFFLE(1, 0, 1, 0));
+        u[4 * i + 3] = _mm256_shuffle_ps(t[4 * i + 1], t[4 * i + 3], _MM_SHUFFLE(3, 2, 3, 2));
+      }
+      float *to = out + size_t(x) * outStride + size_t(y);
+      for (int i = 0; i < 4; ++i) {
+        _mm256_storeu_ps(to + size_t(i) * outStride, _mm256_permute2f128_ps(u[i], u[i + 4], 0x20));
+        _mm256_storeu_ps(to + size_t(i + 4) * outStride,
+                         _mm256_permute2f128_ps(u[i], u[i + 4], 0x31));
+      }
+    }
+  _mm256_zeroupper();
+}
+#endif
+
+/// `in` (rows x columns) as columns x rows.
+void transpose(const float *in, int rows, int columns, float *out) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool blocks = __builtin_cpu_supports("avx");
+  if (blocks && rows >= 8 && columns >= 8) {
+    transposeBlocks(in, rows, columns, out);
+    // The edges the blocks leave: the last rows % 8 rows and columns % 8 columns.
+    const int blockRows = rows - rows % 8, blockColumns = columns - columns % 8;
+    for (int y = 0; y < rows; ++y) {
+      const float *from = in + size_t(y) * size_t(columns);
+      for (int x = y < blockRows ? blockColumns : 0; x < columns; ++x)
+        out[size_t(x) * size_t(rows) + size_t(y)] = from[x];
+    }
+    return;
+  }
+#endif
+  transposeOneByOne(in, rows, columns, out);
 }
 
 /// Eight columns side by side; the arithmetic on each is that of a single float.
@@ -58,10 +115,11 @@ template <typename Lane, int Terms>
   for (int k = 0; k < Terms; ++k)
     re[k] = im[k] = Lane{};
   // The sliding sums at the first output row, added up once.
-  for (int m = -L; m <= L; ++m) {
+  // Only the rows of the window that lie in the input add anything.
+  const int mLo = int(std::clamp<qint64>(-qint64(first), -L, L + 1));
+  const int mHi = int(std::clamp<qint64>(qint64(inRows) - 1 - first, -L - 1, L));
+  for (int m = mLo; m <= mHi; ++m) {
     const qint64 y = qint64(first) + m;
-    if (y < 0 || y >= inRows)
-      continue;
     Lane row;
     std::memcpy(&row, in + size_t(y) * size_t(width) + size_t(x), sizeof(Lane));
 #pragma GCC unroll 8
@@ -200,7 +258,10 @@ TALLYMINT_WIDE_LANES void GaussianBlur::blurColumns(const float *in, int width, 
 }
 
 void GaussianBlur::blur(const FloatPlane &in, const QRect &area, FloatPlane &out) {
-  out.reset(area);
+  if (area.isEmpty() || in.rect.isEmpty() || radius_ == 0)
+    out.reset(area);
+  else
+    out.resize(area); // every value is written below
   if (area.isEmpty() || in.rect.isEmpty())
     return;
   if (radius_ == 0) {

@@ -9,6 +9,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <vector>
 
 namespace tallymint {
@@ -19,8 +20,13 @@ struct FloatPlane {
   std::vector<float> values;
 
   void reset(const QRect &area) {
+    resize(area);
+    std::fill_n(values.data(), values.size(), 0.0f); // one memset
+  }
+  /// As reset, for a caller that writes every value of `area`: what was there stays.
+  void resize(const QRect &area) {
     rect = area;
-    values.assign(size_t(std::max(0, area.width())) * size_t(std::max(0, area.height())), 0.0f);
+    values.resize(size_t(std::max(0, area.width())) * size_t(std::max(0, area.height())));
   }
   float *row(int y) { return values.data() + size_t(y - rect.top()) * size_t(rect.width()); }
   const float *row(int y) const {
@@ -39,6 +45,8 @@ public:
   int radius() const { return radius_; }
   /// How far the blur spreads a pixel: 2 x radius.
   int reach() const { return reach_; }
+  /// The reach of a blur of `radius`, before any is set.
+  static int reachOf(int radius) { return 2 * std::clamp(radius, 0, MaxRadius); }
   /// The kernel weight at offset m (the sum over -reach..reach is 1).
   double weight(int m) const;
 

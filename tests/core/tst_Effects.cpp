@@ -310,6 +310,11 @@ private slots:
     QTest::newRow("inner shadow") << e << 0;
     e.innerShadow = {true, 0xFF0000FFu, -16, 16, 0};
     QTest::newRow("inner shadow without blur") << e << 0;
+    e = {};
+    e.shadow = {true, 0xC0000040u, 5, -4, 9, 2}; // blurred as the glow is: one blur serves both
+    e.glow = {true, 0xA0FFE000u, 9, 2};
+    QTest::newRow("shadow and glow alike") << e << 0;
+    QTest::newRow("shadow and glow alike at the cell edge") << e << 12;
     QTest::newRow("all four") << everyEffectSet() << 0;
     QTest::newRow("all four at the cell edge") << everyEffectSet() << -13;
   }
