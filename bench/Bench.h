@@ -11,6 +11,9 @@
 
 namespace bench {
 
+/// The face the render, fill and gallery cases draw with: one that every test machine has.
+inline QString benchFace() { return QStringLiteral("DejaVu Sans"); }
+
 struct BenchContext {
   /// Extra "key=value" figures appended to the case's line (counts, sizes).
   QString extra;

@@ -15,14 +15,12 @@ namespace {
 
 using tallymint::Design;
 
-const QString BenchFace = QStringLiteral("DejaVu Sans");
-
 struct MultiStopCase {
   std::unique_ptr<tallymint::DesignRenderer> renderer;
   Design design;
 
   void start() {
-    design = tallymint::resetDesign(BenchFace);
+    design = tallymint::resetDesign(bench::benchFace());
     design.cellWidth = 64;
     design.cellHeight = 96;
     design.font.setSize(128);
@@ -52,7 +50,8 @@ TALLYMINT_BENCH_CASE({"gradient_multi_max", [](bench::BenchContext &) { multiSto
                       [](bench::BenchContext &context) { multiStop.run(context); }, 30});
 TALLYMINT_BENCH_CASE({"gallery_open", [](bench::BenchContext &) {},
                       [](bench::BenchContext &context) {
-                        const QList<QImage> thumbnails = tallymint::builtInThumbnails(BenchFace);
+                        const QList<QImage> thumbnails =
+                            tallymint::builtInThumbnails(bench::benchFace());
                         context.extra = QStringLiteral("thumbnails=%1").arg(thumbnails.size());
                       },
                       10});

@@ -24,12 +24,10 @@ namespace {
 using tallymint::Design;
 using tallymint::DesignRenderer;
 
-const QString BenchFace = QStringLiteral("DejaVu Sans");
-
 /// Cells of `width` x `height`, font size `size`, outline `thickness`, character fill mode 3,
 /// background mode 4.
 Design benchDesign(int width, int height, double size, quint32 thickness) {
-  Design design = tallymint::resetDesign(BenchFace);
+  Design design = tallymint::resetDesign(bench::benchFace());
   design.cellWidth = width;
   design.cellHeight = height;
   design.font.setSize(size);
@@ -159,7 +157,9 @@ FloorReference floorMax;
 
 TALLYMINT_BENCH_CASE(
     {"generate_default",
-     [](bench::BenchContext &) { generateDefault.start(tallymint::resetDesign(BenchFace)); },
+     [](bench::BenchContext &) {
+       generateDefault.start(tallymint::resetDesign(bench::benchFace()));
+     },
      [](bench::BenchContext &context) { generateDefault.renderNewGlyphs(context, 18); }, 30});
 TALLYMINT_BENCH_CASE(
     {"generate_max_new_glyphs",

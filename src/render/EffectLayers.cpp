@@ -16,6 +16,10 @@ int held(qint64 value, int low, int high) { return int(std::clamp<qint64>(value,
 /// Directions from a pixel to its four neighbours, as bits.
 enum Towards { TowardsLeft = 1, TowardsRight = 2, TowardsUp = 4, TowardsDown = 8 };
 
+} // namespace
+
+namespace growing {
+
 /// The disc of one growing distance d, worked out once for as long as d stays the same.
 struct Disc {
   int d = -1;
@@ -81,7 +85,7 @@ struct GrowEdge {
   float value;
 };
 
-/// The growing's working memory, kept from call to call on each thread.
+/// The growing's working memory, kept from call to call by its PlaneGrower.
 struct GrowWork {
   std::vector<GrowSource> sources;
   std::vector<float> ring, zeros, paddedStore;
@@ -90,6 +94,19 @@ struct GrowWork {
   std::vector<uchar> lowerRow;
   std::vector<std::vector<GrowEdge>> edges;
 };
+
+} // namespace growing
+
+struct PlaneGrower::State {
+  std::optional<growing::Disc> disc;
+  growing::GrowWork work;
+};
+
+namespace {
+
+using growing::Disc;
+using growing::GrowEdge;
+using growing::GrowSource;
 
 /// Plane values 0..1 as 8-bit levels, within `clip`; empty when nothing is covered.
 TALLYMINT_WIDE_LANES CoverageImage toCoverage(const FloatPlane &plane, const QRect &clip, int dx,
@@ -158,8 +175,16 @@ QRect EffectAlphas::rect() const {
   return shadow.rect() | glow.rect() | secondOutline.rect() | innerShadow.rect();
 }
 
-TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out,
-                                    const std::optional<QRect> &keep) {
+PlaneGrower::PlaneGrower() : state_(std::make_unique<State>()) {}
+PlaneGrower::~PlaneGrower() = default;
+
+void growPlane(const FloatPlane &in, int distance, FloatPlane &out,
+               const std::optional<QRect> &keep) {
+  PlaneGrower().grow(in, distance, out, keep);
+}
+
+TALLYMINT_WIDE_LANES void PlaneGrower::grow(const FloatPlane &in, int d, FloatPlane &out,
+                                            const std::optional<QRect> &keep) {
   d = std::max(d, 0);
   const QRect full = in.rect.adjusted(-d, -d, d, d);
   out.reset(keep ? full & *keep : full);
@@ -188,10 +213,10 @@ TALLYMINT_WIDE_LANES void growPlane(const FloatPlane &in, int d, FloatPlane &out
   // Whole weight within d, a fading rim out to d + 1. The whole part of each row of the disc
   // is a span of half-width h(dy): a sliding maximum over the source row, widened step by step
   // as |dy| falls from d to 0. The rim's few pixels are weighted one by one.
-  thread_local std::optional<Disc> disc;
+  std::optional<Disc> &disc = state_->disc;
   if (!disc || disc->d != d)
     disc.emplace(d);
-  thread_local GrowWork work;
+  growing::GrowWork &work = state_->work;
   const std::vector<int> &widths = disc->widths, &levelOf = disc->levelOf;
   const int levels = int(widths.size());
 
@@ -411,7 +436,7 @@ CoverageImage EffectBuilder::blurredShape(GaussianBlur &blur, const FloatPlane &
                                           bool *outOfMemory) {
   const FloatPlane *grown = &source;
   if (spread > 0) {
-    growPlane(source, spread, grown_);
+    grower_.grow(source, spread, grown_);
     grown = &grown_;
   }
   blur.setRadius(radius);
@@ -435,7 +460,7 @@ bool EffectBuilder::sharedShape(int spread, int radius, int dx, int dy, const QR
                                                   qint64(shadowArea.width()) * shadowArea.height())
     return false;
   if (spread > 0) {
-    growPlane(silhouette_, spread, grown_);
+    grower_.grow(silhouette_, spread, grown_);
     grown = &grown_;
   }
   shadowBlur_.setRadius(radius);
@@ -485,7 +510,7 @@ EffectAlphas EffectBuilder::make(const CoverageImage &glyph, qint64 offsetX, qin
                                  clip, &failed);
   }
   if (sizes.outline) {
-    growPlane(silhouette_, sizes.secondOutline, grown_, clip);
+    grower_.grow(silhouette_, sizes.secondOutline, grown_, clip);
     alphas.secondOutline = toCoverage(grown_, clip, 0, 0, &failed);
   }
   if (sizes.inner && !glyph_.rect.isEmpty()) {
@@ -536,8 +561,9 @@ TALLYMINT_WIDE_LANES void layEffectsBelowFill(QImage &strip, int cellLeft, const
   const QRect outlineRect = outline.isEmpty() ? QRect() : outline.rect() & area;
   const int width = area.width();
   const size_t lanes = size_t(width);
-  thread_local std::vector<float> red, green, blue, alpha;
-  thread_local std::vector<QRgb> outlineColours;
+  // One row of each, allocated once per cell.
+  std::vector<float> red, green, blue, alpha;
+  std::vector<QRgb> outlineColours;
   red.resize(lanes);
   green.resize(lanes);
   blue.resize(lanes);

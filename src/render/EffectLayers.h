@@ -21,12 +21,31 @@
 #include <QImage>
 #include <QRect>
 
+#include <memory>
 #include <optional>
 
 namespace tallymint {
 
-/// `in` grown by `distance` (see above), over in.rect grown by `distance` on every side and
-/// kept within `keep` when it is given (what lies outside it is not worked out).
+/// Grows planes as growPlane does, keeping the disc of the last distance and its working
+/// memory from call to call (a cell's effects grow several planes, a strip's cells alike).
+class PlaneGrower {
+public:
+  PlaneGrower();
+  ~PlaneGrower();
+  PlaneGrower(const PlaneGrower &) = delete;
+  PlaneGrower &operator=(const PlaneGrower &) = delete;
+
+  /// `in` grown by `distance` (see above), over in.rect grown by `distance` on every side and
+  /// kept within `keep` when it is given (what lies outside it is not worked out).
+  void grow(const FloatPlane &in, int distance, FloatPlane &out,
+            const std::optional<QRect> &keep = std::nullopt);
+
+private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+/// One plane grown with a grower of its own (see PlaneGrower::grow).
 void growPlane(const FloatPlane &in, int distance, FloatPlane &out,
                const std::optional<QRect> &keep = std::nullopt);
 
@@ -75,6 +94,7 @@ private:
   bool sharedShape(int spread, int radius, int dx, int dy, const QRect &clip);
 
   FloatPlane glyph_, silhouette_, grown_, blurred_;
+  PlaneGrower grower_;
   // One blur for each effect, so that each keeps its kernel from cell to cell.
   GaussianBlur shadowBlur_, glowBlur_, innerBlur_;
 };
