@@ -397,14 +397,32 @@ private slots:
   void listItemsAreShownInTheirOwnFace() {
     FontListBox *list = widget<FontListBox>(panel, "fontList");
     QVERIFY(list->count() > 0);
-    for (int i = 0; i < list->count(); ++i) {
-      const QListWidgetItem *item = list->item(i);
-      QCOMPARE(item->font().family(), item->text());
-      QCOMPARE(item->font().pixelSize(), 18);
-      // 22 high and as wide as the list, so a click anywhere on the row picks it.
-      QCOMPARE(list->visualItemRect(item).height(), 22);
-      QCOMPARE(list->visualItemRect(item).width(), list->viewport()->width());
+    // Filled with the window, the list takes the faces right after its first paint; filled
+    // again later (another character set), at once.
+    QTRY_VERIFY(list->showsOwnFaces());
+    for (int refill = 0; refill < 2; ++refill) {
+      for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem *item = list->item(i);
+        QCOMPARE(item->font().family(), item->text());
+        QCOMPARE(item->font().pixelSize(), 18);
+        // 22 high and as wide as the list, so a click anywhere on the row picks it.
+        QCOMPARE(list->visualItemRect(item).height(), 22);
+        QCOMPARE(list->visualItemRect(item).width(), list->viewport()->width());
+      }
+      list->setFaceNames({list->item(0)->text()});
+      QVERIFY(list->showsOwnFaces());
     }
+  }
+
+  void aListFilledBeforeItsFirstPaintWaitsForItToLoadTheFaces() {
+    FontListBox list;
+    list.setFaceNames({QStringLiteral("DejaVu Sans")});
+    QVERIFY(!list.showsOwnFaces());
+    QCOMPARE(list.item(0)->font().pixelSize(), 18);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTRY_VERIFY(list.showsOwnFaces());
+    QCOMPARE(list.item(0)->font().family(), QStringLiteral("DejaVu Sans"));
   }
 
   void clicksInTheFontList_data() {

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 FontListBox::FontListBox(QWidget *parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -15,17 +16,44 @@ FontListBox::FontListBox(QWidget *parent) : QListWidget(parent) {
 void FontListBox::setFaceNames(const QStringList &names) {
   setUpdatesEnabled(false);
   clear();
+  QFont listFont = font();
+  listFont.setPixelSize(ItemFontPixelSize);
   for (const QString &name : names) {
     auto *item = new QListWidgetItem(name);
-    // The item's own face and size, nothing from the window's look.
-    QFont face(name);
-    face.setPixelSize(ItemFontPixelSize);
-    item->setFont(face);
+    item->setFont(listFont);
     item->setSizeHint(QSize(1, ItemHeight));
     addItem(item);
   }
   setCurrentRow(-1, QItemSelectionModel::Clear);
+  facesPending_ = true;
+  if (painted_)
+    showOwnFaces();
   setUpdatesEnabled(true);
+}
+
+void FontListBox::showOwnFaces() {
+  if (!facesPending_)
+    return;
+  facesPending_ = false;
+  const bool updating = updatesEnabled();
+  setUpdatesEnabled(false);
+  for (int i = 0; i < count(); ++i) {
+    QListWidgetItem *entry = item(i);
+    // The item's own face and size, nothing from the window's look.
+    QFont face(entry->text());
+    face.setPixelSize(ItemFontPixelSize);
+    entry->setFont(face);
+  }
+  setUpdatesEnabled(updating);
+}
+
+void FontListBox::paintEvent(QPaintEvent *event) {
+  QListWidget::paintEvent(event);
+  if (painted_)
+    return;
+  painted_ = true;
+  if (facesPending_)
+    QTimer::singleShot(0, this, &FontListBox::showOwnFaces);
 }
 
 QString FontListBox::selectedFaceName() const {

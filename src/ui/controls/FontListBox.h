@@ -3,6 +3,9 @@
 /// click inside the list, also where no item lies; a click on an item selects it first,
 /// a click elsewhere keeps the selection as it is. Space or Enter raises faceClicked as well, so
 /// the list can be used from the keyboard. Clearing the list leaves no item selected.
+/// A list filled before it was first painted (while the window is being built) shows its
+/// names in its own font for that first paint and in their faces right after it: loading the
+/// listed faces is the largest part of drawing the window, which then appears sooner.
 
 #include <QListWidget>
 
@@ -19,6 +22,9 @@ public:
   /// whole rebuild costs one layout pass. No item is selected afterwards.
   void setFaceNames(const QStringList &names);
 
+  /// False while the items still wait for the first paint to be shown in their own faces.
+  bool showsOwnFaces() const { return !facesPending_; }
+
   /// The text of the selected item, or an empty string while none is selected.
   QString selectedFaceName() const;
 
@@ -29,7 +35,12 @@ protected:
   void mousePressEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
 
 private:
+  void showOwnFaces();
+
   bool pressedInside = false;
+  bool painted_ = false;
+  bool facesPending_ = false;
 };
