@@ -69,7 +69,7 @@ struct Disc {
   }
 };
 
-/// A source row of the growing's ring (see growPlane).
+/// A source row of the growing's ring (see PlaneGrower::grow).
 struct GrowSource {
   int y = 0;
   bool ink = false;
@@ -177,11 +177,6 @@ QRect EffectAlphas::rect() const {
 
 PlaneGrower::PlaneGrower() : state_(std::make_unique<State>()) {}
 PlaneGrower::~PlaneGrower() = default;
-
-void growPlane(const FloatPlane &in, int distance, FloatPlane &out,
-               const std::optional<QRect> &keep) {
-  PlaneGrower().grow(in, distance, out, keep);
-}
 
 TALLYMINT_WIDE_LANES void PlaneGrower::grow(const FloatPlane &in, int d, FloatPlane &out,
                                             const std::optional<QRect> &keep) {

@@ -26,7 +26,7 @@
 
 namespace tallymint {
 
-/// Grows planes as growPlane does, keeping the disc of the last distance and its working
+/// Grows planes (see above), keeping the disc of the last distance and its working
 /// memory from call to call (a cell's effects grow several planes, a strip's cells alike).
 class PlaneGrower {
 public:
@@ -44,10 +44,6 @@ private:
   struct State;
   std::unique_ptr<State> state_;
 };
-
-/// One plane grown with a grower of its own (see PlaneGrower::grow).
-void growPlane(const FloatPlane &in, int distance, FloatPlane &out,
-               const std::optional<QRect> &keep = std::nullopt);
 
 /// The effects' sizes as the renderer draws them, held to their ranges.
 struct EffectSizes {

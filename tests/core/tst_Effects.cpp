@@ -273,7 +273,7 @@ private slots:
     const Plane in = shape(shapeName);
     const Plane expected = grown(in, distance);
     FloatPlane out;
-    growPlane(toFloat(in), distance, out);
+    PlaneGrower().grow(toFloat(in), distance, out);
     QCOMPARE(out.rect, expected.rect);
     for (int y = out.rect.top(); y <= out.rect.bottom(); ++y)
       for (int x = out.rect.left(); x <= out.rect.right(); ++x)

@@ -399,7 +399,7 @@ private slots:
     QVERIFY(list->count() > 0);
     // Filled with the window, the list takes the faces right after its first paint; filled
     // again later (another character set), at once.
-    QTRY_VERIFY(list->showsOwnFaces());
+    QTRY_COMPARE(list->item(0)->font().family(), list->item(0)->text());
     for (int refill = 0; refill < 2; ++refill) {
       for (int i = 0; i < list->count(); ++i) {
         const QListWidgetItem *item = list->item(i);
@@ -410,19 +410,21 @@ private slots:
         QCOMPARE(list->visualItemRect(item).width(), list->viewport()->width());
       }
       list->setFaceNames({list->item(0)->text()});
-      QVERIFY(list->showsOwnFaces());
     }
   }
 
   void aListFilledBeforeItsFirstPaintWaitsForItToLoadTheFaces() {
+    const QString face = QStringLiteral("IPAGothic");
     FontListBox list;
-    list.setFaceNames({QStringLiteral("DejaVu Sans")});
-    QVERIFY(!list.showsOwnFaces());
+    list.setFaceNames({face});
+    // The list's own font, at the items' size, until the first paint.
+    QCOMPARE(list.item(0)->font().family(), list.font().family());
+    QVERIFY(list.font().family() != face);
     QCOMPARE(list.item(0)->font().pixelSize(), 18);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QTRY_VERIFY(list.showsOwnFaces());
-    QCOMPARE(list.item(0)->font().family(), QStringLiteral("DejaVu Sans"));
+    QTRY_COMPARE(list.item(0)->font().family(), face);
+    QCOMPARE(list.item(0)->font().pixelSize(), 18);
   }
 
   void clicksInTheFontList_data() {

@@ -22,9 +22,6 @@ public:
   /// whole rebuild costs one layout pass. No item is selected afterwards.
   void setFaceNames(const QStringList &names);
 
-  /// False while the items still wait for the first paint to be shown in their own faces.
-  bool showsOwnFaces() const { return !facesPending_; }
-
   /// The text of the selected item, or an empty string while none is selected.
   QString selectedFaceName() const;
 
