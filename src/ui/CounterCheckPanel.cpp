@@ -57,7 +57,6 @@ CounterCheckPanel::CounterCheckPanel(tallymint::DesignDocument *document,
 
   connect(document_, &tallymint::DesignDocument::changed, this,
           &CounterCheckPanel::onDesignChanged);
-  showReport();
   // Either strip may change alone; the sample shows both.
   connect(renderer_, &tallymint::DesignRenderer::backgroundStripChanged, this,
           &CounterCheckPanel::showSample);
@@ -108,6 +107,8 @@ bool CounterCheckPanel::isOnScreen() const { return isVisible(); }
 
 void CounterCheckPanel::showEvent(QShowEvent *event) {
   QFrame::showEvent(event);
+  if (!fitChecked_)
+    checkFit();
   if (reportTextStale_) {
     reportTextStale_ = false;
     ui->fitReportText->setPlainText(reportText_);
@@ -152,10 +153,11 @@ void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) 
   // fill or background colour never moves it, so it is not measured again (that draws all 15
   // glyphs).
   if (parts & ReportParts)
-    showReport();
+    checkFit();
 }
 
-void CounterCheckPanel::showReport() {
+void CounterCheckPanel::checkFit() {
+  fitChecked_ = true;
   const QList<tallymint::CharacterFit> fits = tallymint::clippedCharacters(document_->design());
   // The clipped characters are known at once: the preview frames them even while this page
   // is hidden. Only laying out the report's text waits for the page.

@@ -30,7 +30,8 @@ class CounterCheckPanel : public QFrame {
 public:
   static constexpr QRgb DefaultPageColor = 0xFFFFFFFF;
 
-  /// Reports on `document`'s design now and after every change; composes the sample from
+  /// Reports on `document`'s design from the first checkFit() on and after every change;
+  /// composes the sample from
   /// `renderer`'s strips whenever it redraws one; the page colour button opens `chooser`.
   /// All three outlive the panel.
   CounterCheckPanel(tallymint::DesignDocument *document, const tallymint::DesignRenderer *renderer,
@@ -41,8 +42,13 @@ public:
 
   /// What the sample is composed from: the last accepted text, padding, page and scale.
   tallymint::SampleOptions sampleOptions() const;
-  /// The characters the cell cuts off in the document's design, in table order.
+  /// The characters the cell cuts off in the document's design, in table order; none until
+  /// the first check.
   const QList<int> &clippedIndexes() const { return clipped_; }
+  /// Measures now which characters the cell cuts off (drawing all 15 glyphs whole) and reports
+  /// them. The window asks for the first measurement once it has been painted, so that it
+  /// shows sooner; every change that can move ink is measured as it is made.
+  void checkFit();
 
   /// フォントサイズを合わせる: one undoable step, or a message when no size fits.
   void fitFontSize();
@@ -73,7 +79,6 @@ private:
   void onDesignChanged(tallymint::DesignDocument::Parts parts);
   void onSampleTextEdited(const QString &text);
   void showSample();
-  void showReport();
   /// Whether the page is on screen: a hidden tab's (or a hidden window's) sample and report
   /// text wait until it shows (composing the sample costs more than the render of an edit).
   bool isOnScreen() const;
@@ -91,6 +96,7 @@ private:
   QString reportText_;
   bool sampleStale_ = false;
   bool reportTextStale_ = false;
+  bool fitChecked_ = false;
   bool motionPlaying_ = false;
   /// Every frame of the motion as a counter image of all 15 cells, stacked; null when still.
   QImage motionStack_;

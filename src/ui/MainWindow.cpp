@@ -145,6 +145,7 @@ void MainWindow::finishStartup() {
     buildCharacterPanel(i);
   buildEffectsPanel();
   buildMotionPanel();
+  finishFirstFitCheck();
 }
 
 void MainWindow::createFileDialogs() {

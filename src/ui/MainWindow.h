@@ -51,8 +51,10 @@ public:
   /// commands otherwise build on first use; the colour chooser's controls, built when it first
   /// opens; the per-character panels, each built when its page first shows (or when
   /// characterPanel() asks for it); and the 効果 and アニメーション panels, built when their
-  /// tab first shows (effectsPanel and motionPanel are null until then). A test that reaches for
-  /// them before using them calls it first. Does nothing the second time.
+  /// tab first shows (effectsPanel and motionPanel are null until then); and the first
+  /// measurement of the characters the cells cut off (their frames and tab marks), made after
+  /// the preview's first paint. A test that reaches for them before using them calls it
+  /// first. Does nothing the second time.
   void finishStartup();
 
   tallymint::DesignDocument *document() const { return document_; }
@@ -220,6 +222,9 @@ private:
   void connectCounterCheck();
   /// Frames the clipped cells in the preview and marks their per-character tabs.
   void markClippedCharacters(const QList<int> &indexes);
+  /// The first measurement of the clipped characters, after the preview's first paint (or
+  /// by finishStartup()); later changes are measured as they are made.
+  void finishFirstFitCheck();
   void setPreviewScale(int scale);
   /// Sizes the checkerboard and the scroll box's content to the strips and the scale; the
   /// view starts in the middle whenever that size changes.
@@ -258,4 +263,7 @@ private:
   QTimer *noticeTimer_ = nullptr;
   std::unique_ptr<ColorChooser> chooser_;
   QStringList reportedFillProblems_;
+  bool firstFitCheckPending_ = true;
+  /// What Ctrl+wheel has turned short of a whole zoom step.
+  int wheelZoomDelta_ = 0;
 };

@@ -46,7 +46,16 @@ void MainWindow::connectCounterCheck() {
     connect(zoom, &QPushButton::clicked, counterCheckPanel,
             [this] { counterCheckPanel->setScale(checkerboardImage->scale()); });
   counterCheckPanel->setScale(checkerboardImage->scale());
-  markClippedCharacters(counterCheckPanel->clippedIndexes());
+  // The first measurement waits for the preview's first paint (eventFilter()): the window shows
+  // without it, and its frames and tab marks follow a moment later.
+  checkerboardImage->installEventFilter(this);
+}
+
+void MainWindow::finishFirstFitCheck() {
+  if (!firstFitCheckPending_)
+    return;
+  firstFitCheckPending_ = false;
+  counterCheckPanel->checkFit();
 }
 
 void MainWindow::markClippedCharacters(const QList<int> &indexes) {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -22,14 +23,15 @@ void MainWindow::createZoomCommands() {
     connect(action, &QAction::triggered, this, step);
     return action;
   };
-  zoomInAction = make("zoomInAction",
-                      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
-                      [this] { zoomBy(1); });
-  zoomOutAction = make("zoomOutAction", {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                       [this] { zoomBy(-1); });
-  zoomResetAction = make("zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                         [this] { setPreviewScale(1); });
+  zoomInAction =
+      make("zoomInAction",
+           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
+           [this] { zoomBy(1); });
+  zoomOutAction =
+      make("zoomOutAction", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomBy(-1); });
+  zoomResetAction =
+      make("zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setPreviewScale(1); });
   stripScrollArea->viewport()->installEventFilter(this);
 }
 
@@ -42,14 +44,17 @@ void MainWindow::zoomBy(int steps) {
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Paint && watched == checkerboardImage && firstFitCheckPending_) {
+    checkerboardImage->removeEventFilter(this);
+    QTimer::singleShot(0, this, &MainWindow::finishFirstFitCheck);
+  }
   if (event->type() == QEvent::Wheel && watched == stripScrollArea->viewport()) {
     auto *wheel = static_cast<QWheelEvent *>(event);
     if (wheel->modifiers() & Qt::ControlModifier) {
       // One step per notch; a touchpad's small deltas add up to one.
-      static int pending = 0;
-      pending += wheel->angleDelta().y();
-      const int steps = pending / QWheelEvent::DefaultDeltasPerStep;
-      pending -= steps * QWheelEvent::DefaultDeltasPerStep;
+      wheelZoomDelta_ += wheel->angleDelta().y();
+      const int steps = wheelZoomDelta_ / QWheelEvent::DefaultDeltasPerStep;
+      wheelZoomDelta_ -= steps * QWheelEvent::DefaultDeltasPerStep;
       if (steps != 0)
         zoomBy(steps);
       return true; // not a scroll

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "BaseSettingsPanel.h"
+#include "CellFrameOverlay.h"
 #include "CellImages.h"
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
@@ -116,8 +117,17 @@ private slots:
     Program window;
     // The window rendered both strips while it was made; showing it renders nothing more.
     StripRenders renders(window->renderer());
+    // Which cells cut their characters off is measured after the preview's first paint: the
+    // window shows without it, and the frames and tab marks follow.
+    QList<int> clipped;
+    for (const tallymint::CharacterFit &fit :
+         tallymint::clippedCharacters(window->document()->design()))
+      clipped << fit.index;
+    QVERIFY(!clipped.isEmpty()); // the default design's % overflows its 16-pixel cell
+    QVERIFY(window->clippedCellsOverlay->framedCells().isEmpty());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(window->clippedCellsOverlay->framedCells(), clipped);
     QCOMPARE(renders.background.count(), 0);
     QCOMPARE(renders.text.count(), 0);
 
@@ -187,8 +197,9 @@ private slots:
       window->characterTabs->setCurrentIndex(i);
       QWidget *panel = window->characterPanel(i);
       QCOMPARE(panel->parentWidget(), window->characterTab(i));
-      QCOMPARE(window->characterTabs->tabText(i),
-               characterTabCaption(i, window->document()->design()));
+      // The marks of clipped characters follow the window's first paint.
+      QTRY_COMPARE(window->characterTabs->tabText(i),
+                   characterTabCaption(i, window->document()->design()));
       // 26-high settings tabs, then 30-high character tabs.
       QCOMPARE(QRect(panel->mapTo(window.get(), QPoint(0, 0)), panel->size()),
                QRect(0, 285, 318, 276));
