@@ -38,12 +38,14 @@ struct Disc {
   /// As `whole`, for the whole part and the rim together (distance < d + 1): 0..d + 1, -1
   /// where nothing is reached.
   std::vector<int> reached;
-  /// The rim's points (d < distance < d + 1).
+  /// The rim's points (d < distance < d + 1), row by row: those of row dy from
+  /// rimOfRow[dy + d] on.
   struct Rim {
     int dx, dy;
     float weight;
   };
   std::vector<Rim> rim;
+  std::vector<size_t> rimOfRow;
   /// By |dy|, the sparse-table level whose two reads cover the whole part's row.
   std::vector<int> spanLevel;
   int levels = 1;
@@ -54,12 +56,15 @@ struct Disc {
       whole.push_back(largestWithin(a, inner));
     for (int a = 0; a <= d + 1; ++a)
       reached.push_back(largestWithin(a, outer));
-    for (int dy = -d; dy <= d; ++dy)
+    for (int dy = -d; dy <= d; ++dy) {
+      rimOfRow.push_back(rim.size());
       for (int dx = -d; dx <= d; ++dx) {
         const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
         if (r > d && r < d + 1)
           rim.push_back({dx, dy, float(d + 1 - r)});
       }
+    }
+    rimOfRow.push_back(rim.size());
     for (int a = 0; a <= d; ++a) {
       int j = 0;
       while ((2 << j) <= 2 * whole[size_t(a)] + 1)
@@ -219,22 +224,24 @@ TALLYMINT_WIDE_LANES void growAround(const FloatPlane &in, float most, const Dis
   if (work.tables.size() < size_t(inHeight) * perRow)
     work.tables.resize(size_t(inHeight) * perRow);
   work.tableReady.assign(size_t(inHeight), 0);
-  const auto table = [&](int y, int level) {
+  const auto prepareTable = [&](int y) {
+    if (work.tableReady[size_t(y)])
+      return;
+    work.tableReady[size_t(y)] = 1;
     float *rowTables = work.tables.data() + size_t(y) * perRow;
-    if (!work.tableReady[size_t(y)]) {
-      work.tableReady[size_t(y)] = 1;
-      std::fill_n(rowTables, margin, 0.0f);
-      std::copy_n(in.row(in.rect.top() + y), inWidth, rowTables + margin);
-      std::fill_n(rowTables + margin + inWidth, margin, 0.0f);
-      for (int j = 1; j < disc.levels; ++j) {
-        const float *__restrict narrower = rowTables + size_t(j - 1) * paddedWidth;
-        float *__restrict wider = rowTables + size_t(j) * paddedWidth;
-        const size_t half = size_t(1) << (j - 1), count = paddedWidth - (size_t(1) << j) + 1;
-        for (size_t x = 0; x < count; ++x)
-          wider[x] = std::max(narrower[x], narrower[x + half]);
-      }
+    std::fill_n(rowTables, margin, 0.0f);
+    std::copy_n(in.row(in.rect.top() + y), inWidth, rowTables + margin);
+    std::fill_n(rowTables + margin + inWidth, margin, 0.0f);
+    for (int j = 1; j < disc.levels; ++j) {
+      const float *__restrict narrower = rowTables + size_t(j - 1) * paddedWidth;
+      float *__restrict wider = rowTables + size_t(j) * paddedWidth;
+      const size_t half = size_t(1) << (j - 1), count = paddedWidth - (size_t(1) << j) + 1;
+      for (size_t x = 0; x < count; ++x)
+        wider[x] = std::max(narrower[x], narrower[x + half]);
     }
-    return rowTables + size_t(level) * paddedWidth;
+  };
+  const auto table = [&](int y, int level) {
+    return work.tables.data() + size_t(y) * perRow + size_t(level) * paddedWidth;
   };
   const int paddedOfOut = out.rect.left() - in.rect.left() + margin;
   // Row y's band pixels, the first at `from` and the last at `to`: the largest of the disc's
@@ -246,19 +253,23 @@ TALLYMINT_WIDE_LANES void growAround(const FloatPlane &in, float most, const Dis
     const int lo = from + paddedOfOut, hi = to + paddedOfOut;
     const int dyLo = std::max(-d, in.rect.top() - y), dyHi = std::min(d, in.rect.bottom() - y);
     wholeReads.clear();
+    rimReads.clear();
     for (int dy = dyLo; dy <= dyHi; ++dy) {
       const int sourceY = y + dy - in.rect.top(), a = std::abs(dy);
+      const int first = inkFirst[size_t(sourceY)], last = inkLast[size_t(sourceY)];
       const int h = disc.whole[size_t(a)], level = disc.spanLevel[size_t(a)];
-      if (hi + h >= inkFirst[size_t(sourceY)] && lo - h <= inkLast[size_t(sourceY)])
-        wholeReads.push_back({table(sourceY, level), -h, h + 1 - (1 << level)});
-    }
-    rimReads.clear();
-    for (const Disc::Rim &r : disc.rim) {
-      if (r.dy < dyLo || r.dy > dyHi)
+      const int reached = disc.reached[size_t(a)]; // the rim's too
+      if (hi + reached < first || lo - reached > last)
         continue;
-      const int sourceY = y + r.dy - in.rect.top();
-      if (hi + r.dx >= inkFirst[size_t(sourceY)] && lo + r.dx <= inkLast[size_t(sourceY)])
-        rimReads.push_back({table(sourceY, 0), r.dx, r.weight});
+      prepareTable(sourceY);
+      if (hi + h >= first && lo - h <= last)
+        wholeReads.push_back({table(sourceY, level), -h, h + 1 - (1 << level)});
+      const float *source = table(sourceY, 0);
+      for (size_t i = disc.rimOfRow[size_t(dy + d)]; i < disc.rimOfRow[size_t(dy + d) + 1]; ++i) {
+        const Disc::Rim &r = disc.rim[i];
+        if (hi + r.dx >= first && lo + r.dx <= last)
+          rimReads.push_back({source, r.dx, r.weight});
+      }
     }
     float *row = out.row(y);
     for (int x = from; x <= to; ++x) {
