@@ -117,7 +117,22 @@ template <typename Distance>
 [[gnu::always_inline]] inline void markWithin(uchar *marks, const Distance *distances,
                                               const Distance *heights, int d, int count) {
   if constexpr (sizeof(Distance) == 1) {
-    for (int x = 0; x < count; x += 32) {
+    // Two blocks at a time, sharing each height.
+    int x = 0;
+    for (; x + 64 <= count; x += 64) {
+      Bytes32 left = {}, right = {};
+      for (int dx = -d; dx <= d; ++dx) {
+        Bytes32 v, w;
+        std::memcpy(&v, distances + x + dx, sizeof v);
+        std::memcpy(&w, distances + x + 32 + dx, sizeof w);
+        const uchar height = heights[dx + d];
+        left |= Bytes32(v <= height);
+        right |= Bytes32(w <= height);
+      }
+      std::memcpy(marks + x, &left, sizeof left);
+      std::memcpy(marks + x + 32, &right, sizeof right);
+    }
+    for (; x < count; x += 32) {
       Bytes32 any = {};
       for (int dx = -d; dx <= d; ++dx) {
         Bytes32 v;
@@ -244,12 +259,12 @@ TALLYMINT_WIDE_LANES void growAround(const FloatPlane &in, float most, const Dis
     return work.tables.data() + size_t(y) * perRow + size_t(level) * paddedWidth;
   };
   const int paddedOfOut = out.rect.left() - in.rect.left() + margin;
-  // Row y's band pixels, the first at `from` and the last at `to`: the largest of the disc's
+  // Row y's band pixels (band[x] set, from `from` to `to`): the largest of the disc's
   // whole part and of its rim's points, each weighted by how far it lies within d + 1. What a
   // pixel reads is gathered once for the row, leaving out the source rows without ink there.
   std::vector<growing::WholeRead> &wholeReads = work.wholeReads;
   std::vector<growing::RimRead> &rimReads = work.rimReads;
-  const auto growBand = [&](int y, int from, int to, const uchar *near, const uchar *reach) {
+  const auto growBand = [&](int y, int from, int to, const uchar *band) {
     const int lo = from + paddedOfOut, hi = to + paddedOfOut;
     const int dyLo = std::max(-d, in.rect.top() - y), dyHi = std::min(d, in.rect.bottom() - y);
     wholeReads.clear();
@@ -273,7 +288,7 @@ TALLYMINT_WIDE_LANES void growAround(const FloatPlane &in, float most, const Dis
     }
     float *row = out.row(y);
     for (int x = from; x <= to; ++x) {
-      if (near[x] || !reach[x])
+      if (!band[x])
         continue;
       const int column = x + paddedOfOut;
       float best = row[x];
@@ -345,16 +360,27 @@ TALLYMINT_WIDE_LANES void growAround(const FloatPlane &in, float most, const Dis
     }
     if (open == 0)
       continue;
-    const uchar *reach = reachRow.data();
     markWithin(reachRow.data(), paddedInk + firstColumn, reachHeights, d, lanes);
-    int from = outWidth, to = -1;
-    for (int x = 0; x < outWidth; ++x)
-      if (!near[x] && reach[x]) {
-        from = std::min(from, x);
-        to = x;
-      }
+    // The band's first and last pixel, found eight at a time.
+    uchar *__restrict band = reachRow.data();
+    for (int x = 0; x < lanes; ++x)
+      band[x] = uchar(band[x] & ~near[x]);
+    int from = 0, to = outWidth - 1;
+    const auto eight = [&](int x) {
+      quint64 word;
+      std::memcpy(&word, band + x, sizeof word);
+      return word;
+    };
+    while (from + 8 <= outWidth && eight(from) == 0)
+      from += 8;
+    while (from <= to && !band[from])
+      ++from;
+    while (to - 7 >= from && eight(to - 7) == 0)
+      to -= 8;
+    while (to >= from && !band[to])
+      --to;
     if (from <= to)
-      growBand(y, from, to, near, reach);
+      growBand(y, from, to, band);
   }
 }
 
