@@ -147,8 +147,15 @@ template <typename Lane, int Terms>
       std::memcpy(&leaving, in + size_t(centre - L) * size_t(width) + size_t(x), sizeof(Lane));
     if (enters)
       std::memcpy(&entering, in + size_t(centre + L + 1) * size_t(width) + size_t(x), sizeof(Lane));
+    // The constant term turns by cos 0 = 1 and sin 0 = 0 and its imaginary part stays 0, so
+    // it is a plain running sum (r * 1 + 0 * 0 is r, but for the sign of a zero, which no
+    // later sum keeps).
+    if (leaves)
+      re[0] -= leaving;
+    if (enters)
+      re[0] += entering;
 #pragma GCC unroll 8
-    for (int k = 0; k < Terms; ++k) {
+    for (int k = 1; k < Terms; ++k) {
       Lane r = re[k];
       if (leaves)
         r -= sign[k] * leaving;
