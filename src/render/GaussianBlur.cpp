@@ -84,8 +84,9 @@ void transpose(const float *in, int rows, int columns, float *out) {
   transposeOneByOne(in, rows, columns, out);
 }
 
-/// Eight columns side by side; the arithmetic on each is that of a single float.
+/// Eight (four) columns side by side; the arithmetic on each is that of a single float.
 typedef float Lanes8 __attribute__((vector_size(32)));
+typedef float Lanes4 __attribute__((vector_size(16)));
 
 /// What the column pass needs of the kernel.
 struct SlidingTerms {
@@ -168,7 +169,10 @@ template <typename Lane, int Terms>
   }
 }
 
-/// The column pass over every column: eight at a time, then the rest one by one.
+/// The column pass over every column: eight at a time, the last ones by the eight that end
+/// at the last column (those before it are worked out again, to the same values: every lane
+/// does the same operations as a single float would), or, in a plane narrower than eight,
+/// four and then one by one.
 template <int Terms>
 [[gnu::always_inline]] inline void slideAllColumns(const SlidingTerms &t, const float *in,
                                                    int width, int inRows, int first, int outRows,
@@ -176,6 +180,16 @@ template <int Terms>
   int x = 0;
   for (; x + 8 <= width; x += 8)
     slideColumns<Lanes8, Terms>(t, in, width, inRows, first, outRows, out, x);
+  if (x == width)
+    return;
+  if (width >= 8) {
+    slideColumns<Lanes8, Terms>(t, in, width, inRows, first, outRows, out, width - 8);
+    return;
+  }
+  if (x + 4 <= width) {
+    slideColumns<Lanes4, Terms>(t, in, width, inRows, first, outRows, out, x);
+    x += 4;
+  }
   for (; x < width; ++x)
     slideColumns<float, Terms>(t, in, width, inRows, first, outRows, out, x);
 }

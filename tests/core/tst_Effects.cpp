@@ -104,8 +104,16 @@ FloatPlane toFloat(const Plane &p) {
 }
 
 /// Small shapes for the blur and the growing: a thin line, a filled block, a lone dot, an
-/// anti-aliased ring and a faint block whose largest value is below 1, on a 24 x 20 area.
+/// anti-aliased ring and a faint block whose largest value is below 1, on a 24 x 20 area; and
+/// a speckled plane of 5 x 6, narrower than the blur's lanes.
 Plane shape(const QString &name) {
+  if (name == QLatin1String("narrow")) {
+    Plane p(QRect(2, 1, 5, 6));
+    for (int y = 1; y < 7; ++y)
+      for (int x = 2; x < 7; ++x)
+        p.ref(x, y) = ((x * 7 + y * 3) % 5) / 4.0;
+    return p;
+  }
   Plane p(QRect(0, 0, 24, 20));
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 24; ++x) {
@@ -239,7 +247,7 @@ private slots:
   void blurMatchesGaussian_data() {
     QTest::addColumn<QString>("shapeName");
     QTest::addColumn<int>("radius");
-    for (const char *name : {"line", "block", "dot", "ring"})
+    for (const char *name : {"line", "block", "dot", "ring", "narrow"})
       for (int radius : {0, 1, 2, 3, 5, 9, 16, 32})
         QTest::addRow("%s, radius %d", name, radius) << QString::fromLatin1(name) << radius;
   }
