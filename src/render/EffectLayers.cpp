@@ -262,13 +262,14 @@ TALLYMINT_WIDE_LANES void growAround(const FloatPlane &in, float most, const Dis
   // Row y's band pixels (band[x] set, from `from` to `to`): the largest of the disc's
   // whole part and of its rim's points, each weighted by how far it lies within d + 1. What a
   // pixel reads is gathered once for the row, leaving out the source rows without ink there.
-  std::vector<growing::WholeRead> &wholeReads = work.wholeReads;
-  std::vector<growing::RimRead> &rimReads = work.rimReads;
+  work.wholeReads.resize(size_t(2 * d + 1));
+  work.rimReads.resize(disc.rim.size());
+  growing::WholeRead *const wholeReads = work.wholeReads.data();
+  growing::RimRead *const rimReads = work.rimReads.data();
   const auto growBand = [&](int y, int from, int to, const uchar *band) {
     const int lo = from + paddedOfOut, hi = to + paddedOfOut;
     const int dyLo = std::max(-d, in.rect.top() - y), dyHi = std::min(d, in.rect.bottom() - y);
-    wholeReads.clear();
-    rimReads.clear();
+    int wholeCount = 0, rimCount = 0;
     for (int dy = dyLo; dy <= dyHi; ++dy) {
       const int sourceY = y + dy - in.rect.top(), a = std::abs(dy);
       const int first = inkFirst[size_t(sourceY)], last = inkLast[size_t(sourceY)];
@@ -278,12 +279,12 @@ TALLYMINT_WIDE_LANES void growAround(const FloatPlane &in, float most, const Dis
         continue;
       prepareTable(sourceY);
       if (hi + h >= first && lo - h <= last)
-        wholeReads.push_back({table(sourceY, level), -h, h + 1 - (1 << level)});
+        wholeReads[wholeCount++] = {table(sourceY, level), -h, h + 1 - (1 << level)};
       const float *source = table(sourceY, 0);
       for (size_t i = disc.rimOfRow[size_t(dy + d)]; i < disc.rimOfRow[size_t(dy + d) + 1]; ++i) {
         const Disc::Rim &r = disc.rim[i];
         if (hi + r.dx >= first && lo + r.dx <= last)
-          rimReads.push_back({source, r.dx, r.weight});
+          rimReads[rimCount++] = {source, r.dx, r.weight};
       }
     }
     float *row = out.row(y);
@@ -292,10 +293,14 @@ TALLYMINT_WIDE_LANES void growAround(const FloatPlane &in, float most, const Dis
         continue;
       const int column = x + paddedOfOut;
       float best = row[x];
-      for (const growing::WholeRead &r : wholeReads)
+      for (int i = 0; i < wholeCount; ++i) {
+        const growing::WholeRead &r = wholeReads[i];
         best = std::max(best, std::max(r.row[column + r.first], r.row[column + r.second]));
-      for (const growing::RimRead &r : rimReads)
+      }
+      for (int i = 0; i < rimCount; ++i) {
+        const growing::RimRead &r = rimReads[i];
         best = std::max(best, r.row[column + r.dx] * r.weight);
+      }
       row[x] = best;
     }
   };

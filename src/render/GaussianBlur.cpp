@@ -123,8 +123,9 @@ template <typename Lane, int Terms>
     const qint64 y = qint64(first) + m;
     Lane row;
     std::memcpy(&row, in + size_t(y) * size_t(width) + size_t(x), sizeof(Lane));
+    re[0] += row; // times cos 0 = 1, exactly; the constant term's imaginary part stays 0
 #pragma GCC unroll 8
-    for (int k = 0; k < Terms; ++k) {
+    for (int k = 1; k < Terms; ++k) {
       const size_t phase = size_t(k) * size_t(2 * L + 1) + size_t(m + L);
       re[k] += row * t.phaseCos[phase];
       im[k] += row * t.phaseSin[phase];
