@@ -81,23 +81,10 @@ template <typename Distance> struct DistanceRows {
   std::vector<Distance> nearest, ink, below, padded, heights;
 };
 
-/// What a band pixel reads of one row of the disc's whole part: the larger of two sparse-table
-/// entries at its padded column plus `first` and plus `second`.
-struct WholeRead {
-  const float *row;
-  int first, second;
-};
-/// What it reads of one rim point: the source at its padded column plus dx, weighted.
-struct RimRead {
-  const float *row;
-  int dx;
-  float weight;
-};
-
 /// The growing's working memory, kept from call to call by its PlaneGrower.
 struct GrowWork {
-  std::vector<WholeRead> wholeReads;
-  std::vector<RimRead> rimReads;
+  std::vector<float> zeros, rimWeights;
+  std::vector<const float *> readRows, wholeAt, rimAt;
   DistanceRows<uchar> small;
   DistanceRows<quint32> large;
   std::vector<uchar> nearRow, reachRow;
@@ -259,48 +246,54 @@ TALLYMINT_WIDE_LANES void growAround(const FloatPlane &in, float most, const Dis
     return work.tables.data() + size_t(y) * perRow + size_t(level) * paddedWidth;
   };
   const int paddedOfOut = out.rect.left() - in.rect.left() + margin;
-  // Row y's band pixels (band[x] set, from `from` to `to`): the largest of the disc's
-  // whole part and of its rim's points, each weighted by how far it lies within d + 1. What a
-  // pixel reads is gathered once for the row, leaving out the source rows without ink there.
-  work.wholeReads.resize(size_t(2 * d + 1));
-  work.rimReads.resize(disc.rim.size());
-  growing::WholeRead *const wholeReads = work.wholeReads.data();
-  growing::RimRead *const rimReads = work.rimReads.data();
+  // Row y's band pixels (band[x] set, from `from` to `to`): the largest of the disc's whole
+  // part and of its rim's points, each weighted by how far it lies within d + 1. Each pixel
+  // reads every row of its disc (a row without ink there reads a table of zeros), at
+  // addresses worked out once for the row, so that a read is a load and a largest of two.
+  work.zeros.assign(perRow, 0.0f);
+  work.readRows.resize(size_t(2 * d + 1));
+  work.wholeAt.resize(2 * size_t(2 * d + 1));
+  work.rimAt.resize(disc.rim.size());
+  work.rimWeights.resize(disc.rim.size());
+  for (size_t i = 0; i < disc.rim.size(); ++i)
+    work.rimWeights[i] = disc.rim[i].weight;
+  const float **const readRows = work.readRows.data();
+  const float **const wholeAt = work.wholeAt.data();
+  const float **const rimAt = work.rimAt.data();
+  const float *const rimWeights = work.rimWeights.data();
   const auto growBand = [&](int y, int from, int to, const uchar *band) {
     const int lo = from + paddedOfOut, hi = to + paddedOfOut;
     const int dyLo = std::max(-d, in.rect.top() - y), dyHi = std::min(d, in.rect.bottom() - y);
-    int wholeCount = 0, rimCount = 0;
+    int wholeCount = 0;
     for (int dy = dyLo; dy <= dyHi; ++dy) {
       const int sourceY = y + dy - in.rect.top(), a = std::abs(dy);
-      const int first = inkFirst[size_t(sourceY)], last = inkLast[size_t(sourceY)];
-      const int h = disc.whole[size_t(a)], level = disc.spanLevel[size_t(a)];
-      const int reached = disc.reached[size_t(a)]; // the rim's too
-      if (hi + reached < first || lo - reached > last)
-        continue;
-      prepareTable(sourceY);
-      if (hi + h >= first && lo - h <= last)
-        wholeReads[wholeCount++] = {table(sourceY, level), -h, h + 1 - (1 << level)};
-      const float *source = table(sourceY, 0);
-      for (size_t i = disc.rimOfRow[size_t(dy + d)]; i < disc.rimOfRow[size_t(dy + d) + 1]; ++i) {
-        const Disc::Rim &r = disc.rim[i];
-        if (hi + r.dx >= first && lo + r.dx <= last)
-          rimReads[rimCount++] = {source, r.dx, r.weight};
+      const int reached = disc.reached[size_t(a)];
+      const float *source = work.zeros.data();
+      if (hi + reached >= inkFirst[size_t(sourceY)] && lo - reached <= inkLast[size_t(sourceY)]) {
+        prepareTable(sourceY);
+        source = table(sourceY, 0);
       }
+      readRows[dy + d] = source;
+      // Output column x reads padded columns x + paddedOfOut - h .. + h: the two spans of 2^j
+      // from either end.
+      const int h = disc.whole[size_t(a)], level = disc.spanLevel[size_t(a)];
+      const float *spans = source + size_t(level) * paddedWidth + (paddedOfOut - h);
+      wholeAt[wholeCount++] = spans;
+      wholeAt[wholeCount++] = spans + (2 * h + 1 - (1 << level));
     }
+    const size_t rimFrom = disc.rimOfRow[size_t(dyLo + d)];
+    const size_t rimTo = disc.rimOfRow[size_t(dyHi + d + 1)];
+    for (size_t i = rimFrom; i < rimTo; ++i)
+      rimAt[i] = readRows[disc.rim[i].dy + d] + (paddedOfOut + disc.rim[i].dx);
     float *row = out.row(y);
     for (int x = from; x <= to; ++x) {
       if (!band[x])
         continue;
-      const int column = x + paddedOfOut;
       float best = row[x];
-      for (int i = 0; i < wholeCount; ++i) {
-        const growing::WholeRead &r = wholeReads[i];
-        best = std::max(best, std::max(r.row[column + r.first], r.row[column + r.second]));
-      }
-      for (int i = 0; i < rimCount; ++i) {
-        const growing::RimRead &r = rimReads[i];
-        best = std::max(best, r.row[column + r.dx] * r.weight);
-      }
+      for (int i = 0; i < wholeCount; i += 2)
+        best = std::max(best, std::max(wholeAt[i][x], wholeAt[i + 1][x]));
+      for (size_t i = rimFrom; i < rimTo; ++i)
+        best = std::max(best, rimAt[i][x] * rimWeights[i]);
       row[x] = best;
     }
   };
