@@ -33,12 +33,16 @@ TALLYMINT_WIDE_LANES void transposeOneByOne(const float *in, int rows, int colum
 
 #if defined(__x86_64__) && defined(__GNUC__)
 /// One 8 x 8 block, in eight registers: eight loads, twenty-four shuffles and eight stores
-/// where one by one it is sixty-four strided moves.
+/// where one by one it is sixty-four strided moves. The last blocks of a side that is not a
+/// multiple of 8 end at its end, moving some values a second time to the same place.
 __attribute__((target("avx"))) void transposeBlocks(const float *in, int rows, int columns,
                                                     float *out) {
   const size_t inStride = size_t(columns), outStride = size_t(rows);
-  for (int y = 0; y + 8 <= rows; y += 8)
-    for (int x = 0; x + 8 <= columns; x += 8) {
+  const auto next = [](int at, int size) {
+    return at + 8 < size && at + 16 > size ? size - 8 : at + 8;
+  };
+  for (int y = 0; y + 8 <= rows; y = next(y, rows))
+    for (int x = 0; x + 8 <= columns; x = next(x, columns)) {
       const float *from = in + size_t(y) * inStride + size_t(x);
       __m256 r[8];
       for (int i = 0; i < 8; ++i)
@@ -71,13 +75,6 @@ void transpose(const float *in, int rows, int columns, float *out) {
   static const bool blocks = __builtin_cpu_supports("avx");
   if (blocks && rows >= 8 && columns >= 8) {
     transposeBlocks(in, rows, columns, out);
-    // The edges the blocks leave: the last rows % 8 rows and columns % 8 columns.
-    const int blockRows = rows - rows % 8, blockColumns = columns - columns % 8;
-    for (int y = 0; y < rows; ++y) {
-      const float *from = in + size_t(y) * size_t(columns);
-      for (int x = y < blockRows ? blockColumns : 0; x < columns; ++x)
-        out[size_t(x) * size_t(rows) + size_t(y)] = from[x];
-    }
     return;
   }
 #endif
