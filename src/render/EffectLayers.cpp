@@ -83,6 +83,8 @@ template <typename Distance> struct DistanceRows {
 
 /// The growing's working memory, kept from call to call by its PlaneGrower.
 struct GrowWork {
+  /// For the band: a table of zeros for rows without ink, the rim's weights, and what one
+  /// output row reads (by row of the disc, by whole-part span, by rim point).
   std::vector<float> zeros, rimWeights;
   std::vector<const float *> readRows, wholeAt, rimAt;
   DistanceRows<uchar> small;
@@ -314,7 +316,7 @@ TALLYMINT_WIDE_LANES void growAround(const FloatPlane &in, float most, const Dis
   Distance *wholeHeights = distances.heights.data(), *reachHeights = wholeHeights + 2 * d + 1;
   for (int dx = -d; dx <= d; ++dx) {
     wholeHeights[dx + d] = Distance(disc.whole[size_t(std::abs(dx))]);
-    // reached[d + 1] is -1: the rim reaches no farther along a row than the whole part.
+    // No further: reached[d + 1] is -1, as nothing d + 1 columns away lies nearer than d + 1.
     reachHeights[dx + d] = Distance(disc.reached[size_t(std::abs(dx))]);
   }
   const auto sourceRow = [&](int y) {
