@@ -13,87 +13,376 @@ namespace {
 
 int held(qint64 value, int low, int high) { return int(std::clamp<qint64>(value, low, high)); }
 
-/// Directions from a pixel to its four neighbours, as bits.
-enum Towards { TowardsLeft = 1, TowardsRight = 2, TowardsUp = 4, TowardsDown = 8 };
-
 } // namespace
 
 namespace growing {
 
+/// The largest b >= 0 with a^2 + b^2 <= limit, or -1 when a^2 alone exceeds it.
+int largestWithin(qint64 a, qint64 limit) {
+  if (a * a > limit)
+    return -1;
+  qint64 b = qint64(std::sqrt(double(limit - a * a)));
+  while (b * b > limit - a * a)
+    --b;
+  while ((b + 1) * (b + 1) <= limit - a * a)
+    ++b;
+  return int(b);
+}
+
 /// The disc of one growing distance d, worked out once for as long as d stays the same.
 struct Disc {
   int d = -1;
-  /// The whole part's row at |dy|: half-width h(|dy|), as an index into the distinct widths
-  /// (narrowest first).
-  std::vector<int> widths, levelOf;
-  /// The rim's points by the directions they lie in from the pixel, and for each set of
-  /// directions the groups whose directions all lie in it.
+  /// By |offset| a along one axis, how far the whole part (distance <= d) reaches along the
+  /// other: 0..d.
+  std::vector<int> whole;
+  /// As `whole`, for the whole part and the rim together (distance < d + 1): 0..d + 1, -1
+  /// where nothing is reached.
+  std::vector<int> reached;
+  /// The rim's points (d < distance < d + 1), row by row: those of row dy from
+  /// rimOfRow[dy + d] on.
   struct Rim {
     int dx, dy;
     float weight;
   };
-  struct RimGroup {
-    int towards = 0;
-    std::vector<Rim> points;
-  };
-  std::vector<RimGroup> rimGroups;
-  std::vector<int> groupsWithin[16];
+  std::vector<Rim> rim;
+  std::vector<size_t> rimOfRow;
+  /// By |dy|, the sparse-table level whose two reads cover the whole part's row.
+  std::vector<int> spanLevel;
+  int levels = 1;
 
   explicit Disc(int distance) : d(distance) {
-    std::vector<int> halfWidth(size_t(d + 1));
-    for (int dy = 0; dy <= d; ++dy)
-      halfWidth[size_t(dy)] = int(std::floor(std::sqrt(double(d) * d - double(dy) * dy) + 1e-9));
-    levelOf.resize(size_t(d + 1));
-    for (int ady = d; ady >= 0; --ady) {
-      if (widths.empty() || widths.back() != halfWidth[size_t(ady)])
-        widths.push_back(halfWidth[size_t(ady)]);
-      levelOf[size_t(ady)] = int(widths.size()) - 1;
-    }
-    for (int dy = -d; dy <= d; ++dy)
+    const qint64 inner = qint64(d) * d, outer = qint64(d + 1) * (d + 1) - 1;
+    for (int a = 0; a <= d; ++a)
+      whole.push_back(largestWithin(a, inner));
+    for (int a = 0; a <= d + 1; ++a)
+      reached.push_back(largestWithin(a, outer));
+    for (int dy = -d; dy <= d; ++dy) {
+      rimOfRow.push_back(rim.size());
       for (int dx = -d; dx <= d; ++dx) {
         const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
-        if (!(r > d && r < d + 1))
-          continue;
-        const int towards = (dx < 0 ? TowardsLeft : 0) | (dx > 0 ? TowardsRight : 0) |
-                            (dy < 0 ? TowardsUp : 0) | (dy > 0 ? TowardsDown : 0);
-        auto group = std::find_if(rimGroups.begin(), rimGroups.end(),
-                                  [&](const RimGroup &g) { return g.towards == towards; });
-        if (group == rimGroups.end())
-          group = rimGroups.insert(rimGroups.end(), RimGroup{towards, {}});
-        group->points.push_back({dx, dy, float(d + 1 - r)});
+        if (r > d && r < d + 1)
+          rim.push_back({dx, dy, float(d + 1 - r)});
       }
-    for (int bits = 0; bits < 16; ++bits)
-      for (size_t g = 0; g < rimGroups.size(); ++g)
-        if ((bits & rimGroups[g].towards) == rimGroups[g].towards)
-          groupsWithin[bits].push_back(int(g));
+    }
+    rimOfRow.push_back(rim.size());
+    for (int a = 0; a <= d; ++a) {
+      int j = 0;
+      while ((2 << j) <= 2 * whole[size_t(a)] + 1)
+        ++j;
+      spanLevel.push_back(j);
+      levels = std::max(levels, j + 1);
+    }
   }
 };
 
-/// A source row of the growing's ring (see PlaneGrower::grow).
-struct GrowSource {
-  int y = 0;
-  bool ink = false;
-  int lo = 0, hi = 0; // padded columns where its widened rows may be above 0, within the kept
-  // A neighbour row that holds at least as much everywhere reaches every row beyond it at
-  // least as far (one row nearer, so with a span at least as wide): this row adds nothing on
-  // that side.
-  bool outdoneAbove = false, outdoneBelow = false;
-};
-
-struct GrowEdge {
-  int x;
-  float value;
+/// Vertical distances to the nearest pixel of a kind (see growAround), in a type wide enough
+/// for d + 1 and a larger "far".
+template <typename Distance> struct DistanceRows {
+  std::vector<Distance> nearest, ink, below, padded, heights;
 };
 
 /// The growing's working memory, kept from call to call by its PlaneGrower.
 struct GrowWork {
-  std::vector<GrowSource> sources;
-  std::vector<float> ring, zeros, paddedStore;
-  std::vector<char> levelReady, done;
-  std::vector<int> slotOfRow, openBefore;
-  std::vector<uchar> lowerRow;
-  std::vector<std::vector<GrowEdge>> edges;
+  /// For the band: a table of zeros for rows without ink, the rim's weights, and what one
+  /// output row reads (by row of the disc, by whole-part span, by rim point).
+  std::vector<float> zeros, rimWeights;
+  std::vector<const float *> readRows, wholeAt, rimAt;
+  DistanceRows<uchar> small;
+  DistanceRows<quint32> large;
+  std::vector<uchar> nearRow, reachRow;
+  std::vector<int> inkFirst, inkLast;
+  /// Each input row's sparse table of maxima over 1, 2, 4 ... columns, built when the band
+  /// first reads the row.
+  std::vector<float> tables;
+  std::vector<char> tableReady;
 };
+
+/// Thirty-two bytes side by side; the default build works them as two halves.
+typedef uchar Bytes32 __attribute__((vector_size(32)));
+
+/// marks[x] = whether distances[x + dx] <= heights[dx + d] for some dx in -d..d, for x in
+/// 0..count rounded up to 32 (both arrays reach that far, `distances` d beyond either end).
+template <typename Distance>
+[[gnu::always_inline]] inline void markWithin(uchar *marks, const Distance *distances,
+                                              const Distance *heights, int d, int count) {
+  if constexpr (sizeof(Distance) == 1) {
+    // Two blocks at a time, sharing each height.
+    int x = 0;
+    for (; x + 64 <= count; x += 64) {
+      Bytes32 left = {}, right = {};
+      for (int dx = -d; dx <= d; ++dx) {
+        Bytes32 v, w;
+        std::memcpy(&v, distances + x + dx, sizeof v);
+        std::memcpy(&w, distances + x + 32 + dx, sizeof w);
+        const uchar height = heights[dx + d];
+        left |= Bytes32(v <= height);
+        right |= Bytes32(w <= height);
+      }
+      std::memcpy(marks + x, &left, sizeof left);
+      std::memcpy(marks + x + 32, &right, sizeof right);
+    }
+    for (; x < count; x += 32) {
+      Bytes32 any = {};
+      for (int dx = -d; dx <= d; ++dx) {
+        Bytes32 v;
+        std::memcpy(&v, distances + x + dx, sizeof v);
+        any |= Bytes32(v <= heights[dx + d]);
+      }
+      std::memcpy(marks + x, &any, sizeof any);
+    }
+  } else {
+    std::fill_n(marks, count, uchar(0));
+    for (int dx = -d; dx <= d; ++dx)
+      for (int x = 0; x < count; ++x)
+        marks[x] |= uchar(distances[x + dx] <= heights[dx + d]);
+  }
+}
+
+/// One row's step of the vertical distances: 0 on a pixel of the kind, one more than the
+/// neighbour's elsewhere (staying `far` once there).
+template <typename Distance>
+[[gnu::always_inline]] inline void
+stepDistances(const float *__restrict source, float most, const Distance *__restrict fromNearest,
+              const Distance *__restrict fromInk, Distance *__restrict toNearest,
+              Distance *__restrict toInk, size_t count, Distance far) {
+  if (source) {
+    for (size_t x = 0; x < count; ++x) {
+      const Distance n = fromNearest[x], i = fromInk[x];
+      toNearest[x] = source[x] >= most ? Distance(0) : Distance(n + Distance(n != far));
+      toInk[x] = source[x] > 0.0f ? Distance(0) : Distance(i + Distance(i != far));
+    }
+  } else {
+    for (size_t x = 0; x < count; ++x) {
+      const Distance n = fromNearest[x], i = fromInk[x];
+      toNearest[x] = Distance(n + Distance(n != far));
+      toInk[x] = Distance(i + Distance(i != far));
+    }
+  }
+}
+
+/// As stepDistances, in place.
+template <typename Distance>
+[[gnu::always_inline]] inline void
+stepDistancesInPlace(const float *__restrict source, float most, Distance *__restrict nearest,
+                     Distance *__restrict ink, size_t count, Distance far) {
+  if (source) {
+    for (size_t x = 0; x < count; ++x) {
+      const Distance n = nearest[x], i = ink[x];
+      nearest[x] = source[x] >= most ? Distance(0) : Distance(n + Distance(n != far));
+      ink[x] = source[x] > 0.0f ? Distance(0) : Distance(i + Distance(i != far));
+    }
+  } else {
+    for (size_t x = 0; x < count; ++x) {
+      const Distance n = nearest[x], i = ink[x];
+      nearest[x] = Distance(n + Distance(n != far));
+      ink[x] = Distance(i + Distance(i != far));
+    }
+  }
+}
+
+template <typename Distance>
+[[gnu::always_inline]] inline void keepNearer(Distance *__restrict at,
+                                              const Distance *__restrict other, size_t count) {
+  for (size_t x = 0; x < count; ++x)
+    at[x] = std::min(at[x], other[x]);
+}
+
+/// The growing of `in`, whose largest value is `most` (> 0), by disc.d into `out` (its rect
+/// set, its values to be written), with distances in `Distance` up to `far`.
+///
+/// Each pixel is one of three kinds. Within d of a pixel that holds the largest value, it
+/// holds that value. Not within d + 1 of any covered pixel, it is 0. The rest, a thin band
+/// along the grown shape's edge, is worked out from its disc as the definition reads. The
+/// first two are told apart by the distance from each pixel to the nearest pixel of the kind
+/// in every column (found down and then up the columns): a column reaches a pixel when that
+/// distance is at most the disc's height there, a comparison of small integers per pixel and
+/// column offset, in whole lanes.
+template <typename Distance>
+TALLYMINT_WIDE_LANES void growAround(const FloatPlane &in, float most, const Disc &disc,
+                                     Distance far, DistanceRows<Distance> &distances,
+                                     GrowWork &work, FloatPlane &out) {
+  clearUpperVectorState();
+  const int d = disc.d;
+  const int inWidth = in.rect.width(), inHeight = in.rect.height();
+  const int outWidth = out.rect.width();
+  // Each input row's covered columns, padded (see below); none: an empty span.
+  const int margin = 2 * d + 1;
+  std::vector<int> &inkFirst = work.inkFirst, &inkLast = work.inkLast;
+  inkFirst.resize(size_t(inHeight));
+  inkLast.resize(size_t(inHeight));
+  for (int y = 0; y < inHeight; ++y) {
+    const float *row = in.row(in.rect.top() + y);
+    int first = 0, last = inWidth - 1;
+    while (first <= last && !(row[first] > 0.0f))
+      ++first;
+    while (last >= first && !(row[last] > 0.0f))
+      --last;
+    inkFirst[size_t(y)] = first <= last ? first + margin : std::numeric_limits<int>::max() / 2;
+    inkLast[size_t(y)] = first <= last ? last + margin : std::numeric_limits<int>::min() / 2;
+  }
+
+  // The band reads input rows padded with 2d + 1 columns of 0 on either side (all that a
+  // disc around a kept pixel reaches), each with its maxima over 2, 4, 8 ... columns.
+  const size_t paddedWidth = size_t(inWidth) + 2 * size_t(margin);
+  const size_t perRow = size_t(disc.levels) * paddedWidth;
+  if (work.tables.size() < size_t(inHeight) * perRow)
+    work.tables.resize(size_t(inHeight) * perRow);
+  work.tableReady.assign(size_t(inHeight), 0);
+  const auto prepareTable = [&](int y) {
+    if (work.tableReady[size_t(y)])
+      return;
+    work.tableReady[size_t(y)] = 1;
+    float *rowTables = work.tables.data() + size_t(y) * perRow;
+    std::fill_n(rowTables, margin, 0.0f);
+    std::copy_n(in.row(in.rect.top() + y), inWidth, rowTables + margin);
+    std::fill_n(rowTables + margin + inWidth, margin, 0.0f);
+    for (int j = 1; j < disc.levels; ++j) {
+      const float *__restrict narrower = rowTables + size_t(j - 1) * paddedWidth;
+      float *__restrict wider = rowTables + size_t(j) * paddedWidth;
+      const size_t half = size_t(1) << (j - 1), count = paddedWidth - (size_t(1) << j) + 1;
+      for (size_t x = 0; x < count; ++x)
+        wider[x] = std::max(narrower[x], narrower[x + half]);
+    }
+  };
+  const auto table = [&](int y, int level) {
+    return work.tables.data() + size_t(y) * perRow + size_t(level) * paddedWidth;
+  };
+  const int paddedOfOut = out.rect.left() - in.rect.left() + margin;
+  // Row y's band pixels (band[x] set, from `from` to `to`): the largest of the disc's whole
+  // part and of its rim's points, each weighted by how far it lies within d + 1. Each pixel
+  // reads every row of its disc (a row without ink there reads a table of zeros), at
+  // addresses worked out once for the row, so that a read is a load and a largest of two.
+  work.zeros.assign(perRow, 0.0f);
+  work.readRows.resize(size_t(2 * d + 1));
+  work.wholeAt.resize(2 * size_t(2 * d + 1));
+  work.rimAt.resize(disc.rim.size());
+  work.rimWeights.resize(disc.rim.size());
+  for (size_t i = 0; i < disc.rim.size(); ++i)
+    work.rimWeights[i] = disc.rim[i].weight;
+  const float **const readRows = work.readRows.data();
+  const float **const wholeAt = work.wholeAt.data();
+  const float **const rimAt = work.rimAt.data();
+  const float *const rimWeights = work.rimWeights.data();
+  const auto growBand = [&](int y, int from, int to, const uchar *band) {
+    const int lo = from + paddedOfOut, hi = to + paddedOfOut;
+    const int dyLo = std::max(-d, in.rect.top() - y), dyHi = std::min(d, in.rect.bottom() - y);
+    int wholeCount = 0;
+    for (int dy = dyLo; dy <= dyHi; ++dy) {
+      const int sourceY = y + dy - in.rect.top(), a = std::abs(dy);
+      const int reached = disc.reached[size_t(a)];
+      const float *source = work.zeros.data();
+      if (hi + reached >= inkFirst[size_t(sourceY)] && lo - reached <= inkLast[size_t(sourceY)]) {
+        prepareTable(sourceY);
+        source = table(sourceY, 0);
+      }
+      readRows[dy + d] = source;
+      // Output column x reads padded columns x + paddedOfOut - h .. + h: the two spans of 2^j
+      // from either end.
+      const int h = disc.whole[size_t(a)], level = disc.spanLevel[size_t(a)];
+      const float *spans = source + size_t(level) * paddedWidth + (paddedOfOut - h);
+      wholeAt[wholeCount++] = spans;
+      wholeAt[wholeCount++] = spans + (2 * h + 1 - (1 << level));
+    }
+    const size_t rimFrom = disc.rimOfRow[size_t(dyLo + d)];
+    const size_t rimTo = disc.rimOfRow[size_t(dyHi + d + 1)];
+    for (size_t i = rimFrom; i < rimTo; ++i)
+      rimAt[i] = readRows[disc.rim[i].dy + d] + (paddedOfOut + disc.rim[i].dx);
+    float *row = out.row(y);
+    for (int x = from; x <= to; ++x) {
+      if (!band[x])
+        continue;
+      float best = row[x];
+      for (int i = 0; i < wholeCount; i += 2)
+        best = std::max(best, std::max(wholeAt[i][x], wholeAt[i + 1][x]));
+      for (size_t i = rimFrom; i < rimTo; ++i)
+        best = std::max(best, rimAt[i][x] * rimWeights[i]);
+      row[x] = best;
+    }
+  };
+
+  // The vertical distances run over the input's rows and the output's. Their rows are read
+  // padded with 2d + 2 columns of `far` on either side, the widest reach of an output pixel,
+  // and 32 more at the end for the last lanes.
+  const int top = std::min(in.rect.top(), out.rect.top());
+  const int bottom = std::max(in.rect.bottom(), out.rect.bottom());
+  const size_t rows = size_t(bottom - top + 1), columns = size_t(inWidth);
+  const int gap = 2 * d + 2;
+  const size_t gapped = columns + 2 * size_t(gap) + 32;
+  distances.nearest.resize(rows * columns);
+  distances.ink.resize(rows * columns);
+  distances.below.assign(2 * columns, far);
+  distances.padded.assign(2 * gapped, far);
+  distances.heights.resize(2 * size_t(2 * d + 1));
+  Distance *wholeHeights = distances.heights.data(), *reachHeights = wholeHeights + 2 * d + 1;
+  for (int dx = -d; dx <= d; ++dx) {
+    wholeHeights[dx + d] = Distance(disc.whole[size_t(std::abs(dx))]);
+    // No further: reached[d + 1] is -1, as nothing d + 1 columns away lies nearer than d + 1.
+    reachHeights[dx + d] = Distance(disc.reached[size_t(std::abs(dx))]);
+  }
+  const auto sourceRow = [&](int y) {
+    return y >= in.rect.top() && y <= in.rect.bottom() ? in.row(y) : nullptr;
+  };
+  // Down the columns: the distance to the nearest pixel of the kind at or above.
+  for (size_t r = 0; r < rows; ++r) {
+    const Distance *fromNearest =
+        r ? distances.nearest.data() + (r - 1) * columns : distances.below.data();
+    const Distance *fromInk = r ? distances.ink.data() + (r - 1) * columns : distances.below.data();
+    stepDistances(sourceRow(top + int(r)), most, fromNearest, fromInk,
+                  distances.nearest.data() + r * columns, distances.ink.data() + r * columns,
+                  columns, far);
+  }
+  // Up the columns, the nearer of that and the one at or below; then the output row.
+  const int lanes = (outWidth + 31) / 32 * 32;
+  std::vector<uchar> &nearRow = work.nearRow, &reachRow = work.reachRow;
+  nearRow.resize(size_t(lanes));
+  reachRow.resize(size_t(lanes));
+  Distance *belowNearest = distances.below.data(), *belowInk = belowNearest + columns;
+  Distance *paddedNearest = distances.padded.data() + gap, *paddedInk = paddedNearest + gapped;
+  const int firstColumn = out.rect.left() - in.rect.left();
+  for (int y = bottom; y >= out.rect.top(); --y) {
+    stepDistancesInPlace(sourceRow(y), most, belowNearest, belowInk, columns, far);
+    if (y > out.rect.bottom())
+      continue;
+    const size_t r = size_t(y - top);
+    Distance *atNearest = distances.nearest.data() + r * columns;
+    Distance *atInk = distances.ink.data() + r * columns;
+    keepNearer(atNearest, belowNearest, columns);
+    keepNearer(atInk, belowInk, columns);
+    std::copy_n(atNearest, columns, paddedNearest);
+    std::copy_n(atInk, columns, paddedInk);
+    const uchar *near = nearRow.data();
+    markWithin(nearRow.data(), paddedNearest + firstColumn, wholeHeights, d, lanes);
+    float *__restrict row = out.row(y);
+    int open = 0;
+    for (int x = 0; x < outWidth; ++x) {
+      row[x] = near[x] ? most : 0.0f;
+      open += !near[x];
+    }
+    if (open == 0)
+      continue;
+    markWithin(reachRow.data(), paddedInk + firstColumn, reachHeights, d, lanes);
+    // The band's first and last pixel, found eight at a time.
+    uchar *__restrict band = reachRow.data();
+    for (int x = 0; x < lanes; ++x)
+      band[x] = uchar(band[x] & ~near[x]);
+    int from = 0, to = outWidth - 1;
+    const auto eight = [&](int x) {
+      quint64 word;
+      std::memcpy(&word, band + x, sizeof word);
+      return word;
+    };
+    while (from + 8 <= outWidth && eight(from) == 0)
+      from += 8;
+    while (from <= to && !band[from])
+      ++from;
+    while (to - 7 >= from && eight(to - 7) == 0)
+      to -= 8;
+    while (to >= from && !band[to])
+      --to;
+    if (from <= to)
+      growBand(y, from, to, band);
+  }
+}
 
 } // namespace growing
 
@@ -103,10 +392,6 @@ struct PlaneGrower::State {
 };
 
 namespace {
-
-using growing::Disc;
-using growing::GrowEdge;
-using growing::GrowSource;
 
 /// Plane values 0..1 as 8-bit levels, within `clip`; empty when nothing is covered.
 TALLYMINT_WIDE_LANES CoverageImage toCoverage(const FloatPlane &plane, const QRect &clip, int dx,
@@ -178,21 +463,13 @@ QRect EffectAlphas::rect() const {
 PlaneGrower::PlaneGrower() : state_(std::make_unique<State>()) {}
 PlaneGrower::~PlaneGrower() = default;
 
-TALLYMINT_WIDE_LANES void PlaneGrower::grow(const FloatPlane &in, int d, FloatPlane &out,
-                                            const std::optional<QRect> &keep) {
+void PlaneGrower::grow(const FloatPlane &in, int d, FloatPlane &out,
+                       const std::optional<QRect> &keep) {
   d = std::max(d, 0);
   const QRect full = in.rect.adjusted(-d, -d, d, d);
-  out.reset(keep ? full & *keep : full);
-  if (in.rect.isEmpty() || out.rect.isEmpty())
-    return;
-  clearUpperVectorState();
-  // Columns are counted from full's left edge ("padded" columns); those kept are keepLo..keepHi.
-  const int inWidth = in.rect.width(), width = full.width();
-  const int keepLo = out.rect.left() - full.left(), keepHi = out.rect.right() - full.left();
-  // No pixel grows past the largest value: a kept pixel that holds it is done, and so is a
-  // kept row that holds it everywhere.
+  out.resize(keep ? full & *keep : full);
   // Coverages are never below 0, and there the order of the bits is that of the values, so
-  // the largest is found in whole lanes. A NaN, never made here, turns this off.
+  // the largest is found in whole lanes. A NaN, never made here, turns the saturation off.
   qint32 largestBits = 0;
   for (const float v : in.values) {
     qint32 bits;
@@ -203,227 +480,20 @@ TALLYMINT_WIDE_LANES void PlaneGrower::grow(const FloatPlane &in, int d, FloatPl
   std::memcpy(&most, &largestBits, sizeof most);
   if (std::isnan(most))
     most = std::numeric_limits<float>::infinity();
-  else if (!(most > 0.0f))
-    return; // nothing covered
-  // Whole weight within d, a fading rim out to d + 1. The whole part of each row of the disc
-  // is a span of half-width h(dy): a sliding maximum over the source row, widened step by step
-  // as |dy| falls from d to 0. The rim's few pixels are weighted one by one.
-  std::optional<Disc> &disc = state_->disc;
+  if (in.rect.isEmpty() || out.rect.isEmpty() || !(most > 0.0f)) {
+    std::fill(out.values.begin(), out.values.end(), 0.0f); // nothing covered
+    return;
+  }
+  std::optional<growing::Disc> &disc = state_->disc;
   if (!disc || disc->d != d)
     disc.emplace(d);
   growing::GrowWork &work = state_->work;
-  const std::vector<int> &widths = disc->widths, &levelOf = disc->levelOf;
-  const int levels = int(widths.size());
-
-  // The whole part, output row by output row: each takes the widened source rows within d
-  // above and below it, nearest first, and stops once it holds the largest value everywhere.
-  // The 2d + 1 source rows an output row reads are kept in a ring, each with its maxima over
-  // 2, 4, 8 ... columns (a sparse table): a widened row is the larger of two of them, worked
-  // out when an output row first asks for it.
-  const int ringSize = 2 * d + 1;
-  std::vector<GrowSource> &sources = work.sources;
-  sources.assign(size_t(ringSize), GrowSource());
-  // Table 0 of each slot is the padded source row, with d columns of 0 more on either side, so
-  // that the tables read past the row's ends without a test; table j holds the maxima over 2^j
-  // columns from each. The ring's memory is kept from call to call, as nothing outside what a
-  // row writes is read.
-  int tables = 1;
-  while ((1 << tables) <= 2 * d + 1)
-    ++tables;
-  const size_t stride = size_t(width) + 2 * size_t(d);
-  const size_t perSlot = size_t(tables + levels) * stride;
-  std::vector<float> &ring = work.ring;
-  if (ring.size() < size_t(ringSize) * perSlot)
-    ring.resize(size_t(ringSize) * perSlot);
-  const auto table = [&](int slot, int j) {
-    return ring.data() + size_t(slot) * perSlot + size_t(j) * stride + size_t(d);
-  };
-  const auto level = [&](int slot, int k) {
-    return ring.data() + size_t(slot) * perSlot + size_t(tables + k) * stride + size_t(d);
-  };
-  std::vector<char> &levelReady = work.levelReady;
-  levelReady.assign(size_t(ringSize) * size_t(levels), 0);
-  // The slot of each source row an output row reads, looked up rather than divided for.
-  const int firstSource = out.rect.top() - d;
-  std::vector<int> &slotOfRow = work.slotOfRow;
-  slotOfRow.resize(size_t(out.rect.height()) + 2 * size_t(d));
-  for (size_t i = 0; i < slotOfRow.size(); ++i)
-    slotOfRow[i] = int(i % size_t(ringSize));
-  const auto slotOf = [&](int y) { return slotOfRow[size_t(y - firstSource)]; };
-  const auto inkedSpan = [&](const float *source, int &first, int &last) {
-    first = 0;
-    last = inWidth - 1;
-    while (first <= last && !(source[first] > 0.0f))
-      ++first;
-    while (last >= first && !(source[last] > 0.0f))
-      --last;
-  };
-  const auto atLeast = [&](int other, const float *__restrict own) {
-    if (other < in.rect.top() || other > in.rect.bottom())
-      return false;
-    const float *__restrict row = in.row(other);
-    int less = 0; // counted, so that the test runs in whole lanes
-    for (int x = 0; x < inWidth; ++x)
-      less += row[x] < own[x];
-    return less == 0;
-  };
-  // Output rows that hold the largest value everywhere, for the rim below.
-  std::vector<char> &done = work.done;
-  done.assign(size_t(out.rect.height()), 0);
-  int nextSource = firstSource;
-  for (int y = out.rect.top(); y <= out.rect.bottom(); ++y) {
-    // The source rows that reach this row and were not yet widened.
-    for (; nextSource <= y + d; ++nextSource) {
-      const int sourceY = nextSource;
-      const int slot = slotOf(sourceY);
-      GrowSource &s = sources[size_t(slot)];
-      s.y = sourceY;
-      s.ink = false;
-      if (sourceY < in.rect.top() || sourceY > in.rect.bottom())
-        continue;
-      const float *source = in.row(sourceY);
-      int first, last;
-      inkedSpan(source, first, last);
-      if (first > last)
-        continue;
-      s.lo = std::max(first, keepLo);
-      s.hi = std::min(last + 2 * d, keepHi);
-      if (s.lo > s.hi)
-        continue;
-      s.ink = true;
-      s.outdoneAbove = atLeast(sourceY - 1, source);
-      s.outdoneBelow = atLeast(sourceY + 1, source);
-      float *__restrict pad = table(slot, 0);
-      std::fill(pad - d, pad + d, 0.0f);
-      std::copy_n(source, inWidth, pad + d);
-      std::fill(pad + d + inWidth, pad + width + d, 0.0f);
-      // Table j over the columns a widened row of [lo, hi] reads: lo - d .. hi + d - 2^j + 1.
-      for (int j = 1; j < tables; ++j) {
-        const float *__restrict narrower = table(slot, j - 1);
-        float *__restrict wider = table(slot, j);
-        const int half = 1 << (j - 1), to = s.hi + d - (1 << j) + 1;
-        for (int x = s.lo - d; x <= to; ++x)
-          wider[x] = std::max(narrower[x], narrower[x + half]);
-      }
-      std::fill_n(levelReady.begin() + std::ptrdiff_t(slot) * levels, levels, char(0));
-    }
-    float *__restrict row = out.row(y) - keepLo; // by padded column
-    int openLo = keepLo, openHi = keepHi;        // where the row may still grow
-    for (int ady = 0; ady <= d; ++ady) {
-      for (const int sign : {-1, 1}) {
-        const int from = y + sign * ady;
-        const int slot = slotOf(from);
-        const GrowSource &s = sources[size_t(slot)];
-        if (s.ink && !(ady > 0 && (sign < 0 ? s.outdoneBelow : s.outdoneAbove))) {
-          const int k = levelOf[size_t(ady)], h = widths[size_t(k)];
-          const float *__restrict wide = table(slot, 0);
-          if (h > 0) {
-            float *__restrict widened = level(slot, k);
-            if (!levelReady[size_t(slot) * size_t(levels) + size_t(k)]) {
-              // The maximum over x - h .. x + h, as that of two spans of 2^j columns that
-              // together cover it.
-              int j = 0;
-              while ((2 << j) <= 2 * h + 1)
-                ++j;
-              const float *__restrict spans = table(slot, j);
-              const int far = h - (1 << j) + 1;
-              for (int x = s.lo; x <= s.hi; ++x)
-                widened[x] = std::max(spans[x - h], spans[x + far]);
-              levelReady[size_t(slot) * size_t(levels) + size_t(k)] = 1;
-            }
-            wide = widened;
-          }
-          const int lo = std::max(openLo, s.lo), hi = std::min(openHi, s.hi);
-          for (int x = lo; x <= hi; ++x)
-            row[x] = std::max(row[x], wide[x]);
-        }
-        if (ady == 0)
-          break;
-      }
-      while (openLo <= openHi && row[openLo] >= most)
-        ++openLo;
-      while (openHi >= openLo && row[openHi] >= most)
-        --openHi;
-      if (openLo > openHi)
-        break;
-    }
-    done[size_t(y - out.rect.top())] = openLo > openHi;
-  }
-  // How many rows up to each are not done, so that a source row whose whole reach is done
-  // skips its rim.
-  std::vector<int> &openBefore = work.openBefore;
-  openBefore.assign(size_t(out.rect.height()) + 1, 0);
-  for (size_t i = 0; i < done.size(); ++i)
-    openBefore[i + 1] = openBefore[i] + (done[i] ? 0 : 1);
-  if (openBefore.back() == 0)
-    return;
-
-  // The rim, from edge pixels only. A rim point p of pixel q is reached more strongly from
-  // q's neighbour one step towards p (along x or along y, wherever p lies off q's row or
-  // column): it is nearer, so weighs at least as much, and it holds as much unless it holds
-  // less. So q counts for p only where its neighbours towards p hold less than q.
-  const auto &rimGroups = disc->rimGroups;
-  const auto &groupsWithin = disc->groupsWithin;
-  if (rimGroups.empty())
-    return;
-  std::vector<std::vector<GrowEdge>> &edges = work.edges;
-  edges.resize(rimGroups.size());
-  std::vector<float> &zeros = work.zeros;
-  zeros.assign(size_t(inWidth), 0.0f);
-  std::vector<uchar> &lowerRow = work.lowerRow;
-  lowerRow.resize(size_t(inWidth));
-  // The source row with a 0 beyond each end, for the neighbours of its end pixels.
-  std::vector<float> &paddedStore = work.paddedStore;
-  paddedStore.assign(size_t(inWidth) + 2, 0.0f);
-  float *const padded = paddedStore.data() + 1;
-  for (int y = in.rect.top(); y <= in.rect.bottom(); ++y) {
-    const int reachTop = std::max(y - d, out.rect.top()) - out.rect.top();
-    const int reachBottom = std::min(y + d, out.rect.bottom()) - out.rect.top();
-    if (reachTop > reachBottom ||
-        openBefore[size_t(reachBottom + 1)] == openBefore[size_t(reachTop)])
-      continue; // reaches no kept row that can still grow
-    const float *source = in.row(y);
-    int first, last;
-    inkedSpan(source, first, last);
-    if (first > last)
-      continue;
-    std::copy_n(source, inWidth, padded);
-    // The directions in which each pixel's neighbours hold less, worked out in whole lanes.
-    const float *__restrict pad = padded;
-    const float *__restrict above = y > in.rect.top() ? in.row(y - 1) : zeros.data();
-    const float *__restrict below = y < in.rect.bottom() ? in.row(y + 1) : zeros.data();
-    uchar *__restrict lower = lowerRow.data();
-    for (int x = first; x <= last; ++x) {
-      const float v = pad[x];
-      lower[x] = uchar(
-          v > 0.0f ? (pad[x - 1] < v ? TowardsLeft : 0) | (pad[x + 1] < v ? TowardsRight : 0) |
-                         (above[x] < v ? TowardsUp : 0) | (below[x] < v ? TowardsDown : 0)
-                   : 0);
-    }
-    for (std::vector<GrowEdge> &list : edges)
-      list.clear();
-    // Inside the ink every neighbour holds as much: only the few edge pixels go on.
-    for (int x = first; x <= last; ++x)
-      if (lower[x])
-        for (const int g : groupsWithin[lower[x]])
-          edges[size_t(g)].push_back({x, source[x]});
-    for (size_t g = 0; g < rimGroups.size(); ++g) {
-      if (edges[g].empty())
-        continue;
-      for (const Disc::Rim &r : rimGroups[g].points) {
-        const int to = y + r.dy;
-        if (to < out.rect.top() || to > out.rect.bottom() || done[size_t(to - out.rect.top())])
-          continue;
-        float *row = out.row(to);
-        const float weight = r.weight;
-        for (const GrowEdge &e : edges[g]) {
-          const int column = e.x + d + r.dx;
-          if (column >= keepLo && column <= keepHi)
-            row[column - keepLo] = std::max(row[column - keepLo], e.value * weight);
-        }
-      }
-    }
-  }
+  // Distances in bytes where they fit (beyond d + 1 all count as far), for the most lanes.
+  if (d + 2 < 255)
+    growing::growAround(in, most, *disc, uchar(255), work.small, work, out);
+  else
+    growing::growAround(in, most, *disc, std::numeric_limits<quint32>::max(), work.large, work,
+                        out);
 }
 
 CoverageImage EffectBuilder::blurredShape(GaussianBlur &blur, const FloatPlane &source, int spread,

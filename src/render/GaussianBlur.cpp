@@ -33,12 +33,16 @@ TALLYMINT_WIDE_LANES void transposeOneByOne(const float *in, int rows, int colum
 
 #if defined(__x86_64__) && defined(__GNUC__)
 /// One 8 x 8 block, in eight registers: eight loads, twenty-four shuffles and eight stores
-/// where one by one it is sixty-four strided moves.
+/// where one by one it is sixty-four strided moves. The last blocks of a side that is not a
+/// multiple of 8 end at its end, moving some values a second time to the same place.
 __attribute__((target("avx"))) void transposeBlocks(const float *in, int rows, int columns,
                                                     float *out) {
   const size_t inStride = size_t(columns), outStride = size_t(rows);
-  for (int y = 0; y + 8 <= rows; y += 8)
-    for (int x = 0; x + 8 <= columns; x += 8) {
+  const auto next = [](int at, int size) {
+    return at + 8 < size && at + 16 > size ? size - 8 : at + 8;
+  };
+  for (int y = 0; y + 8 <= rows; y = next(y, rows))
+    for (int x = 0; x + 8 <= columns; x = next(x, columns)) {
       const float *from = in + size_t(y) * inStride + size_t(x);
       __m256 r[8];
       for (int i = 0; i < 8; ++i)
@@ -71,21 +75,15 @@ void transpose(const float *in, int rows, int columns, float *out) {
   static const bool blocks = __builtin_cpu_supports("avx");
   if (blocks && rows >= 8 && columns >= 8) {
     transposeBlocks(in, rows, columns, out);
-    // The edges the blocks leave: the last rows % 8 rows and columns % 8 columns.
-    const int blockRows = rows - rows % 8, blockColumns = columns - columns % 8;
-    for (int y = 0; y < rows; ++y) {
-      const float *from = in + size_t(y) * size_t(columns);
-      for (int x = y < blockRows ? blockColumns : 0; x < columns; ++x)
-        out[size_t(x) * size_t(rows) + size_t(y)] = from[x];
-    }
     return;
   }
 #endif
   transposeOneByOne(in, rows, columns, out);
 }
 
-/// Eight columns side by side; the arithmetic on each is that of a single float.
+/// Eight (four) columns side by side; the arithmetic on each is that of a single float.
 typedef float Lanes8 __attribute__((vector_size(32)));
+typedef float Lanes4 __attribute__((vector_size(16)));
 
 /// What the column pass needs of the kernel.
 struct SlidingTerms {
@@ -122,8 +120,9 @@ template <typename Lane, int Terms>
     const qint64 y = qint64(first) + m;
     Lane row;
     std::memcpy(&row, in + size_t(y) * size_t(width) + size_t(x), sizeof(Lane));
+    re[0] += row; // times cos 0 = 1, exactly; the constant term's imaginary part stays 0
 #pragma GCC unroll 8
-    for (int k = 0; k < Terms; ++k) {
+    for (int k = 1; k < Terms; ++k) {
       const size_t phase = size_t(k) * size_t(2 * L + 1) + size_t(m + L);
       re[k] += row * t.phaseCos[phase];
       im[k] += row * t.phaseSin[phase];
@@ -147,8 +146,15 @@ template <typename Lane, int Terms>
       std::memcpy(&leaving, in + size_t(centre - L) * size_t(width) + size_t(x), sizeof(Lane));
     if (enters)
       std::memcpy(&entering, in + size_t(centre + L + 1) * size_t(width) + size_t(x), sizeof(Lane));
+    // The constant term turns by cos 0 = 1 and sin 0 = 0 and its imaginary part stays 0, so
+    // it is a plain running sum (r * 1 + 0 * 0 is r, but for the sign of a zero, which no
+    // later sum keeps).
+    if (leaves)
+      re[0] -= leaving;
+    if (enters)
+      re[0] += entering;
 #pragma GCC unroll 8
-    for (int k = 0; k < Terms; ++k) {
+    for (int k = 1; k < Terms; ++k) {
       Lane r = re[k];
       if (leaves)
         r -= sign[k] * leaving;
@@ -161,7 +167,10 @@ template <typename Lane, int Terms>
   }
 }
 
-/// The column pass over every column: eight at a time, then the rest one by one.
+/// The column pass over every column: eight at a time, the last ones by the eight that end
+/// at the last column (those before it are worked out again, to the same values: every lane
+/// does the same operations as a single float would), or, in a plane narrower than eight,
+/// four and then one by one.
 template <int Terms>
 [[gnu::always_inline]] inline void slideAllColumns(const SlidingTerms &t, const float *in,
                                                    int width, int inRows, int first, int outRows,
@@ -169,6 +178,16 @@ template <int Terms>
   int x = 0;
   for (; x + 8 <= width; x += 8)
     slideColumns<Lanes8, Terms>(t, in, width, inRows, first, outRows, out, x);
+  if (x == width)
+    return;
+  if (width >= 8) {
+    slideColumns<Lanes8, Terms>(t, in, width, inRows, first, outRows, out, width - 8);
+    return;
+  }
+  if (x + 4 <= width) {
+    slideColumns<Lanes4, Terms>(t, in, width, inRows, first, outRows, out, x);
+    x += 4;
+  }
   for (; x < width; ++x)
     slideColumns<float, Terms>(t, in, width, inRows, first, outRows, out, x);
 }

@@ -103,9 +103,17 @@ FloatPlane toFloat(const Plane &p) {
   return f;
 }
 
-/// Small shapes for the blur and the growing: a thin line, a filled block, a lone dot and
-/// an anti-aliased ring, on a 24 x 20 area.
+/// Small shapes for the blur and the growing: a thin line, a filled block, a lone dot, an
+/// anti-aliased ring and a faint block whose largest value is below 1, on a 24 x 20 area; and
+/// a speckled plane of 5 x 6, narrower than the blur's lanes.
 Plane shape(const QString &name) {
+  if (name == QLatin1String("narrow")) {
+    Plane p(QRect(2, 1, 5, 6));
+    for (int y = 1; y < 7; ++y)
+      for (int x = 2; x < 7; ++x)
+        p.ref(x, y) = ((x * 7 + y * 3) % 5) / 4.0;
+    return p;
+  }
   Plane p(QRect(0, 0, 24, 20));
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 24; ++x) {
@@ -116,7 +124,9 @@ Plane shape(const QString &name) {
         v = x >= 6 && x < 18 && y >= 5 && y < 15 ? 1 : 0;
       else if (name == QLatin1String("dot"))
         v = x == 0 && y == 0 ? 1 : 0; // in the corner: half its blur falls outside the plane
-      else                            // ring
+      else if (name == QLatin1String("faint"))
+        v = x >= 6 && x < 18 && y >= 5 && y < 15 ? (x == 6 || y == 14 ? 0.3 : 0.6) : 0;
+      else // ring
         v = std::clamp(1.5 - std::abs(std::hypot(x - 11.5, y - 9.5) - 6), 0.0, 1.0);
       p.ref(x, y) = v;
     }
@@ -237,7 +247,7 @@ private slots:
   void blurMatchesGaussian_data() {
     QTest::addColumn<QString>("shapeName");
     QTest::addColumn<int>("radius");
-    for (const char *name : {"line", "block", "dot", "ring"})
+    for (const char *name : {"line", "block", "dot", "ring", "narrow"})
       for (int radius : {0, 1, 2, 3, 5, 9, 16, 32})
         QTest::addRow("%s, radius %d", name, radius) << QString::fromLatin1(name) << radius;
   }
@@ -263,7 +273,7 @@ private slots:
   void growingMatchesDistance_data() {
     QTest::addColumn<QString>("shapeName");
     QTest::addColumn<int>("distance");
-    for (const char *name : {"dot", "ring", "block"})
+    for (const char *name : {"dot", "ring", "block", "faint"})
       for (int d : {0, 1, 2, 5, 16})
         QTest::addRow("%s grown by %d", name, d) << QString::fromLatin1(name) << d;
   }
@@ -272,17 +282,44 @@ private slots:
     QFETCH(int, distance);
     const Plane in = shape(shapeName);
     const Plane expected = grown(in, distance);
+    const auto compare = [&](const FloatPlane &out) {
+      for (int y = out.rect.top(); y <= out.rect.bottom(); ++y)
+        for (int x = out.rect.left(); x <= out.rect.right(); ++x)
+          QVERIFY2(std::abs(out.at(x, y) - expected.at(x, y)) < 1e-5,
+                   qPrintable(QStringLiteral("(%1, %2): %3, expected %4")
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(out.at(x, y))
+                                  .arg(expected.at(x, y))));
+    };
+    PlaneGrower grower;
     FloatPlane out;
-    PlaneGrower().grow(toFloat(in), distance, out);
+    grower.grow(toFloat(in), distance, out);
     QCOMPARE(out.rect, expected.rect);
+    compare(out);
+    // Kept to a rectangle that cuts through the grown shape and reaches past the plane, by the
+    // same grower (its memory kept from the call before).
+    const QRect keep = expected.rect.adjusted(3, 5, -4, 2);
+    grower.grow(toFloat(in), distance, out, keep);
+    QCOMPARE(out.rect, expected.rect & keep);
+    compare(out);
+  }
+
+  void growingFarBeyondTheEffectsRange() {
+    // Distances past what a byte holds take wider lanes: a dot grown so far is its disc.
+    const int d = 260;
+    Plane dot(QRect(5, -3, 1, 1));
+    dot.ref(5, -3) = 0.75;
+    FloatPlane out;
+    PlaneGrower().grow(toFloat(dot), d, out);
+    QCOMPARE(out.rect, dot.rect.adjusted(-d, -d, d, d));
+    double worst = 0;
     for (int y = out.rect.top(); y <= out.rect.bottom(); ++y)
-      for (int x = out.rect.left(); x <= out.rect.right(); ++x)
-        QVERIFY2(std::abs(out.at(x, y) - expected.at(x, y)) < 1e-5,
-                 qPrintable(QStringLiteral("(%1, %2): %3, expected %4")
-                                .arg(x)
-                                .arg(y)
-                                .arg(out.at(x, y))
-                                .arg(expected.at(x, y))));
+      for (int x = out.rect.left(); x <= out.rect.right(); ++x) {
+        const double w = std::clamp(d + 1 - std::hypot(x - 5, y + 3), 0.0, 1.0);
+        worst = std::max(worst, std::abs(out.at(x, y) - 0.75 * w));
+      }
+    QVERIFY2(worst < 1e-5, qPrintable(QString::number(worst)));
   }
 
   void stripMatchesComposite_data() {
