@@ -244,10 +244,12 @@ QRect DesignRenderer::composeWithEffects(const Design &design, int index, int le
   const QRect drawn = below | glyph;
   for (const QRect &stale : QRegion(cell.drawn).subtracted(QRegion(drawn.translated(left, 0))))
     clearStripRect(textStrip_, stale);
-  // The layers below the fill replace the whole drawn area, so no older pixel survives there.
-  layEffectsBelowFill(textStrip_, left, drawn, cell.effects, design.effects, outline, palette);
-  layMaskedFill(textStrip_, left, cellSize, cell.coverage, ch.offsetX, ch.offsetY, rowColours);
-  layInnerShadow(textStrip_, left, cell.effects.innerShadow, design.effects.innerShadow.color);
+  // The layers replace the whole drawn area, so no older pixel survives there. The glyph's
+  // coverage is handed over where it lies in the cell; it is read only within `glyph`.
+  const QPoint fillAt(int(ch.offsetX + cell.coverage.origin.x()),
+                      int(ch.offsetY + cell.coverage.origin.y()));
+  layCellWithEffects(textStrip_, left, drawn, cell.effects, design.effects, outline, palette,
+                     {{cell.coverage.alpha, fillAt}, glyph, rowColours});
   return drawn;
 }
 

@@ -599,121 +599,288 @@ EffectAlphas EffectBuilder::make(const CoverageImage &glyph, qint64 offsetX, qin
   return failed ? EffectAlphas() : alphas;
 }
 
-TALLYMINT_WIDE_LANES void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area,
-                                              const EffectAlphas &alphas,
-                                              const DesignEffects &effects,
-                                              const CoverageImage &outline,
-                                              const OutlinePalette &palette) {
+// The helpers below pass eight lanes by reference and are inlined into layCellWithEffects; GCC
+// still warns of the ABI such lanes would have by value.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace composing {
+
+/// Eight pixels side by side; the default build works them as two halves.
+typedef float Floats __attribute__((vector_size(32)));
+typedef qint32 Ints __attribute__((vector_size(32)));
+typedef quint32 Words __attribute__((vector_size(32)));
+constexpr int Lanes = 8;
+
+/// The eight levels at `p` as one number: 0 when all are 0, ~0 when all are 255.
+[[gnu::always_inline]] inline quint64 blockOf(const uchar *p) {
+  quint64 block;
+  std::memcpy(&block, p, sizeof block);
+  return block;
+}
+
+/// The eight levels at `p`, one a lane. Each quarter of the lanes gets all eight bytes and picks
+/// its own: a shuffle within 128-bit halves, where a plain conversion goes byte by byte.
+[[gnu::always_inline]] inline void loadLevels(const uchar *p, Ints &lanes) {
+  typedef qint64 Quads __attribute__((vector_size(32)));
+  typedef uchar Bytes __attribute__((vector_size(32)));
+  const Quads copies = Quads{} + qint64(blockOf(p));
+  const Bytes picked =
+      __builtin_shuffle(Bytes(copies), Bytes{0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0,
+                                             4, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 7, 0, 0, 0});
+  lanes = Ints(picked) & 0xff;
+}
+
+/// One channel (at bit `shift`) of eight pixels as floats 0..255.
+[[gnu::always_inline]] inline void channelOf(const Words &pixels, int shift, Floats &channel) {
+  channel = __builtin_convertvector(Ints((pixels >> shift) & 0xff), Floats);
+}
+
+/// v / 255 rounded down for the v of the fill's source-over (an 8-bit product plus 127), in
+/// whole lanes, which have no integer division.
+template <typename T> constexpr void divideBy255(T &v) { v = (v + 1 + (v >> 8)) >> 8; }
+constexpr bool dividesEveryProduct() {
+  for (quint32 v = 0; v <= 255 * 255 + 127; ++v) {
+    quint32 q = v;
+    divideBy255(q);
+    if (q != v / 255)
+      return false;
+  }
+  return true;
+}
+static_assert(dividesEveryProduct());
+
+/// The layers below the fill over eight pixels, premultiplied, 0..1.
+struct Below {
+  Floats red, green, blue, alpha;
+};
+
+/// A layer's colour, straight, 0..1.
+struct LayerColour {
+  float red, green, blue, alpha;
+};
+
+/// Lays the straight colour `c` at the eight levels at `levels` over `below`.
+[[gnu::always_inline]] inline void layOver(const LayerColour &c, const uchar *levels,
+                                           Below &below) {
+  Ints lanes;
+  loadLevels(levels, lanes);
+  const Floats a = c.alpha * __builtin_convertvector(lanes, Floats) * (1.0f / 255.0f);
+  const Floats keep = 1.0f - a;
+  below.red = c.red * a + below.red * keep;
+  below.green = c.green * a + below.green * keep;
+  below.blue = c.blue * a + below.blue * keep;
+  below.alpha = a + below.alpha * keep;
+}
+
+/// Lays the outline's premultiplied colours at the eight levels at `levels` over `below`.
+[[gnu::always_inline]] inline void layOutlineOver(const OutlinePalette &palette,
+                                                  const uchar *levels, Below &below) {
+  const Words p = {palette[levels[0]], palette[levels[1]], palette[levels[2]], palette[levels[3]],
+                   palette[levels[4]], palette[levels[5]], palette[levels[6]], palette[levels[7]]};
+  Floats red, green, blue, alpha;
+  channelOf(p, 16, red);
+  channelOf(p, 8, green);
+  channelOf(p, 0, blue);
+  channelOf(p, 24, alpha);
+  const Floats a = alpha / 255.0f, keep = 1.0f - a;
+  below.red = red / 255.0f + below.red * keep;
+  below.green = green / 255.0f + below.green * keep;
+  below.blue = blue / 255.0f + below.blue * keep;
+  below.alpha = a + below.alpha * keep;
+}
+
+/// qRgba of each lane's channels.
+[[gnu::always_inline]] inline void pack(const Ints &r, const Ints &g, const Ints &b, const Ints &a,
+                                        Words &pixels) {
+  pixels =
+      (Words(a & 0xff) << 24) | (Words(r & 0xff) << 16) | (Words(g & 0xff) << 8) | Words(b & 0xff);
+}
+
+[[gnu::always_inline]] inline void toBytes(const Below &below, Words &pixels) {
+  pack(__builtin_convertvector(below.red * 255.0f + 0.5f, Ints),
+       __builtin_convertvector(below.green * 255.0f + 0.5f, Ints),
+       __builtin_convertvector(below.blue * 255.0f + 0.5f, Ints),
+       __builtin_convertvector(below.alpha * 255.0f + 0.5f, Ints), pixels);
+}
+
+/// The fill of a row: its straight colour, and opaque where the glyph covers a pixel wholly.
+struct FillColour {
+  quint32 red, green, blue;
+  QRgb inside;
+};
+
+/// One channel of the fill source-over a channel of the pixels below, as layMaskedFill() works
+/// it out: `colour` at `coverage`, premultiplied (qPremultiply()), over what `keep` leaves.
+[[gnu::always_inline]] inline void fillChannel(const Words &colour, const Words &coverage,
+                                               const Words &keep, Words &channel) {
+  Words glyph = colour * coverage;
+  glyph = ((glyph + ((glyph >> 8) & 0xff) + 0x80) >> 8) & 0xff;
+  Words rest = channel * keep + 127;
+  divideBy255(rest);
+  channel = glyph + rest;
+}
+
+[[gnu::always_inline]] inline void layFill(const FillColour &fill, const uchar *levels,
+                                           Words &pixels) {
+  Ints lanes;
+  loadLevels(levels, lanes);
+  const Words coverage = Words(lanes), keep = 255 - coverage;
+  Words red = (pixels >> 16) & 0xff, green = (pixels >> 8) & 0xff, blue = pixels & 0xff,
+        alpha = pixels >> 24;
+  fillChannel(Words{} + fill.red, coverage, keep, red);
+  fillChannel(Words{} + fill.green, coverage, keep, green);
+  fillChannel(Words{} + fill.blue, coverage, keep, blue);
+  Words rest = alpha * keep + 127;
+  divideBy255(rest);
+  alpha = coverage + rest;
+  pack(Ints(red), Ints(green), Ints(blue), Ints(alpha), pixels);
+}
+
+/// The inner shadow's colour: channels 0..255, opacity 0..1.
+struct InnerColour {
+  float red, green, blue, opacity;
+};
+
+[[gnu::always_inline]] inline void shadeChannel(float colour, const Floats &a, const Floats &keep,
+                                                const Words &pixels, int shift, Ints &channel) {
+  Floats below;
+  channelOf(pixels, shift, below);
+  channel = __builtin_convertvector(colour * a + below * keep + 0.5f, Ints);
+}
+
+[[gnu::always_inline]] inline void layInner(const InnerColour &c, const uchar *levels,
+                                            Words &pixels) {
+  Ints lanes;
+  loadLevels(levels, lanes);
+  const Floats a = c.opacity * __builtin_convertvector(lanes, Floats) * (1.0f / 255.0f);
+  const Floats keep = 1.0f - a;
+  Ints red, green, blue, alpha;
+  shadeChannel(c.red, a, keep, pixels, 16, red);
+  shadeChannel(c.green, a, keep, pixels, 8, green);
+  shadeChannel(c.blue, a, keep, pixels, 0, blue);
+  shadeChannel(255.0f, a, keep, pixels, 24, alpha);
+  pack(red, green, blue, alpha, pixels);
+}
+
+/// A layer's levels row by row over the area: straight from its image where it spans the area
+/// in whole blocks, else copied into a row of 0 beyond its part (0 leaves the pixels below as
+/// they are).
+class LevelRows {
+public:
+  LevelRows() = default;
+  LevelRows(const CoverageImage &image, const QRect &rect, const QRect &area, uchar *padded)
+      : rect_(image.isEmpty() ? QRect() : rect & area) {
+    if (rect_.isEmpty())
+      return;
+    bytesPerLine_ = image.alpha.bytesPerLine();
+    first_ = image.alpha.constBits() + (rect_.left() - image.origin.x()) -
+             image.origin.y() * bytesPerLine_;
+    if (rect_.left() != area.left() || rect_.right() != area.right() || area.width() % Lanes) {
+      padded_ = padded;
+      span_ = padded + (rect_.left() - area.left());
+    } else {
+      first_ -= rect_.left() - area.left();
+    }
+  }
+
+  /// The levels of row y from the area's left edge, or null where the layer has none.
+  const uchar *at(int y) const {
+    if (rect_.isEmpty() || y < rect_.top() || y > rect_.bottom())
+      return nullptr;
+    const uchar *levels = first_ + y * bytesPerLine_;
+    if (!padded_)
+      return levels;
+    std::memcpy(span_, levels, size_t(rect_.width()));
+    return padded_;
+  }
+
+private:
+  QRect rect_;
+  const uchar *first_ = nullptr;
+  qsizetype bytesPerLine_ = 0;
+  uchar *padded_ = nullptr, *span_ = nullptr;
+};
+
+} // namespace composing
+
+// Each block of eight pixels goes through every layer in registers, with the operations (and
+// their order) of the layers laid one after another in rows, so the bytes stay the same. A
+// block of levels 0 leaves the pixels as they are (a = 0, keep = 1 give them back exactly) and
+// is skipped, as are the layers below a block the fill covers wholly: it hides them.
+TALLYMINT_WIDE_LANES void layCellWithEffects(QImage &strip, int cellLeft, const QRect &area,
+                                             const EffectAlphas &alphas,
+                                             const DesignEffects &effects,
+                                             const CoverageImage &outline,
+                                             const OutlinePalette &palette, const CellFill &fill) {
+  using namespace composing;
   if (area.isEmpty())
     return;
   clearUpperVectorState();
-  struct Layer {
-    const CoverageImage *image;
-    QRect rect;                    // the part of the area it covers
-    float red, green, blue, alpha; // straight colour, 0..1
-  };
-  const auto layer = [&](const CoverageImage &alpha, ArgbColor colour) {
-    return Layer{&alpha,
-                 alpha.isEmpty() ? QRect() : alpha.rect() & area,
-                 qRed(colour) / 255.0f,
-                 qGreen(colour) / 255.0f,
-                 qBlue(colour) / 255.0f,
-                 qAlpha(colour) / 255.0f};
-  };
-  const Layer layers[] = {layer(alphas.shadow, effects.shadow.color),
-                          layer(alphas.glow, effects.glow.color),
-                          layer(alphas.secondOutline, effects.secondOutline.color)};
-  const QRect outlineRect = outline.isEmpty() ? QRect() : outline.rect() & area;
   const int width = area.width();
-  const size_t lanes = size_t(width);
-  // One row of each, allocated once per cell.
-  std::vector<float> red, green, blue, alpha;
-  std::vector<QRgb> outlineColours;
-  red.resize(lanes);
-  green.resize(lanes);
-  blue.resize(lanes);
-  alpha.resize(lanes);
-  outlineColours.resize(lanes);
+  const size_t stride = size_t(width + Lanes - 1) / Lanes * Lanes;
+  // Below the fill: shadow, glow, second outline, outline; then the fill, the inner shadow.
+  enum { Shadow, Glow, SecondOutline, Outline, Fill, Inner, RowCount };
+  std::vector<uchar> padded(stride * RowCount, 0);
+  const auto rowsOf = [&](int which, const CoverageImage &image, const QRect &rect) {
+    return LevelRows(image, rect, area, padded.data() + stride * size_t(which));
+  };
+  const ArgbColor innerColour = effects.innerShadow.color;
+  Q_ASSERT(area.contains(fill.placed) || fill.placed.isEmpty());
+  Q_ASSERT(alphas.innerShadow.isEmpty() || area.contains(alphas.innerShadow.rect()));
+  const LevelRows rows[RowCount] = {
+      rowsOf(Shadow, alphas.shadow, alphas.shadow.rect()),
+      rowsOf(Glow, alphas.glow, alphas.glow.rect()),
+      rowsOf(SecondOutline, alphas.secondOutline, alphas.secondOutline.rect()),
+      rowsOf(Outline, outline, outline.rect()),
+      rowsOf(Fill, fill.coverage, fill.placed),
+      qAlpha(innerColour) > 0 ? rowsOf(Inner, alphas.innerShadow, alphas.innerShadow.rect())
+                              : LevelRows()};
+  const auto colourOf = [](ArgbColor c) {
+    return LayerColour{qRed(c) / 255.0f, qGreen(c) / 255.0f, qBlue(c) / 255.0f, qAlpha(c) / 255.0f};
+  };
+  const LayerColour shadowColour = colourOf(effects.shadow.color),
+                    glowColour = colourOf(effects.glow.color),
+                    secondColour = colourOf(effects.secondOutline.color);
+  const InnerColour inner = {float(qRed(innerColour)), float(qGreen(innerColour)),
+                             float(qBlue(innerColour)), qAlpha(innerColour) / 255.0f};
+  // Taken once: scanLine() would check for a detach on every row.
+  uchar *const bits = strip.bits();
+  const qsizetype bytesPerLine = strip.bytesPerLine();
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    std::fill(red.begin(), red.end(), 0.0f);
-    std::fill(green.begin(), green.end(), 0.0f);
-    std::fill(blue.begin(), blue.end(), 0.0f);
-    std::fill(alpha.begin(), alpha.end(), 0.0f);
-    for (const Layer &l : layers) {
-      // The part of the row the layer covers.
-      if (l.rect.isEmpty() || y < l.rect.top() || y > l.rect.bottom())
-        continue;
-      const uchar *__restrict levels = l.image->alpha.constScanLine(y - l.image->origin.y()) +
-                                       (l.rect.left() - l.image->origin.x());
-      const int from = l.rect.left() - area.left(), span = l.rect.width();
-      // Unaliased, so that the loop runs in whole lanes.
-      float *__restrict layerRed = red.data() + from;
-      float *__restrict layerGreen = green.data() + from;
-      float *__restrict layerBlue = blue.data() + from;
-      float *__restrict layerAlpha = alpha.data() + from;
-      const float lr = l.red, lg = l.green, lb = l.blue, la = l.alpha;
-      for (int x = 0; x < span; ++x) {
-        const float a = la * levels[x] * (1.0f / 255.0f);
-        const float keep = 1.0f - a;
-        layerRed[x] = lr * a + layerRed[x] * keep;
-        layerGreen[x] = lg * a + layerGreen[x] * keep;
-        layerBlue[x] = lb * a + layerBlue[x] * keep;
-        layerAlpha[x] = a + layerAlpha[x] * keep;
+    const uchar *shadow = rows[Shadow].at(y), *glow = rows[Glow].at(y),
+                *second = rows[SecondOutline].at(y), *outlined = rows[Outline].at(y),
+                *filled = rows[Fill].at(y), *shaded = rows[Inner].at(y);
+    const QRgb fillStraight = filled ? qUnpremultiply(fill.rowColours[size_t(y)]) : 0;
+    const FillColour fillColour = {quint32(qRed(fillStraight)), quint32(qGreen(fillStraight)),
+                                   quint32(qBlue(fillStraight)), fillStraight | 0xFF000000u};
+    auto *to = reinterpret_cast<QRgb *>(bits + y * bytesPerLine) + cellLeft + area.left();
+    for (int x = 0; x < width; x += Lanes) {
+      const quint64 fillBlock = filled ? blockOf(filled + x) : 0;
+      Words pixels;
+      if (fillBlock == ~quint64(0)) {
+        pixels = Words{} + fillColour.inside;
+      } else {
+        Below below = {};
+        if (shadow && blockOf(shadow + x))
+          layOver(shadowColour, shadow + x, below);
+        if (glow && blockOf(glow + x))
+          layOver(glowColour, glow + x, below);
+        if (second && blockOf(second + x))
+          layOver(secondColour, second + x, below);
+        if (outlined && blockOf(outlined + x))
+          layOutlineOver(palette, outlined + x, below);
+        toBytes(below, pixels);
+        if (fillBlock)
+          layFill(fillColour, filled + x, pixels);
       }
+      if (shaded && blockOf(shaded + x))
+        layInner(inner, shaded + x, pixels);
+      std::memcpy(to + x, &pixels, sizeof(QRgb) * size_t(std::min(Lanes, width - x)));
     }
-    // The outline over the layers, where it lies in this row: its premultiplied colours looked
-    // up one by one, then laid in whole lanes.
-    if (!outlineRect.isEmpty() && y >= outlineRect.top() && y <= outlineRect.bottom()) {
-      const uchar *outlineLevels = outline.alpha.constScanLine(y - outline.origin.y()) +
-                                   (outlineRect.left() - outline.origin.x());
-      const int from = outlineRect.left() - area.left(), span = outlineRect.width();
-      QRgb *__restrict colours = outlineColours.data();
-      for (int x = 0; x < span; ++x)
-        colours[x] = palette[outlineLevels[x]];
-      float *__restrict outRed = red.data() + from;
-      float *__restrict outGreen = green.data() + from;
-      float *__restrict outBlue = blue.data() + from;
-      float *__restrict outAlpha = alpha.data() + from;
-      for (int x = 0; x < span; ++x) {
-        const QRgb p = colours[x];
-        const float a = qAlpha(p) / 255.0f, keep = 1.0f - a;
-        outRed[x] = qRed(p) / 255.0f + outRed[x] * keep;
-        outGreen[x] = qGreen(p) / 255.0f + outGreen[x] * keep;
-        outBlue[x] = qBlue(p) / 255.0f + outBlue[x] * keep;
-        outAlpha[x] = a + outAlpha[x] * keep;
-      }
-    }
-    // To bytes, in whole lanes.
-    auto *to = reinterpret_cast<QRgb *>(strip.scanLine(y)) + cellLeft + area.left();
-    const float *r = red.data(), *g = green.data(), *b = blue.data(), *a = alpha.data();
-    for (int x = 0; x < width; ++x)
-      to[x] = qRgba(int(r[x] * 255.0f + 0.5f), int(g[x] * 255.0f + 0.5f), int(b[x] * 255.0f + 0.5f),
-                    int(a[x] * 255.0f + 0.5f));
   }
 }
 
-TALLYMINT_WIDE_LANES void layInnerShadow(QImage &strip, int cellLeft, const CoverageImage &inner,
-                                         ArgbColor colour) {
-  if (inner.isEmpty() || qAlpha(colour) == 0)
-    return;
-  const float red = qRed(colour), green = qGreen(colour), blue = qBlue(colour);
-  const float opacity = qAlpha(colour) / 255.0f;
-  const int width = inner.alpha.width();
-  for (int y = 0; y < inner.alpha.height(); ++y) {
-    const uchar *__restrict levels = inner.alpha.constScanLine(y);
-    QRgb *__restrict to = reinterpret_cast<QRgb *>(strip.scanLine(inner.origin.y() + y)) +
-                          cellLeft + inner.origin.x();
-    // No branch on level 0, so that the loop runs in whole lanes: there a = 0 and keep = 1
-    // give back the pixel below exactly.
-    for (int x = 0; x < width; ++x) {
-      const float a = opacity * levels[x] * (1.0f / 255.0f), keep = 1.0f - a;
-      const QRgb below = to[x];
-      to[x] = qRgba(int(red * a + qRed(below) * keep + 0.5f),
-                    int(green * a + qGreen(below) * keep + 0.5f),
-                    int(blue * a + qBlue(below) * keep + 0.5f),
-                    int(255.0f * a + qAlpha(below) * keep + 0.5f));
-    }
-  }
-}
+#pragma GCC diagnostic pop
 
 } // namespace tallymint

@@ -95,15 +95,20 @@ private:
   GaussianBlur shadowBlur_, glowBlur_, innerBlur_;
 };
 
-/// Lays the shadow, glow and second outline of `alphas` and then `outline` (in the outline
-/// colour, `palette`) into the cell whose left edge is at `cellLeft`, over `area` (cell
-/// coordinates), replacing what the strip holds there. The fill goes over this.
-void layEffectsBelowFill(QImage &strip, int cellLeft, const QRect &area, const EffectAlphas &alphas,
-                         const DesignEffects &effects, const CoverageImage &outline,
-                         const OutlinePalette &palette);
+/// The character's fill as layMaskedFill() of TextStrip.h lays it: its coverage in cell
+/// coordinates, within `placed` (placedRect()), in the colour of its row.
+struct CellFill {
+  CoverageImage coverage;
+  QRect placed;
+  const std::vector<QRgb> &rowColours;
+};
 
-/// Composes the inner shadow source-over onto the cell whose left edge is at `cellLeft`.
-void layInnerShadow(QImage &strip, int cellLeft, const CoverageImage &innerShadow,
-                    ArgbColor colour);
+/// Composes one character's layers into the cell whose left edge is at `cellLeft`, over `area`
+/// (cell coordinates; it holds the fill's and the inner shadow's parts), replacing what the
+/// strip holds there: the shadow, glow and second outline of `alphas`, `outline` in the
+/// outline colour (`palette`), the fill, then the inner shadow.
+void layCellWithEffects(QImage &strip, int cellLeft, const QRect &area, const EffectAlphas &alphas,
+                        const DesignEffects &effects, const CoverageImage &outline,
+                        const OutlinePalette &palette, const CellFill &fill);
 
 } // namespace tallymint

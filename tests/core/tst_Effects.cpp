@@ -325,40 +325,51 @@ private slots:
   void stripMatchesComposite_data() {
     QTest::addColumn<DesignEffects>("effects");
     QTest::addColumn<qint32>("offsetX"); // of every character: moves glyphs to the cell edge
+    QTest::addColumn<int>("fontSize");   // 0: the base design's
     DesignEffects e;
     e.shadow = {true, 0xC0000000u, 3, 4, 4, 0};
-    QTest::newRow("shadow") << e << 0;
+    QTest::newRow("shadow") << e << 0 << 0;
     e.shadow = {true, 0xFF800000u, -6, 2, 0, 2};
-    QTest::newRow("shadow without blur, spread") << e << 0;
+    QTest::newRow("shadow without blur, spread") << e << 0 << 0;
     e.shadow = {true, 0xC0000000u, 8, 8, 12, 3};
-    QTest::newRow("shadow cut off at the cell edge") << e << 10;
+    QTest::newRow("shadow cut off at the cell edge") << e << 10 << 0;
     e = {};
     e.glow = {true, 0xA0FFFF00u, 10, 2};
-    QTest::newRow("glow") << e << 0;
+    QTest::newRow("glow") << e << 0 << 0;
     e.glow = {true, 0xFFFF00FFu, 32, 16};
-    QTest::newRow("largest glow") << e << -12;
+    QTest::newRow("largest glow") << e << -12 << 0;
     e = {};
     e.secondOutline = {true, 0xFF00FF00u, 4};
-    QTest::newRow("second outline") << e << 0;
+    QTest::newRow("second outline") << e << 0 << 0;
     e.secondOutline = {true, 0x8000FF00u, 16};
-    QTest::newRow("thick half-transparent second outline") << e << 8;
+    QTest::newRow("thick half-transparent second outline") << e << 8 << 0;
     e = {};
     e.innerShadow = {true, 0xC0000000u, 2, 3, 3};
-    QTest::newRow("inner shadow") << e << 0;
+    QTest::newRow("inner shadow") << e << 0 << 0;
     e.innerShadow = {true, 0xFF0000FFu, -16, 16, 0};
-    QTest::newRow("inner shadow without blur") << e << 0;
+    QTest::newRow("inner shadow without blur") << e << 0 << 0;
     e = {};
     e.shadow = {true, 0xC0000040u, 5, -4, 9, 2}; // blurred as the glow is: one blur serves both
     e.glow = {true, 0xA0FFE000u, 9, 2};
-    QTest::newRow("shadow and glow alike") << e << 0;
-    QTest::newRow("shadow and glow alike at the cell edge") << e << 12;
-    QTest::newRow("all four") << everyEffectSet() << 0;
-    QTest::newRow("all four at the cell edge") << everyEffectSet() << -13;
+    QTest::newRow("shadow and glow alike") << e << 0 << 0;
+    QTest::newRow("shadow and glow alike at the cell edge") << e << 12 << 0;
+    QTest::newRow("all four") << everyEffectSet() << 0 << 0;
+    QTest::newRow("all four at the cell edge") << everyEffectSet() << -13 << 0;
+    // The composition works eight pixels at a time and skips what a block leaves unchanged:
+    // blocks inside the glyph (its fill hides the layers below), blocks no layer reaches.
+    QTest::newRow("all four over glyph insides wider than a block") << everyEffectSet() << 0 << 72;
+    e = everyEffectSet();
+    e.shadow = {true, 0xFF102030u, 20, 20, 0, 0};
+    e.glow.enabled = false;
+    QTest::newRow("a shadow apart from its glyph, blocks between untouched") << e << -20 << 16;
   }
   void stripMatchesComposite() {
     QFETCH(DesignEffects, effects);
     QFETCH(qint32, offsetX);
+    QFETCH(int, fontSize);
     Design design = baseDesign();
+    if (fontSize > 0)
+      design.font.setSize(fontSize);
     design.effects = effects;
     for (CharacterSettings &ch : design.characters)
       ch.offsetX = offsetX;
