@@ -233,7 +233,7 @@ bool DesignRenderer::updateEffects(const Design &design, int index) {
 
 QRect DesignRenderer::composeWithEffects(const Design &design, int index, int left,
                                          const std::vector<QRgb> &rowColours,
-                                         const OutlinePalette &palette) {
+                                         const QImage &cellFill, const OutlinePalette &palette) {
   Cell &cell = cells_[size_t(index)];
   const CharacterSettings &ch = design.characters[size_t(index)];
   const QSize cellSize(design.cellWidth, design.cellHeight);
@@ -249,7 +249,7 @@ QRect DesignRenderer::composeWithEffects(const Design &design, int index, int le
   const QPoint fillAt(int(ch.offsetX + cell.coverage.origin.x()),
                       int(ch.offsetY + cell.coverage.origin.y()));
   layCellWithEffects(textStrip_, left, drawn, cell.effects, design.effects, outline, palette,
-                     {{cell.coverage.alpha, fillAt}, glyph, rowColours});
+                     {{cell.coverage.alpha, fillAt}, glyph, rowColours, cellFill});
   return drawn;
 }
 
@@ -273,7 +273,8 @@ void DesignRenderer::composeText(const Design &design) {
     const CharacterSettings &ch = design.characters[size_t(i)];
     const int left = i * design.cellWidth;
     if (withEffects) {
-      cell.drawn = composeWithEffects(design, i, left, rowColours, palette).translated(left, 0);
+      cell.drawn =
+          composeWithEffects(design, i, left, rowColours, cellFill, palette).translated(left, 0);
       continue;
     }
     // Only what the last composition wrote needs clearing, the rest is still transparent; and

@@ -111,10 +111,12 @@ private:
   /// Brings the effect alphas of character `index` up to date; false if out of memory.
   bool updateEffects(const Design &design, int index);
   void composeText(const Design &design);
-  /// Lays character `index` with its effects into the text strip at `left`; returns the part
-  /// of the cell it wrote (cell coordinates).
+  /// Lays character `index` with its effects into the text strip at `left`, filled in the
+  /// colours of `rowColours` or, when not null, of `cellFill` (a gradient or image fill's
+  /// cell); returns the part of the cell it wrote (cell coordinates).
   QRect composeWithEffects(const Design &design, int index, int left,
-                           const std::vector<QRgb> &rowColours, const OutlinePalette &palette);
+                           const std::vector<QRgb> &rowColours, const QImage &cellFill,
+                           const OutlinePalette &palette);
 
   std::optional<Design> rendered_;
   QString problem_;

@@ -721,20 +721,33 @@ struct FillColour {
   channel = glyph + rest;
 }
 
-[[gnu::always_inline]] inline void layFill(const FillColour &fill, const uchar *levels,
-                                           Words &pixels) {
+/// The fill over `pixels` at `levels`, its colour's channels given for each lane.
+[[gnu::always_inline]] inline void layFillChannels(const Words &fillRed, const Words &fillGreen,
+                                                   const Words &fillBlue, const uchar *levels,
+                                                   Words &pixels) {
   Ints lanes;
   loadLevels(levels, lanes);
   const Words coverage = Words(lanes), keep = 255 - coverage;
   Words red = (pixels >> 16) & 0xff, green = (pixels >> 8) & 0xff, blue = pixels & 0xff,
         alpha = pixels >> 24;
-  fillChannel(Words{} + fill.red, coverage, keep, red);
-  fillChannel(Words{} + fill.green, coverage, keep, green);
-  fillChannel(Words{} + fill.blue, coverage, keep, blue);
+  fillChannel(fillRed, coverage, keep, red);
+  fillChannel(fillGreen, coverage, keep, green);
+  fillChannel(fillBlue, coverage, keep, blue);
   Words rest = alpha * keep + 127;
   divideBy255(rest);
   alpha = coverage + rest;
   pack(Ints(red), Ints(green), Ints(blue), Ints(alpha), pixels);
+}
+
+[[gnu::always_inline]] inline void layFill(const FillColour &fill, const uchar *levels,
+                                           Words &pixels) {
+  layFillChannels(Words{} + fill.red, Words{} + fill.green, Words{} + fill.blue, levels, pixels);
+}
+
+/// As layFill(), the colour of each lane from `colours` (straight; their alpha plays no part).
+[[gnu::always_inline]] inline void layPixelFill(const Words &colours, const uchar *levels,
+                                                Words &pixels) {
+  layFillChannels((colours >> 16) & 0xff, (colours >> 8) & 0xff, colours & 0xff, levels, pixels);
 }
 
 /// The inner shadow's colour: channels 0..255, opacity 0..1.
@@ -844,6 +857,9 @@ TALLYMINT_WIDE_LANES void layCellWithEffects(QImage &strip, int cellLeft, const 
                     secondColour = colourOf(effects.secondOutline.color);
   const InnerColour inner = {float(qRed(innerColour)), float(qGreen(innerColour)),
                              float(qBlue(innerColour)), qAlpha(innerColour) / 255.0f};
+  // A gradient or image fill's row, copied to whole lanes.
+  const bool perPixelFill = !fill.cellFill.isNull();
+  std::vector<QRgb> fillRow(perPixelFill ? stride : 0);
   // Taken once: scanLine() would check for a detach on every row.
   uchar *const bits = strip.bits();
   const qsizetype bytesPerLine = strip.bytesPerLine();
@@ -851,15 +867,23 @@ TALLYMINT_WIDE_LANES void layCellWithEffects(QImage &strip, int cellLeft, const 
     const uchar *shadow = rows[Shadow].at(y), *glow = rows[Glow].at(y),
                 *second = rows[SecondOutline].at(y), *outlined = rows[Outline].at(y),
                 *filled = rows[Fill].at(y), *shaded = rows[Inner].at(y);
-    const QRgb fillStraight = filled ? qUnpremultiply(fill.rowColours[size_t(y)]) : 0;
+    const QRgb fillStraight =
+        filled && !perPixelFill ? qUnpremultiply(fill.rowColours[size_t(y)]) : 0;
     const FillColour fillColour = {quint32(qRed(fillStraight)), quint32(qGreen(fillStraight)),
                                    quint32(qBlue(fillStraight)), fillStraight | 0xFF000000u};
+    if (filled && perPixelFill)
+      std::memcpy(fillRow.data(),
+                  reinterpret_cast<const QRgb *>(fill.cellFill.constScanLine(y)) + area.left(),
+                  sizeof(QRgb) * size_t(width));
     auto *to = reinterpret_cast<QRgb *>(bits + y * bytesPerLine) + cellLeft + area.left();
     for (int x = 0; x < width; x += Lanes) {
       const quint64 fillBlock = filled ? blockOf(filled + x) : 0;
+      Words fillColours = {};
+      if (fillBlock && perPixelFill)
+        std::memcpy(&fillColours, fillRow.data() + x, sizeof(fillColours));
       Words pixels;
       if (fillBlock == ~quint64(0)) {
-        pixels = Words{} + fillColour.inside;
+        pixels = perPixelFill ? fillColours | 0xFF000000u : Words{} + fillColour.inside;
       } else {
         Below below = {};
         if (shadow && blockOf(shadow + x))
@@ -871,7 +895,9 @@ TALLYMINT_WIDE_LANES void layCellWithEffects(QImage &strip, int cellLeft, const 
         if (outlined && blockOf(outlined + x))
           layOutlineOver(palette, outlined + x, below);
         toBytes(below, pixels);
-        if (fillBlock)
+        if (fillBlock && perPixelFill)
+          layPixelFill(fillColours, filled + x, pixels);
+        else if (fillBlock)
           layFill(fillColour, filled + x, pixels);
       }
       if (shaded && blockOf(shaded + x))

@@ -96,11 +96,14 @@ private:
 };
 
 /// The character's fill as layMaskedFill() of TextStrip.h lays it: its coverage in cell
-/// coordinates, within `placed` (placedRect()), in the colour of its row.
+/// coordinates, within `placed` (placedRect()), in the colour of its row; or, where `cellFill`
+/// is not null (a gradient or image fill, Format_ARGB32 straight, one cell), in the colour of
+/// each pixel of it, as layMaskedCellFill() of RichFillLayer.h lays it.
 struct CellFill {
   CoverageImage coverage;
   QRect placed;
   const std::vector<QRgb> &rowColours;
+  const QImage &cellFill;
 };
 
 /// Composes one character's layers into the cell whose left edge is at `cellLeft`, over `area`

@@ -180,8 +180,16 @@ private slots:
       QCOMPARE(renderer.backgroundStrip().copy(i * 12, 0, 12, 20), cell);
   }
 
+  void textGradientColoursTheGlyphsPerCell_data() {
+    QTest::addColumn<bool>("shadow");
+    QTest::newRow("plain") << false;
+    // The effects' composition lays the same fill over them.
+    QTest::newRow("over a drop shadow") << true;
+  }
+
   void textGradientColoursTheGlyphsPerCell() {
     // A glyph's fully covered pixel takes the fill's colour at its place in the cell, opaque.
+    QFETCH(bool, shadow);
     Design d = baseDesign();
     d.cellWidth = 40;
     d.cellHeight = 40;
@@ -189,6 +197,9 @@ private slots:
     d.font.bold = true;
     d.outlineThickness = 0;
     d.fills.text = gradient({{0, 0xFFFF0000}, {100, 0x800000FF}}, 0);
+    // Faint enough that only the glyph's inside is opaque.
+    if (shadow)
+      d.effects.shadow = {true, 0x60000000u, 2, 3, 2, 0};
     DesignRenderer renderer;
     renderer.render(d);
     const QImage cell = multiStopGradientCell(d.fills.text, QSize(40, 40));
