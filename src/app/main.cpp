@@ -5,7 +5,6 @@
 #include "ErrorReporter.h"
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
-#include "StartupPreload.h"
 #include "StartupProbe.h"
 #include "Version.h"
 #include "document/DesignDocument.h"
@@ -13,8 +12,6 @@
 #include "settings/DesignKeys.h"
 
 #include <QByteArray>
-#include <QIcon>
-#include <QPixmap>
 #include <QStringList>
 
 #include <cstdio>
@@ -45,11 +42,7 @@ int main(int argc, char **argv) {
   }
 
   tallymint::reuseFreedImageMemory();
-  StartupPreload preload;
   Application app(argc, argv);
-  // The resources live in a static library: referencing them here keeps them linked in.
-  Q_INIT_RESOURCE(tallymint);
-  preload.startWindowIcon(QStringLiteral(":/icons/tallymint.png"));
   Application::setApplicationName(QStringLiteral("tallymint"));
   Application::setApplicationDisplayName(QStringLiteral("Tallymint"));
   Application::setApplicationVersion(QStringLiteral(TALLYMINT_VERSION));
@@ -65,7 +58,6 @@ int main(int argc, char **argv) {
   if (!InterfaceLanguage::install(language))
     std::fprintf(stderr, "tallymint: the English translation is missing; showing Japanese\n");
 
-  preload.waitForFontConfiguration();
   MessageBoxErrorReporter errors;
   std::unique_ptr<tallymint::DesignDocument> document;
   std::unique_ptr<MainWindow> window;
@@ -80,8 +72,6 @@ int main(int argc, char **argv) {
     return 1;
   }
 
-  // The icon of every window of the program, the main window's among them.
-  Application::setWindowIcon(QIcon(QPixmap::fromImage(preload.takeWindowIcon())));
   StartupProbe::armIfRequested(window.get());
   window->show();
   // A settings file named on the command line (a file manager passes it) opens as the load

@@ -49,6 +49,7 @@ constexpr QRect FontPanelRect(201, 0, 620, 306);
 constexpr QRect CharacterPanelRect(0, 0, 318, 276);
 
 const QString CheckerboardTile = QStringLiteral(":/images/checkerboard16.png");
+const QString WindowIcon = QStringLiteral(":/icons/tallymint.png");
 
 /// One tab of the per-character area: its page, its panel and its tab's width, by index.
 struct CharacterTab {
@@ -92,6 +93,7 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &error
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(MainWindowTexts::Caption);
   setAcceptDrops(true); // a settings file dropped on the window opens
+  setWindowIcon(QIcon(WindowIcon));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
