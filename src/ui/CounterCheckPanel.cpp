@@ -107,8 +107,7 @@ bool CounterCheckPanel::isOnScreen() const { return isVisible(); }
 
 void CounterCheckPanel::showEvent(QShowEvent *event) {
   QFrame::showEvent(event);
-  if (!fitChecked_)
-    checkFit();
+  ensureFitChecked();
   if (reportTextStale_) {
     reportTextStale_ = false;
     ui->fitReportText->setPlainText(reportText_);
@@ -153,6 +152,11 @@ void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) 
   // fill or background colour never moves it, so it is not measured again (that draws all 15
   // glyphs).
   if (parts & ReportParts)
+    checkFit();
+}
+
+void CounterCheckPanel::ensureFitChecked() {
+  if (!fitChecked_)
     checkFit();
 }
 

@@ -30,9 +30,9 @@ class CounterCheckPanel : public QFrame {
 public:
   static constexpr QRgb DefaultPageColor = 0xFFFFFFFF;
 
-  /// Reports on `document`'s design from the first checkFit() on and after every change;
-  /// composes the sample from
-  /// `renderer`'s strips whenever it redraws one; the page colour button opens `chooser`.
+  /// Reports on `document`'s design from the first ensureFitChecked() on and after every change;
+  /// composes the sample from `renderer`'s strips whenever it redraws one; the page colour
+  /// button opens `chooser`.
   /// All three outlive the panel.
   CounterCheckPanel(tallymint::DesignDocument *document, const tallymint::DesignRenderer *renderer,
                     ColorChooser *chooser, QWidget *parent = nullptr);
@@ -45,10 +45,11 @@ public:
   /// The characters the cell cuts off in the document's design, in table order; none until
   /// the first check.
   const QList<int> &clippedIndexes() const { return clipped_; }
-  /// Measures now which characters the cell cuts off (drawing all 15 glyphs whole) and reports
-  /// them. The window asks for the first measurement once it has been painted, so that it
-  /// shows sooner; every change that can move ink is measured as it is made.
-  void checkFit();
+  /// Measures which characters the cell cuts off (drawing all 15 glyphs whole) and reports
+  /// them, unless that has been done already. The window asks for the first measurement once
+  /// it has been painted, so that it shows sooner; every change that can move ink is measured
+  /// as it is made.
+  void ensureFitChecked();
 
   /// フォントサイズを合わせる: one undoable step, or a message when no size fits.
   void fitFontSize();
@@ -79,6 +80,7 @@ private:
   void onDesignChanged(tallymint::DesignDocument::Parts parts);
   void onSampleTextEdited(const QString &text);
   void showSample();
+  void checkFit();
   /// Whether the page is on screen: a hidden tab's (or a hidden window's) sample and report
   /// text wait until it shows (composing the sample costs more than the render of an edit).
   bool isOnScreen() const;

@@ -4,6 +4,7 @@
 #include "CharacterPanel.h"
 #include "ColorChooser.h"
 #include "ControlTips.h"
+#include "CounterCheckPanel.h"
 #include "ErrorReporter.h"
 #include "FirstShowPage.h"
 #include "FixedTabWidget.h"
@@ -147,7 +148,7 @@ void MainWindow::finishStartup() {
     buildCharacterPanel(i);
   buildEffectsPanel();
   buildMotionPanel();
-  finishFirstFitCheck();
+  counterCheckPanel->ensureFitChecked();
 }
 
 void MainWindow::createFileDialogs() {

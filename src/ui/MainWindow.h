@@ -222,9 +222,6 @@ private:
   void connectCounterCheck();
   /// Frames the clipped cells in the preview and marks their per-character tabs.
   void markClippedCharacters(const QList<int> &indexes);
-  /// The first measurement of the clipped characters, after the preview's first paint (or
-  /// by finishStartup()); later changes are measured as they are made.
-  void finishFirstFitCheck();
   void setPreviewScale(int scale);
   /// Sizes the checkerboard and the scroll box's content to the strips and the scale; the
   /// view starts in the middle whenever that size changes.
@@ -263,7 +260,6 @@ private:
   QTimer *noticeTimer_ = nullptr;
   std::unique_ptr<ColorChooser> chooser_;
   QStringList reportedFillProblems_;
-  bool firstFitCheckPending_ = true;
   /// What Ctrl+wheel has turned short of a whole zoom step.
   int wheelZoomDelta_ = 0;
 };

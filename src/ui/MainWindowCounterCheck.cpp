@@ -51,13 +51,6 @@ void MainWindow::connectCounterCheck() {
   checkerboardImage->installEventFilter(this);
 }
 
-void MainWindow::finishFirstFitCheck() {
-  if (!firstFitCheckPending_)
-    return;
-  firstFitCheckPending_ = false;
-  counterCheckPanel->checkFit();
-}
-
 void MainWindow::markClippedCharacters(const QList<int> &indexes) {
   const tallymint::Design &design = document_->design();
   clippedCellsOverlay->setFramedCells(QSize(design.cellWidth, design.cellHeight), indexes);

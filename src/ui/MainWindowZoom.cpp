@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "CounterCheckPanel.h"
 #include "PreviewImage.h"
 
 #include <QAction>
@@ -44,9 +45,10 @@ void MainWindow::zoomBy(int steps) {
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::Paint && watched == checkerboardImage && firstFitCheckPending_) {
+  if (event->type() == QEvent::Paint && watched == checkerboardImage) {
+    // Once: the first fit check follows the preview's first paint (connectCounterCheck()).
     checkerboardImage->removeEventFilter(this);
-    QTimer::singleShot(0, this, &MainWindow::finishFirstFitCheck);
+    QTimer::singleShot(0, counterCheckPanel, &CounterCheckPanel::ensureFitChecked);
   }
   if (event->type() == QEvent::Wheel && watched == stripScrollArea->viewport()) {
     auto *wheel = static_cast<QWheelEvent *>(event);
