@@ -2,12 +2,17 @@
 /// For bench/startup.sh: with TALLYMINT_QUIT_AFTER_PAINT set, a program ends as soon as its
 /// window has been painted once, so the time from start to a painted window can be measured
 /// from outside. Shared by the desktop program and the minimal window it is compared with.
+/// The process ends there and then, without returning from the event loop: what a program
+/// does after its first frame (work it deferred, closing its windows, freeing its memory) is
+/// not part of that time.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdlib>
 
 namespace StartupProbe {
 
@@ -21,7 +26,7 @@ protected:
     if (!done_ && event->type() == QEvent::Paint && widget && widget->window() == window_) {
       done_ = true;
       // After this round of painting has reached the screen.
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
     }
     return false;
   }
