@@ -75,6 +75,10 @@
         <translation>Font the characters are drawn with</translation>
     </message>
     <message>
+        <source>名前の一部で一覧を絞り込みます（大文字と小文字は区別しません）</source>
+        <translation>Shows only the faces whose name holds this text (case ignored)</translation>
+    </message>
+    <message>
         <source>インストールしていないフォントファイル（TTF/OTF）を使います</source>
         <translation>Uses a font file (TTF/OTF) that is not installed</translation>
     </message>
@@ -1154,6 +1158,14 @@
 </context>
 <context>
     <name>ImageFontSettingTexts</name>
+    <message>
+        <source>フォント名で絞り込み</source>
+        <translation>Search faces</translation>
+    </message>
+    <message>
+        <source>%1（この文字セット以外）</source>
+        <translation>%1 (not in this character set)</translation>
+    </message>
     <message>
         <source>フォント設定</source>
         <translation>Font</translation>

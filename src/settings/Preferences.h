@@ -51,6 +51,8 @@ inline const Preference ExportDelay      {QStringLiteral("ExportInOtherForm/dela
 inline const Preference ExportLoop       {QStringLiteral("ExportInOtherForm/loop"),        QMetaType::Int,         QVariant()};
 inline const Preference ExportFolder     {QStringLiteral("ExportInOtherFormTargets/folder"), QMetaType::QString,   QString()};
 inline const Preference ExportFile       {QStringLiteral("ExportInOtherFormTargets/file"), QMetaType::QString,     QString()};
+/// The main window's size, place and maximised state (QWidget::saveGeometry()).
+inline const Preference WindowGeometry   {QStringLiteral("window/geometry"),               QMetaType::QByteArray,  QByteArray()};
 // clang-format on
 } // namespace Pref
 

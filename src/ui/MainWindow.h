@@ -91,6 +91,14 @@ public:
   const QString &currentFile() const { return currentFile_; }
   /// 上書き保存: writes currentFile() without a dialog; 設定の保存 while there is none.
   void saveDesignInPlace();
+
+  // --- The window's size and place (MainWindowLayout.cpp).
+  /// Brings back the size, place and maximised state of the last run (the preferences'
+  /// window/geometry), or, the first time, the default size; either way no larger than the
+  /// screen's available area. The program calls it before the first show.
+  void restorePlacement();
+  /// Remembers the size, place and maximised state for the next run; done on closing.
+  void rememberPlacement() const;
   /// A design of 最近使った設定; one that has gone leaves the list with a message.
   void openRecentDesign(const QString &path);
   /// The preview's zoom, 1..MaxPreviewScale; `steps` up or down from the current one.
@@ -253,8 +261,18 @@ private:
   void showOutOfRangeNotice();
   void applyWindowTips();
 
+  // The window's own layout (MainWindowLayout.cpp).
+  /// Places the preview and the settings in the central area: see MainWindowLayout.cpp.
+  void layoutWindow();
+  /// The font panel takes the base page's height, its font list growing.
+  void fitBasePage();
+
   tallymint::DesignDocument *document_;
   ErrorReporter &errors_;
+  QWidget *baseSettingsContent_ = nullptr;
+  /// What the 効果 and アニメーション pages scroll, where their panels go when built.
+  QWidget *effectsContent_ = nullptr;
+  QWidget *motionContent_ = nullptr;
   tallymint::DesignRenderer *renderer_;
   QString currentFile_;
   QTimer *noticeTimer_ = nullptr;

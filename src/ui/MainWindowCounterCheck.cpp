@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
 #include "PreviewImage.h"
+#include "ScrollingPage.h"
 #include "document/DesignDocument.h"
 #include "settings/Design.h"
 
@@ -22,7 +23,8 @@ constexpr QRect CounterCheckPanelRect(0, 0, 833, 306);
 void MainWindow::createCounterCheckTab() {
   counterCheckTab = new QWidget;
   counterCheckTab->setObjectName(QStringLiteral("counterCheckTab"));
-  counterCheckPanel = new CounterCheckPanel(document_, renderer_, chooser_.get(), counterCheckTab);
+  QWidget *content = addScrollingContent(counterCheckTab, CounterCheckPanelRect.size());
+  counterCheckPanel = new CounterCheckPanel(document_, renderer_, chooser_.get(), content);
   counterCheckPanel->setObjectName(QStringLiteral("counterCheckPanel"));
   counterCheckPanel->setGeometry(CounterCheckPanelRect);
   settingTabs->addCaptionTab(counterCheckTab, CounterCheckTexts::Tab, CounterCheckTabWidth);

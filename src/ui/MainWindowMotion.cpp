@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "MotionPanel.h"
 #include "MotionTexts.h"
+#include "ScrollingPage.h"
 
 namespace {
 /// As wide as the caption needs; with the other setting tabs well inside the window's width.
@@ -20,13 +21,14 @@ void MainWindow::createMotionTab() {
   // nothing plays before.
   motionTab = new FirstShowPage([this] { buildMotionPanel(); });
   motionTab->setObjectName(QStringLiteral("motionTab"));
+  motionContent_ = addScrollingContent(motionTab, MotionPanelRect.size());
   settingTabs->addCaptionTab(motionTab, MotionTexts::Tab, MotionTabWidth);
 }
 
 void MainWindow::buildMotionPanel() {
   if (motionPanel)
     return;
-  motionPanel = new MotionPanel(document_, motionTab);
+  motionPanel = new MotionPanel(document_, motionContent_);
   motionPanel->setObjectName(QStringLiteral("motionPanel"));
   motionPanel->setGeometry(MotionPanelRect);
   applyControlTips(motionPanel, ControlTips::motion());

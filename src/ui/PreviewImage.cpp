@@ -22,11 +22,17 @@ void CheckerboardImage::setScale(int scale) {
 }
 
 void CheckerboardImage::holdContent(const QSize &content) {
+  content_ = content;
   const QSize held = designSize_.expandedTo(content);
   if (held == baseSize_)
     return;
   baseSize_ = held;
   setScale(scale_);
+}
+
+void CheckerboardImage::setDesignSize(const QSize &size) {
+  designSize_ = size.expandedTo(QSize(1, 1));
+  holdContent(content_);
 }
 
 void CheckerboardImage::paintEvent(QPaintEvent *) {

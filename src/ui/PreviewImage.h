@@ -22,6 +22,9 @@ public:
   /// Grows the area beyond its design size until it holds `content` (at scale 1), and back,
   /// so that a strip wider or taller than the preview is scrolled to rather than cut off.
   void holdContent(const QSize &content);
+  /// The area it takes at scale 1 when its content is smaller: the preview's visible area,
+  /// which grows and shrinks with the window.
+  void setDesignSize(const QSize &size);
   int scale() const { return scale_; }
   QSize baseSize() const { return baseSize_; }
 
@@ -33,8 +36,9 @@ protected:
 private:
   void fitChildren();
 
-  const QSize designSize_;
+  QSize designSize_;
   QSize baseSize_;
+  QSize content_;
   QPixmap tile_;
   int scale_ = 1;
 };
