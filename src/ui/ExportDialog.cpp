@@ -92,6 +92,7 @@ ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChoos
   applyControlTips(this, ControlTips::exportDialog());
   addPairControls();
   addAnimationSection();
+  fitToScreen();
   loadChoices();
 
   connect(ui->layoutCombo, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);

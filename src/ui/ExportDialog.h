@@ -107,6 +107,9 @@ private:
   void updateAnimatedPreview();
   /// Shows the preview frame previewFrame_.
   void showPreviewFrame();
+  /// On a screen too short for the dialog, puts the preview and the アニメーション section
+  /// beside the choices instead of below them (ExportDialogLayout.cpp).
+  void fitToScreen();
   /// Renders the design of the dark-design field, or forgets it when the field is empty.
   void loadDarkDesign();
   void browseDarkDesign();

@@ -1,0 +1,226 @@
+// The window and its dialogs on a small screen, at the desktop's display scale: each run has
+// one screen (TALLYMINT_TEST_SCREEN, device pixels) and one scale (QT_SCALE_FACTOR), set by
+// its CTest registration. Every control of every settings page must be reachable: scrolled
+// into view, it lies inside the window, nothing covers it, and a click there reaches it.
+
+#include "ColorChooser.h"
+#include "ExportDialog.h"
+#include "FillListBinding.h"
+#include "FixedTabWidget.h"
+#include "GradientEditor.h"
+#include "MainWindow.h"
+#include "Program.h"
+#include "TestPreferences.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QUndoStack>
+
+#include <cstdio>
+
+namespace {
+/// The controls a user reaches with the mouse: buttons, number boxes, lists and fields.
+bool isControl(const QWidget *w) {
+  if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+    return false;
+  return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+         qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
+         qobject_cast<const QAbstractItemView *>(w);
+}
+
+/// Receives the presses that reach one widget (or a child of it).
+struct PressCounter : QObject {
+  int presses = 0;
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonPress)
+      ++presses;
+    return false;
+  }
+};
+
+/// The scroll area of settings page `page`.
+QScrollArea *pageScrollArea(QWidget *page) {
+  return page->findChild<QScrollArea *>(page->objectName() + QStringLiteral("Scroll"),
+                                        Qt::FindDirectChildrenOnly);
+}
+
+/// Scrolls `control` into view on its page, then checks that its middle lies inside the
+/// window and inside the page's visible part, that the window shows `control` there, and that
+/// a press there reaches it. Returns an empty string, or what went wrong.
+QString reachAndPress(MainWindow &window, QScrollArea *area, QWidget *control) {
+  area->ensureWidgetVisible(control, 0, 0);
+  QApplication::processEvents();
+  const QRect shown = QRect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size())
+                          .intersected(area->viewport()->rect());
+  if (shown.isEmpty())
+    return QStringLiteral("not scrolled into view");
+  const QPoint centre = area->viewport()->mapTo(&window, shown.center());
+  if (!window.rect().contains(centre))
+    return QStringLiteral("outside the window at %1,%2").arg(centre.x()).arg(centre.y());
+  QWidget *hit = window.childAt(centre);
+  if (hit != control && !control->isAncestorOf(hit))
+    return QStringLiteral("covered by %1").arg(hit ? hit->objectName() : QStringLiteral("nothing"));
+  PressCounter counter;
+  hit->installEventFilter(&counter);
+  QTest::mousePress(hit, Qt::LeftButton, {}, hit->mapFrom(&window, centre));
+  hit->removeEventFilter(&counter);
+  // Release away from it: a press alone opens nothing (no dialog, no chooser).
+  QTest::mouseRelease(hit, Qt::LeftButton, {}, QPoint(-1000, -1000));
+  if (QWidget *popup = QApplication::activePopupWidget())
+    popup->close();
+  return counter.presses == 1 ? QString() : QStringLiteral("the press did not reach it");
+}
+
+void verifyWithinScreen(QWidget *w) {
+  const QRect available = w->screen()->availableGeometry();
+  QVERIFY2(w->frameGeometry().width() <= available.width() &&
+               w->frameGeometry().height() <= available.height(),
+           qPrintable(QStringLiteral("%1 is %2 x %3 on a screen of %4 x %5")
+                          .arg(w->objectName())
+                          .arg(w->frameGeometry().width())
+                          .arg(w->frameGeometry().height())
+                          .arg(available.width())
+                          .arg(available.height())));
+}
+} // namespace
+
+class TestWindowFit : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() { ClearTestPreferences(); }
+
+  void windowOpensWithinTheScreen() {
+    Program window;
+    window->restorePlacement();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    verifyWithinScreen(window.get());
+    // The screen is what this run asked for, at its scale.
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    QCOMPARE(window->devicePixelRatio(), scale);
+  }
+
+  void everyControlCanBeScrolledToAndPressed_data() {
+    QTest::addColumn<bool>("smallest");
+    QTest::newRow("as the window opens") << false;
+    QTest::newRow("at its smallest size") << true;
+  }
+  void everyControlCanBeScrolledToAndPressed() {
+    QFETCH(bool, smallest);
+    Program window;
+    window->restorePlacement();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->finishStartup();
+    if (smallest) {
+      window->resize(window->minimumSize());
+      QTRY_COMPARE(window->size(), window->minimumSize());
+    }
+    int reached = 0;
+    for (int tab = 0; tab < window->settingTabs->count(); ++tab) {
+      window->settingTabs->setCurrentIndex(tab);
+      QWidget *page = window->settingTabs->widget(tab);
+      QScrollArea *area = pageScrollArea(page);
+      QVERIFY2(area, qPrintable(page->objectName()));
+      QTRY_VERIFY(area->isVisible());
+      for (QWidget *control : page->findChildren<QWidget *>()) {
+        if (!isControl(control) || !control->isVisibleTo(page) || !control->isEnabled())
+          continue;
+        const QString problem = reachAndPress(*window, area, control);
+        QVERIFY2(problem.isEmpty(),
+                 qPrintable(page->objectName() + QLatin1Char('/') + control->objectName() +
+                            QStringLiteral(": ") + problem));
+        ++reached;
+      }
+    }
+    QVERIFY(reached > 50);
+    QCOMPARE(window.document->undoStack()->count(), 0); // presses alone changed nothing
+  }
+
+  void scrolledControlsWorkWhenClicked() {
+    // The controls cut off on a small screen before, scrolled to and clicked for real.
+    Program window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->resize(window->minimumSize());
+    QTRY_COMPARE(window->size(), window->minimumSize());
+    QScrollArea *area = pageScrollArea(window->baseSettingsTab);
+    auto *outline = window->findChild<QAbstractButton *>(QStringLiteral("outlineColorButton"));
+    area->ensureWidgetVisible(outline, 0, 0);
+    QVERIFY(area->verticalScrollBar()->value() > 0 || area->horizontalScrollBar()->value() > 0);
+    QTest::mouseClick(outline, Qt::LeftButton);
+    QTRY_VERIFY(window->colorChooser()->isVisible()); // the chooser opened on it
+    window->colorChooser()->close();
+    auto *bold = window->findChild<QAbstractButton *>(QStringLiteral("boldSwitch"));
+    area->ensureWidgetVisible(bold, 0, 0);
+    QTest::mouseClick(bold, Qt::LeftButton);
+    QVERIFY(window->document()->design().font.styleBits() != 0);
+  }
+
+  void dialogsFitTheScreen() {
+    Program window;
+    window->restorePlacement();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->finishStartup();
+
+    ExportDialog exportDialog(window->renderer(), window->colorChooser(), *window.errors,
+                              window.get());
+    exportDialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&exportDialog));
+    verifyWithinScreen(&exportDialog);
+    QVERIFY(exportDialog.minimumWidth() < exportDialog.maximumWidth()); // its preview can grow
+    exportDialog.close();
+
+    GradientEditor *gradient = openGradientEditor(window->document(), FillLayer::Text,
+                                                  window->colorChooser(), window.get());
+    QVERIFY(QTest::qWaitForWindowExposed(gradient));
+    verifyWithinScreen(gradient);
+    QVERIFY(gradient->minimumWidth() < gradient->maximumWidth());
+    gradient->close();
+
+    auto *button = window->findChild<QAbstractButton *>(QStringLiteral("outlineColorButton"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(window->colorChooser()->isVisible());
+    verifyWithinScreen(window->colorChooser());
+    QVERIFY(window->colorChooser()->screen()->availableGeometry().contains(
+        window->colorChooser()->frameGeometry()));
+    window->colorChooser()->close();
+  }
+};
+
+/// One offscreen screen of the size TALLYMINT_TEST_SCREEN asks for ("1920x1080"), through the
+/// offscreen platform's configuration file, before Qt starts.
+int main(int argc, char **argv) {
+  const QByteArray screen = qgetenv("TALLYMINT_TEST_SCREEN").isEmpty()
+                                ? QByteArray("1920x1080")
+                                : qgetenv("TALLYMINT_TEST_SCREEN");
+  const QList<QByteArray> size = screen.split('x');
+  const QString config =
+      QDir::temp().filePath(QStringLiteral("tallymint-screen-%1.json").arg(getpid()));
+  if (FILE *file = std::fopen(qPrintable(config), "w")) {
+    std::fprintf(file,
+                 "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %d, "
+                 "\"height\": %d, \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}\n",
+                 size.value(0).toInt(), size.value(1).toInt());
+    std::fclose(file);
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+  QApplication app(argc, argv);
+  TestWindowFit test;
+  const int failed = QTest::qExec(&test, argc, argv);
+  QFile::remove(config);
+  return failed;
+}
+
+#include "tst_WindowFit.moc"
