@@ -9,7 +9,7 @@ const std::vector<const Preference *> &preferenceTable() {
       &RecentDesigns, &Language,       &ExportLayout,      &ExportType,     &ExportColours,
       &ExportMatte,   &ExportScale,    &ExportNamePattern, &ExportAllChars, &ExportFolder,
       &ExportFile,    &ExportAnimated, &ExportMotion,      &ExportFrames,   &ExportDelay,
-      &ExportLoop,    &WindowGeometry};
+      &ExportLoop,    &WindowGeometry, &PageColor};
   return table;
 }
 

@@ -52,6 +52,9 @@ inline const Preference ExportLoop       {QStringLiteral("ExportInOtherForm/loop
 inline const Preference ExportFolder     {QStringLiteral("ExportInOtherFormTargets/folder"), QMetaType::QString,   QString()};
 inline const Preference ExportFile       {QStringLiteral("ExportInOtherFormTargets/file"), QMetaType::QString,     QString()};
 /// The main window's size, place and maximised state (QWidget::saveGeometry()).
+/// The page colour the count is seen on (カウンタ確認, the preview, the export dialog's matte):
+/// "#AARRGGBB", or "none" for a see-through page; empty: white.
+inline const Preference PageColor        {QStringLiteral("window/pageColor"),              QMetaType::QString,     QString()};
 inline const Preference WindowGeometry   {QStringLiteral("window/geometry"),               QMetaType::QByteArray,  QByteArray()};
 // clang-format on
 } // namespace Pref

@@ -3,6 +3,7 @@
 
 #include "ColorChooser.h"
 #include "CounterCheckTexts.h"
+#include "MotionPlayer.h"
 #include "document/DesignDocument.h"
 #include "inspect/CellFit.h"
 #include "inspect/FitCommands.h"
@@ -39,21 +40,24 @@ CounterCheckPanel::CounterCheckPanel(tallymint::DesignDocument *document,
   ui->pageColorButton->setColor(DefaultPageColor);
 
   connect(ui->sampleTextEdit, &QLineEdit::textEdited, this, &CounterCheckPanel::onSampleTextEdited);
-  connect(ui->paddingBox, &NumberBox::valueChanged, this, &CounterCheckPanel::showSample);
+  connect(ui->paddingBox, &NumberBox::valueChanged, this, [this] {
+    showSample();
+    emit sampleTextChanged();
+  });
   // The page colour is the page's, not the design's: no binding and no step name, so a
   // chooser session on it stays out of the document's undo history.
-  connect(ui->pageColorButton, &ColorButton::valueChanged, this, &CounterCheckPanel::showSample);
+  connect(ui->pageColorButton, &ColorButton::valueChanged, this, [this] {
+    showSample();
+    emit pageChanged(sampleOptions().page);
+  });
   connect(ui->pageColorButton, &QAbstractButton::clicked, chooser,
           [this, chooser] { chooser->edit(ui->pageColorButton); });
   connect(ui->pageTransparentSwitch, &Switch::valueChanged, this, [this](bool transparent) {
     ui->pageColorButton->setEnabled(!transparent);
     showSample();
+    emit pageChanged(sampleOptions().page);
   });
   connect(ui->fitFontSizeButton, &QPushButton::clicked, this, &CounterCheckPanel::fitFontSize);
-  connect(&motionTimer_, &QTimer::timeout, this, [this] {
-    motionFrame_ = (motionFrame_ + 1) % motionFrameCount_;
-    showSample();
-  });
 
   connect(document_, &tallymint::DesignDocument::changed, this,
           &CounterCheckPanel::onDesignChanged);
@@ -101,6 +105,7 @@ void CounterCheckPanel::onSampleTextEdited(const QString &text) {
   ui->sampleMessageLabel->clear();
   sampleText_ = text;
   showSample();
+  emit sampleTextChanged();
 }
 
 bool CounterCheckPanel::isOnScreen() const { return isVisible(); }
@@ -127,11 +132,9 @@ void CounterCheckPanel::showSample() {
   QImage sample;
   try {
     // While the motion plays, the counter image is its frame, composed as the export's is.
-    sample = motionStack_.isNull()
-                 ? tallymint::composeSample(*renderer_, options)
-                 : tallymint::composeSample(
-                       tallymint::stackedFrame(motionStack_, motionFrameCount_, motionFrame_),
-                       motionStack_.width() / tallymint::CharacterCount, options);
+    sample = player_ && player_->hasFrames()
+                 ? tallymint::composeSample(player_->currentFrame(), player_->cellWidth(), options)
+                 : tallymint::composeSample(*renderer_, options);
     if (ui->sampleMessageLabel->text() == CounterCheckTexts::SampleTooLarge)
       ui->sampleMessageLabel->clear();
   } catch (const tallymint::TallymintError &) {
@@ -144,10 +147,6 @@ void CounterCheckPanel::showSample() {
 void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) {
   // A failed fit's message holds until the design changes.
   ui->fitMessageLabel->clear();
-  if (motionPlaying_) {
-    rebuildMotionFrames();
-    showSample();
-  }
   // The ink of a character depends on its cell, its glyph, its outline and its effects only: a
   // fill or background colour never moves it, so it is not measured again (that draws all 15
   // glyphs).
@@ -185,30 +184,24 @@ void CounterCheckPanel::fitFontSize() {
     ui->fitMessageLabel->setText(CounterCheckTexts::NoFittingSize);
 }
 
-void CounterCheckPanel::setMotionPlaying(bool playing) {
-  if (playing == motionPlaying_)
-    return;
-  motionPlaying_ = playing;
-  rebuildMotionFrames();
+void CounterCheckPanel::setMotionPlayer(const MotionPlayer *player) {
+  player_ = player;
+  connect(player_, &MotionPlayer::frameChanged, this, &CounterCheckPanel::showSample);
   showSample();
 }
 
-void CounterCheckPanel::rebuildMotionFrames() {
-  motionTimer_.stop();
-  motionStack_ = QImage();
-  motionFrameCount_ = 1;
-  if (!motionPlaying_)
-    return;
-  const tallymint::Design &design = document_->design();
-  if (!design.motion.isAnimated() || !tallymint::motionProblem(design.motion).isEmpty())
-    return;
-  try {
-    motionStack_ = tallymint::motionFrameStack(design, tallymint::CharacterCount);
-    motionFrameCount_ = design.motion.frames;
-  } catch (const tallymint::TallymintError &) {
-    motionStack_ = QImage(); // a design that cannot be drawn: the still sample says so
-    return;
-  }
-  motionFrame_ %= motionFrameCount_;
-  motionTimer_.start(design.motion.delay);
+bool CounterCheckPanel::isMotionPlaying() const { return player_ && player_->isPlaying(); }
+
+int CounterCheckPanel::shownMotionFrame() const { return player_ ? player_->frame() : 0; }
+
+int CounterCheckPanel::motionFrameCount() const { return player_ ? player_->frameCount() : 1; }
+
+void CounterCheckPanel::setPage(std::optional<QRgb> page) {
+  const QSignalBlocker quietSwitch(ui->pageTransparentSwitch);
+  const QSignalBlocker quietButton(ui->pageColorButton);
+  ui->pageTransparentSwitch->setChecked(!page.has_value());
+  ui->pageColorButton->setEnabled(page.has_value());
+  if (page)
+    ui->pageColorButton->setColor(*page);
+  showSample();
 }

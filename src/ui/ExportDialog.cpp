@@ -366,6 +366,7 @@ void ExportDialog::loadDarkDesign() {
   darkRenderer_.reset();
   darkProblem_.clear();
   const QString path = darkDesignEdit->text().trimmed();
+  emit darkDesignChosen(path, options().darkMatte);
   if (path.isEmpty())
     return;
   try {

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ColorChooser;
@@ -76,6 +77,17 @@ public:
   void exportFiles();
 
   void done(int result) override;
+
+  /// The window's page colour as the matte (a see-through page keeps the remembered matte)
+  /// and the window's dark design in the dark-design field. The user's changes of either come
+  /// back through matteChosen() and darkDesignChosen() (ExportDialogLayout.cpp).
+  void sharePage(std::optional<QRgb> page, const QString &darkDesignFile);
+
+signals:
+  /// The user chose another matte colour.
+  void matteChosen(QRgb matte);
+  /// The dark-design field was confirmed or browsed (empty: no pair).
+  void darkDesignChosen(const QString &path, QRgb darkPage);
 
 protected:
   /// The file list is cut to the dialog's width: a new width cuts it again.

@@ -6,7 +6,9 @@
 #include "ExportDialog.h"
 #include "ui_ExportDialog.h"
 
+#include <QLineEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -41,4 +43,19 @@ void ExportDialog::fitToScreen() {
   ui->dialogLayout->insertLayout(0, columns, 1);
   const QSize wanted = sizeHint();
   resize(std::min(wanted.width(), available.width()), std::min(wanted.height(), room));
+}
+
+void ExportDialog::sharePage(std::optional<QRgb> page, const QString &darkDesignFile) {
+  if (page) {
+    const QSignalBlocker quiet(ui->matteButton);
+    ui->matteButton->setColor(*page | 0xFF000000u);
+  }
+  if (!darkDesignFile.isEmpty()) {
+    const QSignalBlocker quiet(this); // the window knows its own dark design already
+    darkDesignEdit->setText(darkDesignFile);
+    loadDarkDesign();
+  }
+  onChoiceChanged();
+  connect(ui->matteButton, &ColorButton::valueChanged, this,
+          [this] { emit matteChosen(ui->matteButton->color() | 0xFF000000u); });
 }

@@ -115,6 +115,7 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &error
 
   createMenus();
   createPreview();
+  createPreviewModes();
   createSettingTabs();
   createZoomCommands();
   central->installEventFilter(this); // layoutWindow() on every resize
@@ -122,6 +123,11 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &error
   // Only the main window decides when the program ends, even with the chooser open.
   chooser_->setAttribute(Qt::WA_QuitOnClose, false);
   connectCounterCheck();
+  // The page colour is the window's: the カウンタ確認 tab shows and changes it.
+  counterCheckPanel->setPage(page_);
+  connect(counterCheckPanel, &CounterCheckPanel::pageChanged, this, &MainWindow::setPageColor);
+  connect(counterCheckPanel, &CounterCheckPanel::sampleTextChanged, this,
+          &MainWindow::showSamplePreview);
 
   // One change of the document, one render: the renderer redraws what differs and says
   // which strips it redrew.
@@ -405,12 +411,12 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 }
 
 void MainWindow::showBackgroundStrip() {
-  backgroundStripImage->setBitmap(renderer_->backgroundStrip());
+  showPreview();
   fitPreview();
 }
 
 void MainWindow::showTextStrip() {
-  textStripImage->setBitmap(renderer_->textStrip());
+  showPreview();
   fitPreview();
 }
 
@@ -435,6 +441,7 @@ void MainWindow::resetDesign() {
 void MainWindow::setPreviewScale(int scale) {
   checkerboardImage->setScale(scale);
   fitPreview();
+  renderDetail(); // the detail follows the zoom (1x and 2x only)
 }
 
 void MainWindow::fitPreview() {

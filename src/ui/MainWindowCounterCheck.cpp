@@ -48,6 +48,8 @@ void MainWindow::connectCounterCheck() {
     connect(zoom, &QPushButton::clicked, counterCheckPanel,
             [this] { counterCheckPanel->setScale(checkerboardImage->scale()); });
   counterCheckPanel->setScale(checkerboardImage->scale());
+  // One 再生 for the window: the sample plays the frames every view shares.
+  counterCheckPanel->setMotionPlayer(motionPlayer);
   // The first measurement waits for the preview's first paint (eventFilter()): the window shows
   // without it, and its frames and tab marks follow a moment later.
   checkerboardImage->installEventFilter(this);

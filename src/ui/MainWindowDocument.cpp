@@ -113,6 +113,7 @@ void MainWindow::showSavedNotice(const QString &path) {
     savedNotice = new QLabel(zoomButtons);
     savedNotice->setObjectName(QStringLiteral("savedNotice"));
     savedNotice->setGeometry(SavedNoticeRect);
+    placeZoomRow(); // left of the preview's own controls
     savedNotice->setGraphicsEffect(new QGraphicsOpacityEffect(savedNotice));
     noticeTimer_ = new QTimer(this);
     noticeTimer_->setSingleShot(true);

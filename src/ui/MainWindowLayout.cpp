@@ -50,7 +50,11 @@ void MainWindow::layoutWindow() {
       group.size().shrunkBy(BoardInGroupMargins).expandedTo(QSize(1, 1)));
   zoomButtons->setGeometry(0, previewHeight - ZoomRowHeight, width, ZoomRowHeight);
   settingTabs->setGeometry(0, previewHeight, width, std::max(0, area.height() - previewHeight));
+  placeZoomRow();
   fitPreview();
+  // A window moved to a screen of another scale is laid out again: the detail follows.
+  if (wantedDetail() != previewDetail())
+    renderDetail();
 }
 
 void MainWindow::fitBasePage() {

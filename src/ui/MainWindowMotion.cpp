@@ -28,13 +28,10 @@ void MainWindow::createMotionTab() {
 void MainWindow::buildMotionPanel() {
   if (motionPanel)
     return;
-  motionPanel = new MotionPanel(document_, motionContent_);
+  motionPanel = new MotionPanel(document_, motionPlayer, motionContent_);
   motionPanel->setObjectName(QStringLiteral("motionPanel"));
   motionPanel->setGeometry(MotionPanelRect);
   applyControlTips(motionPanel, ControlTips::motion());
   if (motionTab->isVisible()) // built while its page is being shown
     motionPanel->show();
-  // One 再生 for the window: the カウンタ確認 sample plays the motion with the tab's preview.
-  connect(motionPanel, &MotionPanel::playingChanged, counterCheckPanel,
-          &CounterCheckPanel::setMotionPlaying);
 }

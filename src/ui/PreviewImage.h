@@ -41,6 +41,8 @@ private:
   QSize content_;
   QPixmap tile_;
   int scale_ = 1;
+  /// The tile enlarged to the scale and the screen's pixels, made when either changes.
+  QPixmap scaledTile_;
 };
 
 /// Shows one image at its natural pixel size, centred, never stretched, scaled by the
@@ -50,9 +52,12 @@ class StripImage : public QWidget {
 public:
   explicit StripImage(CheckerboardImage *board);
 
-  /// Takes a copy; a null image shows nothing.
-  void setBitmap(const QImage &image);
+  /// Takes a copy; a null image shows nothing. `detail` says how many of its pixels make one
+  /// design pixel: a strip re-rendered for a display scale above 1 is drawn at its design size,
+  /// pixel for pixel on such a screen.
+  void setBitmap(const QImage &image, int detail = 1);
   const QImage &bitmap() const { return image_; }
+  int detail() const { return detail_; }
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -60,4 +65,5 @@ protected:
 private:
   CheckerboardImage *board_;
   QImage image_;
+  int detail_ = 1;
 };

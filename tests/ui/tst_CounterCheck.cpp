@@ -17,6 +17,7 @@
 #include "PreviewImage.h"
 #include "RecordingErrorReporter.h"
 #include "SampleImage.h"
+#include "TestPreferences.h"
 #include "Typing.h"
 #include "WidgetByName.h"
 #include "controls/ColorButton.h"
@@ -90,6 +91,7 @@ class TestCounterCheck : public QObject {
   }
 
   void start(const Design &design) {
+    ClearTestPreferences(); // the page colour a test chose is remembered for the next window
     document = std::make_unique<DesignDocument>(design);
     window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();

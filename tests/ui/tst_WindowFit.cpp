@@ -9,8 +9,12 @@
 #include "FixedTabWidget.h"
 #include "GradientEditor.h"
 #include "MainWindow.h"
+#include "PreviewImage.h"
 #include "Program.h"
 #include "TestPreferences.h"
+#include "document/DesignDocument.h"
+#include "render/DesignRenderer.h"
+#include "render/ScaledDesign.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -25,6 +29,9 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <QPainter>
+
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -165,6 +172,51 @@ private slots:
     area->ensureWidgetVisible(bold, 0, 0);
     QTest::mouseClick(bold, Qt::LeftButton);
     QVERIFY(window->document()->design().font.styleBits() != 0);
+  }
+
+  void previewIsDrawnForTheScreensPixels_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("標準") << 1;
+    QTest::newRow("拡大") << 2;
+    QTest::newRow("pixel zoom 3x") << 3;
+  }
+  void previewIsDrawnForTheScreensPixels() {
+    QFETCH(int, zoom);
+    Program window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window.document->setCellSize(24, 32, QStringLiteral("size"));
+    window->zoomBy(zoom - 1);
+    const qreal ratio = window->devicePixelRatio();
+    // At 標準 and 拡大 the design is rendered again for the screen's pixels (a fractional
+    // scale rounds up and is smoothed down); pixel zoom shows the design's own pixels.
+    const int detail = ratio > 1 && zoom <= 2 ? int(std::ceil(zoom * ratio - 0.001)) : 1;
+    QCOMPARE(window->previewDetail(), detail);
+    tallymint::DesignRenderer fresh;
+    fresh.render(tallymint::scaledDesign(window.document->design(), detail));
+    QCOMPARE(window->textStripImage->bitmap(), fresh.textStrip());
+    QCOMPARE(window->backgroundStripImage->detail(), detail);
+
+    // Where the device pixels match the rendered ones, the screen shows them one for one:
+    // at scale 2 and 拡大, a 24 x 32 cell is 96 x 128 device pixels of the design at 4x.
+    if (zoom * ratio != detail && detail > 1)
+      return;
+    const QImage screen = window->checkerboardImage->grab().toImage().convertToFormat(
+        QImage::Format_ARGB32_Premultiplied);
+    QImage composed = fresh.backgroundStrip().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter(&composed).drawImage(0, 0, fresh.textStrip());
+    const int devicePerDesign = int(zoom * ratio);
+    if (devicePerDesign != zoom * ratio)
+      return; // nearest-neighbour at a fractional scale: uneven pixels, nothing to compare
+    const QSize area = window->checkerboardImage->baseSize();
+    const QPoint stripAt((area.width() - 24 * 15) / 2, (area.height() - 32) / 2);
+    const QSize cell = QSize(24, 32) * devicePerDesign;
+    const QRect shownCell(stripAt * devicePerDesign + QPoint(cell.width(), 0), cell); // cell "1"
+    const QImage expected = composed.copy(QRect(QPoint(24 * detail, 0), QSize(24, 32) * detail))
+                                .scaled(cell, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage onScreen = screen.copy(shownCell);
+    onScreen.setDevicePixelRatio(1); // compared pixel for pixel
+    QCOMPARE(onScreen, expected);
   }
 
   void dialogsFitTheScreen() {
