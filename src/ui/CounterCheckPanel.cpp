@@ -141,7 +141,7 @@ void CounterCheckPanel::showSample() {
     // A sample beyond the render limits (a long padding of wide cells at 2x) shows nothing.
     ui->sampleMessageLabel->setText(CounterCheckTexts::SampleTooLarge);
   }
-  ui->sampleImage->setImage(sample, !options.page.has_value());
+  ui->sampleImage->setImage(sample, options.page);
 }
 
 void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) {

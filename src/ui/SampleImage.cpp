@@ -13,18 +13,23 @@ SampleImage::SampleImage(QWidget *parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void SampleImage::setImage(const QImage &image, bool overChecker) {
+void SampleImage::setImage(const QImage &image, std::optional<QRgb> page) {
   image_ = image;
-  overChecker_ = overChecker;
-  resize(image_.isNull() ? QSize(0, 0) : image_.size());
+  overChecker_ = !page.has_value();
+  page_ = page.value_or(0xFFFFFFFF);
+  setMinimumSize(image_.isNull() ? QSize(0, 0) : image_.size());
   update();
 }
 
+QRect SampleImage::imageRect() const {
+  return QRect(QPoint((width() - image_.width()) / 2, (height() - image_.height()) / 2),
+               image_.size());
+}
+
 void SampleImage::paintEvent(QPaintEvent *) {
-  if (image_.isNull())
-    return;
   QPainter painter(this);
-  if (overChecker_)
-    painter.fillRect(QRect(QPoint(0, 0), image_.size()), checkerBrush(CheckerSquare));
-  painter.drawImage(0, 0, image_);
+  painter.fillRect(rect(),
+                   overChecker_ ? checkerBrush(CheckerSquare) : QBrush(QColor::fromRgba(page_)));
+  if (!image_.isNull())
+    painter.drawImage(imageRect().topLeft(), image_);
 }

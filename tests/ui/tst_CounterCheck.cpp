@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <QUndoStack>
@@ -282,6 +283,18 @@ private slots:
     SampleOptions options;
     options.page = 0xFF102030u;
     QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image(), expectedSample(options));
+    // The page fills the whole sample area, the count centred on it.
+    window->settingTabs->setCurrentWidget(window->counterCheckTab);
+    auto *sampleView = widget<SampleImage>(check(), "sampleImage");
+    auto *sampleArea = widget<QScrollArea>(check(), "sampleScrollArea");
+    QTRY_COMPARE(sampleView->size(), sampleArea->viewport()->size());
+    const QImage onScreen = sampleView->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(onScreen.pixel(0, 0), 0xFF102030u);
+    QCOMPARE(onScreen.pixel(onScreen.width() - 1, onScreen.height() - 1), 0xFF102030u);
+    const QRect count = sampleView->imageRect();
+    QVERIFY(std::abs(count.left() - (sampleView->width() - 1 - count.right())) <= 1);
+    QVERIFY(std::abs(count.top() - (sampleView->height() - 1 - count.bottom())) <= 1);
+    QCOMPARE(onScreen.copy(count), expectedSample(options));
 
     // 透過: no page at all, a checkerboard behind the sample.
     QTest::mouseClick(widget<Switch>(check(), "pageTransparentSwitch"), Qt::LeftButton);
