@@ -137,6 +137,8 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &error
           &MainWindow::showTextStrip);
   connect(document_, &tallymint::DesignDocument::changed, renderer_,
           [this] { renderer_->render(document_->design()); });
+  // After the renderer: the preview's detail and sample follow its strips.
+  connect(document_, &tallymint::DesignDocument::changed, this, [this] { renderDetail(); });
   connectFillProblems();
   renderer_->render(document_->design());
 
@@ -410,13 +412,15 @@ void MainWindow::closeEvent(QCloseEvent *event) {
   event->accept();
 }
 
+// The sample view follows in renderDetail(), which every change of the document reaches after
+// the renderer: composed once per change, not once per strip.
 void MainWindow::showBackgroundStrip() {
-  showPreview();
+  showStrips();
   fitPreview();
 }
 
 void MainWindow::showTextStrip() {
-  showPreview();
+  showStrips();
   fitPreview();
 }
 

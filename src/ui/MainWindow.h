@@ -294,6 +294,7 @@ private:
   void createPreviewModes();
   /// Brings the strips and the sample view up to the design, the zoom and the screen.
   void showPreview();
+  void showStrips();
   void showSamplePreview();
   /// Renders the design again at previewDetail() when that is above 1.
   void renderDetail();

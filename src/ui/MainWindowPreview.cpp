@@ -48,7 +48,7 @@ std::optional<QRgb> readPage(const QString &stored) {
   if (stored == QLatin1String("none"))
     return std::nullopt;
   const QColor colour = QColor::fromString(stored);
-  return colour.isValid() ? colour.rgba() : 0xFFFFFFFF;
+  return colour.isValid() ? colour.rgba() : 0xFFFFFFFFu; // none stored yet, or unreadable
 }
 } // namespace
 
@@ -80,12 +80,9 @@ void MainWindow::createPreviewModes() {
     if (motionPlayer->hasFrames() || motionPlayer->isPlaying())
       showPreview();
   });
-  connect(document_, &tallymint::DesignDocument::changed, this, [this] { renderDetail(); });
 
-  // The page colour comes back from the last run.
+  // The page colour comes back from the last run (white the first time).
   page_ = readPage(tallymint::Preferences().text(tallymint::Pref::PageColor));
-  if (tallymint::Preferences().text(tallymint::Pref::PageColor).isEmpty())
-    page_ = 0xFFFFFFFF;
 }
 
 void MainWindow::setPreviewMode(PreviewMode mode) {
@@ -171,6 +168,11 @@ void MainWindow::renderDetail() {
 }
 
 void MainWindow::showPreview() {
+  showStrips();
+  showSamplePreview();
+}
+
+void MainWindow::showStrips() {
   if (!previewModeBox)
     return; // still being built
   if (motionPlayer->hasFrames()) {
@@ -185,7 +187,6 @@ void MainWindow::showPreview() {
     backgroundStripImage->setBitmap(renderer_->backgroundStrip());
     textStripImage->setBitmap(renderer_->textStrip());
   }
-  showSamplePreview();
 }
 
 void MainWindow::showSamplePreview() {
