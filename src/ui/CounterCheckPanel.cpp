@@ -132,9 +132,17 @@ void CounterCheckPanel::showSample() {
   QImage sample;
   try {
     // While the motion plays, the counter image is its frame, composed as the export's is.
-    sample = player_ && player_->hasFrames()
-                 ? tallymint::composeSample(player_->currentFrame(), player_->cellWidth(), options)
-                 : tallymint::composeSample(*renderer_, options);
+    if (player_ && player_->hasFrames()) {
+      sample = tallymint::composeSample(player_->currentFrame(), player_->cellWidth(), options);
+    } else if (detailRenderer_ && detail_ > scale_) {
+      // Drawn for the screen's pixels: composed at the detail, shown at the design's size.
+      tallymint::SampleOptions detailed = options;
+      detailed.scale = 1;
+      sample = tallymint::composeSample(*detailRenderer_, detailed);
+      sample.setDevicePixelRatio(qreal(detail_) / scale_);
+    } else {
+      sample = tallymint::composeSample(*renderer_, options);
+    }
     if (ui->sampleMessageLabel->text() == CounterCheckTexts::SampleTooLarge)
       ui->sampleMessageLabel->clear();
   } catch (const tallymint::TallymintError &) {
@@ -195,6 +203,12 @@ bool CounterCheckPanel::isMotionPlaying() const { return player_ && player_->isP
 int CounterCheckPanel::shownMotionFrame() const { return player_ ? player_->frame() : 0; }
 
 int CounterCheckPanel::motionFrameCount() const { return player_ ? player_->frameCount() : 1; }
+
+void CounterCheckPanel::setDetailRenderer(const tallymint::DesignRenderer *renderer, int detail) {
+  detailRenderer_ = detail > 1 ? renderer : nullptr;
+  detail_ = detailRenderer_ ? detail : 1;
+  showSample();
+}
 
 void CounterCheckPanel::setPage(std::optional<QRgb> page) {
   const QSignalBlocker quietSwitch(ui->pageTransparentSwitch);

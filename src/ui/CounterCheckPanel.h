@@ -63,6 +63,11 @@ public:
   int shownMotionFrame() const;
   int motionFrameCount() const;
 
+  /// The design rendered again at `detail` times its size for a screen whose scale is above
+  /// 1 (null or 1: none): the still sample is composed from it and shown at its design size,
+  /// sharp on such a screen. The renderer outlives the panel or is replaced before it goes.
+  void setDetailRenderer(const tallymint::DesignRenderer *renderer, int detail);
+
   /// The page colour and whether the page is see-through: the window's one page setting,
   /// which the preview and the export dialog share.
   void setPage(std::optional<QRgb> page);
@@ -106,4 +111,6 @@ private:
   bool reportTextStale_ = false;
   bool fitChecked_ = false;
   const MotionPlayer *player_ = nullptr;
+  const tallymint::DesignRenderer *detailRenderer_ = nullptr;
+  int detail_ = 1;
 };

@@ -445,6 +445,9 @@ void MainWindow::resetDesign() {
 void MainWindow::setPreviewScale(int scale) {
   checkerboardImage->setScale(scale);
   fitPreview();
+  // The カウンタ確認 sample shows at 標準 or 拡大, whichever way the zoom got there.
+  if (counterCheckPanel && scale <= 2)
+    counterCheckPanel->setScale(scale);
   renderDetail(); // the detail follows the zoom (1x and 2x only)
 }
 

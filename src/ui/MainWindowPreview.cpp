@@ -154,6 +154,8 @@ void MainWindow::renderDetail() {
   } else {
     detailRenderer_.reset();
   }
+  if (counterCheckPanel) // built after the preview
+    counterCheckPanel->setDetailRenderer(detailRenderer_.get(), detail_);
   if (darkDesign_) {
     if (!darkRenderer_)
       darkRenderer_ = std::make_unique<tallymint::DesignRenderer>();

@@ -17,13 +17,14 @@ void SampleImage::setImage(const QImage &image, std::optional<QRgb> page) {
   image_ = image;
   overChecker_ = !page.has_value();
   page_ = page.value_or(0xFFFFFFFF);
-  setMinimumSize(image_.isNull() ? QSize(0, 0) : image_.size());
+  // A sample composed for a screen's pixels has their ratio: its size here is its design size.
+  setMinimumSize(image_.isNull() ? QSize(0, 0) : image_.deviceIndependentSize().toSize());
   update();
 }
 
 QRect SampleImage::imageRect() const {
-  return QRect(QPoint((width() - image_.width()) / 2, (height() - image_.height()) / 2),
-               image_.size());
+  const QSize size = image_.deviceIndependentSize().toSize();
+  return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
 void SampleImage::paintEvent(QPaintEvent *) {

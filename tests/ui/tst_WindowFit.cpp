@@ -4,6 +4,7 @@
 // into view, it lies inside the window, nothing covers it, and a click there reaches it.
 
 #include "ColorChooser.h"
+#include "CounterCheckPanel.h"
 #include "ExportDialog.h"
 #include "FillListBinding.h"
 #include "FixedTabWidget.h"
@@ -11,8 +12,10 @@
 #include "MainWindow.h"
 #include "PreviewImage.h"
 #include "Program.h"
+#include "SampleImage.h"
 #include "TestPreferences.h"
 #include "document/DesignDocument.h"
+#include "inspect/CounterSample.h"
 #include "render/DesignRenderer.h"
 #include "render/ScaledDesign.h"
 
@@ -196,6 +199,23 @@ private slots:
     fresh.render(tallymint::scaledDesign(window.document->design(), detail));
     QCOMPARE(window->textStripImage->bitmap(), fresh.textStrip());
     QCOMPARE(window->backgroundStripImage->detail(), detail);
+
+    // The カウンタ確認 sample is composed from the same detail, shown at the design's size.
+    window->settingTabs->setCurrentWidget(window->counterCheckTab);
+    auto *sample =
+        window->counterCheckPanel->findChild<SampleImage *>(QStringLiteral("sampleImage"));
+    QTRY_VERIFY(sample->isVisible());
+    if (zoom <= 2) {
+      tallymint::SampleOptions options = window->counterCheckPanel->sampleOptions();
+      options.scale = detail > zoom ? 1 : zoom;
+      QImage expectedSample =
+          tallymint::composeSample(detail > zoom ? fresh : *window->renderer(), options);
+      QCOMPARE(sample->image().devicePixelRatio(), detail > zoom ? qreal(detail) / zoom : 1.0);
+      expectedSample.setDevicePixelRatio(sample->image().devicePixelRatio());
+      QCOMPARE(sample->image(), expectedSample);
+      QCOMPARE(sample->imageRect().size(), QSize(24 * 7, 32) * zoom);
+    }
+    window->settingTabs->setCurrentWidget(window->baseSettingsTab);
 
     // Where the device pixels match the rendered ones, the screen shows them one for one:
     // at scale 2 and 拡大, a 24 x 32 cell is 96 x 128 device pixels of the design at 4x.
