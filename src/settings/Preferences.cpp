@@ -5,10 +5,10 @@ namespace tallymint {
 const std::vector<const Preference *> &preferenceTable() {
   using namespace Pref;
   static const std::vector<const Preference *> table{
-      &LastFolder,    &DesignFolder,   &ImageFolder,       &FontFileFolder, &KitFolder,
-      &RecentDesigns, &Language,       &ExportLayout,      &ExportType,     &ExportColours,
-      &ExportMatte,   &ExportScale,    &ExportNamePattern, &ExportAllChars, &ExportFolder,
-      &ExportFile,    &ExportAnimated, &ExportMotion,      &ExportFrames,   &ExportDelay,
+      &LastFolder,    &DesignFolder,  &ImageFolder,       &FontFileFolder, &KitFolder,
+      &RecentDesigns, &Language,      &ExportLayout,      &ExportType,     &ExportColours,
+      &ExportMatte,   &ExportScale,   &ExportNamePattern, &ExportAllChars, &ExportFolder,
+      &ExportFile,    &ExportAnimated, &ExportMotion,     &ExportFrames,   &ExportDelay,
       &ExportLoop,    &WindowGeometry, &PageColor};
   return table;
 }
@@ -16,8 +16,7 @@ const std::vector<const Preference *> &preferenceTable() {
 // The same organisation and application in the program and in the tests (which name no
 // application), so both read one file.
 Preferences::Preferences()
-    : settings_(
-          std::make_unique<QSettings>(QStringLiteral("tallymint"), QStringLiteral("tallymint"))) {}
+    : settings_(std::make_unique<QSettings>(QStringLiteral("tallymint"), QStringLiteral("tallymint"))) {}
 
 Preferences::Preferences(const QString &iniFile)
     : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}

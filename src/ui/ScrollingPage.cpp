@@ -19,10 +19,3 @@ QWidget *addScrollingContent(QWidget *page, const QSize &contentSize) {
   fill->addWidget(area);
   return content;
 }
-
-QScrollArea *enclosingScrollArea(QWidget *widget) {
-  for (QWidget *w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget())
-    if (auto *area = qobject_cast<QScrollArea *>(w))
-      return area;
-  return nullptr;
-}

@@ -11,6 +11,3 @@ class QWidget;
 /// Fills `page` with a scroll area named "<page's name>Scroll" and returns the widget it
 /// scrolls, named "<page's name>Content", at least `contentSize`.
 QWidget *addScrollingContent(QWidget *page, const QSize &contentSize);
-
-/// The scroll area around `widget`'s page, or null when it lies on none.
-QScrollArea *enclosingScrollArea(QWidget *widget);
