@@ -17,7 +17,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,7 @@ struct WindowBench {
   PaintCounter previewPaints;
   int unpaintedSteps = 0;
   qreal scale = 1;
+  std::vector<double> cpuMs; // of the current case's steps
   std::unique_ptr<tallymint::DesignDocument> document;
   std::unique_ptr<MainWindow> window;
   int step = 0;
@@ -77,30 +81,39 @@ void resizeOnce(bench::BenchContext &context) {
   const int phase = state->step++ % 16;
   const int less = 4 * (phase < 8 ? phase : 16 - phase);
   const int paintsBefore = state->previewPaints.paints;
+  // Processor time too: on a machine shared with other work the wall-clock median swings,
+  // the time the step itself took on the processors much less.
+  const std::clock_t cpuBefore = std::clock();
   state->window->resize(QSizeF(QSizeF(1920 - less, 1080 - less) / state->scale).toSize());
   // The resize, the layout it starts and the paint of everything it uncovered or moved, as
   // the event loop runs them.
   QApplication::processEvents();
   if (state->previewPaints.paints == paintsBefore)
     ++state->unpaintedSteps;
+  state->cpuMs.push_back(1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC);
+  std::vector<double> sorted = state->cpuMs;
+  std::sort(sorted.begin(), sorted.end());
   context.extra = QStringLiteral("window=%1x%2 scale=%7 cell=60x80 playing=%3 frames=%4 detail=%5 "
-                                 "steps_without_preview_paint=%6")
+                                 "steps_without_preview_paint=%6 cpu_median_ms=%8")
                       .arg(state->window->width())
                       .arg(state->window->height())
                       .arg(state->window->motionPlayer->isPlaying() ? 1 : 0)
                       .arg(state->window->motionPlayer->frameCount())
                       .arg(state->window->previewDetail())
                       .arg(state->unpaintedSteps)
-                      .arg(state->scale);
+                      .arg(state->scale)
+                      .arg(sorted[sorted.size() / 2], 0, 'f', 3);
 }
 
 void setUpStrips(bench::BenchContext &) {
   openWindow();
+  state->cpuMs.clear();
   state->window->setPreviewMode(MainWindow::PreviewMode::Strip);
 }
 
 void setUpSample(bench::BenchContext &) {
   openWindow();
+  state->cpuMs.clear();
   state->window->setPreviewMode(MainWindow::PreviewMode::Sample);
 }
 
