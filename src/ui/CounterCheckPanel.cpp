@@ -132,7 +132,13 @@ void CounterCheckPanel::showSample() {
   QImage sample;
   try {
     // While the motion plays, the counter image is its frame, composed as the export's is.
-    if (player_ && player_->hasFrames()) {
+    if (player_ && player_->hasFrames() && player_->detail() > scale_) {
+      // Frames drawn for the screen's pixels: composed as they are, shown at the design's size.
+      tallymint::SampleOptions detailed = options;
+      detailed.scale = 1;
+      sample = tallymint::composeSample(player_->currentFrame(), player_->cellWidth(), detailed);
+      sample.setDevicePixelRatio(qreal(player_->detail()) / scale_);
+    } else if (player_ && player_->hasFrames()) {
       sample = tallymint::composeSample(player_->currentFrame(), player_->cellWidth(), options);
     } else if (detailRenderer_ && detail_ > scale_) {
       // Drawn for the screen's pixels: composed at the detail, shown at the design's size.

@@ -156,6 +156,8 @@ void MainWindow::renderDetail() {
   }
   if (counterCheckPanel) // built after the preview
     counterCheckPanel->setDetailRenderer(detailRenderer_.get(), detail_);
+  if (motionPlayer) // the frames follow the detail, drawn once for every view
+    motionPlayer->setDetail(detailRenderer_ ? detail_ : 1);
   if (darkDesign_) {
     if (!darkRenderer_)
       darkRenderer_ = std::make_unique<tallymint::DesignRenderer>();
@@ -181,7 +183,8 @@ void MainWindow::showStrips() {
     // Playing: the shared frame, text over background as the animated export composes it.
     backgroundStripImage->setBitmap(QImage());
     textStripImage->setBitmap(
-        motionPlayer->currentFrame().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        motionPlayer->currentFrame().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        motionPlayer->detail());
   } else if (detailRenderer_) {
     backgroundStripImage->setBitmap(detailRenderer_->backgroundStrip(), detail_);
     textStripImage->setBitmap(detailRenderer_->textStrip(), detail_);
@@ -203,6 +206,7 @@ void MainWindow::showSamplePreview() {
     if (motionPlayer->hasFrames()) {
       light.count = tallymint::composeSample(motionPlayer->currentFrame(),
                                              motionPlayer->cellWidth(), options);
+      light.detail = motionPlayer->detail();
     } else if (detailRenderer_) {
       light.count = tallymint::composeSample(*detailRenderer_, options);
       light.detail = detail_;

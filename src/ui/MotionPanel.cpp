@@ -187,12 +187,14 @@ QImage MotionPanel::previewImage() const {
   if (player_->hasFrames()) {
     const QImage shared = player_->currentFrame();
     frame = shared.copy(0, 0, player_->cellWidth() * PreviewCells, shared.height());
+    frame.setDevicePixelRatio(player_->detail()); // shown at the design's size
   } else if (!stack_.isNull()) {
     frame = tallymint::stackedFrame(stack_, frameCount_, frame_);
   } else {
     return {};
   }
   QImage page(frame.size(), QImage::Format_RGB32);
+  page.setDevicePixelRatio(frame.devicePixelRatio());
   page.fill(Qt::white);
   QPainter(&page).drawImage(0, 0, frame);
   return page;

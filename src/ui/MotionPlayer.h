@@ -29,6 +29,11 @@ public:
   QImage currentFrame() const;
   /// The width of a cell of the frames.
   int cellWidth() const;
+  /// Draws the frames at `detail` times the design's size (a screen whose scale is above 1),
+  /// again now if they play. Frames too large at that size are drawn at the design's size.
+  void setDetail(int detail);
+  /// How many pixels of the frames make one design pixel.
+  int detail() const { return shownDetail_; }
 
 signals:
   /// 再生 was switched on or off.
@@ -44,5 +49,7 @@ private:
   QImage stack_;
   int frameCount_ = 1;
   int frame_ = 0;
+  int detail_ = 1;      ///< asked for
+  int shownDetail_ = 1; ///< that of the frames drawn
   QTimer timer_;
 };

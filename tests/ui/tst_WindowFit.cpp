@@ -10,6 +10,7 @@
 #include "FixedTabWidget.h"
 #include "GradientEditor.h"
 #include "MainWindow.h"
+#include "MotionPlayer.h"
 #include "PreviewImage.h"
 #include "Program.h"
 #include "SampleImage.h"
@@ -17,12 +18,14 @@
 #include "document/DesignDocument.h"
 #include "inspect/CounterSample.h"
 #include "render/DesignRenderer.h"
+#include "render/MotionFrames.h"
 #include "render/ScaledDesign.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -237,6 +240,27 @@ private slots:
     QImage onScreen = screen.copy(shownCell);
     onScreen.setDevicePixelRatio(1); // compared pixel for pixel
     QCOMPARE(onScreen, expected);
+  }
+
+  void playingFramesAreDrawnForTheScreensPixels() {
+    Program window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    tallymint::Design moving = window.document->design();
+    moving.motion.kind = tallymint::MotionKind::Shine;
+    moving.motion.frames = 4;
+    window.document->replaceDesign(moving, QStringLiteral("motion"));
+    QTest::mouseClick(window->previewPlayBox, Qt::LeftButton);
+    QVERIFY(window->motionPlayer->hasFrames());
+    // One set of frames, at the preview's detail, for every view.
+    const int detail = window->previewDetail();
+    QCOMPARE(window->motionPlayer->detail(), detail);
+    QCOMPARE(window->textStripImage->detail(), detail);
+    const int frame = window->motionPlayer->frame();
+    QCOMPARE(window->motionPlayer->currentFrame(),
+             tallymint::motionStillFrame(tallymint::scaledDesign(moving, detail),
+                                         tallymint::motionPhase(frame, 4)));
+    window->previewPlayBox->click();
   }
 
   void dialogsFitTheScreen() {
