@@ -536,6 +536,10 @@
         <translation>Files written: %1</translation>
     </message>
     <message>
+        <source>%1 (フォルダの隣)</source>
+        <translation>%1 (beside the folder)</translation>
+    </message>
+    <message>
         <source>、</source>
         <translation>, </translation>
     </message>

@@ -120,7 +120,7 @@ QList<ExportFile> animatedThemeFiles(const Design &drawn, const QImage &frameSta
   if (options.caps)
     append(QLatin1String(ThemeEndCap) + extension, capWidth + cells * cellWidth, capWidth);
   for (const ExportFile &file : stillFiles) {
-    if (file.name == QLatin1String(ThemePreviewFile))
+    if (file.besideFolder)
       files.append(file);
     else if (file.name == QLatin1String(ThemeReadmeFile))
       files.append({file.name, file.bytes + themeMotionNote(motion.frames, motion.delay), {}});
@@ -223,8 +223,9 @@ QStringList writeAnimatedExport(const Design &design, const ExportOptions &optio
   }
   QList<NamedFile> named;
   for (const ExportFile &file : files)
-    named.append({file.name, file.bytes});
-  return writeFileSet(chosen, named);
+    if (!file.besideFolder)
+      named.append({file.name, file.bytes});
+  return writeFileSet(chosen, named) + writeBesideFolder(chosen, files);
 }
 
 } // namespace tallymint

@@ -47,6 +47,9 @@ inline const UiText Preview{"ExportDialog",
 /// Before the names of the files an export writes.
 inline const UiText Files{"ExportDialog",
                           QT_TRANSLATE_NOOP("ExportDialog", "書き出すファイル: %1")};
+/// A file of the list written beside the target folder, not into it (a theme's preview).
+inline const UiText BesideFolder{"ExportDialog",
+                                 QT_TRANSLATE_NOOP("ExportDialog", "%1 (フォルダの隣)")};
 inline const UiText FileSeparator{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "、")};
 inline const UiText Export{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "書き出し")};
 inline const UiText Cancel{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "キャンセル")};
