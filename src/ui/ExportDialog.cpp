@@ -261,7 +261,8 @@ void ExportDialog::showFileNames() {
   // One file: the name it really gets, the extension rule and the scale suffix applied.
   if (!names.isEmpty() && !tallymint::writesFolder(chosen.layout) && !target().trimmed().isEmpty())
     names = QStringList{QFileInfo(tallymint::exportTarget(target(), chosen)).fileName()};
-  // A theme's previews go beside the folder, named after it (and after its dark twin).
+  // A theme's previews go beside the folder, named after it (and after its dark twin); they
+  // come first, so the one line shows where they go before it is cut short.
   if (chosen.layout == ExportLayout::Theme) {
     const QString folder = QFileInfo(QDir::cleanPath(target().trimmed())).fileName();
     const QString darkPreview =
@@ -273,6 +274,9 @@ void ExportDialog::showFileNames() {
                 ? QString()
                 : folder + (name.endsWith(darkPreview) ? QLatin1String(tallymint::DarkFolderSuffix)
                                                        : QLatin1String(""))));
+    std::stable_partition(names.begin(), names.end(), [](const QString &name) {
+      return name.contains(QLatin1String(tallymint::ThemePreviewSuffix));
+    });
   }
   // One line whatever the list holds, so the rows below keep their places: the line is cut
   // short with an ellipsis and its tooltip lists every file.
