@@ -213,7 +213,7 @@ QStringList writeAnimatedExport(const Design &design, const ExportOptions &optio
                                 AnimatedImageType type, const QString &chosen) {
   ExportOptions withName = options;
   if (withName.layout == ExportLayout::Theme && withName.kitName.isEmpty())
-    withName.kitName = QFileInfo(QDir::cleanPath(chosen)).fileName();
+    withName.kitName = exportFolderName(chosen);
   const QList<ExportFile> files = buildAnimatedExport(design, withName, type);
   if (!writesFolder(options.layout)) {
     const QString target =

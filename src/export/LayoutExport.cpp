@@ -318,7 +318,7 @@ QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &opt
   const QString target = exportTarget(chosen, options);
   ExportOptions named = options;
   if (named.kitName.isEmpty())
-    named.kitName = QFileInfo(QDir::cleanPath(target)).fileName();
+    named.kitName = exportFolderName(target);
   const QList<ExportFile> files = buildExport(renderer, named, dark);
   if (!writesFolder(options.layout)) {
     writeFileAtomically(target, files.first().bytes);
@@ -335,8 +335,13 @@ QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &opt
   return written + writeBesideFolder(target, files);
 }
 
+QString exportFolderName(const QString &folder) {
+  // Absolute first: "." and "my-theme/.." name the folders they stand for.
+  return QFileInfo(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).fileName();
+}
+
 QStringList writeBesideFolder(const QString &folder, const QList<ExportFile> &files) {
-  const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
+  const QString parent = QFileInfo(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).path();
   QStringList written;
   for (const ExportFile &file : files) {
     if (!file.besideFolder)

@@ -61,6 +61,10 @@ QString exportTarget(const QString &chosen, const ExportOptions &options);
 QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &options,
                         const QString &chosen, const DesignRenderer *dark = nullptr);
 
+/// The name of the folder `folder` stands for ("out/my-theme/" and "." alike): what a kit or
+/// theme is named after.
+QString exportFolderName(const QString &folder);
+
 /// Writes the files of `files` marked besideFolder into the folder that holds `folder`, each
 /// atomically; returns their paths. Throws as writeFileAtomically() does.
 QStringList writeBesideFolder(const QString &folder, const QList<ExportFile> &files);
