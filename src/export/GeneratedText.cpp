@@ -178,8 +178,7 @@ QString javaScriptString(const QString &text) {
       literal += QLatin1String("\\t");
       break;
     default:
-      if (unit < 0x20 || unit == u'<' || unit == u'>' || unit == u'&' ||
-          (unit >= 0x7F && unit <= 0x9F) || isLineSeparator(unit))
+      if (unit < 0x20 || unit == u'<' || (unit >= 0x7F && unit <= 0x9F) || isLineSeparator(unit))
         literal += hexEscape("\\u", unit, 4);
       else
         literal += c;

@@ -46,7 +46,7 @@ QString urlPart(const QString &text);
 QString withQueryParameter(const QString &address, const QString &parameter);
 
 /// `text` as a double-quoted JavaScript string literal, quotes included; also safe inside an
-/// HTML <script> (no "<", no line terminator).
+/// HTML <script>: "<" as \u003c (no "</script>" or "<!--"), no line terminator.
 QString javaScriptString(const QString &text);
 
 /// `templateText` with each "@KEY@" of `values` replaced by its value, in one pass: a value is

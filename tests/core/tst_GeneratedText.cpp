@@ -113,7 +113,7 @@ private slots:
 
   void javaScriptStringsEndNothingButThemselves() {
     QCOMPARE(javaScriptString(QString::fromUtf16(u"a\"b\\c\n</script>\x2028")),
-             QStringLiteral("\"a\\\"b\\\\c\\n\\u003c/script\\u003e\\u2028\""));
+             QStringLiteral("\"a\\\"b\\\\c\\n\\u003c/script>\\u2028\""));
   }
 };
 
