@@ -469,6 +469,28 @@ private slots:
     }
   }
 
+  void defaultGlowFadesOutInsideTheResetCells() {
+    // Switched on as it comes, the glow of a reset design fades out before its cells' sides,
+    // top and bottom: the cells of a counter do not show as boxes.
+    Design design = resetDesign(TestFace);
+    design.backgroundBaseColor = design.backgroundAddedColor = 0;
+    design.effects.glow.enabled = true;
+    DesignRenderer renderer;
+    renderer.render(design);
+    const QImage strip = renderer.textStrip();
+    int edge = 0;
+    for (int i = 0; i < 10; ++i) {
+      const QImage cell = renderedCell(strip, design, i);
+      for (int y = 0; y < cell.height(); ++y)
+        for (int x : {0, cell.width() - 1})
+          edge = std::max(edge, qAlpha(cell.pixel(x, y)));
+      for (int x = 0; x < cell.width(); ++x)
+        for (int y : {0, cell.height() - 1})
+          edge = std::max(edge, qAlpha(cell.pixel(x, y)));
+    }
+    QVERIFY2(edge <= 16, qPrintable(QStringLiteral("alpha %1 at a cell's edge").arg(edge)));
+  }
+
   void colourChangeRecomposesOnly() {
     // A colour change keeps every kept alpha (the same images) and ends where a fresh
     // render of the new colours ends.
