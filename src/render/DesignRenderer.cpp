@@ -73,13 +73,17 @@ QImage DesignRenderer::takeBackgroundStrip() {
   return strip;
 }
 
-void DesignRenderer::render(const Design &design) {
+void DesignRenderer::render(const Design &design) { render(design, 255); }
+
+void DesignRenderer::render(const Design &design, int outlineLevel) {
   const StripGeometry geometry = stripGeometryOf(design);
+  outlineLevel = std::clamp(outlineLevel, 0, 255);
   // After a failed render nothing of the last design can be trusted: draw everything.
   const bool fresh = !rendered_ || !problem_.isEmpty();
   const bool background = fresh || !sameBackground(*rendered_, design);
-  const bool text = fresh || !sameText(*rendered_, design);
+  const bool text = fresh || !sameText(*rendered_, design) || outlineLevel != outlineLevel_;
   rendered_ = design;
+  outlineLevel_ = outlineLevel;
   problem_ = designRenderProblem(design);
 
   if (problem_.isEmpty()) {
@@ -258,16 +262,18 @@ void DesignRenderer::composeText(const Design &design) {
   const QSize cellSize(design.cellWidth, design.cellHeight);
   const bool withEffects = EffectSizes(design.effects).any();
   const bool withOutline = outlineThicknessOf(design) > 0;
-  const OutlinePalette palette = outlinePalette(design.outlineColor);
+  const OutlinePalette palette = outlinePalette(design.outlineColor, outlineLevel_);
   // The gradient spans the whole strip, so glyphs at the same height share a band of it.
   const std::vector<QRgb> rowColours = gradientRowColours(design.textFillMode, design.textBaseColor,
                                                           design.textAddedColor, design.cellHeight);
   // A gradient or image fill: one cell of it, laid under every character alike.
   textFillProblem_.clear();
-  const QImage cellFill = design.fills.text.kind == FillKind::Classic
-                              ? QImage()
-                              : richFillCell(design.fills.text, design.textBaseColor, cellSize,
-                                             fillImages_, &textFillProblem_);
+  textFillCell_ = QImage();
+  textFillCell_ = design.fills.text.kind == FillKind::Classic
+                      ? QImage()
+                      : richFillCell(design.fills.text, design.textBaseColor, cellSize, fillImages_,
+                                     &textFillProblem_);
+  const QImage &cellFill = textFillCell_;
   for (int i = 0; i < CharacterCount; ++i) {
     Cell &cell = cells_[size_t(i)];
     const CharacterSettings &ch = design.characters[size_t(i)];

@@ -33,6 +33,9 @@ public:
   /// signal; a design that cannot be rendered (empty, too large, or out of memory) leaves
   /// null strips and says why in problem().
   void render(const Design &design);
+  /// The same, the finished outline layer shown at `outlineLevel` / 255 of its alpha (the
+  /// pulse): the outline keeps its shape, its overlapping copies are not made fainter each.
+  void render(const Design &design, int outlineLevel);
   /// Forgets everything rendered, so the next render() draws every part afresh.
   void clear();
   /// Hands the background strip over to the caller, for a one-shot export that composes the
@@ -52,6 +55,10 @@ public:
   const CoverageImage &characterOutlineCoverage(int index) const {
     return cells_[size_t(index)].outline;
   }
+
+  /// The one cell of the characters' gradient or image fill (Format_ARGB32, straight) the text
+  /// strip was composed with; null for a two-colour fill.
+  const QImage &textFillCell() const { return textFillCell_; }
 
   /// The design the strips show, once render() has run.
   const std::optional<Design> &renderedDesign() const { return rendered_; }
@@ -119,6 +126,7 @@ private:
                            const OutlinePalette &palette);
 
   std::optional<Design> rendered_;
+  int outlineLevel_ = 255; // the outline layer's opacity the text strip was composed with
   QString problem_;
   QImage backgroundStrip_;
   QImage textStrip_;
@@ -127,6 +135,7 @@ private:
   EffectBuilder effects_;
   std::vector<uchar> canvasMemory_; // the canvas characters are drawn on, kept between renders
   FillImages fillImages_;           // decoded images of image fills
+  QImage textFillCell_;             // see textFillCell()
   QString backgroundFillProblem_, textFillProblem_;
 };
 

@@ -33,12 +33,14 @@ struct DropShadowEffect {
   bool operator==(const DropShadowEffect &) const = default;
 };
 
-/// The silhouette grown by `spread` and blurred with `radius`, centred; above the shadow.
+/// The silhouette grown by `spread` and blurred with `radius`, centred; above the shadow. The
+/// default size fades out within the margin a reset design's cell leaves around its digits:
+/// a glow the cell cuts off shows each cell as a box.
 struct OuterGlowEffect {
   bool enabled = false;
   quint32 color = 0xCCFFE066u;
-  qint32 radius = 6;
-  qint32 spread = 1;
+  qint32 radius = 2;
+  qint32 spread = 0;
   bool operator==(const OuterGlowEffect &) const = default;
 };
 
