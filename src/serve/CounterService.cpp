@@ -1,0 +1,177 @@
+#include "serve/CounterService.h"
+
+#include "serve/CounterImages.h"
+#include "serve/IndexPage.h"
+#include "serve/ServeLog.h"
+#include "settings/TallymintError.h"
+
+#include <cstdio>
+
+namespace tallymint::serve {
+
+namespace {
+
+constexpr char CountedCacheControl[] = "max-age=0, no-cache, no-store, must-revalidate";
+// A drawn number or the index page never changes for one set of designs: browsers ask again
+// each time and get "not modified" while the ETag holds.
+constexpr char FixedCacheControl[] = "no-cache";
+constexpr char NameRule[] = "the name must be 1 to 64 characters of A-Z a-z 0-9 . _ : -";
+
+std::string etagOf(const std::string &body) {
+  std::uint64_t hash = 1469598103934665603ull; // FNV-1a
+  for (const unsigned char c : body)
+    hash = (hash ^ c) * 1099511628211ull;
+  char text[24];
+  std::snprintf(text, sizeof text, "\"%016llx\"", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+/// `response` with an ETag, or "304 Not Modified" when the client has it already.
+HttpResponse withETag(HttpResponse response, const HttpRequest &request) {
+  const std::string etag = etagOf(response.body);
+  response.headers.emplace_back("Cache-Control", FixedCacheControl);
+  response.headers.emplace_back("ETag", etag);
+  if (const auto known = request.header("If-None-Match"); known && *known == etag) {
+    response.status = 304;
+    response.body.clear();
+  }
+  return response;
+}
+
+std::string jsonString(const std::string &text) {
+  // Names are checked to [A-Za-z0-9._:-] before they get here; escape all the same.
+  std::string out = "\"";
+  for (const unsigned char c : text) {
+    if (c == '"' || c == '\\' || c < 0x20 || c == '<' || c == '>' || c == '&') {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += char(c);
+    }
+  }
+  return out + "\"";
+}
+
+} // namespace
+
+HttpResponse textResponse(int status, const std::string &line) {
+  HttpResponse response;
+  response.status = status;
+  response.body = line + "\n";
+  return response;
+}
+
+CounterService::CounterService(std::unique_ptr<CountStore> store,
+                               std::shared_ptr<const DesignCatalog> designs,
+                               int maxNewNamesPerMinute)
+    : store_(std::move(store)), designs_(std::move(designs)), newNames_(maxNewNamesPerMinute) {}
+
+void CounterService::setDesigns(std::shared_ptr<const DesignCatalog> designs) {
+  std::lock_guard lock(designsMutex_);
+  designs_ = std::move(designs);
+}
+
+std::shared_ptr<const DesignCatalog> CounterService::designs() const {
+  std::lock_guard lock(designsMutex_);
+  return designs_;
+}
+
+HttpResponse CounterService::handle(const HttpRequest &request) {
+  const bool get = request.method == "GET" || request.method == "HEAD";
+  const std::string &path = request.path;
+  HttpResponse response;
+  if (!get) {
+    response = textResponse(405, "only GET and HEAD are answered");
+    response.headers.emplace_back("Allow", "GET, HEAD");
+  } else if (path == "/") {
+    response = index(request);
+  } else if (path == "/healthz") {
+    response = textResponse(200, "ok");
+    response.headers.emplace_back("Cache-Control", CountedCacheControl);
+  } else if (path.starts_with("/record/@")) {
+    response = record(path.substr(9));
+  } else if (path.starts_with("/@")) {
+    response = counter(request, path.substr(2));
+  } else {
+    response = textResponse(404, "not found: counters are at /@NAME, the designs at /");
+  }
+  response.headers.emplace_back("X-Content-Type-Options", "nosniff");
+  return response;
+}
+
+HttpResponse CounterService::record(const std::string &name) {
+  if (!isValidCountName(name))
+    return textResponse(400, NameRule);
+  const std::optional<std::int64_t> count = store_->count(name);
+  HttpResponse response;
+  response.contentType = "application/json";
+  response.body =
+      "{\"name\":" + jsonString(name) + ",\"count\":" + std::to_string(count.value_or(0)) + "}\n";
+  response.headers.emplace_back("Cache-Control", CountedCacheControl);
+  return response;
+}
+
+HttpResponse CounterService::counter(const HttpRequest &request, const std::string &name) {
+  if (!isValidCountName(name))
+    return textResponse(400, NameRule);
+  const auto parsed = parseCounterQuery(request.parameter);
+  if (const std::string *problem = std::get_if<std::string>(&parsed))
+    return textResponse(400, *problem);
+  const CounterQuery &query = std::get<CounterQuery>(parsed);
+
+  const std::shared_ptr<const DesignCatalog> catalog = designs();
+  const QString themeName =
+      query.theme ? QString::fromStdString(*query.theme) : catalog->defaultName();
+  std::shared_ptr<const ServedDesign> design = catalog->find(themeName);
+  if (!design)
+    return textResponse(404, "unknown design: GET / lists the designs served here");
+  std::shared_ptr<const ServedDesign> dark = catalog->darkPair(themeName);
+  const DarkMode mode = query.darkMode.value_or(
+      query.format == ResponseFormat::Svg ? DarkMode::Auto : DarkMode::Light);
+  if (mode == DarkMode::Dark) {
+    if (!dark)
+      return textResponse(404, "this design has no dark pair (a design named NAME-dark)");
+    design = dark;
+  }
+  if (mode != DarkMode::Auto)
+    dark = nullptr;
+  std::shared_ptr<const RasterCells> cells;
+  if (query.format != ResponseFormat::Svg)
+    cells = design->rasterCells(query.format, int(query.scale));
+
+  std::int64_t number = 0;
+  if (query.number) {
+    number = *query.number;
+  } else {
+    const bool reserved = newNames_.reserve(request.clientAddress);
+    if (!reserved && !store_->count(name))
+      return textResponse(429, "too many new names from this address: try again in a minute");
+    number = store_->increment(name);
+    if (reserved && number != 1)
+      newNames_.release(request.clientAddress);
+  }
+
+  const std::string digits = paddedNumber(number, query.padding);
+  HttpResponse response;
+  response.contentType = contentType(query.format);
+  if (query.format == ResponseFormat::Svg) {
+    response.body = counterSvg(digits, *design, dark.get(), query);
+  } else {
+    const QByteArray bytes = counterRaster(digits, *cells, query.format);
+    response.body.assign(bytes.constData(), size_t(bytes.size()));
+  }
+  if (query.number)
+    return withETag(std::move(response), request);
+  response.headers.emplace_back("Cache-Control", CountedCacheControl);
+  return response;
+}
+
+HttpResponse CounterService::index(const HttpRequest &request) {
+  HttpResponse response;
+  response.contentType = "text/html; charset=utf-8";
+  response.body = indexPage(*designs(), request.header);
+  return withETag(std::move(response), request);
+}
+
+} // namespace tallymint::serve

@@ -1,0 +1,38 @@
+#include "serve/ServeLog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace tallymint::serve {
+
+void logLine(LogLevel level, const std::string &text) {
+  // journald reads "<N>" at the start of a line as its priority; a terminal shows plain text.
+  static const bool journal = std::getenv("JOURNAL_STREAM") != nullptr;
+  static std::mutex mutex;
+  std::string line = journal ? "<" + std::to_string(int(level)) + ">" : std::string();
+  line += "tallymint-cli serve: " + text + "\n";
+  std::lock_guard lock(mutex);
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+}
+
+std::string printable(const std::string &text, size_t limit) {
+  std::string out;
+  for (const unsigned char c : text) {
+    if (out.size() >= limit) {
+      out += "...";
+      break;
+    }
+    if (c >= 0x20 && c < 0x7f && c != '\\' && c != '"') {
+      out += char(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+} // namespace tallymint::serve
