@@ -6,6 +6,7 @@
 #include "settings/TallymintError.h"
 
 #include <cstdio>
+#include <functional>
 
 namespace tallymint::serve {
 
@@ -18,9 +19,9 @@ constexpr char FixedCacheControl[] = "no-cache";
 constexpr char NameRule[] = "the name must be 1 to 64 characters of A-Z a-z 0-9 . _ : -";
 
 std::string etagOf(const std::string &body) {
-  std::uint64_t hash = 1469598103934665603ull; // FNV-1a
-  for (const unsigned char c : body)
-    hash = (hash ^ c) * 1099511628211ull;
+  // The standard library's hash reads eight bytes a step: a byte-wise hash of a 6 KB SVG
+  // showed in the profile of num= requests.
+  const std::uint64_t hash = std::hash<std::string>()(body);
   char text[24];
   std::snprintf(text, sizeof text, "\"%016llx\"", static_cast<unsigned long long>(hash));
   return text;

@@ -134,8 +134,10 @@ void HttpServer::start() {
       MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,
       // An idle or slow connection is closed after half a minute.
       MHD_OPTION_CONNECTION_TIMEOUT, 30u,
-      // The memory a connection may use for its request head: over 8 KB gets 431.
-      MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(32 * 1024), MHD_OPTION_CONNECTION_LIMIT, 4096u,
+      // The memory a connection may use for its request head and the response's headers:
+      // a head over 8 KB gets 431 (from answer()); one over the whole buffer is refused by
+      // the library. The buffer is cleared for every request, so it is kept small.
+      MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(16 * 1024), MHD_OPTION_CONNECTION_LIMIT, 4096u,
       MHD_OPTION_LISTEN_BACKLOG_SIZE, 1024u, MHD_OPTION_END);
   if (!daemon_)
     throw std::runtime_error("cannot listen on " + options_.host + ":" + port + ": " +
