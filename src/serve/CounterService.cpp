@@ -144,6 +144,9 @@ HttpResponse CounterService::counter(const HttpRequest &request, const std::stri
   std::int64_t number = 0;
   if (query.number) {
     number = *query.number;
+  } else if (request.method == "HEAD") {
+    // A link checker asking whether the image is there is no visit.
+    number = store_->count(name).value_or(0);
   } else {
     const bool reserved = newNames_.reserve(request.clientAddress);
     if (!reserved && !store_->count(name))

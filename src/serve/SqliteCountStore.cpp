@@ -41,6 +41,7 @@ struct SqliteCountStore::Connection {
     // checkpoints: a committed count survives the process being killed at any moment.
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
+    exec("PRAGMA wal_autocheckpoint=0"); // the store's own thread checkpoints
     exec(CreateTable);
     increment = prepare(Increment);
     select = prepare(Select);
@@ -92,9 +93,23 @@ private:
 SqliteCountStore::SqliteCountStore(const std::string &path, int connections) : path_(path) {
   for (int i = 0; i < std::max(1, connections); ++i)
     pool_.add(std::make_unique<Connection>(path));
+  checkpointConnection_ = std::make_unique<Connection>(path);
+  checkpointer_ = std::jthread([this](std::stop_token stop) {
+    std::unique_lock lock(checkpointMutex_);
+    while (!checkpointWake_.wait_for(lock, stop, std::chrono::seconds(1),
+                                     [&] { return stop.stop_requested(); }))
+      sqlite3_wal_checkpoint_v2(checkpointConnection_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                nullptr, nullptr);
+  });
 }
 
-SqliteCountStore::~SqliteCountStore() = default;
+SqliteCountStore::~SqliteCountStore() {
+  checkpointer_.request_stop();
+  checkpointer_.join();
+  // What the log holds goes into the file before the store closes.
+  sqlite3_wal_checkpoint_v2(checkpointConnection_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                            nullptr);
+}
 
 std::int64_t SqliteCountStore::increment(const std::string &name) {
   auto connection = pool_.borrow();

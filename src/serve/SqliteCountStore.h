@@ -5,7 +5,9 @@
 #include "serve/ConnectionPool.h"
 #include "serve/CountStore.h"
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 struct sqlite3;
 
@@ -31,6 +33,12 @@ private:
   // sleeps (1 ms and up) would show as latency; other processes still wait in the handler.
   std::mutex writeMutex_;
   ConnectionPool<Connection> pool_;
+  // Copies the log back into the file once a second, off the request threads: a checkpoint
+  // in a request (SQLite's default, every 1000 pages) syncs the file and shows as latency.
+  std::unique_ptr<Connection> checkpointConnection_;
+  std::mutex checkpointMutex_;
+  std::condition_variable_any checkpointWake_;
+  std::jthread checkpointer_;
 };
 
 } // namespace tallymint::serve

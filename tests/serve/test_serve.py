@@ -272,6 +272,11 @@ class BadInput(ServerCase):
         response = connection.getresponse()
         self.assertEqual((response.status, response.getheader("Allow")), (405, "GET, HEAD"))
         response.read()
+        # HEAD, as a link checker asks, is no visit.
+        connection.request("HEAD", "/@headed")
+        response = connection.getresponse()
+        self.assertEqual((response.status, response.getheader("Content-Type"), response.read()),
+                         (200, "image/svg+xml", b""))
         self.assertEqual(self.count_names(), names)
 
 
