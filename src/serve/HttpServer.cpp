@@ -19,8 +19,10 @@ namespace tallymint::serve {
 
 namespace {
 
-// The request's own state between libmicrohttpd's calls: that it was counted as in flight.
-char requestMarker;
+// The request's own state between libmicrohttpd's calls: that it was counted as in flight,
+// and whether it arrived after the stop began (it is then refused, so that nothing is counted
+// that the stop could leave unanswered).
+char requestMarker, lateRequestMarker;
 
 /// Decodes %XX in place, except %00: a NUL would end the text early ("/@a%00b" read as
 /// "/@a"), so it stays as written and the name or value is refused as a whole.
@@ -81,16 +83,19 @@ MHD_Result onRequest(void *server, MHD_Connection *connection, const char *url, 
   // The first call only announces the request: a response queued then makes
   // libmicrohttpd close the connection instead of keeping it alive. A body (which no
   // request here needs) is read and dropped before the answer.
+  auto *self = static_cast<HttpServer *>(server);
   if (!*state) {
-    *state = &requestMarker;
-    ++static_cast<HttpServer *>(server)->inFlight;
+    // In flight first, then the look at the stop: stop() sets its flag first, then waits for
+    // what is in flight, so a request is either waited for or refused.
+    ++self->inFlight;
+    *state = self->stopping ? &lateRequestMarker : &requestMarker;
     return MHD_YES;
   }
   if (*uploadSize != 0) {
     *uploadSize = 0;
     return MHD_YES;
   }
-  return MHD_Result(static_cast<HttpServer *>(server)->answer(connection, url, method));
+  return MHD_Result(self->answer(connection, url, method, *state == &lateRequestMarker));
 }
 
 void onCompleted(void *server, MHD_Connection *, void **state, MHD_RequestTerminationCode) {
@@ -161,19 +166,22 @@ void HttpServer::stop(int graceMs) {
 }
 
 void HttpServer::completed(void **state) {
-  if (*state == &requestMarker)
+  if (*state == &requestMarker || *state == &lateRequestMarker)
     --inFlight;
   *state = nullptr;
 }
 
-int HttpServer::answer(void *connectionPointer, const char *url, const char *method) {
+int HttpServer::answer(void *connectionPointer, const char *url, const char *method, bool late) {
   auto *connection = static_cast<MHD_Connection *>(connectionPointer);
   HttpResponse response;
   size_t head = std::strlen(method) + std::strlen(url) + 16;
   MHD_get_connection_values(connection, MHD_HEADER_KIND, &addSize, &head);
   MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, &addSize, &head);
   const std::string address = clientAddress(connection);
-  if (head > MaxRequestHead) {
+  if (late) {
+    response = textResponse(503, "the counter is stopping; nothing was counted");
+    response.headers.emplace_back("Retry-After", "1");
+  } else if (head > MaxRequestHead) {
     response = textResponse(431, "the request line and headers may take 8 KB at most");
   } else {
     HttpRequest request;

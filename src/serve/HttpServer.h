@@ -33,7 +33,7 @@ public:
   void stop(int graceMs);
 
   // libmicrohttpd's callbacks, public for its C interface only.
-  int answer(void *connection, const char *url, const char *method);
+  int answer(void *connection, const char *url, const char *method, bool late);
   void completed(void **state);
   std::atomic<int> inFlight{0};
   std::atomic<bool> stopping{false};

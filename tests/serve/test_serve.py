@@ -546,6 +546,24 @@ class Images(ServerCase):
         served = decode(self.get("/@x?theme=moving&num=12&padding=2&format=gif")[2])
         self.assertTrue(getattr(served, "is_animated", False))
         self.assertEqual(served.n_frames, 4)
+        # Every frame is the exported digits' frame of the same number, side by side.
+        out = os.path.join(self.dir, "moving-digits")
+        result = subprocess.run([CLI, "export", "--layout", "digits", "--animate", "--type", "gif",
+                                 "--settings", moving, "--output", out],
+                                capture_output=True, env=environment(), timeout=120)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        digits = {}
+        for d in "12":
+            with open(os.path.join(out, d + ".gif"), "rb") as f:
+                digits[d] = decode(f.read())
+        for frame in range(4):
+            served.seek(frame)
+            cells = {}
+            for d, image in digits.items():
+                image.seek(frame)
+                cells[d] = image.convert("RGBA")
+            cells["0"] = cells["1"]  # composed() reads the cell size from "0"
+            self.assertEqual(max_difference(served.convert("RGBA"), composed(cells, "12")), 0, frame)
         body = self.get("/@x?theme=moving&num=12&padding=2")[2]
         self.assertEqual(body.count(b"data:image/webp;base64,"), 2)
 
