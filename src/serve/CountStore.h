@@ -33,6 +33,10 @@ public:
   /// Adds one to `name` (a new name starts at 1) in one statement and commits it; returns the
   /// new value. Throws StoreError.
   virtual std::int64_t increment(const std::string &name) = 0;
+  /// increment() of each name in turn (a name given twice gains two), all in one
+  /// transaction: one commit for many visits. The new values, in order. Throws StoreError,
+  /// and then none of them is counted.
+  virtual std::vector<std::int64_t> incrementAll(const std::vector<std::string> &names) = 0;
   /// The stored count of `name`, or nothing when it was never counted. Throws StoreError.
   virtual std::optional<std::int64_t> count(const std::string &name) = 0;
   /// Every count, by name. Throws StoreError.

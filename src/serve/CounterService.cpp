@@ -66,7 +66,14 @@ HttpResponse textResponse(int status, const std::string &line) {
 CounterService::CounterService(std::unique_ptr<CountStore> store,
                                std::shared_ptr<const DesignCatalog> designs,
                                int maxNewNamesPerMinute)
-    : store_(std::move(store)), designs_(std::move(designs)), newNames_(maxNewNamesPerMinute) {}
+    : store_(std::move(store)), designs_(std::move(designs)), newNames_(maxNewNamesPerMinute),
+      commits_(*store_) {}
+
+CounterService::~CounterService() = default;
+
+void CounterService::count(std::string name, GroupCommit::Done done) {
+  commits_.submit(std::move(name), std::move(done));
+}
 
 void CounterService::setDesigns(std::shared_ptr<const DesignCatalog> designs) {
   std::lock_guard lock(designsMutex_);
@@ -78,7 +85,7 @@ std::shared_ptr<const DesignCatalog> CounterService::designs() const {
   return designs_;
 }
 
-HttpResponse CounterService::handle(const HttpRequest &request) {
+std::variant<HttpResponse, PendingCount> CounterService::handle(const HttpRequest &request) {
   const bool get = request.method == "GET" || request.method == "HEAD";
   const std::string &path = request.path;
   HttpResponse response;
@@ -93,7 +100,16 @@ HttpResponse CounterService::handle(const HttpRequest &request) {
   } else if (path.starts_with("/record/@")) {
     response = record(path.substr(9));
   } else if (path.starts_with("/@")) {
-    response = counter(request, path.substr(2));
+    auto outcome = counter(request, path.substr(2));
+    if (PendingCount *pending = std::get_if<PendingCount>(&outcome)) {
+      pending->finish = [finish = std::move(pending->finish)](std::optional<std::int64_t> value) {
+        HttpResponse answer = finish(value);
+        answer.headers.emplace_back("X-Content-Type-Options", "nosniff");
+        return answer;
+      };
+      return outcome;
+    }
+    response = std::move(std::get<HttpResponse>(outcome));
   } else {
     response = textResponse(404, "not found: counters are at /@NAME, the designs at /");
   }
@@ -113,7 +129,8 @@ HttpResponse CounterService::record(const std::string &name) {
   return response;
 }
 
-HttpResponse CounterService::counter(const HttpRequest &request, const std::string &name) {
+std::variant<HttpResponse, PendingCount> CounterService::counter(const HttpRequest &request,
+                                                                 const std::string &name) {
   if (!isValidCountName(name))
     return textResponse(400, NameRule);
   const auto parsed = parseCounterQuery(request.parameter);
@@ -141,34 +158,50 @@ HttpResponse CounterService::counter(const HttpRequest &request, const std::stri
   if (query.format != ResponseFormat::Svg)
     cells = design->rasterCells(query.format, int(query.scale));
 
-  std::int64_t number = 0;
-  if (query.number) {
-    number = *query.number;
-  } else if (request.method == "HEAD") {
-    // A link checker asking whether the image is there is no visit.
-    number = store_->count(name).value_or(0);
-  } else {
-    const bool reserved = newNames_.reserve(request.clientAddress);
-    if (!reserved && !store_->count(name))
-      return textResponse(429, "too many new names from this address: try again in a minute");
-    number = store_->increment(name);
-    if (reserved && number != 1)
-      newNames_.release(request.clientAddress);
-  }
-
-  const std::string digits = paddedNumber(number, query.padding);
-  HttpResponse response;
-  response.contentType = contentType(query.format);
-  if (query.format == ResponseFormat::Svg) {
-    response.body = counterSvg(digits, *design, dark.get(), query);
-  } else {
-    const QByteArray bytes = counterRaster(digits, *cells, query.format);
-    response.body.assign(bytes.constData(), size_t(bytes.size()));
-  }
+  // What the answer is made of, kept alive until the count is committed.
+  const auto answer = [design, dark, cells, query](std::int64_t number) {
+    const std::string digits = paddedNumber(number, query.padding);
+    HttpResponse response;
+    response.contentType = contentType(query.format);
+    if (query.format == ResponseFormat::Svg) {
+      response.body = counterSvg(digits, *design, dark.get(), query);
+    } else {
+      const QByteArray bytes = counterRaster(digits, *cells, query.format);
+      response.body.assign(bytes.constData(), size_t(bytes.size()));
+    }
+    return response;
+  };
   if (query.number)
-    return withETag(std::move(response), request);
-  response.headers.emplace_back("Cache-Control", CountedCacheControl);
-  return response;
+    return withETag(answer(*query.number), request);
+  if (request.method == "HEAD") {
+    // A link checker asking whether the image is there is no visit.
+    HttpResponse response = answer(store_->count(name).value_or(0));
+    response.headers.emplace_back("Cache-Control", CountedCacheControl);
+    return response;
+  }
+  const NewNameLimiter::Answer allowance = newNames_.reserve(request.clientAddress, name);
+  if (allowance == NewNameLimiter::Answer::Refused && !store_->count(name))
+    return textResponse(429, "too many new names from this address: try again in a minute");
+  const bool reserved = allowance == NewNameLimiter::Answer::Reserved;
+  PendingCount pending;
+  pending.name = name;
+  pending.finish = [this, answer, reserved, name,
+                    address = request.clientAddress](std::optional<std::int64_t> value) {
+    if (!value) {
+      if (reserved)
+        newNames_.release(address, name);
+      HttpResponse failed =
+          textResponse(503, "the count store cannot be reached; nothing was counted");
+      failed.headers.emplace_back("Retry-After", "5");
+      return failed;
+    }
+    if (reserved && *value != 1)
+      newNames_.release(address, name);
+    HttpResponse response = answer(*value);
+    response.headers.emplace_back("Cache-Control", CountedCacheControl);
+    return response;
+  };
+  return pending;
 }
 
 HttpResponse CounterService::index(const HttpRequest &request) {

@@ -7,11 +7,14 @@
 #include "serve/CountStore.h"
 #include "serve/CounterQuery.h"
 #include "serve/DesignCatalog.h"
+#include "serve/GroupCommit.h"
 #include "serve/NewNameLimiter.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace tallymint::serve {
@@ -31,12 +34,26 @@ struct HttpResponse {
   std::vector<std::pair<std::string, std::string>> headers;
 };
 
+/// A visit to count before the answer can be made: the name, and what makes the answer from
+/// the committed new value (nothing: the store failed).
+struct PendingCount {
+  std::string name;
+  std::function<HttpResponse(std::optional<std::int64_t>)> finish;
+};
+
 class CounterService {
 public:
   CounterService(std::unique_ptr<CountStore> store, std::shared_ptr<const DesignCatalog> designs,
                  int maxNewNamesPerMinute);
+  ~CounterService();
 
-  HttpResponse handle(const HttpRequest &request);
+  /// The answer, or the visit to count first (hand it to count()). Throws StoreError and
+  /// TallymintError.
+  std::variant<HttpResponse, PendingCount> handle(const HttpRequest &request);
+  /// Counts a visit of `name` with others arriving at the same time (GroupCommit.h); `done`
+  /// gets the committed value, on the committing thread: it should only hand it over to the
+  /// thread that makes the answer with PendingCount::finish.
+  void count(std::string name, GroupCommit::Done done);
 
   /// Puts a newly loaded catalog in place; requests in flight finish with the one they had.
   void setDesigns(std::shared_ptr<const DesignCatalog> designs);
@@ -44,7 +61,8 @@ public:
   CountStore &store() { return *store_; }
 
 private:
-  HttpResponse counter(const HttpRequest &request, const std::string &name);
+  std::variant<HttpResponse, PendingCount> counter(const HttpRequest &request,
+                                                   const std::string &name);
   HttpResponse record(const std::string &name);
   HttpResponse index(const HttpRequest &request);
 
@@ -52,6 +70,7 @@ private:
   mutable std::mutex designsMutex_;
   std::shared_ptr<const DesignCatalog> designs_;
   NewNameLimiter newNames_;
+  GroupCommit commits_; // after the store: stops (counting what it holds) before it closes
 };
 
 /// A plain-text answer of one line.

@@ -19,11 +19,6 @@ namespace tallymint::serve {
 
 namespace {
 
-// The request's own state between libmicrohttpd's calls: that it was counted as in flight,
-// and whether it arrived after the stop began (it is then refused, so that nothing is counted
-// that the stop could leave unanswered).
-char requestMarker, lateRequestMarker;
-
 /// Decodes %XX in place, except %00: a NUL would end the text early ("/@a%00b" read as
 /// "/@a"), so it stays as written and the name or value is refused as a whole.
 size_t unescape(void *, struct MHD_Connection *, char *text) {
@@ -78,24 +73,11 @@ std::string clientAddress(MHD_Connection *connection) {
   return text;
 }
 
-MHD_Result onRequest(void *server, MHD_Connection *connection, const char *url, const char *method,
-                     const char *, const char *, size_t *uploadSize, void **state) {
-  // The first call only announces the request: a response queued then makes
-  // libmicrohttpd close the connection instead of keeping it alive. A body (which no
-  // request here needs) is read and dropped before the answer.
-  auto *self = static_cast<HttpServer *>(server);
-  if (!*state) {
-    // In flight first, then the look at the stop: stop() sets its flag first, then waits for
-    // what is in flight, so a request is either waited for or refused.
-    ++self->inFlight;
-    *state = self->stopping ? &lateRequestMarker : &requestMarker;
-    return MHD_YES;
-  }
-  if (*uploadSize != 0) {
-    *uploadSize = 0;
-    return MHD_YES;
-  }
-  return MHD_Result(self->answer(connection, url, method, *state == &lateRequestMarker));
+MHD_Result answerRequest(void *server, MHD_Connection *connection, const char *url,
+                         const char *method, const char *, const char *, size_t *uploadSize,
+                         void **state) {
+  return MHD_Result(
+      static_cast<HttpServer *>(server)->onRequest(connection, url, method, uploadSize, state));
 }
 
 void onCompleted(void *server, MHD_Connection *, void **state, MHD_RequestTerminationCode) {
@@ -129,11 +111,12 @@ void HttpServer::start() {
   const bool ipv6 = found->ai_family == AF_INET6;
   freeaddrinfo(found);
 
-  unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC;
+  unsigned flags =
+      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | MHD_ALLOW_SUSPEND_RESUME;
   if (ipv6)
     flags |= MHD_USE_IPv6;
   daemon_ = MHD_start_daemon(
-      flags, uint16_t(options_.port), nullptr, nullptr, &onRequest, this, MHD_OPTION_SOCK_ADDR,
+      flags, uint16_t(options_.port), nullptr, nullptr, &answerRequest, this, MHD_OPTION_SOCK_ADDR,
       reinterpret_cast<sockaddr *>(&address), MHD_OPTION_THREAD_POOL_SIZE,
       unsigned(std::max(1, options_.threads)), MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, this,
       MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,
@@ -165,56 +148,110 @@ void HttpServer::stop(int graceMs) {
   daemon_ = nullptr;
 }
 
-void HttpServer::completed(void **state) {
-  if (*state == &requestMarker || *state == &lateRequestMarker)
-    --inFlight;
-  *state = nullptr;
-}
+/// What one request carries between libmicrohttpd's calls.
+struct HttpServer::RequestState {
+  /// It arrived once the stop had begun: it is refused, so that nothing is counted that the
+  /// stop could leave unanswered.
+  bool late = false;
+  /// Makes the answer once the visit is committed; set while the count is pending.
+  std::function<HttpResponse(std::optional<std::int64_t>)> finish;
+  std::optional<std::int64_t> counted;
+};
 
-int HttpServer::answer(void *connectionPointer, const char *url, const char *method, bool late) {
+int HttpServer::onRequest(void *connectionPointer, const char *url, const char *method,
+                          size_t *uploadSize, void **statePointer) {
   auto *connection = static_cast<MHD_Connection *>(connectionPointer);
-  HttpResponse response;
+  auto *state = static_cast<RequestState *>(*statePointer);
+  // The first call only announces the request: a response queued then makes libmicrohttpd
+  // close the connection instead of keeping it alive.
+  if (!state) {
+    state = new RequestState;
+    *statePointer = state;
+    // In flight first, then the look at the stop: stop() sets its flag first, then waits
+    // for what is in flight, so a request is either waited for or refused.
+    ++inFlight;
+    state->late = stopping;
+    return MHD_YES;
+  }
+  if (*uploadSize != 0) { // a body, which no request here needs, is read and dropped
+    *uploadSize = 0;
+    return MHD_YES;
+  }
+  if (state->finish) { // resumed: the visit is committed (or the store failed)
+    const auto finish = std::move(state->finish);
+    state->finish = nullptr;
+    return send(connection, url, method, guarded([&] { return finish(state->counted); }));
+  }
+  if (state->late) {
+    HttpResponse refused = textResponse(503, "the counter is stopping; nothing was counted");
+    refused.headers.emplace_back("Retry-After", "1");
+    return send(connection, url, method, std::move(refused));
+  }
   size_t head = std::strlen(method) + std::strlen(url) + 16;
   MHD_get_connection_values(connection, MHD_HEADER_KIND, &addSize, &head);
   MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, &addSize, &head);
-  const std::string address = clientAddress(connection);
-  if (late) {
-    response = textResponse(503, "the counter is stopping; nothing was counted");
-    response.headers.emplace_back("Retry-After", "1");
-  } else if (head > MaxRequestHead) {
-    response = textResponse(431, "the request line and headers may take 8 KB at most");
-  } else {
-    HttpRequest request;
-    request.method = method;
-    request.path = url;
-    request.clientAddress = address;
-    request.parameter = [connection](const char *key) {
-      return lookup(connection, MHD_GET_ARGUMENT_KIND, key);
-    };
-    request.header = [connection](const char *key) {
-      return lookup(connection, MHD_HEADER_KIND, key);
-    };
-    try {
-      response = service_.handle(request);
-    } catch (const StoreError &error) {
-      logLine(LogLevel::Error, error.what());
-      response = textResponse(503, "the count store cannot be reached; nothing was counted");
-      response.headers.emplace_back("Retry-After", "5");
-    } catch (const TallymintError &error) {
-      logLine(LogLevel::Error, "a design cannot be drawn: " + error.message().toStdString());
-      response = textResponse(500, "the design cannot be drawn");
-    } catch (const std::exception &error) {
-      logLine(LogLevel::Error, std::string("request failed: ") + error.what());
-      response = textResponse(500, "internal error");
-    }
-  }
-  if (options_.accessLog)
-    logLine(LogLevel::Info, address + " \"" + printable(method, 16) + " " + printable(url) + "\" " +
-                                std::to_string(response.status) + " " +
-                                std::to_string(response.body.size()));
+  if (head > MaxRequestHead)
+    return send(connection, url, method,
+                textResponse(431, "the request line and headers may take 8 KB at most"));
 
-  MHD_Response *reply = MHD_create_response_from_buffer(response.body.size(), response.body.data(),
-                                                        MHD_RESPMEM_MUST_COPY);
+  HttpRequest request;
+  request.method = method;
+  request.path = url;
+  request.clientAddress = clientAddress(connection);
+  request.parameter = [connection](const char *key) {
+    return lookup(connection, MHD_GET_ARGUMENT_KIND, key);
+  };
+  request.header = [connection](const char *key) {
+    return lookup(connection, MHD_HEADER_KIND, key);
+  };
+  std::optional<PendingCount> pending;
+  HttpResponse response = guarded([&] {
+    auto outcome = service_.handle(request);
+    if (PendingCount *count = std::get_if<PendingCount>(&outcome)) {
+      pending = std::move(*count);
+      return HttpResponse();
+    }
+    return std::move(std::get<HttpResponse>(outcome));
+  });
+  if (!pending)
+    return send(connection, url, method, std::move(response));
+  // The worker serves other connections while the visit waits for its commit.
+  state->finish = std::move(pending->finish);
+  MHD_suspend_connection(connection);
+  service_.count(std::move(pending->name), [state, connection](std::optional<std::int64_t> value) {
+    state->counted = value;
+    MHD_resume_connection(connection);
+  });
+  return MHD_YES;
+}
+
+HttpResponse HttpServer::guarded(const std::function<HttpResponse()> &make) {
+  try {
+    return make();
+  } catch (const StoreError &error) {
+    logLine(LogLevel::Error, error.what());
+    HttpResponse response =
+        textResponse(503, "the count store cannot be reached; nothing was counted");
+    response.headers.emplace_back("Retry-After", "5");
+    return response;
+  } catch (const TallymintError &error) {
+    logLine(LogLevel::Error, "a design cannot be drawn: " + error.message().toStdString());
+    return textResponse(500, "the design cannot be drawn");
+  } catch (const std::exception &error) {
+    logLine(LogLevel::Error, std::string("request failed: ") + error.what());
+    return textResponse(500, "internal error");
+  }
+}
+
+int HttpServer::send(void *connectionPointer, const char *url, const char *method,
+                     const HttpResponse &response) {
+  auto *connection = static_cast<MHD_Connection *>(connectionPointer);
+  if (options_.accessLog)
+    logLine(LogLevel::Info, clientAddress(connection) + " \"" + printable(method, 16) + " " +
+                                printable(url) + "\" " + std::to_string(response.status) + " " +
+                                std::to_string(response.body.size()));
+  MHD_Response *reply = MHD_create_response_from_buffer(
+      response.body.size(), const_cast<char *>(response.body.data()), MHD_RESPMEM_MUST_COPY);
   MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType.c_str());
   for (const auto &[name, value] : response.headers)
     MHD_add_response_header(reply, name.c_str(), value.c_str());
@@ -223,6 +260,14 @@ int HttpServer::answer(void *connectionPointer, const char *url, const char *met
   const MHD_Result queued = MHD_queue_response(connection, unsigned(response.status), reply);
   MHD_destroy_response(reply);
   return queued;
+}
+
+void HttpServer::completed(void **statePointer) {
+  if (auto *state = static_cast<RequestState *>(*statePointer)) {
+    delete state;
+    --inFlight;
+  }
+  *statePointer = nullptr;
 }
 
 } // namespace tallymint::serve

@@ -7,6 +7,7 @@
 #include "serve/CounterService.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 struct MHD_Daemon;
@@ -33,12 +34,18 @@ public:
   void stop(int graceMs);
 
   // libmicrohttpd's callbacks, public for its C interface only.
-  int answer(void *connection, const char *url, const char *method, bool late);
+  int onRequest(void *connection, const char *url, const char *method, size_t *uploadSize,
+                void **state);
   void completed(void **state);
   std::atomic<int> inFlight{0};
   std::atomic<bool> stopping{false};
 
 private:
+  struct RequestState;
+  /// What `make` answers, or the error it throws as a response (and a log line).
+  static HttpResponse guarded(const std::function<HttpResponse()> &make);
+  int send(void *connection, const char *url, const char *method, const HttpResponse &response);
+
   CounterService &service_;
   HttpServerOptions options_;
   MHD_Daemon *daemon_ = nullptr;

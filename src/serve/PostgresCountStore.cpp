@@ -90,6 +90,24 @@ std::int64_t PostgresCountStore::increment(const std::string &name) {
   return std::stoll(PQgetvalue(result.get(), 0, 0));
 }
 
+std::vector<std::int64_t> PostgresCountStore::incrementAll(const std::vector<std::string> &names) {
+  auto connection = pool_.borrow();
+  connection->run("BEGIN", {}, PGRES_COMMAND_OK, "cannot be written");
+  std::vector<std::int64_t> values;
+  try {
+    for (const std::string &name : names) {
+      const Result result =
+          connection->run(Increment, {name}, PGRES_TUPLES_OK, "cannot be written");
+      values.push_back(std::stoll(PQgetvalue(result.get(), 0, 0)));
+    }
+    connection->run("COMMIT", {}, PGRES_COMMAND_OK, "cannot be written");
+  } catch (const StoreError &) {
+    Result(PQexec(connection->conn, "ROLLBACK"));
+    throw;
+  }
+  return values;
+}
+
 std::optional<std::int64_t> PostgresCountStore::count(const std::string &name) {
   auto connection = pool_.borrow();
   const Result result = connection->run(Select, {name}, PGRES_TUPLES_OK, "cannot be read");

@@ -16,6 +16,7 @@ public:
   ~PostgresCountStore() override;
 
   std::int64_t increment(const std::string &name) override;
+  std::vector<std::int64_t> incrementAll(const std::vector<std::string> &names) override;
   std::optional<std::int64_t> count(const std::string &name) override;
   std::vector<NamedCount> all() override;
   void raiseTo(const std::vector<NamedCount> &counts) override;

@@ -131,6 +131,29 @@ std::int64_t SqliteCountStore::increment(const std::string &name) {
   }
 }
 
+std::vector<std::int64_t> SqliteCountStore::incrementAll(const std::vector<std::string> &names) {
+  auto connection = pool_.borrow();
+  std::lock_guard writing(writeMutex_);
+  connection->exec("BEGIN IMMEDIATE");
+  std::vector<std::int64_t> values;
+  values.reserve(names.size());
+  sqlite3_stmt *statement = connection->increment;
+  for (const std::string &name : names) {
+    StatementRun run(statement);
+    sqlite3_bind_text(statement, 1, name.data(), int(name.size()), SQLITE_STATIC);
+    if (sqlite3_step(statement) != SQLITE_ROW) {
+      sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+      connection->fail("cannot be written");
+    }
+    values.push_back(sqlite3_column_int64(statement, 0));
+  }
+  if (sqlite3_exec(connection->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_exec(connection->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    connection->fail("cannot be written");
+  }
+  return values;
+}
+
 std::optional<std::int64_t> SqliteCountStore::count(const std::string &name) {
   auto connection = pool_.borrow();
   sqlite3_stmt *statement = connection->select;

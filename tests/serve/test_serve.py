@@ -252,6 +252,31 @@ class BadInput(ServerCase):
         self.assertEqual(status, 429)
         self.assertIn(b"too many new names", body)
 
+    def test_first_visits_of_one_name_at_once_take_one_new_name(self):
+        # 80 visits of one new name in flight together, more than the address's 60 new names,
+        # on a server of its own (the flood above uses up this one's).
+        server = Server(CLI, self.dir, db="together.sqlite")
+        self.addCleanup(server.stop)
+        statuses = []
+        barrier = threading.Barrier(80)
+
+        def visit():
+            connection = server.connection()
+            barrier.wait()
+            connection.request("GET", "/@together")
+            response = connection.getresponse()
+            response.read()
+            statuses.append(response.status)
+            connection.close()
+
+        threads = [threading.Thread(target=visit) for _ in range(80)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        self.assertEqual(statuses, [200] * 80)
+        self.assertEqual(json.loads(server.get("/record/@together")[2])["count"], 80)
+
     def test_a_slow_client_does_not_hold_up_the_others(self):
         slow = socket.create_connection(("127.0.0.1", self.server.port), timeout=30)
         request = b"GET /@slow?num=5 HTTP/1.1\r\nHost: x\r\n\r\n"
