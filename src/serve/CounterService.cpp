@@ -16,6 +16,8 @@ constexpr char CountedCacheControl[] = "max-age=0, no-cache, no-store, must-reva
 // A drawn number or the index page never changes for one set of designs: browsers ask again
 // each time and get "not modified" while the ETag holds.
 constexpr char FixedCacheControl[] = "no-cache";
+// What the num= images kept for the next ask may take at most.
+constexpr size_t MaxCacheBytes = 8 * 1024 * 1024;
 constexpr char NameRule[] = "the name must be 1 to 64 characters of A-Z a-z 0-9 . _ : -";
 
 std::string etagOf(const std::string &body) {
@@ -27,15 +29,23 @@ std::string etagOf(const std::string &body) {
   return text;
 }
 
-/// `response` with an ETag, or "304 Not Modified" when the client has it already.
-HttpResponse withETag(HttpResponse response, const HttpRequest &request) {
-  const std::string etag = etagOf(response.body);
+/// `response` with its ETag.
+HttpResponse tagged(HttpResponse response) {
   response.headers.emplace_back("Cache-Control", FixedCacheControl);
-  response.headers.emplace_back("ETag", etag);
-  if (const auto known = request.header("If-None-Match"); known && *known == etag) {
-    response.status = 304;
-    response.body.clear();
-  }
+  response.headers.emplace_back("ETag", etagOf(response.body));
+  return response;
+}
+
+/// A tagged `response`, or "304 Not Modified" when the client has it already.
+HttpResponse forRequest(HttpResponse response, const HttpRequest &request) {
+  const auto known = request.header("If-None-Match");
+  if (!known)
+    return response;
+  for (const auto &[name, value] : response.headers)
+    if (name == "ETag" && value == *known) {
+      response.status = 304;
+      response.body.clear();
+    }
   return response;
 }
 
@@ -76,8 +86,30 @@ void CounterService::count(std::string name, GroupCommit::Done done) {
 }
 
 void CounterService::setDesigns(std::shared_ptr<const DesignCatalog> designs) {
-  std::lock_guard lock(designsMutex_);
-  designs_ = std::move(designs);
+  {
+    std::lock_guard lock(designsMutex_);
+    designs_ = std::move(designs);
+  }
+  std::lock_guard lock(cacheMutex_);
+  cache_.clear();
+  cacheBytes_ = 0;
+}
+
+std::shared_ptr<const CounterService::CachedImage>
+CounterService::cachedImage(const std::string &key) {
+  std::lock_guard lock(cacheMutex_);
+  const auto found = cache_.find(key);
+  return found == cache_.end() ? nullptr : found->second;
+}
+
+void CounterService::keepImage(const std::string &key, std::shared_ptr<const CachedImage> image) {
+  std::lock_guard lock(cacheMutex_);
+  if (cacheBytes_ + image->response.body.size() > MaxCacheBytes) { // full: start again
+    cache_.clear();
+    cacheBytes_ = 0;
+  }
+  if (cache_.emplace(key, image).second)
+    cacheBytes_ += image->response.body.size();
 }
 
 std::shared_ptr<const DesignCatalog> CounterService::designs() const {
@@ -171,8 +203,23 @@ std::variant<HttpResponse, PendingCount> CounterService::counter(const HttpReque
     }
     return response;
   };
-  if (query.number)
-    return withETag(answer(*query.number), request);
+  if (query.number) {
+    char key[192];
+    std::snprintf(key, sizeof key, "%p %p %d %.6g %d %d %d %lld",
+                  static_cast<const void *>(design.get()), static_cast<const void *>(dark.get()),
+                  int(query.format), query.scale, query.padding, int(query.pixelated),
+                  int(query.align), static_cast<long long>(*query.number));
+    std::shared_ptr<const CachedImage> image = cachedImage(key);
+    if (!image) {
+      auto made = std::make_shared<CachedImage>();
+      made->design = design;
+      made->dark = dark;
+      made->response = tagged(answer(*query.number));
+      keepImage(key, made);
+      image = std::move(made);
+    }
+    return forRequest(image->response, request);
+  }
   if (request.method == "HEAD") {
     // A link checker asking whether the image is there is no visit.
     HttpResponse response = answer(store_->count(name).value_or(0));
@@ -208,7 +255,7 @@ HttpResponse CounterService::index(const HttpRequest &request) {
   HttpResponse response;
   response.contentType = "text/html; charset=utf-8";
   response.body = indexPage(*designs(), request.header);
-  return withETag(std::move(response), request);
+  return forRequest(tagged(std::move(response)), request);
 }
 
 } // namespace tallymint::serve

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -66,7 +67,19 @@ private:
   HttpResponse record(const std::string &name);
   HttpResponse index(const HttpRequest &request);
 
+  /// The drawn num= images, by design and parameters: the same number in the same design is
+  /// asked for again and again (a page's counter shown with a fixed value, previews of /).
+  struct CachedImage {
+    std::shared_ptr<const ServedDesign> design, dark; // kept alive: their addresses are the key
+    HttpResponse response;
+  };
+  std::shared_ptr<const CachedImage> cachedImage(const std::string &key);
+  void keepImage(const std::string &key, std::shared_ptr<const CachedImage> image);
+
   std::unique_ptr<CountStore> store_;
+  std::mutex cacheMutex_;
+  std::unordered_map<std::string, std::shared_ptr<const CachedImage>> cache_;
+  size_t cacheBytes_ = 0;
   mutable std::mutex designsMutex_;
   std::shared_ptr<const DesignCatalog> designs_;
   NewNameLimiter newNames_;
