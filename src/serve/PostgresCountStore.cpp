@@ -40,7 +40,11 @@ struct PostgresCountStore::Connection {
 
   [[noreturn]] void fail(const char *what, const PGresult *result = nullptr) const {
     std::string reason = result ? PQresultErrorMessage(result) : PQerrorMessage(conn);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
+    // libpq's message may take several lines; the log and stderr get one.
+    for (char &c : reason)
+      if (c == '\n' || c == '\t')
+        c = ' ';
+    while (!reason.empty() && reason.back() == ' ')
       reason.pop_back();
     throw StoreError("the count store " + description + " " + what + ": " + reason);
   }

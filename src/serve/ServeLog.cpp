@@ -11,7 +11,16 @@ void logLine(LogLevel level, const std::string &text) {
   static const bool journal = std::getenv("JOURNAL_STREAM") != nullptr;
   static std::mutex mutex;
   std::string line = journal ? "<" + std::to_string(int(level)) + ">" : std::string();
-  line += "tallymint-cli serve: " + text + "\n";
+  // One event, one line: a library's message over several lines is joined.
+  std::string oneLine;
+  for (const char c : text)
+    if (c == '\n' || c == '\r' || c == '\t') {
+      if (!oneLine.empty() && oneLine.back() != ' ')
+        oneLine += ' ';
+    } else {
+      oneLine += c;
+    }
+  line += "tallymint-cli serve: " + oneLine + "\n";
   std::lock_guard lock(mutex);
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);

@@ -20,7 +20,10 @@ import threading
 import time
 import unittest
 
-from PIL import Image, ImageChops
+try:
+    from PIL import Image, ImageChops
+except ImportError:
+    raise SystemExit("test_serve: PIL is missing: install the Debian package python3-pil")
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from serve_support import Postgres, Server, environment, need, shown_count  # noqa: E402
