@@ -280,18 +280,24 @@ class BadInput(ServerCase):
         self.assertEqual(statuses, [200] * 80)
         self.assertEqual(json.loads(server.get("/record/@together")[2])["count"], 80)
 
-    def test_a_slow_client_does_not_hold_up_the_others(self):
-        slow = socket.create_connection(("127.0.0.1", self.server.port), timeout=30)
+    def test_slow_clients_do_not_hold_up_the_others(self):
+        # More slow clients than the server has threads (one per core).
         request = b"GET /@slow?num=5 HTTP/1.1\r\nHost: x\r\n\r\n"
-        slow.sendall(request[:10])
-        started = time.monotonic()
-        for n in range(40):  # while it dawdles
-            self.assertEqual(self.get("/@x?num=%d" % n)[0], 200)
-        # The others did not wait for it: the whole batch took less than its 30 s timeout.
-        self.assertLess(time.monotonic() - started, 20)
-        slow.sendall(request[10:])
-        self.assertTrue(slow.recv(100).startswith(b"HTTP/1.1 200"))
-        slow.close()
+        slows = [socket.create_connection(("127.0.0.1", self.server.port), timeout=30)
+                 for _ in range(2 * (os.cpu_count() or 1) + 2)]
+        for slow in slows:
+            slow.sendall(request[:10])
+        # While they dawdle, others are answered; workers held by them would leave the others
+        # waiting for their 30 s timeout, past the others' own.
+        for n in range(40):
+            connection = self.server.connection(timeout=10)
+            connection.request("GET", "/@x?num=%d" % n)
+            self.assertEqual(connection.getresponse().status, 200)
+            connection.close()
+        for slow in slows:
+            slow.sendall(request[10:])
+            self.assertTrue(slow.recv(100).startswith(b"HTTP/1.1 200"))
+            slow.close()
 
     def test_only_get_and_head(self):
         names = self.count_names()
