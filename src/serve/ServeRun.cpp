@@ -111,13 +111,12 @@ QStringList importCounts(const QString &storeSpec, const QString &file) {
   }
   std::vector<NamedCount> counts;
   QStringList lines;
-  int skipped = 0, rc;
+  int rc;
   while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
     const unsigned char *name = sqlite3_column_text(rows, 0);
     const std::string text = name ? reinterpret_cast<const char *>(name) : "";
     const std::int64_t num = sqlite3_column_int64(rows, 1);
     if (!isValidCountName(text) || num < 0) {
-      ++skipped;
       lines << QStringLiteral("skipped a row whose name or count cannot be served: %1")
                    .arg(QString::fromStdString(printable(text, 80)));
       continue;
@@ -133,7 +132,6 @@ QStringList importCounts(const QString &storeSpec, const QString &file) {
   lines << QStringLiteral("imported %1 counts into %2")
                .arg(counts.size())
                .arg(QString::fromStdString(store->describe()));
-  (void)skipped;
   return lines;
 }
 
