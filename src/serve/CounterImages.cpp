@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -19,9 +20,16 @@ std::string number(double value) {
   return text;
 }
 
+void appendNumber(std::string &text, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, end);
+}
+
 /// The <image> definitions of the digits used and the <use> row placing them, for one design.
+/// Appended piece by piece into the one string: a counted SVG is made for every visit.
 void appendDesign(std::string &svg, const std::string &digits, const ServedDesign &design,
-                  const char *prefix, int rowHeight, CellAlign align, const char *group) {
+                  char prefix, int rowHeight, CellAlign align, const char *group) {
   bool used[10] = {};
   for (const char c : digits)
     used[c - '0'] = true;
@@ -30,19 +38,47 @@ void appendDesign(std::string &svg, const std::string &digits, const ServedDesig
   for (int digit = 0; digit < 10; ++digit) {
     if (!used[digit])
       continue;
-    svg += "<image id=\"" + std::string(prefix) + char('0' + digit) + "\" width=\"" +
-           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" xlink:href=\"" +
-           design.svgCell(digit) + "\"/>";
+    svg += "<image id=\"";
+    svg += prefix;
+    svg += char('0' + digit);
+    svg += "\" width=\"";
+    appendNumber(svg, width);
+    svg += "\" height=\"";
+    appendNumber(svg, height);
+    svg += "\" xlink:href=\"";
+    svg += design.svgCell(digit);
+    svg += "\"/>";
   }
   svg += "</defs>";
   // All cells of a design share one height; a pair's two halves may differ.
   const int free = rowHeight - height;
   const int top = align == CellAlign::Top ? 0 : align == CellAlign::Bottom ? free : free / 2;
-  svg += std::string("<g class=\"") + group + "\">";
-  for (size_t i = 0; i < digits.size(); ++i)
-    svg += "<use xlink:href=\"#" + std::string(prefix) + digits[i] + "\" x=\"" +
-           std::to_string(int(i) * width) + "\" y=\"" + std::to_string(top) + "\"/>";
+  svg += "<g class=\"";
+  svg += group;
+  svg += "\">";
+  for (size_t i = 0; i < digits.size(); ++i) {
+    svg += "<use xlink:href=\"#";
+    svg += prefix;
+    svg += digits[i];
+    svg += "\" x=\"";
+    appendNumber(svg, static_cast<long long>(i) * width);
+    svg += "\" y=\"";
+    appendNumber(svg, top);
+    svg += "\"/>";
+  }
   svg += "</g>";
+}
+
+/// How long the SVG of `digits` in `design` is, near enough to reserve it at once.
+size_t svgSize(const std::string &digits, const ServedDesign &design) {
+  size_t size = 0;
+  bool used[10] = {};
+  for (const char c : digits)
+    if (!used[c - '0']) {
+      used[c - '0'] = true;
+      size += design.svgCell(c - '0').size() + 80;
+    }
+  return size + digits.size() * 48 + 160;
 }
 
 /// The cells of `digits` side by side in one image of the cells' own format (and palette).
@@ -77,7 +113,7 @@ std::string counterSvg(const std::string &digits, const ServedDesign &light,
   const size_t firstDigit = std::min(digits.find_first_not_of('0'), digits.size() - 1);
   const std::string spoken = digits.empty() ? "0" : digits.substr(firstDigit);
   std::string svg;
-  svg.reserve(4096);
+  svg.reserve(700 + svgSize(digits, light) + (dark ? svgSize(digits, *dark) : 0));
   svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
          " version=\"1.1\" width=\"" +
@@ -90,9 +126,9 @@ std::string counterSvg(const std::string &digits, const ServedDesign &light,
   if (dark)
     svg += "<style>.dark{display:none}@media (prefers-color-scheme: dark){"
            ".light{display:none}.dark{display:inline}}</style>";
-  appendDesign(svg, digits, light, "l", height, query.align, "light");
+  appendDesign(svg, digits, light, 'l', height, query.align, "light");
   if (dark)
-    appendDesign(svg, digits, *dark, "d", height, query.align, "dark");
+    appendDesign(svg, digits, *dark, 'd', height, query.align, "dark");
   svg += "</svg>\n";
   return svg;
 }
