@@ -144,6 +144,14 @@ void HttpServer::stop(int graceMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs);
   while (inFlight.load() > 0 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // A visit waiting for its commit holds a suspended connection, which the library must not
+  // be stopped with (and which the commit resumes): those are waited for, however long the
+  // store takes; systemd's stop timeout bounds it.
+  if (suspended.load() > 0)
+    logLine(LogLevel::Warning, "waiting for the count store to commit " +
+                                   std::to_string(suspended.load()) + " visits");
+  while (suspended.load() > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   MHD_stop_daemon(daemon_);
   daemon_ = nullptr;
 }
@@ -217,11 +225,14 @@ int HttpServer::onRequest(void *connectionPointer, const char *url, const char *
     return send(connection, url, method, std::move(response));
   // The worker serves other connections while the visit waits for its commit.
   state->finish = std::move(pending->finish);
+  ++suspended;
   MHD_suspend_connection(connection);
-  service_.count(std::move(pending->name), [state, connection](std::optional<std::int64_t> value) {
-    state->counted = value;
-    MHD_resume_connection(connection);
-  });
+  service_.count(std::move(pending->name),
+                 [this, state, connection](std::optional<std::int64_t> value) {
+                   state->counted = value;
+                   MHD_resume_connection(connection);
+                   --suspended;
+                 });
   return MHD_YES;
 }
 

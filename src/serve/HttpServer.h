@@ -39,6 +39,7 @@ public:
   void completed(void **state);
   std::atomic<int> inFlight{0};
   std::atomic<bool> stopping{false};
+  std::atomic<int> suspended{0}; // visits waiting for their commit
 
 private:
   struct RequestState;
