@@ -51,15 +51,16 @@ int runServe(const ServeOptions &options) {
   auto catalog = DesignCatalog::load(options.designsFolder, nullptr, &problems);
   logProblems(problems);
 
-  CounterService service(std::move(store), catalog, options.maxNewNamesPerMinute);
+  auto service =
+      std::make_unique<CounterService>(std::move(store), catalog, options.maxNewNamesPerMinute);
   HttpServerOptions http;
   http.host = options.host.toStdString();
   http.port = options.port;
   http.threads = threads;
   http.accessLog = options.accessLog;
-  HttpServer server(service, http);
+  auto server = std::make_unique<HttpServer>(*service, http);
   try {
-    server.start();
+    server->start();
   } catch (const std::exception &error) {
     logLine(LogLevel::Error, error.what());
     return 1;
@@ -68,7 +69,7 @@ int runServe(const ServeOptions &options) {
       http.host.find(':') != std::string::npos && !http.host.starts_with('[')
           ? "[" + http.host + "]"
           : http.host;
-  logLine(LogLevel::Info, "listening on http://" + shownHost + ":" + std::to_string(server.port()) +
+  logLine(LogLevel::Info, "listening on http://" + shownHost + ":" + std::to_string(server->port()) +
                               " with " + std::to_string(threads) + " threads, " +
                               std::to_string(catalog->size()) + " designs, counts in " + storeName);
   for (;;) {
@@ -78,18 +79,20 @@ int runServe(const ServeOptions &options) {
     if (signal == SIGHUP) {
       QStringList reloadProblems;
       auto reloaded =
-          DesignCatalog::load(options.designsFolder, service.designs().get(), &reloadProblems);
+          DesignCatalog::load(options.designsFolder, service->designs().get(), &reloadProblems);
       logProblems(reloadProblems);
-      service.setDesigns(reloaded);
+      service->setDesigns(reloaded);
       logLine(LogLevel::Info,
               "designs loaded again: " + std::to_string(reloaded->size()) + " designs");
       continue;
     }
     logLine(LogLevel::Info,
             std::string("stopping on ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT"));
-    server.stop(StopGraceMs);
+    server->stop(StopGraceMs);
     break;
   }
+  server.reset();
+  service.reset(); // commits what it holds, then closes the store
   logLine(LogLevel::Info, "stopped; the count store is closed");
   return 0;
 }
