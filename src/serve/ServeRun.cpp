@@ -69,9 +69,10 @@ int runServe(const ServeOptions &options) {
       http.host.find(':') != std::string::npos && !http.host.starts_with('[')
           ? "[" + http.host + "]"
           : http.host;
-  logLine(LogLevel::Info, "listening on http://" + shownHost + ":" + std::to_string(server->port()) +
-                              " with " + std::to_string(threads) + " threads, " +
-                              std::to_string(catalog->size()) + " designs, counts in " + storeName);
+  logLine(LogLevel::Info, "listening on http://" + shownHost + ":" +
+                              std::to_string(server->port()) + " with " + std::to_string(threads) +
+                              " threads, " + std::to_string(catalog->size()) +
+                              " designs, counts in " + storeName);
   for (;;) {
     int signal = 0;
     if (sigwait(&handledSignals, &signal) != 0)
