@@ -3,12 +3,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tallymint::serve {
 
+namespace {
+
+/// Whether standard error is the journal's stream: JOURNAL_STREAM names its device and inode
+/// (and is inherited by children whose stderr may go elsewhere).
+bool stderrIsJournal() {
+  const char *stream = std::getenv("JOURNAL_STREAM");
+  unsigned long long device = 0, inode = 0;
+  struct stat status {};
+  return stream && std::sscanf(stream, "%llu:%llu", &device, &inode) == 2 &&
+         fstat(STDERR_FILENO, &status) == 0 && status.st_dev == device && status.st_ino == inode;
+}
+
+} // namespace
+
 void logLine(LogLevel level, const std::string &text) {
   // journald reads "<N>" at the start of a line as its priority; a terminal shows plain text.
-  static const bool journal = std::getenv("JOURNAL_STREAM") != nullptr;
+  static const bool journal = stderrIsJournal();
   static std::mutex mutex;
   std::string line = journal ? "<" + std::to_string(int(level)) + ">" : std::string();
   // One event, one line: a library's message over several lines is joined.

@@ -50,6 +50,11 @@ def make_designs(folder):
     return folder
 
 
+def read_text(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
 def decode(data):
     image = Image.open(io.BytesIO(data))
     image.load()
@@ -391,6 +396,29 @@ class Lifecycle(unittest.TestCase):
         log = server.log_text()
         self.assertIn('"GET /@term" 200', log)
         self.assertIn("/@bad\\x0aname\\x22", log)  # request text cannot forge a log line
+
+    def test_log_lines_carry_their_priority_when_stderr_is_the_journal(self):
+        # The journal names its stream by device and inode; a child's stderr elsewhere is not it.
+        for named, prefix in ((True, "<6>"), (False, "")):
+            with self.subTest(journal=named):
+                path = os.path.join(self.dir, "log-%s" % named)
+                with open(path, "wb") as log:
+                    status = os.fstat(log.fileno())
+                    env = dict(environment(), JOURNAL_STREAM="%d:%d" % (
+                        status.st_dev, status.st_ino + (0 if named else 1)))
+                    process = subprocess.Popen([CLI, "serve", "--listen", "127.0.0.1:0"],
+                                               cwd=self.dir, stderr=log, env=env)
+                    deadline = time.time() + 60
+                    while "listening" not in read_text(path):
+                        self.assertLess(time.time(), deadline)
+                        time.sleep(0.05)
+                    process.terminate()
+                    self.assertEqual(process.wait(30), 0)
+                with open(path) as f:
+                    lines = f.read().splitlines()
+                self.assertEqual(len(lines), 3, lines)
+                for line in lines:
+                    self.assertTrue(line.startswith(prefix + "tallymint-cli serve: "), line)
 
     def test_an_unusable_store_or_address_exits_1_with_a_reason(self):
         result = subprocess.run([CLI, "serve", "--db", os.path.join(self.dir, "no", "such", "x.sqlite")],
