@@ -175,7 +175,13 @@ class Completion(unittest.TestCase):
     def test_command_lines(self):
         cases = [
             # words typed, the last one being completed | offered | as file names
-            (("",), ["--help", "--version", "check", "export", "gallery", "preview", "save"], False),
+            (("",), ["--help", "--version", "check", "counts", "export", "gallery", "preview", "save",
+                     "serve"], False),
+            (("serve", "--"), ["--access-log", "--db", "--designs", "--help", "--listen",
+                               "--max-new-names-per-minute", "--threads", "--version"], False),
+            (("counts", ""), ["--db", "--help", "--output", "--version", "export", "import"], False),
+            (("counts", "import", "n"), ["notes.txt"], True),
+            (("serve", "--designs", ""), ["sub"], True),  # folders only
             (("sa",), ["save"], False),
             (("export", "--"), ["--all-characters", "--animate", "--caps", "--colors",
                                 "--dark-matte", "--delay", "--face-name", "--font-file",
