@@ -1,5 +1,6 @@
 #include "render/DesignRenderer.h"
 
+#include "render/CardLayer.h"
 #include "render/GlyphCoverage.h"
 #include "render/GradientFill.h"
 #include "render/ImageMemory.h"
@@ -18,12 +19,19 @@ namespace tallymint {
 
 namespace {
 
+/// The ghost lies on the background strip: with it on, the digits' fonts and places shape it.
+bool sameGhost(const Design &a, const Design &b) {
+  if (!a.effects.ghost.enabled && !b.effects.ghost.enabled)
+    return true;
+  return a.effects.ghost == b.effects.ghost && a.font == b.font && a.characters == b.characters;
+}
+
 bool sameBackground(const Design &a, const Design &b) {
   return a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight &&
          a.backgroundFillMode == b.backgroundFillMode &&
          a.backgroundBaseColor == b.backgroundBaseColor &&
          a.backgroundAddedColor == b.backgroundAddedColor &&
-         a.fills.background == b.fills.background;
+         a.fills.background == b.fills.background && a.card == b.card && sameGhost(a, b);
 }
 
 /// Everything but the background's own values shapes the text strip.
@@ -33,6 +41,8 @@ bool sameText(Design a, Design b) {
     d->backgroundBaseColor = 0;
     d->backgroundAddedColor = 0;
     d->fills.background = {};
+    d->card = {}; // the card and the ghost are drawn with the background
+    d->effects.ghost = {};
   }
   return a == b;
 }
@@ -118,11 +128,18 @@ bool DesignRenderer::renderBackground(const Design &design) {
     if (cell.isNull())
       return false;
     layBackgroundCells(backgroundStrip_, cell);
-    return true;
+  } else {
+    makeGradientFill(backgroundStrip_, design.backgroundFillMode, design.backgroundBaseColor,
+                     design.backgroundAddedColor);
   }
-  makeGradientFill(backgroundStrip_, design.backgroundFillMode, design.backgroundBaseColor,
-                   design.backgroundAddedColor);
-  return true;
+  // The card and the unlit segments lie on the background, under the whole text strip.
+  cardFillProblem_.clear();
+  if (design.card.enabled) {
+    const QImage card = cardCell(design.card, QSize(design.cellWidth, design.cellHeight),
+                                 fillImages_, &cardFillProblem_);
+    layCardCells(backgroundStrip_, card);
+  }
+  return ghost_.lay(backgroundStrip_, design);
 }
 
 bool DesignRenderer::updateCoverages(const Design &design) {
@@ -297,7 +314,7 @@ void DesignRenderer::composeText(const Design &design) {
 
 QStringList DesignRenderer::fillProblems() const {
   QStringList problems;
-  for (const QString &problem : {backgroundFillProblem_, textFillProblem_})
+  for (const QString &problem : {backgroundFillProblem_, textFillProblem_, cardFillProblem_})
     if (!problem.isEmpty() && !problems.contains(problem))
       problems.append(problem);
   return problems;

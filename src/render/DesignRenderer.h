@@ -11,6 +11,7 @@
 
 #include "render/CoverageImage.h"
 #include "render/EffectLayers.h"
+#include "render/GhostLayer.h"
 #include "render/ImageFill.h"
 #include "render/OutlineLayer.h"
 #include "settings/Design.h"
@@ -127,7 +128,8 @@ private:
   EffectBuilder effects_;
   std::vector<uchar> canvasMemory_; // the canvas characters are drawn on, kept between renders
   FillImages fillImages_;           // decoded images of image fills
-  QString backgroundFillProblem_, textFillProblem_;
+  GhostLayer ghost_;                // the unlit segments' glyphs
+  QString backgroundFillProblem_, textFillProblem_, cardFillProblem_;
 };
 
 } // namespace tallymint
