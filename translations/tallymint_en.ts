@@ -592,8 +592,8 @@
         <translation>For dark pages</translation>
     </message>
     <message>
-        <source>暗い色のデザインの設定ファイル (空なら作らない)</source>
-        <translation>Settings file of a dark design (none if empty)</translation>
+        <source>暗い色のデザインの設定ファイルかギャラリーのデザイン名 (空なら作らない)</source>
+        <translation>Settings file or gallery name of a dark design (none if empty)</translation>
     </message>
     <message>
         <source>暗い色のデザインを開く</source>
@@ -1115,6 +1115,30 @@
     <message>
         <source>木目</source>
         <translation>Wood</translation>
+    </message>
+    <message>
+        <source>フリップ時計</source>
+        <translation>Flip clock</translation>
+    </message>
+    <message>
+        <source>白いオドメーター</source>
+        <translation>Light odometer</translation>
+    </message>
+    <message>
+        <source>LED 消灯セグメント付き</source>
+        <translation>LED with unlit segments</translation>
+    </message>
+    <message>
+        <source>液晶表示 消灯セグメント付き</source>
+        <translation>LCD with unlit segments</translation>
+    </message>
+    <message>
+        <source>フラット（明るいページ用）</source>
+        <translation>Flat (for light pages)</translation>
+    </message>
+    <message>
+        <source>フラット（暗いページ用）</source>
+        <translation>Flat (for dark pages)</translation>
     </message>
     <message>
         <source>%1 を読み込めません</source>
