@@ -66,22 +66,29 @@ QImage cardCell(const DesignCard &card, const QSize &cellSize, FillImages &image
   QImage cell = zeroedImage(cellSize, QImage::Format_ARGB32_Premultiplied);
   if (cell.isNull())
     return {};
+  // Only the corners' squares hold pixels the card covers in part.
+  const int corner = int(std::ceil(radius));
   for (int y = 0; y < h; ++y) {
     const double lit = y < band ? light * (band - y) / band : 0.0;
     const double shaded = y >= h - band ? shade * (y - (h - band) + 1) / band : 0.0;
     const bool onSplit = y >= splitTop && y < splitTop + split;
     const auto *fillRow =
         fill.isNull() ? nullptr : reinterpret_cast<const QRgb *>(fill.constScanLine(y));
+    // The card's own pixel at x, before its corners cut it.
+    const auto face = [&](int x) {
+      const QRgb pixel = fillRow ? qPremultiply(fillRow[x]) : rows[size_t(y)];
+      return onSplit ? premultipliedOver(splitColour, tonedPixel(pixel, lit, shaded, 1))
+                     : tonedPixel(pixel, lit, shaded, 1);
+    };
+    const QRgb rowFace = fillRow ? 0 : face(0); // a two-colour fill has one colour a row
+    const bool cornerRow = y < corner || y >= h - corner;
     auto *out = reinterpret_cast<QRgb *>(cell.scanLine(margin + y)) + margin;
     for (int x = 0; x < w; ++x) {
-      QRgb pixel = fillRow ? qPremultiply(fillRow[x]) : rows[size_t(y)];
-      const double covered = cardCoverage(x, y, w, h, radius);
-      if (onSplit) {
-        pixel = premultipliedOver(splitColour, tonedPixel(pixel, lit, shaded, 1));
-        out[x] = tonedPixel(pixel, 0, 0, covered);
-      } else {
-        out[x] = tonedPixel(pixel, lit, shaded, covered);
-      }
+      const QRgb pixel = fillRow ? face(x) : rowFace;
+      if (cornerRow && (x < corner || x >= w - corner))
+        out[x] = tonedPixel(pixel, 0, 0, cardCoverage(x, y, w, h, radius));
+      else
+        out[x] = pixel;
     }
   }
   return cell;
@@ -95,9 +102,13 @@ void layCardCells(QImage &strip, const QImage &card) {
     const auto *from = reinterpret_cast<const QRgb *>(card.constScanLine(y));
     auto *row = reinterpret_cast<QRgb *>(strip.scanLine(y));
     for (int left = 0; left + cellW <= strip.width(); left += cellW)
-      for (int x = 0; x < cellW; ++x)
-        if (qAlpha(from[x]) != 0)
+      for (int x = 0; x < cellW; ++x) {
+        const uint alpha = qAlpha(from[x]);
+        if (alpha == 255)
+          row[left + x] = from[x];
+        else if (alpha != 0)
           row[left + x] = premultipliedOver(from[x], row[left + x]);
+      }
   }
 }
 

@@ -25,14 +25,22 @@ QImage cardCell(const DesignCard &card, const QSize &cellSize, FillImages &image
 /// Premultiplied, cells of the card's size side by side).
 void layCardCells(QImage &strip, const QImage &card);
 
+/// Each channel of the premultiplied `pixel` times `alpha` / 255, rounded.
+inline QRgb premultipliedTimes(QRgb pixel, uint alpha) {
+  // Two channels at a time; (t + t / 256 + 128) / 256 is t / 255 rounded for t < 65536 * 255.
+  uint low = (pixel & 0x00FF00FFu) * alpha;
+  low = ((low + ((low >> 8) & 0x00FF00FFu) + 0x00800080u) >> 8) & 0x00FF00FFu;
+  uint high = ((pixel >> 8) & 0x00FF00FFu) * alpha;
+  high = (high + ((high >> 8) & 0x00FF00FFu) + 0x00800080u) & 0xFF00FF00u;
+  return high | low;
+}
+
 /// `source` composited source-over onto `below`, both premultiplied, each channel rounded.
 inline QRgb premultipliedOver(QRgb source, QRgb below) {
   const uint keep = 255 - qAlpha(source);
-  if (keep == 255)
-    return below;
-  const auto over = [keep](uint s, uint b) { return s + (b * keep + 127) / 255; };
-  return qRgba(over(qRed(source), qRed(below)), over(qGreen(source), qGreen(below)),
-               over(qBlue(source), qBlue(below)), over(qAlpha(source), qAlpha(below)));
+  if (keep == 0)
+    return source;
+  return source + premultipliedTimes(below, keep);
 }
 
 } // namespace tallymint

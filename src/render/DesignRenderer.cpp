@@ -93,7 +93,8 @@ void DesignRenderer::render(const Design &design) {
   problem_ = designRenderProblem(design);
 
   if (problem_.isEmpty()) {
-    const bool drawn = (!background || renderBackground(design)) && (!text || renderText(design));
+    // The characters first: the unlit segments on the background take their glyphs along.
+    const bool drawn = (!text || renderText(design)) && (!background || renderBackground(design));
     if (!drawn) {
       problem_ = outOfMemoryMessage(geometry.stripWidth, geometry.cellHeight);
       cells_ = {};
@@ -168,11 +169,18 @@ bool DesignRenderer::updateCoverages(const Design &design) {
     QStringList texts;
     for (int i : indexes)
       texts.append(keys[size_t(i)].text);
+    // The unlit segments' glyph in a digit's font is one more glyph of the same run.
+    const bool ghost = ghost_.wants(design, font, cellSize) &&
+                       std::any_of(indexes.begin(), indexes.end(), [](int i) { return i <= 9; });
+    if (ghost)
+      texts.append(ghostCharacter(design.effects.ghost.character));
     bool outOfMemory = false;
     std::vector<CoverageImage> coverages =
         drawGlyphCoverages(texts, font, cellSize, canvasMemory_, &outOfMemory);
     if (outOfMemory)
       return false;
+    if (ghost && coverages.size() == size_t(texts.size()))
+      ghost_.keep(texts.back(), font, cellSize, std::move(coverages.back()));
     for (size_t k = 0; k < indexes.size(); ++k) {
       Cell &cell = cells_[size_t(indexes[k])];
       cell.coverage = std::move(coverages[k]);

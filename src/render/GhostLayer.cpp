@@ -4,6 +4,9 @@
 #include "render/GlyphCoverage.h"
 #include "render/TextStrip.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tallymint {
 
 QString ghostCharacter(const QString &text) {
@@ -32,6 +35,22 @@ const CoverageImage *GhostLayer::coverage(const QString &text, const QFont &font
   return &kept.back().coverage;
 }
 
+bool GhostLayer::wants(const Design &design, const QFont &font, const QSize &cellSize) const {
+  const GhostEffect &ghost = design.effects.ghost;
+  const QString text = ghostCharacter(ghost.character);
+  if (!ghost.enabled || text.trimmed().isEmpty() || qAlpha(ghost.color) == 0)
+    return false;
+  const QString fontKey = font.toString();
+  return std::none_of(glyphs_.begin(), glyphs_.end(), [&](const Glyph &glyph) {
+    return glyph.text == text && glyph.fontKey == fontKey && glyph.cellSize == cellSize;
+  });
+}
+
+void GhostLayer::keep(const QString &text, const QFont &font, const QSize &cellSize,
+                      CoverageImage coverage) {
+  glyphs_.push_back({text, font.toString(), cellSize, std::move(coverage)});
+}
+
 bool GhostLayer::lay(QImage &strip, const Design &design) {
   const GhostEffect &ghost = design.effects.ghost;
   const QString text = ghostCharacter(ghost.character);
@@ -42,7 +61,12 @@ bool GhostLayer::lay(QImage &strip, const Design &design) {
   const QSize cellSize(design.cellWidth, design.cellHeight);
   std::vector<Glyph> kept;
   kept.reserve(10); // pointers into it stay valid while the digits are laid
+  // The ghost's premultiplied pixel at each coverage.
+  std::array<QRgb, 256> palette{};
   const QRgb colour = ghost.color;
+  for (int level = 1; level < 256; ++level)
+    palette[size_t(level)] = qPremultiply(
+        qRgba(qRed(colour), qGreen(colour), qBlue(colour), (qAlpha(colour) * level + 127) / 255));
   for (int i = 0; i <= 9; ++i) {
     bool outOfMemory = false;
     const CoverageImage *glyph =
@@ -64,11 +88,8 @@ bool GhostLayer::lay(QImage &strip, const Design &design) {
       auto *row = reinterpret_cast<QRgb *>(strip.scanLine(y)) + left;
       for (int x = placed.left(); x <= placed.right(); ++x) {
         const uint covered = level[x - shiftX];
-        if (covered == 0)
-          continue;
-        const int alpha = int((qAlpha(colour) * covered + 127) / 255);
-        row[x] = premultipliedOver(
-            qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha)), row[x]);
+        if (covered != 0)
+          row[x] = premultipliedOver(palette[covered], row[x]);
       }
     }
   }

@@ -24,6 +24,11 @@ public:
   /// transparent. False if memory ran out.
   bool lay(QImage &strip, const Design &design);
 
+  /// Whether a lay() of `design` would draw the ghost in `font` anew: a renderer drawing the
+  /// characters of that font draws the ghost with them and hands it over by keep().
+  bool wants(const Design &design, const QFont &font, const QSize &cellSize) const;
+  void keep(const QString &text, const QFont &font, const QSize &cellSize, CoverageImage coverage);
+
 private:
   struct Glyph {
     QString text;

@@ -275,9 +275,17 @@ private slots:
 
   void ghostRedrawsWithTheDigitsFont() {
     Design design = plainDesign();
-    design.effects.ghost.enabled = true;
     DesignRenderer renderer;
     renderer.render(design);
+    // Turned on later, with no character to draw anew, it draws its glyph by itself: the same
+    // pixels as when it comes along with the characters' run.
+    design.effects.ghost.enabled = true;
+    renderer.render(design);
+    {
+      DesignRenderer fresh;
+      fresh.render(design);
+      QCOMPARE(renderer.backgroundStrip(), fresh.backgroundStrip());
+    }
     const QImage before = renderer.backgroundStrip();
     design.font.setSize(30);
     renderer.render(design);
