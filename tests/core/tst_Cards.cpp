@@ -5,6 +5,7 @@
 
 #include "CellImages.h"
 #include "render/DesignRenderer.h"
+#include "render/ImageFill.h"
 #include "render/ScaledDesign.h"
 #include "settings/CardSection.h"
 #include "settings/DesignKeys.h"
@@ -179,6 +180,20 @@ private slots:
     design.card.addedColor = 0xFF000000u;
     renderer.render(design);
     QVERIFY(qGreen(renderer.backgroundStrip().pixel(20, 8)) > 245);
+  }
+
+  void cardImageThatCannotBeReadShowsTheBaseColour() {
+    Design design = plainDesign();
+    design.card = {true, 0, 0xFF00A000u, 0xFF000000u, {}, 2, 0, 0, 0xFF000000u, 0, 0};
+    design.card.fill.kind = FillKind::Image;
+    design.card.fill.image = QStringLiteral("/nonexistent/plate.png");
+    DesignRenderer renderer;
+    renderer.render(design);
+    QCOMPARE(renderer.backgroundStrip().pixel(20, 30), 0xFF00A000u);
+    QCOMPARE(renderer.fillProblems().size(), 1);
+    QVERIFY(renderer.fillProblems().front().contains(QStringLiteral("plate.png")));
+    // The command-line tool's warning comes from the same list.
+    QCOMPARE(fillImageProblems(design), renderer.fillProblems());
   }
 
   void cardLiesUnderTheTextStrip() {
