@@ -70,6 +70,7 @@ void DesignRenderer::clear() {
   rendered_.reset();
   problem_.clear();
   backgroundStrip_ = QImage();
+  pageCell_ = QImage();
   textStrip_ = QImage();
   cells_ = {};
 }
@@ -134,6 +135,9 @@ bool DesignRenderer::renderBackground(const Design &design) {
                      design.backgroundAddedColor);
   }
   // The card and the unlit segments lie on the background, under the whole text strip.
+  pageCell_ = design.card.enabled || design.effects.ghost.enabled
+                  ? backgroundStrip_.copy(0, 0, design.cellWidth, design.cellHeight)
+                  : QImage();
   cardFillProblem_.clear();
   if (design.card.enabled) {
     const QImage card = cardCell(design.card, QSize(design.cellWidth, design.cellHeight),

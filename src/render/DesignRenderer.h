@@ -42,6 +42,10 @@ public:
   QImage takeBackgroundStrip();
 
   const QImage &backgroundStrip() const { return backgroundStrip_; }
+  /// The page: the background strip without the cards and the unlit segments laid on it (one
+  /// cell of it when the design has either, else the strip itself). What the caps of a theme,
+  /// half a cell of background, are cut from.
+  const QImage &pageBackground() const { return pageCell_.isNull() ? backgroundStrip_ : pageCell_; }
   const QImage &textStrip() const { return textStrip_; }
   /// Rectangles of the text strip, at most one per cell, outside which it is fully
   /// transparent. A large strip's untouched memory is only reserved, not yet handed out by the
@@ -122,6 +126,7 @@ private:
   std::optional<Design> rendered_;
   QString problem_;
   QImage backgroundStrip_;
+  QImage pageCell_; // the first cell of the background before cards and unlit segments
   QImage textStrip_;
   std::array<Cell, CharacterCount> cells_;
   OutlineBuilder outlines_;

@@ -4,6 +4,7 @@
 // settings file's [Card] section and ghost keys, and a design without them left as it was.
 
 #include "CellImages.h"
+#include "export/LayoutExport.h"
 #include "render/DesignRenderer.h"
 #include "render/ImageFill.h"
 #include "render/ScaledDesign.h"
@@ -194,6 +195,29 @@ private slots:
     QVERIFY(renderer.fillProblems().front().contains(QStringLiteral("plate.png")));
     // The command-line tool's warning comes from the same list.
     QCOMPARE(fillImageProblems(design), renderer.fillProblems());
+  }
+
+  void themeCapsAreThePageWithoutCardOrGhost() {
+    Design design = plainDesign();
+    design.card = {true, 0, 0xFFE0E0E0u, 0xFF000000u, {}, 2, 0, 0, 0xFF000000u, 0, 0};
+    design.effects.ghost = {true, QStringLiteral("8"), 0xFFFF0000u};
+    DesignRenderer renderer;
+    renderer.render(design);
+    ExportOptions options;
+    options.layout = ExportLayout::Theme;
+    options.caps = true;
+    const QList<ExportFile> files = buildExport(renderer, options);
+    for (const char *name : {"_start.png", "_end.png"}) {
+      const auto file = std::find_if(files.begin(), files.end(), [&](const ExportFile &f) {
+        return f.name == QLatin1String(name);
+      });
+      QVERIFY2(file != files.end(), name);
+      const QImage cap = QImage::fromData(file->bytes).convertToFormat(QImage::Format_ARGB32);
+      QVERIFY(!cap.isNull());
+      for (int y = 0; y < cap.height(); ++y)
+        for (int x = 0; x < cap.width(); ++x)
+          QCOMPARE(cap.pixel(x, y), Page);
+    }
   }
 
   void cardLiesUnderTheTextStrip() {
