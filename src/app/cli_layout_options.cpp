@@ -87,6 +87,7 @@ QString layoutExportUsage() {
       "--pair-dark  web and theme: a second set from the design SETTINGS for dark pages,\n"
       "         chosen by prefers-color-scheme (web: counter-dark.png and README.md; theme:\n"
       "         the folder PATH-dark); --dark-matte is its page colour, default 000000\n"
+      "         SETTINGS is a settings file or a gallery design's name (flat-dark)\n"
       "Every file written is printed. A folder is written all or nothing, and files in it\n"
       "that are not part of the export are left alone.\n");
 }

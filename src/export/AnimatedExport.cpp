@@ -100,7 +100,7 @@ QList<ExportFile> animatedThemeFiles(const Design &drawn, const QImage &frameSta
 
   const int capWidth = options.caps ? themeCapWidth(cellWidth) : 0;
   QImage stack = options.caps
-                     ? stackWithCaps(frameStack, frameCount, still.backgroundStrip(), capWidth)
+                     ? stackWithCaps(frameStack, frameCount, still.pageBackground(), capWidth)
                      : frameStack;
   // One preparation for characters and caps: a GIF theme's files share one palette.
   if (type == AnimatedImageType::Gif)

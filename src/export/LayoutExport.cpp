@@ -124,7 +124,7 @@ QList<ExportFile> themeFiles(const DesignRenderer &source, const QImage &strip, 
   const int capWidth = options.caps ? themeCapWidth(cellWidth) : 0;
   QImage input = strip.copy(0, 0, cells * cellWidth, height);
   if (options.caps)
-    input = withCaps(input, source.backgroundStrip(), capWidth);
+    input = withCaps(input, source.pageBackground(), capWidth);
   // One preparation for characters and caps: a palette type's files share one palette.
   const QImage prepared = prepareImage(input, type, options);
 

@@ -11,6 +11,7 @@
 
 #include "render/CoverageImage.h"
 #include "render/EffectLayers.h"
+#include "render/GhostLayer.h"
 #include "render/ImageFill.h"
 #include "render/OutlineLayer.h"
 #include "settings/Design.h"
@@ -44,6 +45,10 @@ public:
   QImage takeBackgroundStrip();
 
   const QImage &backgroundStrip() const { return backgroundStrip_; }
+  /// The page: the background strip without the cards and the unlit segments laid on it (one
+  /// cell of it when the design has either, else the strip itself). What the caps of a theme,
+  /// half a cell of background, are cut from.
+  const QImage &pageBackground() const { return pageCell_.isNull() ? backgroundStrip_ : pageCell_; }
   const QImage &textStrip() const { return textStrip_; }
   /// Rectangles of the text strip, at most one per cell, outside which it is fully
   /// transparent. A large strip's untouched memory is only reserved, not yet handed out by the
@@ -129,6 +134,7 @@ private:
   int outlineLevel_ = 255; // the outline layer's opacity the text strip was composed with
   QString problem_;
   QImage backgroundStrip_;
+  QImage pageCell_; // the first cell of the background before cards and unlit segments
   QImage textStrip_;
   std::array<Cell, CharacterCount> cells_;
   OutlineBuilder outlines_;
@@ -136,7 +142,8 @@ private:
   std::vector<uchar> canvasMemory_; // the canvas characters are drawn on, kept between renders
   FillImages fillImages_;           // decoded images of image fills
   QImage textFillCell_;             // see textFillCell()
-  QString backgroundFillProblem_, textFillProblem_;
+  GhostLayer ghost_;                // the unlit segments' glyphs
+  QString backgroundFillProblem_, textFillProblem_, cardFillProblem_;
 };
 
 } // namespace tallymint

@@ -16,6 +16,7 @@
 #include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
 #include "settings/FontFile.h"
+#include "settings/Gallery.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
@@ -389,7 +390,9 @@ void ExportDialog::loadDarkDesign() {
   try {
     const QString face = tallymint::defaultInterfaceFace();
     tallymint::Design design = tallymint::resetDesign(face);
-    if (tallymint::loadDesignFile(design, path, face) != tallymint::SettingsFileRead::Read) {
+    // A settings file, or a gallery design by name ("flat-dark").
+    if (tallymint::loadDesignFile(design, tallymint::designFileOrGalleryName(path), face) !=
+        tallymint::SettingsFileRead::Read) {
       darkProblem_ = ExportDialogTexts::DarkUnreadable.arg(path);
       return;
     }

@@ -31,7 +31,8 @@ inline const UiText DarkPair{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "
 /// Shown in the empty dark-design field.
 inline const UiText DarkPairHint{
     "ExportDialog",
-    QT_TRANSLATE_NOOP("ExportDialog", "暗い色のデザインの設定ファイル (空なら作らない)")};
+    QT_TRANSLATE_NOOP("ExportDialog",
+                      "暗い色のデザインの設定ファイルかギャラリーのデザイン名 (空なら作らない)")};
 inline const UiText ChooseDarkTitle{"ExportDialog",
                                     QT_TRANSLATE_NOOP("ExportDialog", "暗い色のデザインを開く")};
 inline const UiText DesignFilter{"ExportDialog",

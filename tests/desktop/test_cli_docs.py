@@ -159,7 +159,8 @@ class DescriptionsAgree(unittest.TestCase):
 class Completion(unittest.TestCase):
     def test_preset_names_come_from_the_tool(self):
         env = dict(os.environ, PATH=os.path.join(PREFIX, "bin") + os.pathsep + os.environ["PATH"])
-        self.assertEqual(complete("export", "--preset", "l", env=env), (["lcd", "led"], False))
+        self.assertEqual(complete("export", "--preset", "l", env=env),
+                         (["lcd", "lcd-unlit", "led", "led-unlit"], False))
         self.assertEqual(complete("check", "--preset", "zz", env=env), ([], False))
 
     def setUp(self):

@@ -28,6 +28,7 @@
 #include "export/WebKit.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
+#include "settings/Gallery.h"
 #include "settings/SettingsFile.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -296,6 +297,25 @@ private slots:
     again->setOptions(makeOptions(ExportLayout::Strip15, ExportImageType::Png));
     QVERIFY(!missing->isEnabled());
     QVERIFY(!again->previewImage().isNull());
+  }
+
+  void darkDesignIsTakenByGalleryName() {
+    const auto light = tallymint::findGalleryDesign(QStringLiteral("flat-light"));
+    QVERIFY(light);
+    document_->replaceDesign(tallymint::loadGalleryDesign(*light, QStringLiteral("DejaVu Sans")),
+                             QStringLiteral("flat-light"));
+    auto dialog = newDialog();
+    dialog->setOptions(makeOptions(ExportLayout::WebKit, ExportImageType::Png));
+    auto *darkDesign = dialog->findChild<QLineEdit *>(QStringLiteral("darkDesignEdit"));
+    QVERIFY(darkDesign);
+    darkDesign->setText(QStringLiteral("flat-dark"));
+    emit darkDesign->editingFinished();
+    QVERIFY2(dialog->problem().isEmpty(), qPrintable(dialog->problem()));
+    // The dark set under the light one: its card's colour shows above its characters.
+    const Design &design = document_->design();
+    QCOMPARE(dialog->previewImage().height(), 2 * design.cellHeight);
+    QCOMPARE(dialog->previewImage().pixel(design.cellWidth / 2, design.cellHeight + 3),
+             qRgb(0x24, 0x30, 0x42));
   }
 
   void previewIsTheExportOverTheMatte() {
