@@ -27,7 +27,7 @@ void MainWindow::createEffectsTab() {
 void MainWindow::buildEffectsPanel() {
   if (effectsPanel)
     return;
-  effectsPanel = new EffectsPanel(document_, chooser_.get(), effectsContent_);
+  effectsPanel = new EffectsPanel(document_, chooser_.get(), errors_, effectsContent_);
   effectsPanel->setGeometry(EffectsPanelRect);
   applyControlTips(effectsPanel, ControlTips::effects());
   if (effectsTab->isVisible()) // built while its page is being shown

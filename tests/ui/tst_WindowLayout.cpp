@@ -78,9 +78,11 @@ private slots:
     QTest::newRow("centreCharacterButton")
         << 1 << "digit0Panel/centreCharacterButton" << QRect(8, 389, 145, 26);
     QTest::newRow("EffectsPanel") << 2 << "EffectsPanel" << QRect(0, 255, 833, 306);
-    QTest::newRow("shadowGroup") << 2 << "shadowGroup" << QRect(6, 261, 200, 290);
-    QTest::newRow("innerShadowGroup") << 2 << "innerShadowGroup" << QRect(624, 261, 200, 290);
+    QTest::newRow("shadowGroup") << 2 << "shadowGroup" << QRect(6, 261, 200, 218);
+    QTest::newRow("innerShadowGroup") << 2 << "innerShadowGroup" << QRect(624, 261, 200, 186);
     QTest::newRow("innerShadowBlurBox") << 2 << "innerShadowBlurBox" << QRect(724, 415, 80, 24);
+    QTest::newRow("ghostGroup") << 2 << "ghostGroup" << QRect(6, 485, 200, 70);
+    QTest::newRow("cardGroup") << 2 << "cardGroup" << QRect(212, 453, 612, 102);
     QTest::newRow("counterCheckPanel") << 3 << "counterCheckPanel" << QRect(0, 255, 833, 306);
     QTest::newRow("sampleGroup") << 3 << "sampleGroup" << QRect(8, 263, 257, 161);
     QTest::newRow("pageColorButton") << 3 << "pageColorButton" << QRect(96, 351, 65, 22);
