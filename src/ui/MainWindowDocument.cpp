@@ -71,7 +71,6 @@ void MainWindow::updateTitle() {
   setWindowTitle(currentFile_.isEmpty() ? QStringLiteral("[*]") + MainWindowTexts::Caption
                                         : QString());
   setWindowModified(document_->isModified());
-  saveInPlaceAction->setEnabled(!currentFile_.isEmpty());
 }
 
 void MainWindow::saveDesignInPlace() {
