@@ -370,6 +370,10 @@
         <source>プレビューとカウンタ確認の見本で動きを再生します</source>
         <translation>Plays the motion in the preview and in the counter check&apos;s sample</translation>
     </message>
+    <message>
+        <source>背景の色をすべて透明（アルファ 0）にします。カウンタを置いたページの背景が、文字のまわりに透けて見えます。切ると同じ色が不透明に戻ります</source>
+        <translation>Makes every background colour transparent (alpha 0): the page the counter is placed on shows through around the characters. Turning it off brings the same colours back, opaque</translation>
+    </message>
 </context>
 <context>
     <name>CounterCheck</name>
@@ -1150,6 +1154,10 @@
     <message>
         <source>追加色</source>
         <translation>Extra</translation>
+    </message>
+    <message>
+        <source>透明</source>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ const std::vector<ControlTip> &baseSettings() {
       TIP("gradientTypeCombo", QT_TRANSLATE_NOOP("ControlTips", "背景の塗り方: 単色、4種類のグラデーション、多色グラデーション、画像")),
       TIP("gradientBaseColorButton", QT_TRANSLATE_NOOP("ControlTips", "背景の基本色。クリックで色を選びます")),
       TIP("gradientAddColorButton", QT_TRANSLATE_NOOP("ControlTips", "背景のグラデーションの追加色。クリックで色を選びます")),
+      TIP("transparentSwitch", QT_TRANSLATE_NOOP("ControlTips", "背景の色をすべて透明（アルファ 0）にします。カウンタを置いたページの背景が、文字のまわりに透けて見えます。切ると同じ色が不透明に戻ります")),
   };
   return tips;
 }
