@@ -374,6 +374,10 @@
         <source>背景の色をすべて透明（アルファ 0）にします。カウンタを置いたページの背景が、文字のまわりに透けて見えます。切ると同じ色が不透明に戻ります</source>
         <translation>Makes every background colour transparent (alpha 0): the page the counter is placed on shows through around the characters. Turning it off brings the same colours back, opaque</translation>
     </message>
+    <message>
+        <source>はみ出す文字にだけ、収まる最大の個別サイズを付けます。ほかの文字は基本のサイズのままです</source>
+        <translation>Gives only the characters that are cut off their own size, the largest that fits; the others keep the base size</translation>
+    </message>
 </context>
 <context>
     <name>CounterCheck</name>
@@ -416,6 +420,10 @@
     <message>
         <source>※</source>
         <translation>*</translation>
+    </message>
+    <message>
+        <source>%1 は 8 以上のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）</source>
+        <translation>%1 is cut off at every size from 8 up (the outline or an offset is too large)</translation>
     </message>
 </context>
 <context>
@@ -1303,6 +1311,10 @@
     <message>
         <source>中央に揃える</source>
         <translation>Centre</translation>
+    </message>
+    <message>
+        <source>文字ごとに合わせる</source>
+        <translation>Fit each character</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,7 @@ const std::vector<ControlTip> &counterCheck() {
       TIP("pageColorButton", QT_TRANSLATE_NOOP("ControlTips", "表示例を置くページの色")),
       TIP("pageTransparentSwitch", QT_TRANSLATE_NOOP("ControlTips", "ページの色を塗らず、セルを透過のまま表示します")),
       TIP("fitFontSizeButton", QT_TRANSLATE_NOOP("ControlTips", "どの文字もセルからはみ出さない最大のフォントサイズにします")),
+      TIP("fitEachCharacterButton", QT_TRANSLATE_NOOP("ControlTips", "はみ出す文字にだけ、収まる最大の個別サイズを付けます。ほかの文字は基本のサイズのままです")),
   };
   return tips;
 }

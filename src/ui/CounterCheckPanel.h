@@ -53,6 +53,9 @@ public:
 
   /// フォントサイズを合わせる: one undoable step, or a message when no size fits.
   void fitFontSize();
+  /// 文字ごとに合わせる: own sizes for the characters cut off, one undoable step; a message
+  /// names the characters no size fits.
+  void fitEachCharacter();
 
   /// Plays the design's motion in the sample (the アニメーション tab's 再生), or shows it
   /// still. A still design, or a motion out of range, stays still while playing.
