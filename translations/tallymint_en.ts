@@ -1621,4 +1621,15 @@
         <translation>The image is too large (%1 × %2 pixels). Keep each side to %3 pixels and the whole to %4 pixels.</translation>
     </message>
 </context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>8～128 のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）</source>
+        <translation>Cut off at every size from 8 to 128 (the outline or an offset is too large)</translation>
+    </message>
+    <message>
+        <source>%1 は 8 以上のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）</source>
+        <translation>%1 is cut off at every size from 8 up (the outline or an offset is too large)</translation>
+    </message>
+</context>
 </TS>

@@ -11,7 +11,8 @@ QString inspectUsageLines() {
   return QStringLiteral(
       "  tallymint-cli check [--settings FILE]\n"
       "  tallymint-cli preview --text TEXT [--pad N] [--page RRGGBB|transparent] [--scale 1|2]\n"
-      "                       [--settings FILE] --output PATH\n");
+      "                       [--settings FILE] --output PATH\n"
+      "  tallymint-cli fit [--each-character] [--settings FILE] --output PATH\n");
 }
 
 QString inspectCommandsText() {
@@ -24,7 +25,12 @@ QString inspectCommandsText() {
       "preview writes TEXT (characters of \"0123456789- .%/\") composed from the cells of\n"
       "        the ZelkoN image as a counter shows it: zero-padded to N characters (default\n"
       "        0, none), over the page colour (default FFFFFF) or transparent, at scale 1\n"
-      "        or 2. \".png\" is appended to PATH unless it already ends so.\n");
+      "        or 2. \".png\" is appended to PATH unless it already ends so.\n"
+      "fit     writes the design as a settings file to PATH with the largest base font\n"
+      "        size at which nothing is cut off (the program's フォントサイズを合わせる).\n"
+      "        --each-character (文字ごとに合わせる) keeps the base size and gives each\n"
+      "        character that is cut off the largest own size that fits it. Exit status 1,\n"
+      "        nothing written, when no size fits (an outline or offset too large).\n");
 }
 
 std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
@@ -42,7 +48,8 @@ std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
   const QCommandLineOption pad(QStringLiteral("pad"), QString(), QStringLiteral("N"));
   const QCommandLineOption page(QStringLiteral("page"), QString(), QStringLiteral("COLOUR"));
   const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("SCALE"));
-  parser.addOptions({help, version, format, settings, output, text, pad, page, scale});
+  const QCommandLineOption each(QStringLiteral("each-character"), QString());
+  parser.addOptions({help, version, format, settings, output, text, pad, page, scale, each});
   if (!parser.parse(arguments) || parser.isSet(help) || parser.isSet(version))
     return std::nullopt;
   const QStringList positional = parser.positionalArguments();
@@ -54,6 +61,8 @@ std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
     options.command = Command::Check;
   else if (command == QLatin1String("preview"))
     options.command = Command::Preview;
+  else if (command == QLatin1String("fit"))
+    options.command = Command::Fit;
   else
     return std::nullopt;
 
@@ -68,8 +77,10 @@ std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
       return refuse(QStringLiteral("--%1 given more than once").arg(option->names().first()));
   const QList<const QCommandLineOption *> notFor =
       options.command == Command::Check
-          ? QList<const QCommandLineOption *>{&format, &output, &text, &pad, &page, &scale}
-          : QList<const QCommandLineOption *>{&format};
+          ? QList<const QCommandLineOption *>{&format, &output, &text, &pad, &page, &scale, &each}
+      : options.command == Command::Fit
+          ? QList<const QCommandLineOption *>{&format, &text, &pad, &page, &scale}
+          : QList<const QCommandLineOption *>{&format, &each};
   for (const QCommandLineOption *option : notFor)
     if (parser.isSet(*option))
       return refuse(QStringLiteral("%1 takes no --%2").arg(command, option->names().first()));
@@ -78,6 +89,16 @@ std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
     return refuse(QStringLiteral("--settings needs a file name"));
   if (options.command == Command::Check)
     return options;
+  if (options.command == Command::Fit) {
+    options.fitEachCharacter = parser.isSet(each);
+    options.output = parser.value(output);
+    if (options.output.isEmpty())
+      return refuse(QStringLiteral("fit needs --output PATH"));
+    if (options.output.endsWith(QLatin1Char('/')))
+      return refuse(
+          QStringLiteral("--output needs a file name, not a folder: %1").arg(options.output));
+    return options;
+  }
 
   if (!parser.isSet(text))
     return refuse(QStringLiteral("preview needs --text, such as --text 0001234"));

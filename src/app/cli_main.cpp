@@ -105,6 +105,7 @@ int main(int argc, char **argv) {
   case cli::Command::Save:
   case cli::Command::Check:
   case cli::Command::Preview:
+  case cli::Command::Fit:
     break;
   }
   try {
@@ -115,6 +116,7 @@ int main(int argc, char **argv) {
       return result.clipped ? cli::ExitClipped : ExitDone;
     }
     printLine(stdout, options.command == cli::Command::Preview ? cli::runPreview(options)
+                      : options.command == cli::Command::Fit   ? cli::runFit(options)
                                                                : cli::runCommand(options));
   } catch (const tallymint::TallymintError &error) {
     printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(error.message()));

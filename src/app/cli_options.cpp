@@ -171,7 +171,7 @@ CliOptions parseCommand(const QStringList &arguments, QString *usageError) {
 
   const QStringList positional = parser.positionalArguments();
   if (positional.isEmpty()) {
-    *usageError = QStringLiteral("no command given (export, save, check, preview or gallery)");
+    *usageError = QStringLiteral("no command given (export, save, check, preview, fit or gallery)");
     return options;
   }
   if (positional.size() > 1) {
@@ -214,8 +214,9 @@ CliOptions parseCommand(const QStringList &arguments, QString *usageError) {
       return options;
     }
   } else {
-    *usageError = QStringLiteral("unknown command '%1' (export, save, check, preview or gallery)")
-                      .arg(command);
+    *usageError =
+        QStringLiteral("unknown command '%1' (export, save, check, preview, fit or gallery)")
+            .arg(command);
     return options;
   }
 

@@ -3,7 +3,7 @@
 ///   tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH
 ///   tallymint-cli export --layout LAYOUT [...] [--settings FILE] --output PATH
 ///   tallymint-cli save [--settings FILE] --output PATH
-///   tallymint-cli check | preview ... (cli_inspect_options.h)
+///   tallymint-cli check | preview | fit ... (cli_inspect_options.h)
 ///   tallymint-cli gallery
 ///   --font-file PATH with any command that draws or saves a design
 ///   --preset NAME in place of --settings FILE
@@ -22,7 +22,7 @@
 
 namespace cli {
 
-enum class Command { Help, Version, Export, Save, Check, Preview, Gallery };
+enum class Command { Help, Version, Export, Save, Check, Preview, Gallery, Fit };
 
 struct CliOptions {
   Command command = Command::Help;
@@ -34,6 +34,7 @@ struct CliOptions {
   QByteArray fontFileNative; // its bytes as given, when they are no UTF-8 (else empty)
   QString output;
   tallymint::SampleOptions sample;           // preview
+  bool fitEachCharacter = false;             // fit --each-character
   std::optional<AnimationRequest> animation; // export --layout ... --animate
 };
 

@@ -175,7 +175,8 @@ class Completion(unittest.TestCase):
     def test_command_lines(self):
         cases = [
             # words typed, the last one being completed | offered | as file names
-            (("",), ["--help", "--version", "check", "export", "gallery", "preview", "save"], False),
+            (("",), ["--help", "--version", "check", "export", "fit", "gallery", "preview", "save"],
+             False),
             (("sa",), ["save"], False),
             (("export", "--"), ["--all-characters", "--animate", "--caps", "--colors",
                                 "--dark-matte", "--delay", "--face-name", "--font-file",
@@ -183,6 +184,8 @@ class Completion(unittest.TestCase):
                                 "--matte", "--motion", "--name-pattern", "--output", "--pair-dark",
                                 "--preset", "--scale", "--settings", "--type", "--version"], False),
             (("check", "--"), ["--font-file", "--help", "--preset", "--settings", "--version"], False),
+            (("fit", "--"), ["--each-character", "--font-file", "--help", "--output", "--preset",
+                             "--settings", "--version"], False),
             (("export", "--layout", "s"), ["strip10", "strip15"], False),
             (("preview", "--page", ""), ["transparent"], False),
             (("preview", "--text", ""), [], False),  # the user writes the sample
