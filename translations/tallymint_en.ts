@@ -1503,6 +1503,14 @@
         <source>Tallymint の開発者が作りました。</source>
         <translation>Made by the Tallymint developers.</translation>
     </message>
+    <message>
+        <source>画像をコピー</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
 </context>
 <context>
     <name>MotionMessages</name>
