@@ -667,6 +667,18 @@
         <source>アニメーションは GIF か WebP で書き出します</source>
         <translation>Animations are written as GIF or WebP</translation>
     </message>
+    <message>
+        <source>%1 はすでにあります。置き換えますか？</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 にはファイルがあります。書き出すファイルで置き換えますか？（書き出さないファイルはそのまま残ります）</source>
+        <translation>The folder %1 holds files. Replace them with the exported files? (Files the export does not write stay as they are.)</translation>
+    </message>
+    <message>
+        <source>置き換える</source>
+        <translation>Replace</translation>
+    </message>
 </context>
 <context>
     <name>ExportMessages</name>

@@ -8,15 +8,16 @@ const std::vector<const Preference *> &preferenceTable() {
       &LastFolder,    &DesignFolder,  &ImageFolder,       &FontFileFolder, &KitFolder,
       &RecentDesigns, &Language,      &ExportLayout,      &ExportType,     &ExportColours,
       &ExportMatte,   &ExportScale,   &ExportNamePattern, &ExportAllChars, &ExportFolder,
-      &ExportFile,    &ExportAnimated, &ExportMotion,     &ExportFrames,   &ExportDelay,
-      &ExportLoop};
+      &ExportFile,    &ExportTargets, &ExportAnimated,    &ExportMotion,   &ExportFrames,
+      &ExportDelay,   &ExportLoop};
   return table;
 }
 
 // The same organisation and application in the program and in the tests (which name no
 // application), so both read one file.
 Preferences::Preferences()
-    : settings_(std::make_unique<QSettings>(QStringLiteral("tallymint"), QStringLiteral("tallymint"))) {}
+    : settings_(
+          std::make_unique<QSettings>(QStringLiteral("tallymint"), QStringLiteral("tallymint"))) {}
 
 Preferences::Preferences(const QString &iniFile)
     : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}

@@ -51,6 +51,9 @@ inline const Preference ExportDelay      {QStringLiteral("ExportInOtherForm/dela
 inline const Preference ExportLoop       {QStringLiteral("ExportInOtherForm/loop"),        QMetaType::Int,         QVariant()};
 inline const Preference ExportFolder     {QStringLiteral("ExportInOtherFormTargets/folder"), QMetaType::QString,   QString()};
 inline const Preference ExportFile       {QStringLiteral("ExportInOtherFormTargets/file"), QMetaType::QString,     QString()};
+/// The last target of each layout, "layout=path" (layoutName()); the two above stand in for a
+/// layout that has none yet.
+inline const Preference ExportTargets    {QStringLiteral("ExportInOtherFormTargets/byLayout"), QMetaType::QStringList, QStringList()};
 // clang-format on
 } // namespace Pref
 
