@@ -1651,5 +1651,345 @@
         <source>%1 は 8 以上のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）</source>
         <translation>%1 is cut off at every size from 8 up (the outline or an offset is too large)</translation>
     </message>
+    <message>
+        <source>%1 には %2 が要ります</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>a file name</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>a name</translation>
+    </message>
+    <message>
+        <source>%1 が2回以上あります</source>
+        <translation>%1 given more than once</translation>
+    </message>
+    <message>
+        <source>--preset と --settings は一緒に使えません</source>
+        <translation>--preset and --settings cannot be used together</translation>
+    </message>
+    <message>
+        <source>プリセット &apos;%1&apos; はありません（tallymint-cli gallery で一覧できます）</source>
+        <translation>unknown preset &apos;%1&apos; (tallymint-cli gallery lists them)</translation>
+    </message>
+    <message>
+        <source>gallery にはオプションを付けられません</source>
+        <translation>gallery takes no options</translation>
+    </message>
+    <message>
+        <source>--animate は明暗の組を書き出しません: --pair-dark を外してください</source>
+        <translation>--animate writes no light and dark pair: leave out --pair-dark</translation>
+    </message>
+    <message>
+        <source>コマンドがありません（export、save、check、preview、fit、gallery）</source>
+        <translation>no command given (export, save, check, preview, fit or gallery)</translation>
+    </message>
+    <message>
+        <source>余分な引数 &apos;%1&apos; があります</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>export には --format ZelkoN|Zelko2 か --layout LAYOUT が要ります</source>
+        <translation>export needs --format ZelkoN|Zelko2 or --layout LAYOUT</translation>
+    </message>
+    <message>
+        <source>形式 &apos;%1&apos; はありません（ZelkoN か Zelko2）</source>
+        <translation>unknown format &apos;%1&apos; (ZelkoN or Zelko2)</translation>
+    </message>
+    <message>
+        <source>%1 には --%2 を付けられません</source>
+        <translation>%1 takes no --%2</translation>
+    </message>
+    <message>
+        <source>コマンド &apos;%1&apos; はありません（export、save、check、preview、fit、gallery）</source>
+        <translation>unknown command &apos;%1&apos; (export, save, check, preview, fit or gallery)</translation>
+    </message>
+    <message>
+        <source>%1 には --output PATH が要ります</source>
+        <translation>%1 needs --output PATH</translation>
+    </message>
+    <message>
+        <source>--output にはフォルダではなくファイル名が要ります: %1</source>
+        <translation>--output needs a file name, not a folder: %1</translation>
+    </message>
+    <message>
+        <source>--settings にはファイル名が要ります</source>
+        <translation>--settings needs a file name</translation>
+    </message>
+    <message>
+        <source>preview には --text が要ります（例: --text 0001234）</source>
+        <translation>preview needs --text, such as --text 0001234</translation>
+    </message>
+    <message>
+        <source>--pad には 0～%1 の整数が要ります: &apos;%2&apos;</source>
+        <translation>--pad takes a whole number from 0 to %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--text が空です: 並べるものがありません</source>
+        <translation>--text is empty: nothing to compose</translation>
+    </message>
+    <message>
+        <source>--page には RRGGBB か transparent が要ります: &apos;%1&apos;</source>
+        <translation>--page takes RRGGBB or transparent, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--scale には 1 か 2 が要ります: &apos;%1&apos;</source>
+        <translation>--scale takes 1 or 2, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 には --layout が要ります</source>
+        <translation>%1 needs --layout</translation>
+    </message>
+    <message>
+        <source>--layout を付けられるのは export だけです</source>
+        <translation>only export takes --layout</translation>
+    </message>
+    <message>
+        <source>--format と --layout はどちらか一方だけにしてください</source>
+        <translation>give either --format or --layout, not both</translation>
+    </message>
+    <message>
+        <source>画像の種類 &apos;%1&apos; はありません（png、png8、gif、bmp、webp）</source>
+        <translation>unknown type &apos;%1&apos; (png, png8, gif, bmp or webp)</translation>
+    </message>
+    <message>
+        <source>%1 には RRGGBB の色が要ります: &apos;%2&apos;</source>
+        <translation>%1 needs a colour as RRGGBB: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 には %2～%3 の数が要ります: &apos;%4&apos;</source>
+        <translation>%1 needs a number from %2 to %3: &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--delay には %1～%2 のミリ秒が要ります: &apos;%3&apos;</source>
+        <translation>--delay needs milliseconds from %1 to %2: &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--name-pattern は --layout digits 用です</source>
+        <translation>--name-pattern is for --layout digits</translation>
+    </message>
+    <message>
+        <source>--all-characters は --layout digits と theme 用です</source>
+        <translation>--all-characters is for --layout digits and theme</translation>
+    </message>
+    <message>
+        <source>--caps は --layout theme 用です</source>
+        <translation>--caps is for --layout theme</translation>
+    </message>
+    <message>
+        <source>--pair-dark と --dark-matte は --layout web と theme 用です</source>
+        <translation>--pair-dark and --dark-matte are for --layout web and theme</translation>
+    </message>
+    <message>
+        <source>--dark-matte には --pair-dark が要ります</source>
+        <translation>--dark-matte needs --pair-dark</translation>
+    </message>
+    <message>
+        <source>--pair-dark には設定ファイルが要ります</source>
+        <translation>--pair-dark needs a settings file</translation>
+    </message>
+    <message>
+        <source>--face-name は --layout game 用です</source>
+        <translation>--face-name is for --layout game</translation>
+    </message>
+    <message>
+        <source>--face-name には名前が要ります</source>
+        <translation>--face-name needs a name</translation>
+    </message>
+    <message>
+        <source>--name-pattern にはパターンが要ります（例: ac{c}.gif）</source>
+        <translation>--name-pattern needs a pattern such as ac{c}.gif</translation>
+    </message>
+    <message>
+        <source>%1 には値が要ります</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 には --animate が要ります</source>
+        <translation>%1 needs --animate</translation>
+    </message>
+    <message>
+        <source>--animate で書き出せるのは --type gif か webp です: &apos;%1&apos;</source>
+        <translation>--animate writes --type gif or webp, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>動き &apos;%1&apos; はありません（shine、cycle、pulse、lightup）</source>
+        <translation>unknown motion &apos;%1&apos; (shine, cycle, pulse or lightup)</translation>
+    </message>
+    <message>
+        <source>--loop には forever（または 0）か 1～%1 の再生回数が要ります: &apos;%2&apos;</source>
+        <translation>--loop needs forever (or 0) or a number of plays from 1 to %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--animate には export --layout digits、theme、strip10、strip15 が要ります</source>
+        <translation>--animate needs export --layout digits, theme, strip10 or strip15</translation>
+    </message>
+    <message>
+        <source>使い方は &apos;tallymint-cli --help&apos; で表示します。</source>
+        <translation>Try &apos;tallymint-cli --help&apos;.</translation>
+    </message>
+    <message>
+        <source>--lang には ja か en が要ります</source>
+        <translation>--lang needs ja or en</translation>
+    </message>
+    <message>
+        <source>--lang には ja か en が要ります: &apos;%1&apos;</source>
+        <translation>--lang takes ja or en, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>使い方:
+</source>
+        <translation>Usage:
+</translation>
+    </message>
+    <message>
+        <source>
+--preset NAME  （--settings を取るコマンドすべて）--settings の代わりに、ギャラリーの
+        デザイン NAME（組み込みのもの、またはユーザー自身のもの）を使います。
+gallery 組み込みのデザインの名前とタイトルを、1行に1つずつ表示します。
+--font-file PATH  （--help と --version 以外のコマンドすべて）フォントファイル PATH
+        （.ttf .otf .ttc .otc）の最初のフェイスでデザインを描きます。プログラムの
+        ファイルから… と同じです。save は DigitBaseFont_File として書きます。
+        これがないとき、DigitBaseFont_File を使えないデザインは、標準エラーに警告を
+        出してからフェイス名で描きます。
+--lang ja|en  （コマンドすべて）ツールが話す言語。ないときは、ロケール（LC_ALL、
+        LC_MESSAGES、LANG）が日本語なら日本語、それ以外なら英語です。
+
+export  FILE のデザイン（ないときは初期化したデザイン）のカウンタ画像を書き出します:
+        ZelkoN はアルファ付きで 15 セルの PNG、Zelko2 は白地に 12 セルの BMP です。
+        PATH が &quot;.png&quot; か &quot;.bmp&quot; で終わっていなければ付け足します。
+save    デザインを設定ファイルとして書きます。PATH があれば、その場で更新します。
+</source>
+        <translation>
+--preset NAME  (every command that takes --settings) stands for --settings with
+        the gallery design NAME: a built-in one or one of the user&apos;s own.
+gallery lists the built-in designs: their names and titles, one a line.
+--font-file PATH  (every command but --help and --version) draws the design with
+        the first face of the font file PATH (.ttf .otf .ttc .otc), as the
+        program&apos;s From file… does; save writes it as DigitBaseFont_File.
+        Without it, a design whose DigitBaseFont_File cannot be used is drawn
+        with its face name, after a warning on stderr.
+--lang ja|en  (with every command) the language the tool speaks; without it
+        Japanese when the locale (LC_ALL, LC_MESSAGES, LANG) is Japanese, else English.
+
+export  writes the counter image of the design in FILE (or of the reset design):
+        ZelkoN, a PNG of 15 cells with alpha; Zelko2, a BMP of 12 cells on white.
+        &quot;.png&quot; or &quot;.bmp&quot; is appended to PATH unless it already ends so.
+save    writes the design as a settings file, in place when PATH exists.
+</translation>
+    </message>
+    <message>
+        <source>check   セルからはみ出す文字ごとに &quot;char=4 right=3 bottom=1&quot;（各辺ではみ出す
+        ピクセル数）のような行を出し、最後に &quot;largest_fitting_size=N&quot;（何もはみ出さない
+        8..128 の最大の基本フォントサイズ。ないときは &quot;none&quot;）を出します。はみ出す
+        文字があれば終了ステータスは 3、なければ 0 です。
+preview TEXT（&quot;0123456789- .%/&quot; の文字）を、カウンタが表示するように ZelkoN 画像の
+        セルから並べて書きます: N 文字になるまで前に 0 を詰め（既定 0、詰めない）、
+        ページの色（既定 FFFFFF）か透過の上に、倍率 1 か 2 で描きます。PATH が &quot;.png&quot;
+        で終わっていなければ付け足します。
+fit     何もはみ出さない最大の基本フォントサイズにしたデザインを、設定ファイルとして
+        PATH に書きます（プログラムの フォントサイズを合わせる）。--each-character
+        （文字ごとに合わせる）では基本のサイズはそのままで、はみ出す文字にだけ収まる
+        最大の個別サイズを付けます。どのサイズでもはみ出すとき（縁取りか位置調整が
+        大きすぎるとき）は何も書かず、終了ステータスは 1 です。
+</source>
+        <translation>check   prints one line per character that its cell cuts off, such as
+        &quot;char=4 right=3 bottom=1&quot; (pixels lost past each side), then
+        &quot;largest_fitting_size=N&quot;, the largest base font size in 8..128 at which
+        nothing is cut off (&quot;none&quot; if there is none). Exit status 3 when a
+        character is cut off, 0 when none is.
+preview writes TEXT (characters of &quot;0123456789- .%/&quot;) composed from the cells of
+        the ZelkoN image as a counter shows it: zero-padded to N characters (default
+        0, none), over the page colour (default FFFFFF) or transparent, at scale 1
+        or 2. &quot;.png&quot; is appended to PATH unless it already ends so.
+fit     writes the design as a settings file to PATH with the largest base font
+        size at which nothing is cut off (the program&apos;s Fit font size).
+        --each-character (Fit each character) keeps the base size and gives each
+        character that is cut off the largest own size that fits it. Exit status 1,
+        nothing written, when no size fits (an outline or offset too large).
+</translation>
+    </message>
+    <message>
+        <source>export、save、preview、fit は書いたファイルの名前を表示します。終了ステータス: 0 完了、
+1 ファイルを読めないか書けない、またはデザインを書き出せない、2 使い方の誤り、
+3 check がはみ出す文字を見つけた。
+</source>
+        <translation>export, save, preview and fit print the name of the written file. Exit status: 0 done,
+1 a file could not be read or written or the design cannot be exported, 2 wrong
+usage, 3 check found a character cut off.
+</translation>
+    </message>
+    <message>
+        <source>
+ほかの形、画像の種類、大きさ:
+</source>
+        <translation>
+Other layouts, image types and sizes:
+</translation>
+    </message>
+    <message>
+        <source>
+digits   フォルダ PATH に1文字1ファイルで書きます。名前は --name-pattern（既定は {c} と
+         種類の拡張子。{c} は 0-9、minus、space、dot、percent、slash）。数字の10文字、
+         --all-characters では15文字すべて
+strip10  セル 0123456789 の画像1枚（PATH はファイル。--format と同じ）
+strip15  15 セルすべての画像1枚（ZelkoN の形）
+zelko2   セル 0123456789- の 12 セルの画像1枚（Zelko2 の形。既定は BMP）
+web      画像と、数を表示する counter.html を入れたフォルダ PATH
+game     画像、BMFont の counter.fnt、同じ内容を XML にした counter.xml.fnt、README を
+         入れたフォルダ PATH。フォントの名前はデザインのフェイスとフォルダから付けます
+         （&quot;DejaVu Sans counter&quot;）。--face-name NAME でも指定できます
+theme    Moe-Counter 風のテーマとしてのフォルダ PATH: 0-9（--all-characters では
+         15文字すべて。名前は digits と同じ）、preview.png、README.md。--caps で
+         _start と _end（背景をセルの半分の幅にしたもの）を加えます
+--type   png（RGBA、既定）、png8（パレット、アルファあり）、gif（パレット、縁はページの
+         色になじませ、透明色は1つ）、bmp（ページの色の上）、webp（可逆、アルファあり）
+--matte  カウンタの後ろのページの色。既定は FFFFFF
+--colors パレットの色数、2～256（既定 256）。bmp では 8 ビットの BMP になります
+--scale  デザインを 1～4 倍の大きさで描きます。ファイル名に @2x、@3x、@4x が付きます
+--pair-dark  web と theme: 暗いページ用のもう1組を、デザイン SETTINGS から書きます。
+         prefers-color-scheme で選ばれます（web: counter-dark.png と README.md、theme:
+         フォルダ PATH-dark）。--dark-matte はそのページの色で、既定は 000000
+書いたファイルはすべて表示します。フォルダは全部書くか何も書かないかのどちらかで、
+書き出しに含まれないフォルダ内のファイルはそのまま残ります。
+</source>
+        <translation>
+digits   one file per character into the folder PATH, named by --name-pattern
+         (default {c} and the type&apos;s extension; {c} is 0-9, minus, space, dot,
+</translation>
+    </message>
+    <message>
+        <source>
+動くカウンタ:
+</source>
+        <translation>
+Counters that move:
+</translation>
+    </message>
+    <message>
+        <source>
+--animate デザインの動きを、アニメーション GIF（既定）か可逆のアニメーション WebP で
+         書きます。どのファイルも同じコマとタイミングです。GIF のコマとファイルは
+         1つの共通パレットを使います。テーマの文字と両端が動き、preview.png は止まった
+         デザインを表示します。
+--motion shine（光の帯が各文字を横切る）、cycle（塗りのグラデーションが流れ、単色は
+         色相が回る）、pulse（縁取りが息づく）、lightup（文字が現れ、留まり、消える）。
+         デザイン自身の動きの代わりに使います
+--frames 1ループのコマ数、2～60
+--delay  各コマを表示するミリ秒、20～1000（GIF は 10 ms 単位）
+--loop   forever（または 0）か、全体で再生する回数
+</source>
+        <translation>
+--animate writes the design&apos;s motion as animated GIF (the default) or lossless
+         animated WebP; every file has the same frames and timing. A GIF&apos;s frames
+         and files share one global palette. A theme&apos;s characters and caps move,
+         its preview.png shows the design at rest.
+--motion shine (a light band sweeps across each character), cycle (the fill&apos;s
+         gradient slides, a solid fill turns its hue), pulse (the outline breathes),
+</translation>
+    </message>
 </context>
 </TS>

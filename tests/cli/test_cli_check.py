@@ -24,6 +24,9 @@ def run(*args):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env["LANG"] = "C.UTF-8"
+    # The tool speaks Japanese in a Japanese locale: the messages compared here are its Japanese.
+    env.pop("LC_ALL", None)
+    env["LC_MESSAGES"] = "ja_JP.UTF-8"
     result = subprocess.run([CLI, *args], capture_output=True, env=env, timeout=60)
     return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
 
@@ -211,7 +214,7 @@ class CheckAndPreviewTest(unittest.TestCase):
         self.assertEqual(os.listdir(self.dir), [])
 
     def test_help_names_the_commands_and_exit_3(self):
-        code, out, err = run("--help")
+        code, out, err = run("--lang", "en", "--help")
         self.assertEqual(code, 0)
         self.assertIn("tallymint-cli check [--settings FILE]", out)
         self.assertIn("tallymint-cli preview --text TEXT", out)

@@ -175,17 +175,19 @@ class Completion(unittest.TestCase):
     def test_command_lines(self):
         cases = [
             # words typed, the last one being completed | offered | as file names
-            (("",), ["--help", "--version", "check", "export", "fit", "gallery", "preview", "save"],
+            (("",), ["--help", "--lang", "--version", "check", "export", "fit", "gallery", "preview", "save"],
              False),
             (("sa",), ["save"], False),
             (("export", "--"), ["--all-characters", "--animate", "--caps", "--colors",
                                 "--dark-matte", "--delay", "--face-name", "--font-file",
-                                "--format", "--frames", "--help", "--layout", "--loop",
+                                "--format", "--frames", "--help", "--lang", "--layout", "--loop",
                                 "--matte", "--motion", "--name-pattern", "--output", "--pair-dark",
                                 "--preset", "--scale", "--settings", "--type", "--version"], False),
-            (("check", "--"), ["--font-file", "--help", "--preset", "--settings", "--version"], False),
-            (("fit", "--"), ["--each-character", "--font-file", "--help", "--output", "--preset",
-                             "--settings", "--version"], False),
+            (("check", "--"), ["--font-file", "--help", "--lang", "--preset", "--settings",
+                               "--version"], False),
+            (("fit", "--"), ["--each-character", "--font-file", "--help", "--lang", "--output",
+                             "--preset", "--settings", "--version"], False),
+            (("--lang", ""), ["en", "ja"], False),
             (("export", "--layout", "s"), ["strip10", "strip15"], False),
             (("preview", "--page", ""), ["transparent"], False),
             (("preview", "--text", ""), [], False),  # the user writes the sample
@@ -194,8 +196,8 @@ class Completion(unittest.TestCase):
             (("export", "--format", "zelkon"), ["ZelkoN"], False),  # the tool takes any case
             (("export", "--format", "=", "Zelko"), ["Zelko2", "ZelkoN"], False),
             # options already given are not offered again; a value is no command
-            (("save", "--output", "out", ""), ["--font-file", "--help", "--preset", "--settings",
-                                               "--version"], False),
+            (("save", "--output", "out", ""), ["--font-file", "--help", "--lang", "--preset",
+                                               "--settings", "--version"], False),
             (("--settings", "a.TLM_Setting", "e"), ["export"], False),
             # designs in any case, and folders to go into
             (("save", "--settings", ""), ["B.tlm_setting", "a.TLM_Setting", "my design.TLM_Setting", "sub"], True),
