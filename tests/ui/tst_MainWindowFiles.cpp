@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
@@ -199,6 +201,32 @@ private slots:
     document_->setCellSize(20, 30, QStringLiteral("size"));
     const std::unique_ptr<QMimeData> again = window_->stripTransfer->dragData();
     QCOMPARE(QImage(again->urls().first().toLocalFile()).size(), QSize(15 * 20, 30));
+  }
+
+  void pressingAndMovingOnThePreviewStartsTheDrag() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QWidget *preview = window_->stripScrollArea->viewport();
+    QVERIFY(!preview->findChild<QDrag *>());
+    const QPoint start(40, 40);
+    QTest::mousePress(preview, Qt::LeftButton, {}, start);
+    // Less than the drag distance is a click; past it the drag starts. Without a button held
+    // on the platform the drag ends at once; Qt deletes it later, so it can be looked at.
+    for (const int distance :
+         {QApplication::startDragDistance() - 2, QApplication::startDragDistance() + 5}) {
+      QMouseEvent motion(QEvent::MouseMove, start + QPoint(distance, 0),
+                         preview->mapToGlobal(start + QPoint(distance, 0)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(preview, &motion);
+      const bool past = distance > QApplication::startDragDistance();
+      QCOMPARE(preview->findChild<QDrag *>() != nullptr, past);
+    }
+    const QMimeData *carried = preview->findChild<QDrag *>()->mimeData();
+    QCOMPARE(carried->urls().size(), 1);
+    QVERIFY(QFileInfo(carried->urls().first().toLocalFile()).isFile());
+    QVERIFY(carried->hasFormat(QStringLiteral("image/png")));
+    QTest::mouseRelease(preview, Qt::LeftButton, {}, start);
+    QVERIFY(errors_.messages.isEmpty());
   }
 
   void anExportNoticeOpensItsFolder() {
