@@ -1991,5 +1991,9 @@ Counters that move:
          gradient slides, a solid fill turns its hue), pulse (the outline breathes),
 </translation>
     </message>
+    <message>
+        <source>オプション &apos;%1&apos; はありません</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
 </context>
 </TS>

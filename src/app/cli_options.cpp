@@ -7,6 +7,7 @@
 #include "cli_texts.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -28,6 +29,18 @@ QString usageText() {
 namespace {
 
 CliOptions parseCommand(const QStringList &arguments, QString *usageError);
+
+/// Qt's parser explains itself in English only: its two common refusals are said in the
+/// tool's language, anything else as Qt says it.
+QString parserError(const QCommandLineParser &parser) {
+  if (!parser.unknownOptionNames().isEmpty())
+    return cliText(CliTexts::UnknownOption)
+        .arg(QStringLiteral("--") + parser.unknownOptionNames().first());
+  static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+  if (const QRegularExpressionMatch match = missing.match(parser.errorText()); match.hasMatch())
+    return cliText(CliTexts::NeedsAValue).arg(match.captured(1));
+  return parser.errorText();
+}
 
 std::optional<tallymint::CounterFormat> parseFormat(const QString &text) {
   if (text.compare(QLatin1String("ZelkoN"), Qt::CaseInsensitive) == 0)
@@ -141,7 +154,7 @@ CliOptions parseCommand(const QStringList &arguments, QString *usageError) {
   parser.addOptions({help, version, format, settings, output});
   parser.addOptions(LayoutExportOptions());
   if (!parser.parse(arguments)) {
-    *usageError = parser.errorText();
+    *usageError = parserError(parser);
     return options;
   }
   if (parser.isSet(help))

@@ -59,6 +59,7 @@ inline constexpr char AnimateType[] = QT_TRANSLATE_NOOP("Cli", "--animate で書
 inline constexpr char UnknownMotion[] = QT_TRANSLATE_NOOP("Cli", "動き '%1' はありません（shine、cycle、pulse、lightup）");
 inline constexpr char LoopRange[] = QT_TRANSLATE_NOOP("Cli", "--loop には forever（または 0）か 1～%1 の再生回数が要ります: '%2'");
 inline constexpr char AnimateLayouts[] = QT_TRANSLATE_NOOP("Cli", "--animate には export --layout digits、theme、strip10、strip15 が要ります");
+inline constexpr char UnknownOption[] = QT_TRANSLATE_NOOP("Cli", "オプション '%1' はありません");
 inline constexpr char TryHelp[] = QT_TRANSLATE_NOOP("Cli", "使い方は 'tallymint-cli --help' で表示します。");
 inline constexpr char LangNeedsValue[] = QT_TRANSLATE_NOOP("Cli", "--lang には ja か en が要ります");
 inline constexpr char LangValue[] = QT_TRANSLATE_NOOP("Cli", "--lang には ja か en が要ります: '%1'");

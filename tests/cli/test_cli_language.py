@@ -92,6 +92,15 @@ class LanguageTest(unittest.TestCase):
         self.assertEqual((code, out), (2, ""))
         self.assertEqual(err, "tallymint-cli: fit needs --output PATH\n"
                               "Try 'tallymint-cli --help'.\n")
+        # Qt's parser's own refusals, in the tool's words.
+        for env, option, line in (
+                ({"LANG": "ja_JP.UTF-8"}, "--colour", "tallymint-cli: オプション '--colour' はありません\n"),
+                ({"LANG": "en_US.UTF-8"}, "--colour", "tallymint-cli: unknown option '--colour'\n"),
+                ({"LANG": "ja_JP.UTF-8"}, "--output", "tallymint-cli: --output には値が要ります\n")):
+            with self.subTest(env=env, option=option):
+                code, out, err = run(env, "save", option)
+                self.assertEqual((code, out), (2, ""))
+                self.assertTrue(err.startswith(line), err)
         self.assertTrue(run({}, "--help")[1].startswith("Usage:\n"))
         self.assertTrue(run({"LANG": "ja_JP.UTF-8"}, "--help")[1].startswith("使い方:\n"))
 
