@@ -16,8 +16,7 @@ const std::vector<const Preference *> &preferenceTable() {
 // The same organisation and application in the program and in the tests (which name no
 // application), so both read one file.
 Preferences::Preferences()
-    : settings_(
-          std::make_unique<QSettings>(QStringLiteral("tallymint"), QStringLiteral("tallymint"))) {}
+    : settings_(std::make_unique<QSettings>(QStringLiteral("tallymint"), QStringLiteral("tallymint"))) {}
 
 Preferences::Preferences(const QString &iniFile)
     : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
