@@ -335,6 +335,62 @@
         <translation>The inner shadow&apos;s blur radius (0 to 16 pixels)</translation>
     </message>
     <message>
+        <source>各数字の下に消灯したセグメントを薄く表示します</source>
+        <translation>Shows the unlit segments faintly under each digit</translation>
+    </message>
+    <message>
+        <source>消灯セグメントの色。クリックで色を選びます</source>
+        <translation>The unlit segments&apos; colour. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>消灯セグメントとして描く文字（1文字、初期値 8）</source>
+        <translation>The character drawn as the unlit segments (one character, 8 by default)</translation>
+    </message>
+    <message>
+        <source>各文字の後ろにカードを表示します</source>
+        <translation>Shows a card behind each character</translation>
+    </message>
+    <message>
+        <source>カードの塗り: 単色、グラデーション、多色グラデーション、画像</source>
+        <translation>The card&apos;s fill: solid, gradients, multi-stop gradient, image</translation>
+    </message>
+    <message>
+        <source>カードの多色グラデーションまたは画像を編集します</source>
+        <translation>Edits the card&apos;s multi-stop gradient or image</translation>
+    </message>
+    <message>
+        <source>カードの基本色。クリックで色を選びます</source>
+        <translation>The card&apos;s base colour. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>カードのグラデーションの追加色。クリックで色を選びます</source>
+        <translation>The added colour of the card&apos;s gradient. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>セルの各辺とカードの間の余白（0～16ピクセル）</source>
+        <translation>The margin between each side of the cell and the card (0 to 16 pixels)</translation>
+    </message>
+    <message>
+        <source>カードの角の丸みの半径（0～32ピクセル）</source>
+        <translation>The radius of the card&apos;s rounded corners (0 to 32 pixels)</translation>
+    </message>
+    <message>
+        <source>カードの中央を横切る分割線の太さ（0～4ピクセル、0 で線なし）</source>
+        <translation>The thickness of the split line across the card&apos;s middle (0 to 4 pixels, 0 for none)</translation>
+    </message>
+    <message>
+        <source>分割線の色。クリックで色を選びます</source>
+        <translation>The split line&apos;s colour. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>カードの上端を明るくする強さ（0～100%）</source>
+        <translation>How strongly the card&apos;s top edge is lit (0 to 100%)</translation>
+    </message>
+    <message>
+        <source>カードの下端を暗くする強さ（0～100%）</source>
+        <translation>How strongly the card&apos;s bottom is shaded (0 to 100%)</translation>
+    </message>
+    <message>
         <source>アニメーションの動き: なし、光沢、色の循環、明滅、点灯</source>
         <translation>The motion: none, shine, colour cycle, pulse or light-up</translation>
     </message>
@@ -431,6 +487,50 @@
     <message>
         <source>効果</source>
         <translation>Effects</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>塗り</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>追加色</source>
+        <translation>Added colour</translation>
+    </message>
+    <message>
+        <source>余白</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>角の半径</source>
+        <translation>Corner radius</translation>
+    </message>
+    <message>
+        <source>分割線</source>
+        <translation>Split line</translation>
+    </message>
+    <message>
+        <source>分割線の色</source>
+        <translation>Split line colour</translation>
+    </message>
+    <message>
+        <source>上端の光</source>
+        <translation>Top light</translation>
+    </message>
+    <message>
+        <source>下端の影</source>
+        <translation>Shade</translation>
+    </message>
+    <message>
+        <source>消灯セグメント</source>
+        <translation>Unlit segments</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Character</translation>
     </message>
     <message>
         <source>ドロップシャドウ</source>
@@ -548,6 +648,10 @@
         <translation>Files written: %1</translation>
     </message>
     <message>
+        <source>%1 (フォルダの隣)</source>
+        <translation>%1 (beside the folder)</translation>
+    </message>
+    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
@@ -604,8 +708,8 @@
         <translation>For dark pages</translation>
     </message>
     <message>
-        <source>暗い色のデザインの設定ファイル (空なら作らない)</source>
-        <translation>Settings file of a dark design (none if empty)</translation>
+        <source>暗い色のデザインの設定ファイルかギャラリーのデザイン名 (空なら作らない)</source>
+        <translation>Settings file or gallery name of a dark design (none if empty)</translation>
     </message>
     <message>
         <source>暗い色のデザインを開く</source>
@@ -741,6 +845,10 @@
     <message>
         <source>WebP 画像を作れませんでした（%1）</source>
         <translation>Could not make the WebP image (%1)</translation>
+    </message>
+    <message>
+        <source>フォント名には引用符、&quot;=&quot;、改行、制御文字、U+2028、U+2029 を使えません: &apos;%1&apos;</source>
+        <translation>a font name cannot hold a quote, &quot;=&quot;, a line break, a control character, U+2028 or U+2029: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1247,30 @@
     <message>
         <source>木目</source>
         <translation>Wood</translation>
+    </message>
+    <message>
+        <source>フリップ時計</source>
+        <translation>Flip clock</translation>
+    </message>
+    <message>
+        <source>白いオドメーター</source>
+        <translation>Light odometer</translation>
+    </message>
+    <message>
+        <source>LED 消灯セグメント付き</source>
+        <translation>LED with unlit segments</translation>
+    </message>
+    <message>
+        <source>液晶表示 消灯セグメント付き</source>
+        <translation>LCD with unlit segments</translation>
+    </message>
+    <message>
+        <source>フラット（明るいページ用）</source>
+        <translation>Flat (for light pages)</translation>
+    </message>
+    <message>
+        <source>フラット（暗いページ用）</source>
+        <translation>Flat (for dark pages)</translation>
     </message>
     <message>
         <source>%1 を読み込めません</source>
@@ -1684,10 +1816,6 @@
         <translation>--animate writes no light and dark pair: leave out --pair-dark</translation>
     </message>
     <message>
-        <source>コマンドがありません（export、save、check、preview、fit、gallery）</source>
-        <translation>no command given (export, save, check, preview, fit or gallery)</translation>
-    </message>
-    <message>
         <source>余分な引数 &apos;%1&apos; があります</source>
         <translation>unexpected argument &apos;%1&apos;</translation>
     </message>
@@ -1702,10 +1830,6 @@
     <message>
         <source>%1 には --%2 を付けられません</source>
         <translation>%1 takes no --%2</translation>
-    </message>
-    <message>
-        <source>コマンド &apos;%1&apos; はありません（export、save、check、preview、fit、gallery）</source>
-        <translation>unknown command &apos;%1&apos; (export, save, check, preview, fit or gallery)</translation>
     </message>
     <message>
         <source>%1 には --output PATH が要ります</source>
@@ -1786,10 +1910,6 @@
     <message>
         <source>--dark-matte には --pair-dark が要ります</source>
         <translation>--dark-matte needs --pair-dark</translation>
-    </message>
-    <message>
-        <source>--pair-dark には設定ファイルが要ります</source>
-        <translation>--pair-dark needs a settings file</translation>
     </message>
     <message>
         <source>--face-name は --layout game 用です</source>
@@ -1932,6 +2052,58 @@ Other layouts, image types and sizes:
     </message>
     <message>
         <source>
+動くカウンタ:
+</source>
+        <translation>
+Counters that move:
+</translation>
+    </message>
+    <message>
+        <source>オプション &apos;%1&apos; はありません</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>コマンドがありません（export、save、check、preview、fit、gallery、serve、counts）</source>
+        <translation>no command given (export, save, check, preview, fit, gallery, serve or counts)</translation>
+    </message>
+    <message>
+        <source>コマンド &apos;%1&apos; はありません（export、save、check、preview、fit、gallery、serve、counts）</source>
+        <translation>unknown command &apos;%1&apos; (export, save, check, preview, fit, gallery, serve or counts)</translation>
+    </message>
+    <message>
+        <source>--pair-dark には設定ファイルかギャラリーのデザインの名前が要ります</source>
+        <translation>--pair-dark needs a settings file or a gallery design&apos;s name</translation>
+    </message>
+    <message>
+        <source>--listen には HOST:PORT が要ります（ポートは 0～65535）</source>
+        <translation>--listen needs HOST:PORT (a port from 0 to 65535)</translation>
+    </message>
+    <message>
+        <source>--designs にはフォルダが要ります</source>
+        <translation>--designs needs a folder</translation>
+    </message>
+    <message>
+        <source>--db にはファイル名か postgresql:// の URL が要ります</source>
+        <translation>--db needs a file name or a postgresql:// URL</translation>
+    </message>
+    <message>
+        <source>%1 には %2～%3 の整数が要ります</source>
+        <translation>%1 must be a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>counts import には FILE が1つ要ります</source>
+        <translation>counts import needs one FILE</translation>
+    </message>
+    <message>
+        <source>--output にはファイル名が要ります</source>
+        <translation>--output needs a file name</translation>
+    </message>
+    <message>
+        <source>counts には import FILE か export が要ります</source>
+        <translation>counts needs import FILE or export</translation>
+    </message>
+    <message>
+        <source>
 digits   フォルダ PATH に1文字1ファイルで書きます。名前は --name-pattern（既定は {c} と
          種類の拡張子。{c} は 0-9、minus、space、dot、percent、slash）。数字の10文字、
          --all-characters では15文字すべて
@@ -1941,10 +2113,12 @@ zelko2   セル 0123456789- の 12 セルの画像1枚（Zelko2 の形。既定�
 web      画像と、数を表示する counter.html を入れたフォルダ PATH
 game     画像、BMFont の counter.fnt、同じ内容を XML にした counter.xml.fnt、README を
          入れたフォルダ PATH。フォントの名前はデザインのフェイスとフォルダから付けます
-         （&quot;DejaVu Sans counter&quot;）。--face-name NAME でも指定できます
+         （&quot;DejaVu Sans counter&quot;）。--face-name NAME でも指定できます（引用符、&quot;=&quot;、
+         改行、制御文字、U+2028、U+2029 は使えません）
 theme    Moe-Counter 風のテーマとしてのフォルダ PATH: 0-9（--all-characters では
-         15文字すべて。名前は digits と同じ）、preview.png、README.md。--caps で
-         _start と _end（背景をセルの半分の幅にしたもの）を加えます
+         15文字すべて。名前は digits と同じ）と README.md、フォルダの隣にプレビュー
+         PATH.preview.png。--caps で _start と _end（背景をセルの半分の幅にしたもの）を
+         加えます
 --type   png（RGBA、既定）、png8（パレット、アルファあり）、gif（パレット、縁はページの
          色になじませ、透明色は1つ）、bmp（ページの色の上）、webp（可逆、アルファあり）
 --matte  カウンタの後ろのページの色。既定は FFFFFF
@@ -1952,29 +2126,47 @@ theme    Moe-Counter 風のテーマとしてのフォルダ PATH: 0-9（--all-c
 --scale  デザインを 1～4 倍の大きさで描きます。ファイル名に @2x、@3x、@4x が付きます
 --pair-dark  web と theme: 暗いページ用のもう1組を、デザイン SETTINGS から書きます。
          prefers-color-scheme で選ばれます（web: counter-dark.png と README.md、theme:
-         フォルダ PATH-dark）。--dark-matte はそのページの色で、既定は 000000
+         フォルダ PATH-dark）。--dark-matte はそのページの色で、既定は 000000。
+         SETTINGS は設定ファイルか、ギャラリーのデザインの名前（flat-dark）です
 書いたファイルはすべて表示します。フォルダは全部書くか何も書かないかのどちらかで、
 書き出しに含まれないフォルダ内のファイルはそのまま残ります。
 </source>
         <translation>
 digits   one file per character into the folder PATH, named by --name-pattern
          (default {c} and the type&apos;s extension; {c} is 0-9, minus, space, dot,
-</translation>
-    </message>
-    <message>
-        <source>
-動くカウンタ:
-</source>
-        <translation>
-Counters that move:
+         percent, slash); the ten digits, or all 15 with --all-characters
+strip10  one image of the cells 0123456789 (PATH a file, as with --format)
+strip15  one image of all 15 cells (ZelkoN&apos;s layout)
+zelko2   one image of the 12 cells 0123456789- (Zelko2&apos;s layout, BMP by default)
+web      the folder PATH with the strip and counter.html, which shows a number
+game     the folder PATH with the strip, a BMFont counter.fnt, the same as XML in
+         counter.xml.fnt, and a README; the font is named after the design&apos;s face
+         and the folder (&quot;DejaVu Sans counter&quot;), or --face-name NAME (no quote,
+         &quot;=&quot;, line break, control character, U+2028 or U+2029)
+theme    the folder PATH as a Moe-Counter-style theme: 0-9 (all 15 characters with
+         --all-characters, named as for digits) and README.md, and beside the
+         folder its preview PATH.preview.png; --caps adds _start and _end, the
+         background half a cell wide
+--type   png (RGBA, the default), png8 (palette, alpha kept), gif (palette, edges
+         blended on the matte, one transparent colour), bmp (on the matte), webp
+         (lossless, alpha kept)
+--matte  the colour of the page behind the counter, default FFFFFF
+--colors palette size, 2 to 256 (default 256); with bmp an 8-bit BMP
+--scale  renders the design 1 to 4 times larger; file names get @2x, @3x, @4x
+--pair-dark  web and theme: a second set from the design SETTINGS for dark pages,
+         chosen by prefers-color-scheme (web: counter-dark.png and README.md; theme:
+         the folder PATH-dark); --dark-matte is its page colour, default 000000
+         SETTINGS is a settings file or a gallery design&apos;s name (flat-dark)
+Every file written is printed. A folder is written all or nothing, and files in it
+that are not part of the export are left alone.
 </translation>
     </message>
     <message>
         <source>
 --animate デザインの動きを、アニメーション GIF（既定）か可逆のアニメーション WebP で
          書きます。どのファイルも同じコマとタイミングです。GIF のコマとファイルは
-         1つの共通パレットを使います。テーマの文字と両端が動き、preview.png は止まった
-         デザインを表示します。
+         1つの共通パレットを使います。テーマの文字と両端が動き、フォルダの隣の
+         プレビューは止まったデザインを表示します。
 --motion shine（光の帯が各文字を横切る）、cycle（塗りのグラデーションが流れ、単色は
          色相が回る）、pulse（縁取りが息づく）、lightup（文字が現れ、留まり、消える）。
          デザイン自身の動きの代わりに使います
@@ -1986,14 +2178,83 @@ Counters that move:
 --animate writes the design&apos;s motion as animated GIF (the default) or lossless
          animated WebP; every file has the same frames and timing. A GIF&apos;s frames
          and files share one global palette. A theme&apos;s characters and caps move,
-         its preview.png shows the design at rest.
+         its preview beside the folder shows the design at rest.
 --motion shine (a light band sweeps across each character), cycle (the fill&apos;s
          gradient slides, a solid fill turns its hue), pulse (the outline breathes),
+         lightup (the character fades in, holds and fades out); in place of the
+         design&apos;s own motion
+--frames frames per loop, 2 to 60
+--delay  milliseconds each frame shows, 20 to 1000 (GIF keeps 10 ms steps)
+--loop   forever (or 0), or how many times the frames play in all
 </translation>
     </message>
     <message>
-        <source>オプション &apos;%1&apos; はありません</source>
-        <translation>unknown option &apos;%1&apos;</translation>
+        <source>
+訪問を数える:
+</source>
+        <translation>
+Counting visits:
+</translation>
+    </message>
+    <message>
+        <source>
+serve   訪問を数え、その数をデザインで描きます: GET /@NAME は NAME（A-Z a-z 0-9 . _ : - の
+        1～64 文字）の訪問を1回数えます。/@NAME?num=N は数えずに N を描き、
+        /record/@NAME は数を JSON で返し、/ はデザインを一覧します。URL のパラメータ:
+        theme、padding（0-16）、darkmode（0、1、auto）、scale（0.1-4）、pixelated（0、1）、
+        align（top、center、bottom）、format（svg、png、webp、gif）。SIGTERM で止まり、
+        SIGHUP でデザインを読み直します。
+--listen HOST:PORT  応答するアドレス。既定は 127.0.0.1:8080
+--designs DIR  DIR の .TLM_Setting ファイルを、組み込みのギャラリーに加えて、拡張子を
+        除いた名前で配信します。NAME-dark.TLM_Setting は NAME の暗い組です
+--db STORE  SQLite ファイル（既定 counts.sqlite）か postgresql:// の URL
+--threads N  ワーカースレッドの数。既定はコア1つに1つ
+--max-new-names-per-minute N  1つのクライアントアドレスが1分に始められる新しい
+        名前の数。既定は 60
+--access-log  要求ごとに1行を標準エラーに出します
+counts  import FILE は数を Moe-Counter の SQLite ファイル（tb_count）の数まで
+        引き上げます。export はすべての数を CSV で、標準出力か --output PATH に書きます
+</source>
+        <translation>
+serve   counts visits and draws the count in a design: GET /@NAME counts one visit
+        of NAME (1 to 64 of A-Z a-z 0-9 . _ : -); /@NAME?num=N draws N without
+        counting; /record/@NAME gives the count as JSON; / lists the designs.
+        URL parameters: theme, padding (0-16), darkmode (0, 1, auto), scale
+        (0.1-4), pixelated (0, 1), align (top, center, bottom), format (svg, png,
+        webp, gif). Stops on SIGTERM; SIGHUP loads the designs again.
+--listen HOST:PORT  the address to answer on, default 127.0.0.1:8080
+--designs DIR  serves the .TLM_Setting files of DIR by their base names, beside the
+        built-in gallery; NAME-dark.TLM_Setting is the dark pair of NAME
+--db STORE  a SQLite file (default counts.sqlite) or a postgresql:// URL
+--threads N  worker threads, default one per core
+--max-new-names-per-minute N  new names one client address may start, default 60
+--access-log  one line per request on stderr
+counts  import FILE raises the counts to those of a Moe-Counter SQLite file
+        (tb_count); export writes every count as CSV, to stdout or --output PATH
+</translation>
+    </message>
+</context>
+<context>
+    <name>ServeMessages</name>
+    <message>
+        <source>%1 を SQLite ファイルとして開けません</source>
+        <translation>%1 cannot be opened as a SQLite file</translation>
+    </message>
+    <message>
+        <source>%1 に数の表 tb_count(name, num) がありません: %2</source>
+        <translation>%1 holds no counts table tb_count(name, num): %2</translation>
+    </message>
+    <message>
+        <source>配信できない名前か数の行を飛ばしました: %1</source>
+        <translation>skipped a row whose name or count cannot be served: %1</translation>
+    </message>
+    <message>
+        <source>%1 を最後まで読めません</source>
+        <translation>%1 cannot be read to its end</translation>
+    </message>
+    <message>
+        <source>%2 に %1 件の数を取り込みました</source>
+        <translation>imported %1 counts into %2</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "cli_options.h"
 
 #include "export/ExportOptions.h"
+#include "export/GeneratedText.h"
 
 #include <QRegularExpression>
 
@@ -142,6 +143,8 @@ QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &op
     return cliText(CliTexts::FaceNameGame);
   if (parser.isSet(FaceName) && parser.value(FaceName).trimmed().isEmpty())
     return cliText(CliTexts::FaceNameNeedsName);
+  if (const QString problem = bmFontNameProblem(parser.value(FaceName)); !problem.isEmpty())
+    return QStringLiteral("--face-name: %1").arg(problem);
   exportOptions.faceName = parser.value(FaceName);
   exportOptions.caps = parser.isSet(Caps);
   if (parser.isSet(NamePattern) && parser.value(NamePattern).isEmpty())

@@ -5,6 +5,7 @@
 #include "cli_inspect_commands.h"
 #include "cli_language.h"
 #include "cli_options.h"
+#include "cli_serve.h"
 #include "cli_texts.h"
 
 #include "settings/Gallery.h"
@@ -89,6 +90,8 @@ int main(int argc, char **argv) {
   cli::useLanguage(asked.value_or(cli::environmentLanguage()));
   usageError.clear();
   cli::takeLanguageOption(arguments, &usageError);
+  if (usageError.isEmpty() && cli::isServeCommand(arguments))
+    return cli::runServeCommand(arguments);
   cli::CliOptions options;
   if (usageError.isEmpty())
     options = cli::parseCommandLine(arguments, &usageError);
@@ -101,7 +104,7 @@ int main(int argc, char **argv) {
   }
   switch (options.command) {
   case cli::Command::Help:
-    std::fputs(cli::usageText().toUtf8().constData(), stdout);
+    std::fputs((cli::usageText() + cli::serveUsageText()).toUtf8().constData(), stdout);
     return ExitDone;
   case cli::Command::Version:
     printLine(stdout,

@@ -26,12 +26,6 @@ QString usageText() {
          layoutExportUsage() + AnimationUsage();
 }
 
-namespace {
-
-CliOptions parseCommand(const QStringList &arguments, QString *usageError);
-
-/// Qt's parser explains itself in English only: its two common refusals are said in the
-/// tool's language, anything else as Qt says it.
 QString parserError(const QCommandLineParser &parser) {
   if (!parser.unknownOptionNames().isEmpty())
     return cliText(CliTexts::UnknownOption)
@@ -41,6 +35,10 @@ QString parserError(const QCommandLineParser &parser) {
     return cliText(CliTexts::NeedsAValue).arg(match.captured(1));
   return parser.errorText();
 }
+
+namespace {
+
+CliOptions parseCommand(const QStringList &arguments, QString *usageError);
 
 std::optional<tallymint::CounterFormat> parseFormat(const QString &text) {
   if (text.compare(QLatin1String("ZelkoN"), Qt::CaseInsensitive) == 0)

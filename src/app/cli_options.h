@@ -20,6 +20,8 @@
 
 #include <optional>
 
+class QCommandLineParser;
+
 namespace cli {
 
 enum class Command { Help, Version, Export, Save, Check, Preview, Gallery, Fit };
@@ -43,5 +45,10 @@ CliOptions parseCommandLine(const QStringList &arguments, QString *usageError);
 
 /// The text of --help.
 QString usageText();
+
+/// Why `parser` refused the command line, in the tool's language: Qt's parser explains
+/// itself in English only, so its two common refusals (an unknown option, a missing value)
+/// are the tool's own texts, anything else as Qt says it.
+QString parserError(const QCommandLineParser &parser);
 
 } // namespace cli

@@ -23,12 +23,12 @@ inline constexpr char PresetAndSettings[] = QT_TRANSLATE_NOOP("Cli", "--preset �
 inline constexpr char UnknownPreset[] = QT_TRANSLATE_NOOP("Cli", "プリセット '%1' はありません（tallymint-cli gallery で一覧できます）");
 inline constexpr char GalleryNoOptions[] = QT_TRANSLATE_NOOP("Cli", "gallery にはオプションを付けられません");
 inline constexpr char AnimateNoPair[] = QT_TRANSLATE_NOOP("Cli", "--animate は明暗の組を書き出しません: --pair-dark を外してください");
-inline constexpr char NoCommand[] = QT_TRANSLATE_NOOP("Cli", "コマンドがありません（export、save、check、preview、fit、gallery）");
+inline constexpr char NoCommand[] = QT_TRANSLATE_NOOP("Cli", "コマンドがありません（export、save、check、preview、fit、gallery、serve、counts）");
 inline constexpr char UnexpectedArgument[] = QT_TRANSLATE_NOOP("Cli", "余分な引数 '%1' があります");
 inline constexpr char ExportNeedsFormat[] = QT_TRANSLATE_NOOP("Cli", "export には --format ZelkoN|Zelko2 か --layout LAYOUT が要ります");
 inline constexpr char UnknownFormat[] = QT_TRANSLATE_NOOP("Cli", "形式 '%1' はありません（ZelkoN か Zelko2）");
 inline constexpr char TakesNo[] = QT_TRANSLATE_NOOP("Cli", "%1 には --%2 を付けられません");
-inline constexpr char UnknownCommand[] = QT_TRANSLATE_NOOP("Cli", "コマンド '%1' はありません（export、save、check、preview、fit、gallery）");
+inline constexpr char UnknownCommand[] = QT_TRANSLATE_NOOP("Cli", "コマンド '%1' はありません（export、save、check、preview、fit、gallery、serve、counts）");
 inline constexpr char NeedsOutput[] = QT_TRANSLATE_NOOP("Cli", "%1 には --output PATH が要ります");
 inline constexpr char OutputNotFolder[] = QT_TRANSLATE_NOOP("Cli", "--output にはフォルダではなくファイル名が要ります: %1");
 inline constexpr char SettingsNeedsFile[] = QT_TRANSLATE_NOOP("Cli", "--settings にはファイル名が要ります");
@@ -49,7 +49,7 @@ inline constexpr char AllCharactersLayouts[] = QT_TRANSLATE_NOOP("Cli", "--all-c
 inline constexpr char CapsTheme[] = QT_TRANSLATE_NOOP("Cli", "--caps は --layout theme 用です");
 inline constexpr char PairLayouts[] = QT_TRANSLATE_NOOP("Cli", "--pair-dark と --dark-matte は --layout web と theme 用です");
 inline constexpr char DarkMatteNeedsPair[] = QT_TRANSLATE_NOOP("Cli", "--dark-matte には --pair-dark が要ります");
-inline constexpr char PairNeedsFile[] = QT_TRANSLATE_NOOP("Cli", "--pair-dark には設定ファイルが要ります");
+inline constexpr char PairNeedsFile[] = QT_TRANSLATE_NOOP("Cli", "--pair-dark には設定ファイルかギャラリーのデザインの名前が要ります");
 inline constexpr char FaceNameGame[] = QT_TRANSLATE_NOOP("Cli", "--face-name は --layout game 用です");
 inline constexpr char FaceNameNeedsName[] = QT_TRANSLATE_NOOP("Cli", "--face-name には名前が要ります");
 inline constexpr char NamePatternNeeds[] = QT_TRANSLATE_NOOP("Cli", "--name-pattern にはパターンが要ります（例: ac{c}.gif）");
@@ -63,6 +63,14 @@ inline constexpr char UnknownOption[] = QT_TRANSLATE_NOOP("Cli", "オプショ�
 inline constexpr char TryHelp[] = QT_TRANSLATE_NOOP("Cli", "使い方は 'tallymint-cli --help' で表示します。");
 inline constexpr char LangNeedsValue[] = QT_TRANSLATE_NOOP("Cli", "--lang には ja か en が要ります");
 inline constexpr char LangValue[] = QT_TRANSLATE_NOOP("Cli", "--lang には ja か en が要ります: '%1'");
+// serve and counts
+inline constexpr char ListenValue[] = QT_TRANSLATE_NOOP("Cli", "--listen には HOST:PORT が要ります（ポートは 0～65535）");
+inline constexpr char DesignsNeedsFolder[] = QT_TRANSLATE_NOOP("Cli", "--designs にはフォルダが要ります");
+inline constexpr char DbNeedsStore[] = QT_TRANSLATE_NOOP("Cli", "--db にはファイル名か postgresql:// の URL が要ります");
+inline constexpr char WholeNumberRange[] = QT_TRANSLATE_NOOP("Cli", "%1 には %2～%3 の整数が要ります");
+inline constexpr char ImportNeedsFile[] = QT_TRANSLATE_NOOP("Cli", "counts import には FILE が1つ要ります");
+inline constexpr char OutputNeedsFile[] = QT_TRANSLATE_NOOP("Cli", "--output にはファイル名が要ります");
+inline constexpr char CountsNeedsAction[] = QT_TRANSLATE_NOOP("Cli", "counts には import FILE か export が要ります");
 
 // --help, in parts; the usage lines between them are the same in every language.
 inline constexpr char UsageTitle[] = QT_TRANSLATE_NOOP("Cli",
@@ -116,10 +124,12 @@ inline constexpr char LayoutHelp[] = QT_TRANSLATE_NOOP("Cli",
     "web      画像と、数を表示する counter.html を入れたフォルダ PATH\n"
     "game     画像、BMFont の counter.fnt、同じ内容を XML にした counter.xml.fnt、README を\n"
     "         入れたフォルダ PATH。フォントの名前はデザインのフェイスとフォルダから付けます\n"
-    "         （\"DejaVu Sans counter\"）。--face-name NAME でも指定できます\n"
+    "         （\"DejaVu Sans counter\"）。--face-name NAME でも指定できます（引用符、\"=\"、\n"
+    "         改行、制御文字、U+2028、U+2029 は使えません）\n"
     "theme    Moe-Counter 風のテーマとしてのフォルダ PATH: 0-9（--all-characters では\n"
-    "         15文字すべて。名前は digits と同じ）、preview.png、README.md。--caps で\n"
-    "         _start と _end（背景をセルの半分の幅にしたもの）を加えます\n"
+    "         15文字すべて。名前は digits と同じ）と README.md、フォルダの隣にプレビュー\n"
+    "         PATH.preview.png。--caps で _start と _end（背景をセルの半分の幅にしたもの）を\n"
+    "         加えます\n"
     "--type   png（RGBA、既定）、png8（パレット、アルファあり）、gif（パレット、縁はページの\n"
     "         色になじませ、透明色は1つ）、bmp（ページの色の上）、webp（可逆、アルファあり）\n"
     "--matte  カウンタの後ろのページの色。既定は FFFFFF\n"
@@ -127,7 +137,8 @@ inline constexpr char LayoutHelp[] = QT_TRANSLATE_NOOP("Cli",
     "--scale  デザインを 1～4 倍の大きさで描きます。ファイル名に @2x、@3x、@4x が付きます\n"
     "--pair-dark  web と theme: 暗いページ用のもう1組を、デザイン SETTINGS から書きます。\n"
     "         prefers-color-scheme で選ばれます（web: counter-dark.png と README.md、theme:\n"
-    "         フォルダ PATH-dark）。--dark-matte はそのページの色で、既定は 000000\n"
+    "         フォルダ PATH-dark）。--dark-matte はそのページの色で、既定は 000000。\n"
+    "         SETTINGS は設定ファイルか、ギャラリーのデザインの名前（flat-dark）です\n"
     "書いたファイルはすべて表示します。フォルダは全部書くか何も書かないかのどちらかで、\n"
     "書き出しに含まれないフォルダ内のファイルはそのまま残ります。\n");
 inline constexpr char AnimationTitle[] = QT_TRANSLATE_NOOP("Cli",
@@ -137,14 +148,35 @@ inline constexpr char AnimationHelp[] = QT_TRANSLATE_NOOP("Cli",
     "\n"
     "--animate デザインの動きを、アニメーション GIF（既定）か可逆のアニメーション WebP で\n"
     "         書きます。どのファイルも同じコマとタイミングです。GIF のコマとファイルは\n"
-    "         1つの共通パレットを使います。テーマの文字と両端が動き、preview.png は止まった\n"
-    "         デザインを表示します。\n"
+    "         1つの共通パレットを使います。テーマの文字と両端が動き、フォルダの隣の\n"
+    "         プレビューは止まったデザインを表示します。\n"
     "--motion shine（光の帯が各文字を横切る）、cycle（塗りのグラデーションが流れ、単色は\n"
     "         色相が回る）、pulse（縁取りが息づく）、lightup（文字が現れ、留まり、消える）。\n"
     "         デザイン自身の動きの代わりに使います\n"
     "--frames 1ループのコマ数、2～60\n"
     "--delay  各コマを表示するミリ秒、20～1000（GIF は 10 ms 単位）\n"
     "--loop   forever（または 0）か、全体で再生する回数\n");
+inline constexpr char ServeTitle[] = QT_TRANSLATE_NOOP("Cli",
+    "\n"
+    "訪問を数える:\n");
+inline constexpr char ServeHelp[] = QT_TRANSLATE_NOOP("Cli",
+    "\n"
+    "serve   訪問を数え、その数をデザインで描きます: GET /@NAME は NAME（A-Z a-z 0-9 . _ : - の\n"
+    "        1～64 文字）の訪問を1回数えます。/@NAME?num=N は数えずに N を描き、\n"
+    "        /record/@NAME は数を JSON で返し、/ はデザインを一覧します。URL のパラメータ:\n"
+    "        theme、padding（0-16）、darkmode（0、1、auto）、scale（0.1-4）、pixelated（0、1）、\n"
+    "        align（top、center、bottom）、format（svg、png、webp、gif）。SIGTERM で止まり、\n"
+    "        SIGHUP でデザインを読み直します。\n"
+    "--listen HOST:PORT  応答するアドレス。既定は 127.0.0.1:8080\n"
+    "--designs DIR  DIR の .TLM_Setting ファイルを、組み込みのギャラリーに加えて、拡張子を\n"
+    "        除いた名前で配信します。NAME-dark.TLM_Setting は NAME の暗い組です\n"
+    "--db STORE  SQLite ファイル（既定 counts.sqlite）か postgresql:// の URL\n"
+    "--threads N  ワーカースレッドの数。既定はコア1つに1つ\n"
+    "--max-new-names-per-minute N  1つのクライアントアドレスが1分に始められる新しい\n"
+    "        名前の数。既定は 60\n"
+    "--access-log  要求ごとに1行を標準エラーに出します\n"
+    "counts  import FILE は数を Moe-Counter の SQLite ファイル（tb_count）の数まで\n"
+    "        引き上げます。export はすべての数を CSV で、標準出力か --output PATH に書きます\n");
 // clang-format on
 } // namespace CliTexts
 

@@ -100,7 +100,7 @@ QList<ExportFile> animatedThemeFiles(const Design &drawn, const QImage &frameSta
 
   const int capWidth = options.caps ? themeCapWidth(cellWidth) : 0;
   QImage stack = options.caps
-                     ? stackWithCaps(frameStack, frameCount, still.backgroundStrip(), capWidth)
+                     ? stackWithCaps(frameStack, frameCount, still.pageBackground(), capWidth)
                      : frameStack;
   // One preparation for characters and caps: a GIF theme's files share one palette.
   if (type == AnimatedImageType::Gif)
@@ -120,7 +120,7 @@ QList<ExportFile> animatedThemeFiles(const Design &drawn, const QImage &frameSta
   if (options.caps)
     append(QLatin1String(ThemeEndCap) + extension, capWidth + cells * cellWidth, capWidth);
   for (const ExportFile &file : stillFiles) {
-    if (file.name == QLatin1String(ThemePreviewFile))
+    if (file.besideFolder)
       files.append(file);
     else if (file.name == QLatin1String(ThemeReadmeFile))
       files.append({file.name, file.bytes + themeMotionNote(motion.frames, motion.delay), {}});
@@ -213,7 +213,7 @@ QStringList writeAnimatedExport(const Design &design, const ExportOptions &optio
                                 AnimatedImageType type, const QString &chosen) {
   ExportOptions withName = options;
   if (withName.layout == ExportLayout::Theme && withName.kitName.isEmpty())
-    withName.kitName = QFileInfo(QDir::cleanPath(chosen)).fileName();
+    withName.kitName = exportFolderName(chosen);
   const QList<ExportFile> files = buildAnimatedExport(design, withName, type);
   if (!writesFolder(options.layout)) {
     const QString target =
@@ -223,8 +223,9 @@ QStringList writeAnimatedExport(const Design &design, const ExportOptions &optio
   }
   QList<NamedFile> named;
   for (const ExportFile &file : files)
-    named.append({file.name, file.bytes});
-  return writeFileSet(chosen, named);
+    if (!file.besideFolder)
+      named.append({file.name, file.bytes});
+  return writeFileSet(chosen, named) + writeBesideFolder(chosen, files);
 }
 
 } // namespace tallymint

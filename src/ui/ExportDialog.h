@@ -76,8 +76,9 @@ public:
   /// dialog, on failure shows the error as the window shows errors and stays open. An existing
   /// file, or a kit folder that holds files, is replaced only after the user says so.
   void exportFiles();
-  /// The existing file, or the folder holding files, that exporting now would write into;
-  /// empty when it would replace nothing.
+  /// The existing file, or the folder holding files, that exporting now would write into
+  /// (for a theme also the preview beside its folder, and the dark folder of a pair); empty
+  /// when it would replace nothing.
   QString replacedTarget() const;
 
   void done(int result) override;

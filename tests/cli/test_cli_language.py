@@ -38,14 +38,23 @@ class LanguageTest(unittest.TestCase):
         self.tmp.cleanup()
 
     def speaks(self, env, *lang_option):
-        """The language of --help, of a usage error and of a core message, each as 'ja' or
+        """The language of --help, of usage errors and of core messages, each as 'ja' or
         'en'; fails when one of them mixes the two."""
+        kit = os.path.join(self.tmp.name, "kit")
         outputs = {
             "help": run(env, *lang_option, "--help")[1],
+            "serve help": run(env, *lang_option, "serve", "--help")[1],
             "usage error": run(env, *lang_option, "export", "--format", "Zelko3", "--output",
                                "x", cwd=self.tmp.name)[2],
+            "serve usage error": run(env, *lang_option, "serve", "--threads", "0")[2],
+            "counts usage error": run(env, *lang_option, "counts", "--db", "x.sqlite",
+                                      cwd=self.tmp.name)[2],
             "core message": run(env, *lang_option, "check", "--settings",
                                 os.path.join(self.tmp.name, "missing.TLM_Setting"))[2],
+            "face name refused": run(env, *lang_option, "export", "--layout", "game",
+                                     "--face-name", 'a"b', "--output", kit)[2],
+            "counts import message": run(env, *lang_option, "counts", "import", "missing.db",
+                                         "--db", "x.sqlite", cwd=self.tmp.name)[2],
         }
         found = set()
         for what, text in outputs.items():
@@ -103,6 +112,38 @@ class LanguageTest(unittest.TestCase):
                 self.assertTrue(err.startswith(line), err)
         self.assertTrue(run({}, "--help")[1].startswith("Usage:\n"))
         self.assertTrue(run({"LANG": "ja_JP.UTF-8"}, "--help")[1].startswith("使い方:\n"))
+        # serve and counts: their refusals, and counts import's lines.
+        for env, args, line in (
+                ({}, ("serve", "--threads", "0"),
+                 "tallymint-cli: --threads must be a whole number from 1 to 256\n"),
+                ({"LANG": "ja_JP.UTF-8"}, ("serve", "--threads", "0"),
+                 "tallymint-cli: --threads には 1～256 の整数が要ります\n"),
+                ({"LANG": "ja_JP.UTF-8"}, ("counts",),
+                 "tallymint-cli: counts には import FILE か export が要ります\n"),
+                ({"LANG": "ja_JP.UTF-8"}, ("serve", "--port", "1"),
+                 "tallymint-cli: オプション '--port' はありません\n"),
+                ({"LANG": "ja_JP.UTF-8"}, ("counts", "import", "missing.db"),
+                 "tallymint-cli: missing.db を SQLite ファイルとして開けません\n"),
+                ({}, ("counts", "import", "missing.db"),
+                 "tallymint-cli: missing.db cannot be opened as a SQLite file\n")):
+            with self.subTest(args=args, env=env):
+                code, out, err = run(env, *args, "--db", "x.sqlite", cwd=self.tmp.name)
+                self.assertEqual(out, "")
+                self.assertTrue(err.startswith(line), err)
+        self.assertFalse(os.path.exists(os.path.join(self.tmp.name, "x.sqlite")))
+
+    def test_help_is_whole_in_both_languages(self):
+        # Each part of --help is one translated text: a part cut short in one language would
+        # drop the options it names there.
+        options = re.compile(r"--[a-z][a-z-]*")
+        english, japanese = run({}, "--help")[1], run({"LANG": "ja_JP.UTF-8"}, "--help")[1]
+        self.assertFalse(JAPANESE.search(english), english)
+        self.assertEqual(set(options.findall(japanese)), set(options.findall(english)))
+        for text in (english, japanese):
+            for option in ("--pair-dark", "--loop", "--access-log", "--max-new-names-per-minute",
+                           "--lang", "--each-character"):
+                self.assertIn(option, text)
+            self.assertIn("--output PATH", text.rstrip().splitlines()[-1], text[-200:])
 
     def test_lang_refusals(self):
         cases = [

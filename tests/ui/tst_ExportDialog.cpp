@@ -30,6 +30,7 @@
 #include "export/WebKit.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
+#include "settings/Gallery.h"
 #include "settings/SettingsFile.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -269,16 +270,23 @@ private slots:
              QSize(10 * design.cellWidth + 2 * capWidth, 2 * design.cellHeight));
     QCOMPARE(dialog->previewImage().pixel(0, design.cellHeight), qRgb(0, 0, 0));
     dialog->setTarget(dir.filePath("mine"));
+    // The list says where the previews go: beside the folders, named after them.
+    const QStringList listed = widget<QLabel>(dialog, "filesLabel")->toolTip().split(u'\n');
+    QVERIFY(listed.contains(ExportDialogTexts::BesideFolder.arg("mine.preview.png")));
+    QVERIFY(listed.contains(ExportDialogTexts::BesideFolder.arg("mine-dark.preview.png")));
+    QVERIFY(listed.contains("README.md"));
     dialog->show();
     QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
     QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
-    QStringList files{"README.md", "_end.gif", "_start.gif", "preview.png"};
+    QStringList files{"README.md", "_end.gif", "_start.gif"};
     for (int d = 0; d < 10; ++d)
       files << QStringLiteral("%1.gif").arg(d);
     files.sort();
     QCOMPARE(sortedFilesIn(dir.filePath("mine")), files);
     QCOMPARE(sortedFilesIn(dir.filePath("mine-dark")), files);
     QCOMPARE(QImage(dir.filePath("mine-dark/_start.gif")).pixel(0, 0), qRgb(0, 0, 0));
+    QVERIFY(QFile::exists(dir.filePath("mine.preview.png")));
+    QVERIFY(QFile::exists(dir.filePath("mine-dark.preview.png")));
 
     // A dark design that cannot be read stops the export with a message, not a lone theme.
     auto again = newDialog();
@@ -292,6 +300,25 @@ private slots:
     again->setOptions(makeOptions(ExportLayout::Strip15, ExportImageType::Png));
     QVERIFY(!missing->isEnabled());
     QVERIFY(!again->previewImage().isNull());
+  }
+
+  void darkDesignIsTakenByGalleryName() {
+    const auto light = tallymint::findGalleryDesign(QStringLiteral("flat-light"));
+    QVERIFY(light);
+    document_->replaceDesign(tallymint::loadGalleryDesign(*light, QStringLiteral("DejaVu Sans")),
+                             QStringLiteral("flat-light"));
+    auto dialog = newDialog();
+    dialog->setOptions(makeOptions(ExportLayout::WebKit, ExportImageType::Png));
+    auto *darkDesign = dialog->findChild<QLineEdit *>(QStringLiteral("darkDesignEdit"));
+    QVERIFY(darkDesign);
+    darkDesign->setText(QStringLiteral("flat-dark"));
+    emit darkDesign->editingFinished();
+    QVERIFY2(dialog->problem().isEmpty(), qPrintable(dialog->problem()));
+    // The dark set under the light one: its card's colour shows above its characters.
+    const Design &design = document_->design();
+    QCOMPARE(dialog->previewImage().height(), 2 * design.cellHeight);
+    QCOMPARE(dialog->previewImage().pixel(design.cellWidth / 2, design.cellHeight + 3),
+             qRgb(0x24, 0x30, 0x42));
   }
 
   void previewIsTheExportOverTheMatte() {
@@ -514,7 +541,8 @@ private slots:
 
   void replacingAsksFirst_data() {
     QTest::addColumn<ExportLayout>("layout");
-    QTest::addColumn<QString>("present"); // "file", "folder with a file", "empty folder", ""
+    // "file", "folder with a file", "empty folder", "preview beside", ""
+    QTest::addColumn<QString>("present");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("asked");
     QTest::newRow("an existing file, 置き換える: written")
@@ -527,6 +555,10 @@ private slots:
         << ExportLayout::WebKit << "folder with a file" << QMessageBox::Yes << true;
     QTest::newRow("an empty kit folder: not asked")
         << ExportLayout::WebKit << "empty folder" << QMessageBox::NoButton << false;
+    QTest::newRow("a theme's preview beside its empty folder, キャンセル: kept")
+        << ExportLayout::Theme << "preview beside" << QMessageBox::Cancel << true;
+    QTest::newRow("a theme's preview beside its empty folder, 置き換える: written")
+        << ExportLayout::Theme << "preview beside" << QMessageBox::Yes << true;
     QTest::newRow("a new file: not asked")
         << ExportLayout::Strip10 << "" << QMessageBox::NoButton << false;
   }
@@ -538,10 +570,14 @@ private slots:
     QTemporaryDir dir;
     const bool folder = tallymint::writesFolder(layout);
     const QString target = dir.filePath(folder ? QStringLiteral("kit") : QStringLiteral("c.png"));
-    const QString oldFile = folder ? QDir(target).filePath(QStringLiteral("notes.txt")) : target;
+    const bool beside = present == QLatin1String("preview beside");
+    const QString oldFile = beside   ? dir.filePath(QStringLiteral("kit.preview.png"))
+                            : folder ? QDir(target).filePath(QStringLiteral("notes.txt"))
+                                     : target;
     if (folder)
       QVERIFY(QDir().mkpath(target));
-    if (present == QLatin1String("file") || present == QLatin1String("folder with a file")) {
+    if (present == QLatin1String("file") || present == QLatin1String("folder with a file") ||
+        beside) {
       QFile old(oldFile);
       QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old bytes") == 9);
     }
@@ -550,20 +586,23 @@ private slots:
     dialog->setTarget(target);
     dialog->show();
     SeenMessageBox seen;
-    AnswerNextMessageBox(asked ? answer : QMessageBox::Cancel, &seen, {}, asked ? 5000 : 300);
+    const QPointer<QTimer> answering =
+        AnswerNextMessageBox(asked ? answer : QMessageBox::Cancel, &seen, {}, asked ? 5000 : 300);
     QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
-    if (!asked)
-      QTest::qWait(400); // the answer's poll gives up
+    QTRY_VERIFY(answering.isNull()); // answered, or given up: never left for the next row
     QCOMPARE(seen.seen, asked);
     if (asked) {
       QCOMPARE(seen.name, QStringLiteral("ReplaceQuestion"));
-      QVERIFY(seen.text.contains(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath())));
+      const QString replaced = beside ? oldFile : target;
+      QVERIFY2(seen.text.contains(QDir::toNativeSeparators(QFileInfo(replaced).absoluteFilePath())),
+               qPrintable(seen.text));
       QCOMPARE(seen.buttons.size(), 2);
       QVERIFY(seen.buttons.contains(ExportDialogTexts::Replace.text()));
       QVERIFY(seen.buttons.contains(ExportDialogTexts::ReplaceCancel.text()));
     }
     const bool written = answer != QMessageBox::Cancel;
-    QCOMPARE(dialog->result(), int(written ? QDialog::Accepted : QDialog::Rejected));
+    QVERIFY2(dialog->result() == int(written ? QDialog::Accepted : QDialog::Rejected),
+             qPrintable(errors_.messages.join(u'\n')));
     QCOMPARE(dialog->isVisible(), !written);
     if (present == QLatin1String("file"))
       QCOMPARE(readAll(target) == "old bytes", !written);
@@ -571,8 +610,10 @@ private slots:
       QCOMPARE(readAll(oldFile), QByteArray("old bytes")); // never the export's to remove
       QCOMPARE(sortedFilesIn(target).size() > 1, written);
     }
-    if (written && !folder)
-      QVERIFY(!QImage(target).isNull());
+    if (beside)
+      QCOMPARE(readAll(oldFile) == "old bytes", !written);
+    if (written && (!folder || beside))
+      QVERIFY(!QImage(beside ? oldFile : target).isNull());
     QVERIFY(errors_.messages.isEmpty());
   }
 
