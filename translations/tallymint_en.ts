@@ -449,6 +449,14 @@
         <source>プレビューとカウンタ確認の見本で動きを再生します</source>
         <translation>Plays the motion in the preview and in the counter check&apos;s sample</translation>
     </message>
+    <message>
+        <source>背景の色をすべて透明（アルファ 0）にします。カウンタを置いたページの背景が、文字のまわりに透けて見えます。切ると同じ色が不透明に戻ります</source>
+        <translation>Makes every background colour transparent (alpha 0): the page the counter is placed on shows through around the characters. Turning it off brings the same colours back, opaque</translation>
+    </message>
+    <message>
+        <source>はみ出す文字にだけ、収まる最大の個別サイズを付けます。ほかの文字は基本のサイズのままです</source>
+        <translation>Gives only the characters that are cut off their own size, the largest that fits; the others keep the base size</translation>
+    </message>
 </context>
 <context>
     <name>CounterCheck</name>
@@ -491,6 +499,10 @@
     <message>
         <source>※</source>
         <translation>*</translation>
+    </message>
+    <message>
+        <source>%1 は 8 以上のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）</source>
+        <translation>%1 is cut off at every size from 8 up (the outline or an offset is too large)</translation>
     </message>
 </context>
 <context>
@@ -782,6 +794,18 @@
         <source>アニメーションは GIF か WebP で書き出します</source>
         <translation>Animations are written as GIF or WebP</translation>
     </message>
+    <message>
+        <source>%1 はすでにあります。置き換えますか？</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 にはファイルがあります。書き出すファイルで置き換えますか？（書き出さないファイルはそのまま残ります）</source>
+        <translation>The folder %1 holds files. Replace them with the exported files? (Files the export does not write stay as they are.)</translation>
+    </message>
+    <message>
+        <source>置き換える</source>
+        <translation>Replace</translation>
+    </message>
 </context>
 <context>
     <name>ExportMessages</name>
@@ -844,6 +868,10 @@
     <message>
         <source>WebP 画像を作れませんでした（%1）</source>
         <translation>Could not make the WebP image (%1)</translation>
+    </message>
+    <message>
+        <source>フォント名には引用符、&quot;=&quot;、改行、制御文字、U+2028、U+2029 を使えません: &apos;%1&apos;</source>
+        <translation>a font name cannot hold a quote, &quot;=&quot;, a line break, a control character, U+2028 or U+2029: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1330,10 @@
         <source>追加色</source>
         <translation>Extra</translation>
     </message>
+    <message>
+        <source>透明</source>
+        <translation>Clear</translation>
+    </message>
 </context>
 <context>
     <name>ImageFontSettingTexts</name>
@@ -1454,6 +1486,10 @@
     <message>
         <source>中央に揃える</source>
         <translation>Centre</translation>
+    </message>
+    <message>
+        <source>文字ごとに合わせる</source>
+        <translation>Fit each character</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1678,14 @@
         <source>Tallymint の開発者が作りました。</source>
         <translation>Made by the Tallymint developers.</translation>
     </message>
+    <message>
+        <source>画像をコピー</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
 </context>
 <context>
     <name>MotionMessages</name>
@@ -1758,6 +1802,490 @@
     <message>
         <source>画像が大きすぎます（%1 × %2 ピクセル）。一辺 %3 ピクセル、全体で %4 ピクセルまでにしてください。</source>
         <translation>The image is too large (%1 × %2 pixels). Keep each side to %3 pixels and the whole to %4 pixels.</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>8～128 のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）</source>
+        <translation>Cut off at every size from 8 to 128 (the outline or an offset is too large)</translation>
+    </message>
+    <message>
+        <source>%1 は 8 以上のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）</source>
+        <translation>%1 is cut off at every size from 8 up (the outline or an offset is too large)</translation>
+    </message>
+    <message>
+        <source>%1 には %2 が要ります</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation>a file name</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>a name</translation>
+    </message>
+    <message>
+        <source>%1 が2回以上あります</source>
+        <translation>%1 given more than once</translation>
+    </message>
+    <message>
+        <source>--preset と --settings は一緒に使えません</source>
+        <translation>--preset and --settings cannot be used together</translation>
+    </message>
+    <message>
+        <source>プリセット &apos;%1&apos; はありません（tallymint-cli gallery で一覧できます）</source>
+        <translation>unknown preset &apos;%1&apos; (tallymint-cli gallery lists them)</translation>
+    </message>
+    <message>
+        <source>gallery にはオプションを付けられません</source>
+        <translation>gallery takes no options</translation>
+    </message>
+    <message>
+        <source>--animate は明暗の組を書き出しません: --pair-dark を外してください</source>
+        <translation>--animate writes no light and dark pair: leave out --pair-dark</translation>
+    </message>
+    <message>
+        <source>余分な引数 &apos;%1&apos; があります</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>export には --format ZelkoN|Zelko2 か --layout LAYOUT が要ります</source>
+        <translation>export needs --format ZelkoN|Zelko2 or --layout LAYOUT</translation>
+    </message>
+    <message>
+        <source>形式 &apos;%1&apos; はありません（ZelkoN か Zelko2）</source>
+        <translation>unknown format &apos;%1&apos; (ZelkoN or Zelko2)</translation>
+    </message>
+    <message>
+        <source>%1 には --%2 を付けられません</source>
+        <translation>%1 takes no --%2</translation>
+    </message>
+    <message>
+        <source>%1 には --output PATH が要ります</source>
+        <translation>%1 needs --output PATH</translation>
+    </message>
+    <message>
+        <source>--output にはフォルダではなくファイル名が要ります: %1</source>
+        <translation>--output needs a file name, not a folder: %1</translation>
+    </message>
+    <message>
+        <source>--settings にはファイル名が要ります</source>
+        <translation>--settings needs a file name</translation>
+    </message>
+    <message>
+        <source>preview には --text が要ります（例: --text 0001234）</source>
+        <translation>preview needs --text, such as --text 0001234</translation>
+    </message>
+    <message>
+        <source>--pad には 0～%1 の整数が要ります: &apos;%2&apos;</source>
+        <translation>--pad takes a whole number from 0 to %1, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--text が空です: 並べるものがありません</source>
+        <translation>--text is empty: nothing to compose</translation>
+    </message>
+    <message>
+        <source>--page には RRGGBB か transparent が要ります: &apos;%1&apos;</source>
+        <translation>--page takes RRGGBB or transparent, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--scale には 1 か 2 が要ります: &apos;%1&apos;</source>
+        <translation>--scale takes 1 or 2, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 には --layout が要ります</source>
+        <translation>%1 needs --layout</translation>
+    </message>
+    <message>
+        <source>--layout を付けられるのは export だけです</source>
+        <translation>only export takes --layout</translation>
+    </message>
+    <message>
+        <source>--format と --layout はどちらか一方だけにしてください</source>
+        <translation>give either --format or --layout, not both</translation>
+    </message>
+    <message>
+        <source>画像の種類 &apos;%1&apos; はありません（png、png8、gif、bmp、webp）</source>
+        <translation>unknown type &apos;%1&apos; (png, png8, gif, bmp or webp)</translation>
+    </message>
+    <message>
+        <source>%1 には RRGGBB の色が要ります: &apos;%2&apos;</source>
+        <translation>%1 needs a colour as RRGGBB: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 には %2～%3 の数が要ります: &apos;%4&apos;</source>
+        <translation>%1 needs a number from %2 to %3: &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>--delay には %1～%2 のミリ秒が要ります: &apos;%3&apos;</source>
+        <translation>--delay needs milliseconds from %1 to %2: &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--name-pattern は --layout digits 用です</source>
+        <translation>--name-pattern is for --layout digits</translation>
+    </message>
+    <message>
+        <source>--all-characters は --layout digits と theme 用です</source>
+        <translation>--all-characters is for --layout digits and theme</translation>
+    </message>
+    <message>
+        <source>--caps は --layout theme 用です</source>
+        <translation>--caps is for --layout theme</translation>
+    </message>
+    <message>
+        <source>--pair-dark と --dark-matte は --layout web と theme 用です</source>
+        <translation>--pair-dark and --dark-matte are for --layout web and theme</translation>
+    </message>
+    <message>
+        <source>--dark-matte には --pair-dark が要ります</source>
+        <translation>--dark-matte needs --pair-dark</translation>
+    </message>
+    <message>
+        <source>--face-name は --layout game 用です</source>
+        <translation>--face-name is for --layout game</translation>
+    </message>
+    <message>
+        <source>--face-name には名前が要ります</source>
+        <translation>--face-name needs a name</translation>
+    </message>
+    <message>
+        <source>--name-pattern にはパターンが要ります（例: ac{c}.gif）</source>
+        <translation>--name-pattern needs a pattern such as ac{c}.gif</translation>
+    </message>
+    <message>
+        <source>%1 には値が要ります</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 には --animate が要ります</source>
+        <translation>%1 needs --animate</translation>
+    </message>
+    <message>
+        <source>--animate で書き出せるのは --type gif か webp です: &apos;%1&apos;</source>
+        <translation>--animate writes --type gif or webp, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>動き &apos;%1&apos; はありません（shine、cycle、pulse、lightup）</source>
+        <translation>unknown motion &apos;%1&apos; (shine, cycle, pulse or lightup)</translation>
+    </message>
+    <message>
+        <source>--loop には forever（または 0）か 1～%1 の再生回数が要ります: &apos;%2&apos;</source>
+        <translation>--loop needs forever (or 0) or a number of plays from 1 to %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--animate には export --layout digits、theme、strip10、strip15 が要ります</source>
+        <translation>--animate needs export --layout digits, theme, strip10 or strip15</translation>
+    </message>
+    <message>
+        <source>使い方は &apos;tallymint-cli --help&apos; で表示します。</source>
+        <translation>Try &apos;tallymint-cli --help&apos;.</translation>
+    </message>
+    <message>
+        <source>--lang には ja か en が要ります</source>
+        <translation>--lang needs ja or en</translation>
+    </message>
+    <message>
+        <source>--lang には ja か en が要ります: &apos;%1&apos;</source>
+        <translation>--lang takes ja or en, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>使い方:
+</source>
+        <translation>Usage:
+</translation>
+    </message>
+    <message>
+        <source>
+--preset NAME  （--settings を取るコマンドすべて）--settings の代わりに、ギャラリーの
+        デザイン NAME（組み込みのもの、またはユーザー自身のもの）を使います。
+gallery 組み込みのデザインの名前とタイトルを、1行に1つずつ表示します。
+--font-file PATH  （--help と --version 以外のコマンドすべて）フォントファイル PATH
+        （.ttf .otf .ttc .otc）の最初のフェイスでデザインを描きます。プログラムの
+        ファイルから… と同じです。save は DigitBaseFont_File として書きます。
+        これがないとき、DigitBaseFont_File を使えないデザインは、標準エラーに警告を
+        出してからフェイス名で描きます。
+--lang ja|en  （コマンドすべて）ツールが話す言語。ないときは、ロケール（LC_ALL、
+        LC_MESSAGES、LANG）が日本語なら日本語、それ以外なら英語です。
+
+export  FILE のデザイン（ないときは初期化したデザイン）のカウンタ画像を書き出します:
+        ZelkoN はアルファ付きで 15 セルの PNG、Zelko2 は白地に 12 セルの BMP です。
+        PATH が &quot;.png&quot; か &quot;.bmp&quot; で終わっていなければ付け足します。
+save    デザインを設定ファイルとして書きます。PATH があれば、その場で更新します。
+</source>
+        <translation>
+--preset NAME  (every command that takes --settings) stands for --settings with
+        the gallery design NAME: a built-in one or one of the user&apos;s own.
+gallery lists the built-in designs: their names and titles, one a line.
+--font-file PATH  (every command but --help and --version) draws the design with
+        the first face of the font file PATH (.ttf .otf .ttc .otc), as the
+        program&apos;s From file… does; save writes it as DigitBaseFont_File.
+        Without it, a design whose DigitBaseFont_File cannot be used is drawn
+        with its face name, after a warning on stderr.
+--lang ja|en  (with every command) the language the tool speaks; without it
+        Japanese when the locale (LC_ALL, LC_MESSAGES, LANG) is Japanese, else English.
+
+export  writes the counter image of the design in FILE (or of the reset design):
+        ZelkoN, a PNG of 15 cells with alpha; Zelko2, a BMP of 12 cells on white.
+        &quot;.png&quot; or &quot;.bmp&quot; is appended to PATH unless it already ends so.
+save    writes the design as a settings file, in place when PATH exists.
+</translation>
+    </message>
+    <message>
+        <source>check   セルからはみ出す文字ごとに &quot;char=4 right=3 bottom=1&quot;（各辺ではみ出す
+        ピクセル数）のような行を出し、最後に &quot;largest_fitting_size=N&quot;（何もはみ出さない
+        8..128 の最大の基本フォントサイズ。ないときは &quot;none&quot;）を出します。はみ出す
+        文字があれば終了ステータスは 3、なければ 0 です。
+preview TEXT（&quot;0123456789- .%/&quot; の文字）を、カウンタが表示するように ZelkoN 画像の
+        セルから並べて書きます: N 文字になるまで前に 0 を詰め（既定 0、詰めない）、
+        ページの色（既定 FFFFFF）か透過の上に、倍率 1 か 2 で描きます。PATH が &quot;.png&quot;
+        で終わっていなければ付け足します。
+fit     何もはみ出さない最大の基本フォントサイズにしたデザインを、設定ファイルとして
+        PATH に書きます（プログラムの フォントサイズを合わせる）。--each-character
+        （文字ごとに合わせる）では基本のサイズはそのままで、はみ出す文字にだけ収まる
+        最大の個別サイズを付けます。どのサイズでもはみ出すとき（縁取りか位置調整が
+        大きすぎるとき）は何も書かず、終了ステータスは 1 です。
+</source>
+        <translation>check   prints one line per character that its cell cuts off, such as
+        &quot;char=4 right=3 bottom=1&quot; (pixels lost past each side), then
+        &quot;largest_fitting_size=N&quot;, the largest base font size in 8..128 at which
+        nothing is cut off (&quot;none&quot; if there is none). Exit status 3 when a
+        character is cut off, 0 when none is.
+preview writes TEXT (characters of &quot;0123456789- .%/&quot;) composed from the cells of
+        the ZelkoN image as a counter shows it: zero-padded to N characters (default
+        0, none), over the page colour (default FFFFFF) or transparent, at scale 1
+        or 2. &quot;.png&quot; is appended to PATH unless it already ends so.
+fit     writes the design as a settings file to PATH with the largest base font
+        size at which nothing is cut off (the program&apos;s Fit font size).
+        --each-character (Fit each character) keeps the base size and gives each
+        character that is cut off the largest own size that fits it. Exit status 1,
+        nothing written, when no size fits (an outline or offset too large).
+</translation>
+    </message>
+    <message>
+        <source>export、save、preview、fit は書いたファイルの名前を表示します。終了ステータス: 0 完了、
+1 ファイルを読めないか書けない、またはデザインを書き出せない、2 使い方の誤り、
+3 check がはみ出す文字を見つけた。
+</source>
+        <translation>export, save, preview and fit print the name of the written file. Exit status: 0 done,
+1 a file could not be read or written or the design cannot be exported, 2 wrong
+usage, 3 check found a character cut off.
+</translation>
+    </message>
+    <message>
+        <source>
+ほかの形、画像の種類、大きさ:
+</source>
+        <translation>
+Other layouts, image types and sizes:
+</translation>
+    </message>
+    <message>
+        <source>
+動くカウンタ:
+</source>
+        <translation>
+Counters that move:
+</translation>
+    </message>
+    <message>
+        <source>オプション &apos;%1&apos; はありません</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>コマンドがありません（export、save、check、preview、fit、gallery、serve、counts）</source>
+        <translation>no command given (export, save, check, preview, fit, gallery, serve or counts)</translation>
+    </message>
+    <message>
+        <source>コマンド &apos;%1&apos; はありません（export、save、check、preview、fit、gallery、serve、counts）</source>
+        <translation>unknown command &apos;%1&apos; (export, save, check, preview, fit, gallery, serve or counts)</translation>
+    </message>
+    <message>
+        <source>--pair-dark には設定ファイルかギャラリーのデザインの名前が要ります</source>
+        <translation>--pair-dark needs a settings file or a gallery design&apos;s name</translation>
+    </message>
+    <message>
+        <source>--listen には HOST:PORT が要ります（ポートは 0～65535）</source>
+        <translation>--listen needs HOST:PORT (a port from 0 to 65535)</translation>
+    </message>
+    <message>
+        <source>--designs にはフォルダが要ります</source>
+        <translation>--designs needs a folder</translation>
+    </message>
+    <message>
+        <source>--db にはファイル名か postgresql:// の URL が要ります</source>
+        <translation>--db needs a file name or a postgresql:// URL</translation>
+    </message>
+    <message>
+        <source>%1 には %2～%3 の整数が要ります</source>
+        <translation>%1 must be a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>counts import には FILE が1つ要ります</source>
+        <translation>counts import needs one FILE</translation>
+    </message>
+    <message>
+        <source>--output にはファイル名が要ります</source>
+        <translation>--output needs a file name</translation>
+    </message>
+    <message>
+        <source>counts には import FILE か export が要ります</source>
+        <translation>counts needs import FILE or export</translation>
+    </message>
+    <message>
+        <source>
+digits   フォルダ PATH に1文字1ファイルで書きます。名前は --name-pattern（既定は {c} と
+         種類の拡張子。{c} は 0-9、minus、space、dot、percent、slash）。数字の10文字、
+         --all-characters では15文字すべて
+strip10  セル 0123456789 の画像1枚（PATH はファイル。--format と同じ）
+strip15  15 セルすべての画像1枚（ZelkoN の形）
+zelko2   セル 0123456789- の 12 セルの画像1枚（Zelko2 の形。既定は BMP）
+web      画像と、数を表示する counter.html を入れたフォルダ PATH
+game     画像、BMFont の counter.fnt、同じ内容を XML にした counter.xml.fnt、README を
+         入れたフォルダ PATH。フォントの名前はデザインのフェイスとフォルダから付けます
+         （&quot;DejaVu Sans counter&quot;）。--face-name NAME でも指定できます（引用符、&quot;=&quot;、
+         改行、制御文字、U+2028、U+2029 は使えません）
+theme    Moe-Counter 風のテーマとしてのフォルダ PATH: 0-9（--all-characters では
+         15文字すべて。名前は digits と同じ）と README.md、フォルダの隣にプレビュー
+         PATH.preview.png。--caps で _start と _end（背景をセルの半分の幅にしたもの）を
+         加えます
+--type   png（RGBA、既定）、png8（パレット、アルファあり）、gif（パレット、縁はページの
+         色になじませ、透明色は1つ）、bmp（ページの色の上）、webp（可逆、アルファあり）
+--matte  カウンタの後ろのページの色。既定は FFFFFF
+--colors パレットの色数、2～256（既定 256）。bmp では 8 ビットの BMP になります
+--scale  デザインを 1～4 倍の大きさで描きます。ファイル名に @2x、@3x、@4x が付きます
+--pair-dark  web と theme: 暗いページ用のもう1組を、デザイン SETTINGS から書きます。
+         prefers-color-scheme で選ばれます（web: counter-dark.png と README.md、theme:
+         フォルダ PATH-dark）。--dark-matte はそのページの色で、既定は 000000。
+         SETTINGS は設定ファイルか、ギャラリーのデザインの名前（flat-dark）です
+書いたファイルはすべて表示します。フォルダは全部書くか何も書かないかのどちらかで、
+書き出しに含まれないフォルダ内のファイルはそのまま残ります。
+</source>
+        <translation>
+digits   one file per character into the folder PATH, named by --name-pattern
+         (default {c} and the type&apos;s extension; {c} is 0-9, minus, space, dot,
+         percent, slash); the ten digits, or all 15 with --all-characters
+strip10  one image of the cells 0123456789 (PATH a file, as with --format)
+strip15  one image of all 15 cells (ZelkoN&apos;s layout)
+zelko2   one image of the 12 cells 0123456789- (Zelko2&apos;s layout, BMP by default)
+web      the folder PATH with the strip and counter.html, which shows a number
+game     the folder PATH with the strip, a BMFont counter.fnt, the same as XML in
+         counter.xml.fnt, and a README; the font is named after the design&apos;s face
+         and the folder (&quot;DejaVu Sans counter&quot;), or --face-name NAME (no quote,
+         &quot;=&quot;, line break, control character, U+2028 or U+2029)
+theme    the folder PATH as a Moe-Counter-style theme: 0-9 (all 15 characters with
+         --all-characters, named as for digits) and README.md, and beside the
+         folder its preview PATH.preview.png; --caps adds _start and _end, the
+         background half a cell wide
+--type   png (RGBA, the default), png8 (palette, alpha kept), gif (palette, edges
+         blended on the matte, one transparent colour), bmp (on the matte), webp
+         (lossless, alpha kept)
+--matte  the colour of the page behind the counter, default FFFFFF
+--colors palette size, 2 to 256 (default 256); with bmp an 8-bit BMP
+--scale  renders the design 1 to 4 times larger; file names get @2x, @3x, @4x
+--pair-dark  web and theme: a second set from the design SETTINGS for dark pages,
+         chosen by prefers-color-scheme (web: counter-dark.png and README.md; theme:
+         the folder PATH-dark); --dark-matte is its page colour, default 000000
+         SETTINGS is a settings file or a gallery design&apos;s name (flat-dark)
+Every file written is printed. A folder is written all or nothing, and files in it
+that are not part of the export are left alone.
+</translation>
+    </message>
+    <message>
+        <source>
+--animate デザインの動きを、アニメーション GIF（既定）か可逆のアニメーション WebP で
+         書きます。どのファイルも同じコマとタイミングです。GIF のコマとファイルは
+         1つの共通パレットを使います。テーマの文字と両端が動き、フォルダの隣の
+         プレビューは止まったデザインを表示します。
+--motion shine（光の帯が各文字を横切る）、cycle（塗りのグラデーションが流れ、単色は
+         色相が回る）、pulse（縁取りが息づく）、lightup（文字が現れ、留まり、消える）。
+         デザイン自身の動きの代わりに使います
+--frames 1ループのコマ数、2～60
+--delay  各コマを表示するミリ秒、20～1000（GIF は 10 ms 単位）
+--loop   forever（または 0）か、全体で再生する回数
+</source>
+        <translation>
+--animate writes the design&apos;s motion as animated GIF (the default) or lossless
+         animated WebP; every file has the same frames and timing. A GIF&apos;s frames
+         and files share one global palette. A theme&apos;s characters and caps move,
+         its preview beside the folder shows the design at rest.
+--motion shine (a light band sweeps across each character), cycle (the fill&apos;s
+         gradient slides, a solid fill turns its hue), pulse (the outline breathes),
+         lightup (the character fades in, holds and fades out); in place of the
+         design&apos;s own motion
+--frames frames per loop, 2 to 60
+--delay  milliseconds each frame shows, 20 to 1000 (GIF keeps 10 ms steps)
+--loop   forever (or 0), or how many times the frames play in all
+</translation>
+    </message>
+    <message>
+        <source>
+訪問を数える:
+</source>
+        <translation>
+Counting visits:
+</translation>
+    </message>
+    <message>
+        <source>
+serve   訪問を数え、その数をデザインで描きます: GET /@NAME は NAME（A-Z a-z 0-9 . _ : - の
+        1～64 文字）の訪問を1回数えます。/@NAME?num=N は数えずに N を描き、
+        /record/@NAME は数を JSON で返し、/ はデザインを一覧します。URL のパラメータ:
+        theme、padding（0-16）、darkmode（0、1、auto）、scale（0.1-4）、pixelated（0、1）、
+        align（top、center、bottom）、format（svg、png、webp、gif）。SIGTERM で止まり、
+        SIGHUP でデザインを読み直します。
+--listen HOST:PORT  応答するアドレス。既定は 127.0.0.1:8080
+--designs DIR  DIR の .TLM_Setting ファイルを、組み込みのギャラリーに加えて、拡張子を
+        除いた名前で配信します。NAME-dark.TLM_Setting は NAME の暗い組です
+--db STORE  SQLite ファイル（既定 counts.sqlite）か postgresql:// の URL
+--threads N  ワーカースレッドの数。既定はコア1つに1つ
+--max-new-names-per-minute N  1つのクライアントアドレスが1分に始められる新しい
+        名前の数。既定は 60
+--access-log  要求ごとに1行を標準エラーに出します
+counts  import FILE は数を Moe-Counter の SQLite ファイル（tb_count）の数まで
+        引き上げます。export はすべての数を CSV で、標準出力か --output PATH に書きます
+</source>
+        <translation>
+serve   counts visits and draws the count in a design: GET /@NAME counts one visit
+        of NAME (1 to 64 of A-Z a-z 0-9 . _ : -); /@NAME?num=N draws N without
+        counting; /record/@NAME gives the count as JSON; / lists the designs.
+        URL parameters: theme, padding (0-16), darkmode (0, 1, auto), scale
+        (0.1-4), pixelated (0, 1), align (top, center, bottom), format (svg, png,
+        webp, gif). Stops on SIGTERM; SIGHUP loads the designs again.
+--listen HOST:PORT  the address to answer on, default 127.0.0.1:8080
+--designs DIR  serves the .TLM_Setting files of DIR by their base names, beside the
+        built-in gallery; NAME-dark.TLM_Setting is the dark pair of NAME
+--db STORE  a SQLite file (default counts.sqlite) or a postgresql:// URL
+--threads N  worker threads, default one per core
+--max-new-names-per-minute N  new names one client address may start, default 60
+--access-log  one line per request on stderr
+counts  import FILE raises the counts to those of a Moe-Counter SQLite file
+        (tb_count); export writes every count as CSV, to stdout or --output PATH
+</translation>
+    </message>
+</context>
+<context>
+    <name>ServeMessages</name>
+    <message>
+        <source>%1 を SQLite ファイルとして開けません</source>
+        <translation>%1 cannot be opened as a SQLite file</translation>
+    </message>
+    <message>
+        <source>%1 に数の表 tb_count(name, num) がありません: %2</source>
+        <translation>%1 holds no counts table tb_count(name, num): %2</translation>
+    </message>
+    <message>
+        <source>配信できない名前か数の行を飛ばしました: %1</source>
+        <translation>skipped a row whose name or count cannot be served: %1</translation>
+    </message>
+    <message>
+        <source>%1 を最後まで読めません</source>
+        <translation>%1 cannot be read to its end</translation>
+    </message>
+    <message>
+        <source>%2 に %1 件の数を取り込みました</source>
+        <translation>imported %1 counts into %2</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "cli_animate_options.h"
 
+#include "cli_texts.h"
 #include "cli_values.h"
 
 #include <QMap>
@@ -64,17 +65,17 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
       arguments.remove(i);
     } else {
       if (i + 1 >= arguments.size())
-        return QStringLiteral("%1 needs a value").arg(name);
+        return cliText(CliTexts::NeedsAValue).arg(name);
       value = arguments[i + 1];
       arguments.remove(i, 2);
     }
     if (values.contains(name))
-      return QStringLiteral("%1 given more than once").arg(name);
+      return cliText(CliTexts::GivenTwice).arg(name);
     values.insert(name, value);
   }
   if (!animate) {
     if (!values.isEmpty())
-      return QStringLiteral("%1 needs --animate").arg(values.firstKey());
+      return cliText(CliTexts::NeedsAnimate).arg(values.firstKey());
     request->reset();
     return {};
   }
@@ -83,20 +84,20 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
   if (values.contains(TypeFlag)) {
     const auto type = tallymint::animatedImageTypeFromName(values[TypeFlag]);
     if (!type)
-      return QStringLiteral("--animate writes --type gif or webp, not '%1'").arg(values[TypeFlag]);
+      return cliText(CliTexts::AnimateType).arg(values[TypeFlag]);
     wanted.type = *type;
   }
   if (values.contains(Motion)) {
     const auto kind = tallymint::motionKindFromName(values[Motion]);
     if (!kind || *kind == tallymint::MotionKind::None)
-      return QStringLiteral("unknown motion '%1' (shine, cycle, pulse or lightup)")
-          .arg(values[Motion]);
+      return cliText(CliTexts::UnknownMotion).arg(values[Motion]);
     wanted.kind = *kind;
   }
   if (values.contains(Frames)) {
     wanted.frames = wholeNumber(values[Frames], DesignMotion::MinFrames, DesignMotion::MaxFrames);
     if (!wanted.frames)
-      return QStringLiteral("--frames needs a number from %1 to %2: '%3'")
+      return cliText(CliTexts::NumberRange)
+          .arg(QStringLiteral("--frames"))
           .arg(DesignMotion::MinFrames)
           .arg(DesignMotion::MaxFrames)
           .arg(values[Frames]);
@@ -104,7 +105,7 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
   if (values.contains(Delay)) {
     wanted.delay = wholeNumber(values[Delay], DesignMotion::MinDelay, DesignMotion::MaxDelay);
     if (!wanted.delay)
-      return QStringLiteral("--delay needs milliseconds from %1 to %2: '%3'")
+      return cliText(CliTexts::DelayRange)
           .arg(DesignMotion::MinDelay)
           .arg(DesignMotion::MaxDelay)
           .arg(values[Delay]);
@@ -114,9 +115,7 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
                        ? std::optional<int>(DesignMotion::Forever)
                        : wholeNumber(values[Loop], DesignMotion::Forever, DesignMotion::MaxLoops);
     if (!wanted.loops)
-      return QStringLiteral("--loop needs forever (or 0) or a number of plays from 1 to %1: '%2'")
-          .arg(DesignMotion::MaxLoops)
-          .arg(values[Loop]);
+      return cliText(CliTexts::LoopRange).arg(DesignMotion::MaxLoops).arg(values[Loop]);
   }
   *request = wanted;
   return {};
@@ -124,29 +123,18 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
 
 QString animationUsageProblem(bool exportCommand, const tallymint::ExportLayout *layout) {
   if (!exportCommand || !layout || !tallymint::layoutTakesAnimation(*layout))
-    return QStringLiteral("--animate needs export --layout digits, theme, strip10 or strip15");
+    return cliText(CliTexts::AnimateLayouts);
   return {};
 }
 
 QString AnimationUsage() {
-  return QStringLiteral(
-      "\n"
-      "Counters that move:\n"
-      "  tallymint-cli export --layout digits|theme|strip10|strip15 --animate [--type gif|webp]\n"
-      "        [--motion shine|cycle|pulse|lightup] [--frames N] [--delay MS] [--loop N]\n"
-      "        [--settings FILE] --output PATH\n"
-      "\n"
-      "--animate writes the design's motion as animated GIF (the default) or lossless\n"
-      "         animated WebP; every file has the same frames and timing. A GIF's frames\n"
-      "         and files share one global palette. A theme's characters and caps move,\n"
-      "         its preview beside the folder shows the design at rest.\n"
-      "--motion shine (a light band sweeps across each character), cycle (the fill's\n"
-      "         gradient slides, a solid fill turns its hue), pulse (the outline breathes),\n"
-      "         lightup (the character fades in, holds and fades out); in place of the\n"
-      "         design's own motion\n"
-      "--frames frames per loop, 2 to 60\n"
-      "--delay  milliseconds each frame shows, 20 to 1000 (GIF keeps 10 ms steps)\n"
-      "--loop   forever (or 0), or how many times the frames play in all\n");
+  return cliText(CliTexts::AnimationTitle) +
+         QStringLiteral(
+             "  tallymint-cli export --layout digits|theme|strip10|strip15 --animate [--type "
+             "gif|webp]\n"
+             "        [--motion shine|cycle|pulse|lightup] [--frames N] [--delay MS] [--loop N]\n"
+             "        [--settings FILE] --output PATH\n") +
+         cliText(CliTexts::AnimationHelp);
 }
 
 } // namespace cli

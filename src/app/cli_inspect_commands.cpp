@@ -2,12 +2,15 @@
 
 #include "cli_commands.h"
 
+#include "cli_texts.h"
 #include "export/CounterExport.h"
 #include "inspect/CellFit.h"
 #include "inspect/CounterSample.h"
+#include "inspect/FitCommands.h"
 #include "inspect/FitSearch.h"
 #include "render/DesignRenderer.h"
 #include "render/StripGeometry.h"
+#include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
 namespace cli {
@@ -27,6 +30,26 @@ CheckResult runCheck(const CliOptions &options) {
   result.lines << QStringLiteral("largest_fitting_size=%1")
                       .arg(size ? QString::number(*size) : QStringLiteral("none"));
   return result;
+}
+
+QString runFit(const CliOptions &options) {
+  using namespace tallymint;
+  const Design design = loadCommandDesign(options);
+  if (const QString problem = designRenderProblem(design); !problem.isEmpty())
+    throw TallymintError(problem);
+  DesignDocument document(design);
+  if (options.fitEachCharacter) {
+    QString unfitted;
+    for (const CharacterSizeFit &fit : fitEachCharacterToCell(document))
+      if (!fit.size)
+        unfitted += QLatin1Char(CounterCharacters[fit.index]);
+    if (!unfitted.isEmpty())
+      throw TallymintError(cliText(CliTexts::NoFittingCharacterSize).arg(unfitted));
+  } else if (!fitFontSizeToCells(document)) {
+    throw TallymintError(cliText(CliTexts::NoFittingSize));
+  }
+  saveDesignFile(document.design(), options.output);
+  return options.output;
 }
 
 QString runPreview(const CliOptions &options) {

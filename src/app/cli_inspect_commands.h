@@ -25,4 +25,9 @@ CheckResult runCheck(const CliOptions &options);
 /// Throws tallymint::TallymintError as export does.
 QString runPreview(const CliOptions &options);
 
+/// fit: writes the design with its font size fitted (or, with --each-character, own sizes
+/// for the characters cut off) as a settings file and returns the name written. Throws
+/// tallymint::TallymintError, writing nothing, when no size fits, and as save does.
+QString runFit(const CliOptions &options);
+
 } // namespace cli

@@ -1,5 +1,7 @@
 #include "cli_inspect_options.h"
 
+#include "cli_texts.h"
+
 #include "inspect/CounterSample.h"
 
 #include <QCommandLineParser>
@@ -11,21 +13,11 @@ QString inspectUsageLines() {
   return QStringLiteral(
       "  tallymint-cli check [--settings FILE]\n"
       "  tallymint-cli preview --text TEXT [--pad N] [--page RRGGBB|transparent] [--scale 1|2]\n"
-      "                       [--settings FILE] --output PATH\n");
+      "                       [--settings FILE] --output PATH\n"
+      "  tallymint-cli fit [--each-character] [--settings FILE] --output PATH\n");
 }
 
-QString inspectCommandsText() {
-  return QStringLiteral(
-      "check   prints one line per character that its cell cuts off, such as\n"
-      "        \"char=4 right=3 bottom=1\" (pixels lost past each side), then\n"
-      "        \"largest_fitting_size=N\", the largest base font size in 8..128 at which\n"
-      "        nothing is cut off (\"none\" if there is none). Exit status 3 when a\n"
-      "        character is cut off, 0 when none is.\n"
-      "preview writes TEXT (characters of \"0123456789- .%/\") composed from the cells of\n"
-      "        the ZelkoN image as a counter shows it: zero-padded to N characters (default\n"
-      "        0, none), over the page colour (default FFFFFF) or transparent, at scale 1\n"
-      "        or 2. \".png\" is appended to PATH unless it already ends so.\n");
-}
+QString inspectCommandsText() { return cliText(CliTexts::InspectHelp); }
 
 std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
                                                   QString *usageError) {
@@ -42,7 +34,8 @@ std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
   const QCommandLineOption pad(QStringLiteral("pad"), QString(), QStringLiteral("N"));
   const QCommandLineOption page(QStringLiteral("page"), QString(), QStringLiteral("COLOUR"));
   const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("SCALE"));
-  parser.addOptions({help, version, format, settings, output, text, pad, page, scale});
+  const QCommandLineOption each(QStringLiteral("each-character"), QString());
+  parser.addOptions({help, version, format, settings, output, text, pad, page, scale, each});
   if (!parser.parse(arguments) || parser.isSet(help) || parser.isSet(version))
     return std::nullopt;
   const QStringList positional = parser.positionalArguments();
@@ -54,6 +47,8 @@ std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
     options.command = Command::Check;
   else if (command == QLatin1String("preview"))
     options.command = Command::Preview;
+  else if (command == QLatin1String("fit"))
+    options.command = Command::Fit;
   else
     return std::nullopt;
 
@@ -62,25 +57,37 @@ std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
     return options;
   };
   if (positional.size() > 1)
-    return refuse(QStringLiteral("unexpected argument '%1'").arg(positional[1]));
+    return refuse(cliText(CliTexts::UnexpectedArgument).arg(positional[1]));
   for (const QCommandLineOption *option : {&settings, &output, &text, &pad, &page, &scale})
     if (parser.values(*option).size() > 1)
-      return refuse(QStringLiteral("--%1 given more than once").arg(option->names().first()));
+      return refuse(
+          cliText(CliTexts::GivenTwice).arg(QStringLiteral("--") + option->names().first()));
   const QList<const QCommandLineOption *> notFor =
       options.command == Command::Check
-          ? QList<const QCommandLineOption *>{&format, &output, &text, &pad, &page, &scale}
-          : QList<const QCommandLineOption *>{&format};
+          ? QList<const QCommandLineOption *>{&format, &output, &text, &pad, &page, &scale, &each}
+      : options.command == Command::Fit
+          ? QList<const QCommandLineOption *>{&format, &text, &pad, &page, &scale}
+          : QList<const QCommandLineOption *>{&format, &each};
   for (const QCommandLineOption *option : notFor)
     if (parser.isSet(*option))
-      return refuse(QStringLiteral("%1 takes no --%2").arg(command, option->names().first()));
+      return refuse(cliText(CliTexts::TakesNo).arg(command, option->names().first()));
   options.settingsFile = parser.value(settings);
   if (parser.isSet(settings) && options.settingsFile.isEmpty())
-    return refuse(QStringLiteral("--settings needs a file name"));
+    return refuse(cliText(CliTexts::SettingsNeedsFile));
   if (options.command == Command::Check)
     return options;
+  if (options.command == Command::Fit) {
+    options.fitEachCharacter = parser.isSet(each);
+    options.output = parser.value(output);
+    if (options.output.isEmpty())
+      return refuse(cliText(CliTexts::NeedsOutput).arg(QStringLiteral("fit")));
+    if (options.output.endsWith(QLatin1Char('/')))
+      return refuse(cliText(CliTexts::OutputNotFolder).arg(options.output));
+    return options;
+  }
 
   if (!parser.isSet(text))
-    return refuse(QStringLiteral("preview needs --text, such as --text 0001234"));
+    return refuse(cliText(CliTexts::PreviewNeedsText));
   options.sample.text = parser.value(text);
   if (!tallymint::isSampleText(options.sample.text))
     return refuse(tallymint::invalidSampleTextMessage());
@@ -88,12 +95,11 @@ std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
     bool ok = false;
     options.sample.padding = parser.value(pad).toInt(&ok);
     if (!ok || options.sample.padding < 0 || options.sample.padding > tallymint::MaxSamplePadding)
-      return refuse(QStringLiteral("--pad takes a whole number from 0 to %1, not '%2'")
-                        .arg(tallymint::MaxSamplePadding)
-                        .arg(parser.value(pad)));
+      return refuse(
+          cliText(CliTexts::PadRange).arg(tallymint::MaxSamplePadding).arg(parser.value(pad)));
   }
   if (options.sample.text.isEmpty() && options.sample.padding == 0)
-    return refuse(QStringLiteral("--text is empty: nothing to compose"));
+    return refuse(cliText(CliTexts::EmptyText));
   if (parser.isSet(page)) {
     const QString colour = parser.value(page);
     static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
@@ -102,22 +108,20 @@ std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
     else if (hex.match(colour).hasMatch())
       options.sample.page = 0xFF000000u | colour.toUInt(nullptr, 16);
     else
-      return refuse(
-          QStringLiteral("--page takes RRGGBB or transparent, not '%1'").arg(parser.value(page)));
+      return refuse(cliText(CliTexts::PageValue).arg(parser.value(page)));
   }
   if (parser.isSet(scale)) {
     const QString value = parser.value(scale);
     if (value != QLatin1String("1") && value != QLatin1String("2"))
-      return refuse(QStringLiteral("--scale takes 1 or 2, not '%1'").arg(value));
+      return refuse(cliText(CliTexts::PreviewScale).arg(value));
     options.sample.scale = value.toInt();
   }
   options.output = parser.value(output);
   if (options.output.isEmpty())
-    return refuse(QStringLiteral("preview needs --output PATH"));
+    return refuse(cliText(CliTexts::NeedsOutput).arg(QStringLiteral("preview")));
   // A folder is not a file name: "out/" would otherwise become the hidden file "out/.png".
   if (options.output.endsWith(QLatin1Char('/')))
-    return refuse(
-        QStringLiteral("--output needs a file name, not a folder: %1").arg(options.output));
+    return refuse(cliText(CliTexts::OutputNotFolder).arg(options.output));
   return options;
 }
 

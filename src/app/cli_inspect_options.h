@@ -3,6 +3,7 @@
 ///   tallymint-cli check [--settings FILE]
 ///   tallymint-cli preview --text TEXT [--pad N] [--page RRGGBB|transparent] [--scale 1|2]
 ///                         [--settings FILE] --output PATH
+///   tallymint-cli fit [--each-character] [--settings FILE] --output PATH
 
 #include "cli_options.h"
 
@@ -13,14 +14,14 @@
 
 namespace cli {
 
-/// The parsed command line when it names check or preview (`*usageError` not empty when it
+/// The parsed command line when it names check, preview or fit (`*usageError` not empty when it
 /// is wrong); none for any other command line, which parseCommandLine() then reads.
 std::optional<CliOptions> parseInspectCommandLine(const QStringList &arguments,
                                                   QString *usageError);
 
-/// The usage lines of check and preview in --help.
+/// The usage lines of check, preview and fit in --help.
 QString inspectUsageLines();
-/// What check and preview do, for --help.
+/// What check, preview and fit do, for --help.
 QString inspectCommandsText();
 
 } // namespace cli

@@ -1,5 +1,6 @@
 #include "cli_layout_options.h"
 
+#include "cli_texts.h"
 #include "cli_values.h"
 
 #include "cli_options.h"
@@ -55,41 +56,14 @@ QList<QCommandLineOption> LayoutExportOptions() {
 }
 
 QString layoutExportUsage() {
-  return QStringLiteral(
-      "\n"
-      "Other layouts, image types and sizes:\n"
-      "  tallymint-cli export --layout digits|strip10|strip15|zelko2|web|game|theme\n"
-      "        [--type png|png8|gif|bmp|webp] [--matte RRGGBB] [--colors N] [--scale 1|2|3|4]\n"
-      "        [--name-pattern P] [--all-characters] [--caps] [--pair-dark SETTINGS]\n"
-      "        [--dark-matte RRGGBB] [--face-name NAME] [--settings FILE] --output PATH\n"
-      "\n"
-      "digits   one file per character into the folder PATH, named by --name-pattern\n"
-      "         (default {c} and the type's extension; {c} is 0-9, minus, space, dot,\n"
-      "         percent, slash); the ten digits, or all 15 with --all-characters\n"
-      "strip10  one image of the cells 0123456789 (PATH a file, as with --format)\n"
-      "strip15  one image of all 15 cells (ZelkoN's layout)\n"
-      "zelko2   one image of the 12 cells 0123456789- (Zelko2's layout, BMP by default)\n"
-      "web      the folder PATH with the strip and counter.html, which shows a number\n"
-      "game     the folder PATH with the strip, a BMFont counter.fnt, the same as XML in\n"
-      "         counter.xml.fnt, and a README; the font is named after the design's face\n"
-      "         and the folder (\"DejaVu Sans counter\"), or --face-name NAME (no quote,\n"
-      "         \"=\", line break, control character, U+2028 or U+2029)\n"
-      "theme    the folder PATH as a Moe-Counter-style theme: 0-9 (all 15 characters with\n"
-      "         --all-characters, named as for digits) and README.md, and beside the\n"
-      "         folder its preview PATH.preview.png; --caps adds _start and _end, the\n"
-      "         background half a cell wide\n"
-      "--type   png (RGBA, the default), png8 (palette, alpha kept), gif (palette, edges\n"
-      "         blended on the matte, one transparent colour), bmp (on the matte), webp\n"
-      "         (lossless, alpha kept)\n"
-      "--matte  the colour of the page behind the counter, default FFFFFF\n"
-      "--colors palette size, 2 to 256 (default 256); with bmp an 8-bit BMP\n"
-      "--scale  renders the design 1 to 4 times larger; file names get @2x, @3x, @4x\n"
-      "--pair-dark  web and theme: a second set from the design SETTINGS for dark pages,\n"
-      "         chosen by prefers-color-scheme (web: counter-dark.png and README.md; theme:\n"
-      "         the folder PATH-dark); --dark-matte is its page colour, default 000000\n"
-      "         SETTINGS is a settings file or a gallery design's name (flat-dark)\n"
-      "Every file written is printed. A folder is written all or nothing, and files in it\n"
-      "that are not part of the export are left alone.\n");
+  return cliText(CliTexts::LayoutTitle) +
+         QStringLiteral(
+             "  tallymint-cli export --layout digits|strip10|strip15|zelko2|web|game|theme\n"
+             "        [--type png|png8|gif|bmp|webp] [--matte RRGGBB] [--colors N] [--scale "
+             "1|2|3|4]\n"
+             "        [--name-pattern P] [--all-characters] [--caps] [--pair-dark SETTINGS]\n"
+             "        [--dark-matte RRGGBB] [--face-name NAME] [--settings FILE] --output PATH\n") +
+         cliText(CliTexts::LayoutHelp);
 }
 
 QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &options) {
@@ -97,18 +71,18 @@ QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &op
   for (const QString &name :
        {Layout, Type, Matte, Colors, Scale, NamePattern, PairDark, DarkMatte, FaceName})
     if (parser.values(name).size() > 1)
-      return QStringLiteral("--%1 given more than once").arg(name);
+      return cliText(CliTexts::GivenTwice).arg(QStringLiteral("--") + name);
   if (!parser.isSet(Layout)) {
     for (const QString &name : {Type, Matte, Colors, Scale, NamePattern, AllCharacters, Caps,
                                 PairDark, DarkMatte, FaceName})
       if (parser.isSet(name))
-        return QStringLiteral("--%1 needs --layout").arg(name);
+        return cliText(CliTexts::NeedsLayout).arg(QStringLiteral("--") + name);
     return {};
   }
   if (options.command != Command::Export)
-    return QStringLiteral("only export takes --layout");
+    return cliText(CliTexts::OnlyExportLayout);
   if (parser.isSet(QStringLiteral("format")))
-    return QStringLiteral("give either --format or --layout, not both");
+    return cliText(CliTexts::FormatOrLayout);
 
   ExportOptions exportOptions;
   const std::optional<ExportLayout> layout = layoutFromName(parser.value(Layout));
@@ -120,8 +94,7 @@ QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &op
   if (parser.isSet(Type)) {
     exportOptions.imageType = imageTypeFromName(parser.value(Type));
     if (!exportOptions.imageType)
-      return QStringLiteral("unknown type '%1' (png, png8, gif, bmp or webp)")
-          .arg(parser.value(Type));
+      return cliText(CliTexts::UnknownType).arg(parser.value(Type));
   }
   for (const auto &[name, colour] :
        {std::pair{Matte, &exportOptions.matte}, std::pair{DarkMatte, &exportOptions.darkMatte}}) {
@@ -129,13 +102,14 @@ QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &op
       continue;
     const std::optional<ArgbColor> parsed = hexColour(parser.value(name));
     if (!parsed)
-      return QStringLiteral("--%1 needs a colour as RRGGBB: '%2'").arg(name, parser.value(name));
+      return cliText(CliTexts::NeedsColour).arg(QStringLiteral("--") + name, parser.value(name));
     *colour = *parsed;
   }
   if (parser.isSet(Colors)) {
     exportOptions.colours = wholeNumber(parser.value(Colors), MinPaletteColours, MaxPaletteColours);
     if (!exportOptions.colours)
-      return QStringLiteral("--colors needs a number from %1 to %2: '%3'")
+      return cliText(CliTexts::NumberRange)
+          .arg(QStringLiteral("--colors"))
           .arg(MinPaletteColours)
           .arg(MaxPaletteColours)
           .arg(parser.value(Colors));
@@ -144,36 +118,37 @@ QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &op
     const std::optional<int> scale =
         wholeNumber(parser.value(Scale), MinExportScale, MaxExportScale);
     if (!scale)
-      return QStringLiteral("--scale needs a number from %1 to %2: '%3'")
+      return cliText(CliTexts::NumberRange)
+          .arg(QStringLiteral("--scale"))
           .arg(MinExportScale)
           .arg(MaxExportScale)
           .arg(parser.value(Scale));
     exportOptions.scale = *scale;
   }
   if (parser.isSet(NamePattern) && exportOptions.layout != ExportLayout::Digits)
-    return QStringLiteral("--name-pattern is for --layout digits");
+    return cliText(CliTexts::NamePatternDigits);
   if (parser.isSet(AllCharacters) && exportOptions.layout != ExportLayout::Digits &&
       exportOptions.layout != ExportLayout::Theme)
-    return QStringLiteral("--all-characters is for --layout digits and theme");
+    return cliText(CliTexts::AllCharactersLayouts);
   if (parser.isSet(Caps) && exportOptions.layout != ExportLayout::Theme)
-    return QStringLiteral("--caps is for --layout theme");
+    return cliText(CliTexts::CapsTheme);
   if ((parser.isSet(PairDark) || parser.isSet(DarkMatte)) && !takesDarkPair(exportOptions.layout))
-    return QStringLiteral("--pair-dark and --dark-matte are for --layout web and theme");
+    return cliText(CliTexts::PairLayouts);
   if (parser.isSet(DarkMatte) && !parser.isSet(PairDark))
-    return QStringLiteral("--dark-matte needs --pair-dark");
+    return cliText(CliTexts::DarkMatteNeedsPair);
   if (parser.isSet(PairDark) && parser.value(PairDark).isEmpty())
-    return QStringLiteral("--pair-dark needs a settings file");
+    return cliText(CliTexts::PairNeedsFile);
   options.pairDark = parser.value(PairDark);
   if (parser.isSet(FaceName) && exportOptions.layout != ExportLayout::GameKit)
-    return QStringLiteral("--face-name is for --layout game");
+    return cliText(CliTexts::FaceNameGame);
   if (parser.isSet(FaceName) && parser.value(FaceName).trimmed().isEmpty())
-    return QStringLiteral("--face-name needs a name");
+    return cliText(CliTexts::FaceNameNeedsName);
   if (const QString problem = bmFontNameProblem(parser.value(FaceName)); !problem.isEmpty())
     return QStringLiteral("--face-name: %1").arg(problem);
   exportOptions.faceName = parser.value(FaceName);
   exportOptions.caps = parser.isSet(Caps);
   if (parser.isSet(NamePattern) && parser.value(NamePattern).isEmpty())
-    return QStringLiteral("--name-pattern needs a pattern such as ac{c}.gif");
+    return cliText(CliTexts::NamePatternNeeds);
   exportOptions.namePattern = parser.value(NamePattern);
   exportOptions.allCharacters = parser.isSet(AllCharacters);
   if (const QString problem = exportOptionsProblem(exportOptions); !problem.isEmpty())

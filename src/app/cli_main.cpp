@@ -3,8 +3,10 @@
 
 #include "cli_commands.h"
 #include "cli_inspect_commands.h"
+#include "cli_language.h"
 #include "cli_options.h"
 #include "cli_serve.h"
+#include "cli_texts.h"
 
 #include "settings/Gallery.h"
 #include "settings/TallymintError.h"
@@ -75,21 +77,29 @@ int main(int argc, char **argv) {
   // Qt would take its own options (-platform, -display, -reverse, ...) out of the command
   // line and act on them; the tool has none of those, so Qt sees only the program name and
   // every argument goes to the tool's own parser, which refuses what it does not know.
-  const QStringList arguments = commandLine(argc, argv);
+  QStringList arguments = commandLine(argc, argv);
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("tallymint-cli"));
   QGuiApplication::setApplicationVersion(QStringLiteral(TALLYMINT_VERSION));
 
-  if (cli::isServeCommand(arguments))
-    return cli::runServeCommand(arguments);
+  // The language first: --help, a usage error and every message speak it.
   QString usageError;
-  cli::CliOptions options = cli::parseCommandLine(arguments, &usageError);
+  QStringList unread = arguments; // read once for the language, again for its message
+  const std::optional<cli::CliLanguage> asked = cli::takeLanguageOption(unread, &usageError);
+  cli::useLanguage(asked.value_or(cli::environmentLanguage()));
+  usageError.clear();
+  cli::takeLanguageOption(arguments, &usageError);
+  if (usageError.isEmpty() && cli::isServeCommand(arguments))
+    return cli::runServeCommand(arguments);
+  cli::CliOptions options;
+  if (usageError.isEmpty())
+    options = cli::parseCommandLine(arguments, &usageError);
   if (!options.fontFile.isEmpty())
     options.fontFileNative = nativeFontFile(argc, argv, options.fontFile);
   if (!usageError.isEmpty()) {
     printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(usageError));
-    printLine(stderr, QStringLiteral("Try 'tallymint-cli --help'."));
+    printLine(stderr, cli::cliText(cli::CliTexts::TryHelp));
     return ExitUsage;
   }
   switch (options.command) {
@@ -108,6 +118,7 @@ int main(int argc, char **argv) {
   case cli::Command::Save:
   case cli::Command::Check:
   case cli::Command::Preview:
+  case cli::Command::Fit:
     break;
   }
   try {
@@ -118,6 +129,7 @@ int main(int argc, char **argv) {
       return result.clipped ? cli::ExitClipped : ExitDone;
     }
     printLine(stdout, options.command == cli::Command::Preview ? cli::runPreview(options)
+                      : options.command == cli::Command::Fit   ? cli::runFit(options)
                                                                : cli::runCommand(options));
   } catch (const tallymint::TallymintError &error) {
     printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(error.message()));

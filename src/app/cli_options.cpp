@@ -4,42 +4,36 @@
 
 #include "cli_inspect_options.h"
 #include "cli_layout_options.h"
+#include "cli_texts.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <optional>
 
 namespace cli {
 
 QString usageText() {
-  return QStringLiteral(
-             "Usage:\n"
+  // The usage lines are the same in every language; the rest is the tool's text.
+  return cliText(CliTexts::UsageTitle) +
+         QStringLiteral(
              "  tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH\n"
              "  tallymint-cli save [--settings FILE] --output PATH\n") +
          inspectUsageLines() +
-         QStringLiteral(
-             "  tallymint-cli gallery\n"
-             "  tallymint-cli --help | --version\n"
-             "\n"
-             "--preset NAME  (every command that takes --settings) stands for --settings with\n"
-             "        the gallery design NAME: a built-in one or one of the user's own.\n"
-             "gallery lists the built-in designs: their names and titles, one a line.\n"
-             "--font-file PATH  (every command but --help and --version) draws the design with\n"
-             "        the first face of the font file PATH (.ttf .otf .ttc .otc), as the\n"
-             "        program's ファイルから… does; save writes it as DigitBaseFont_File.\n"
-             "        Without it, a design whose DigitBaseFont_File cannot be used is drawn\n"
-             "        with its face name, after a warning on stderr.\n"
-             "\n"
-             "export  writes the counter image of the design in FILE (or of the reset design):\n"
-             "        ZelkoN, a PNG of 15 cells with alpha; Zelko2, a BMP of 12 cells on white.\n"
-             "        \".png\" or \".bmp\" is appended to PATH unless it already ends so.\n"
-             "save    writes the design as a settings file, in place when PATH exists.\n") +
-         inspectCommandsText() +
-         QStringLiteral(
-             "export, save and preview print the name of the written file. Exit status: 0 done,\n"
-             "1 a file could not be read or written or the design cannot be exported, 2 wrong\n"
-             "usage, 3 check found a character cut off.\n") +
+         QStringLiteral("  tallymint-cli gallery\n"
+                        "  tallymint-cli --help | --version\n") +
+         cliText(CliTexts::GeneralHelp) + inspectCommandsText() + cliText(CliTexts::ExitHelp) +
          layoutExportUsage() + AnimationUsage();
+}
+
+QString parserError(const QCommandLineParser &parser) {
+  if (!parser.unknownOptionNames().isEmpty())
+    return cliText(CliTexts::UnknownOption)
+        .arg(QStringLiteral("--") + parser.unknownOptionNames().first());
+  static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+  if (const QRegularExpressionMatch match = missing.match(parser.errorText()); match.hasMatch())
+    return cliText(CliTexts::NeedsAValue).arg(match.captured(1));
+  return parser.errorText();
 }
 
 namespace {
@@ -70,7 +64,7 @@ QString takeValueOption(QStringList &arguments, const QString &option, const QSt
       break;
     if (word == name) {
       if (i + 1 >= arguments.size())
-        return QStringLiteral("%1 needs %2").arg(name, valueName);
+        return cliText(CliTexts::NeedsValue).arg(name, valueName);
       *value = arguments[i + 1];
       arguments.remove(i, 2);
     } else if (word.startsWith(name + QLatin1Char('='))) {
@@ -81,9 +75,9 @@ QString takeValueOption(QStringList &arguments, const QString &option, const QSt
       continue;
     }
     if (++found > 1)
-      return QStringLiteral("%1 given more than once").arg(name);
+      return cliText(CliTexts::GivenTwice).arg(name);
     if (value->isEmpty())
-      return QStringLiteral("%1 needs %2").arg(name, valueName);
+      return cliText(CliTexts::NeedsValue).arg(name, valueName);
   }
   return QString();
 }
@@ -93,10 +87,10 @@ QString applyPreset(const QString &preset, CliOptions &options) {
   if (preset.isEmpty())
     return QString();
   if (!options.settingsFile.isEmpty())
-    return QStringLiteral("--preset and --settings cannot be used together");
+    return cliText(CliTexts::PresetAndSettings);
   const std::optional<tallymint::GalleryEntry> entry = tallymint::findGalleryDesign(preset);
   if (!entry)
-    return QStringLiteral("unknown preset '%1' (tallymint-cli gallery lists them)").arg(preset);
+    return cliText(CliTexts::UnknownPreset).arg(preset);
   options.settingsFile = entry->path;
   return QString();
 }
@@ -107,10 +101,10 @@ CliOptions parseCommandLine(const QStringList &givenArguments, QString *usageErr
   QStringList arguments = givenArguments;
   QString fontFile, preset;
   *usageError = takeValueOption(arguments, QStringLiteral("font-file"),
-                                QStringLiteral("a file name"), &fontFile);
+                                cliText(CliTexts::AFileName), &fontFile);
   if (usageError->isEmpty())
     *usageError =
-        takeValueOption(arguments, QStringLiteral("preset"), QStringLiteral("a name"), &preset);
+        takeValueOption(arguments, QStringLiteral("preset"), cliText(CliTexts::AName), &preset);
   if (!usageError->isEmpty())
     return CliOptions();
   std::optional<AnimationRequest> animation;
@@ -121,7 +115,7 @@ CliOptions parseCommandLine(const QStringList &givenArguments, QString *usageErr
     CliOptions options;
     options.command = Command::Gallery;
     if (arguments.size() > 2 || !fontFile.isEmpty() || !preset.isEmpty() || animation)
-      *usageError = QStringLiteral("gallery takes no options");
+      *usageError = cliText(CliTexts::GalleryNoOptions);
     return options;
   }
   CliOptions options = parseCommand(arguments, usageError);
@@ -134,8 +128,7 @@ CliOptions parseCommandLine(const QStringList &givenArguments, QString *usageErr
         animationUsageProblem(options.command == Command::Export,
                               options.layoutExport ? &options.layoutExport->layout : nullptr);
     if (usageError->isEmpty() && !options.pairDark.isEmpty())
-      *usageError =
-          QStringLiteral("--animate writes no light and dark pair: leave out --pair-dark");
+      *usageError = cliText(CliTexts::AnimateNoPair);
     options.animation = animation;
   }
   return options;
@@ -159,7 +152,7 @@ CliOptions parseCommand(const QStringList &arguments, QString *usageError) {
   parser.addOptions({help, version, format, settings, output});
   parser.addOptions(LayoutExportOptions());
   if (!parser.parse(arguments)) {
-    *usageError = parser.errorText();
+    *usageError = parserError(parser);
     return options;
   }
   if (parser.isSet(help))
@@ -171,16 +164,17 @@ CliOptions parseCommand(const QStringList &arguments, QString *usageError) {
 
   const QStringList positional = parser.positionalArguments();
   if (positional.isEmpty()) {
-    *usageError = QStringLiteral("no command given (export, save, check, preview or gallery)");
+    *usageError = cliText(CliTexts::NoCommand);
     return options;
   }
   if (positional.size() > 1) {
-    *usageError = QStringLiteral("unexpected argument '%1'").arg(positional[1]);
+    *usageError = cliText(CliTexts::UnexpectedArgument).arg(positional[1]);
     return options;
   }
   for (const QCommandLineOption *option : {&format, &settings, &output}) {
     if (parser.values(*option).size() > 1) {
-      *usageError = QStringLiteral("--%1 given more than once").arg(option->names().first());
+      *usageError =
+          cliText(CliTexts::GivenTwice).arg(QStringLiteral("--") + option->names().first());
       return options;
     }
   }
@@ -193,13 +187,12 @@ CliOptions parseCommand(const QStringList &arguments, QString *usageError) {
       return options;
     if (!options.layoutExport) {
       if (!parser.isSet(format)) {
-        *usageError = QStringLiteral("export needs --format ZelkoN|Zelko2 or --layout LAYOUT");
+        *usageError = cliText(CliTexts::ExportNeedsFormat);
         return options;
       }
       const std::optional<tallymint::CounterFormat> parsed = parseFormat(parser.value(format));
       if (!parsed) {
-        *usageError =
-            QStringLiteral("unknown format '%1' (ZelkoN or Zelko2)").arg(parser.value(format));
+        *usageError = cliText(CliTexts::UnknownFormat).arg(parser.value(format));
         return options;
       }
       options.format = *parsed;
@@ -210,31 +203,30 @@ CliOptions parseCommand(const QStringList &arguments, QString *usageError) {
     if (!usageError->isEmpty())
       return options;
     if (parser.isSet(format)) {
-      *usageError = QStringLiteral("save takes no --format");
+      *usageError =
+          cliText(CliTexts::TakesNo).arg(QStringLiteral("save"), QStringLiteral("format"));
       return options;
     }
   } else {
-    *usageError = QStringLiteral("unknown command '%1' (export, save, check, preview or gallery)")
-                      .arg(command);
+    *usageError = cliText(CliTexts::UnknownCommand).arg(command);
     return options;
   }
 
   options.output = parser.value(output);
   options.settingsFile = parser.value(settings);
   if (options.output.isEmpty()) {
-    *usageError = QStringLiteral("%1 needs --output PATH").arg(command);
+    *usageError = cliText(CliTexts::NeedsOutput).arg(command);
     return options;
   }
   // A folder is not a file name: "out/" would otherwise become the hidden file "out/.png".
   const bool folderOutput =
       options.layoutExport && tallymint::writesFolder(options.layoutExport->layout);
   if (options.output.endsWith(QLatin1Char('/')) && !folderOutput) {
-    *usageError =
-        QStringLiteral("--output needs a file name, not a folder: %1").arg(options.output);
+    *usageError = cliText(CliTexts::OutputNotFolder).arg(options.output);
     return options;
   }
   if (parser.isSet(settings) && options.settingsFile.isEmpty())
-    *usageError = QStringLiteral("--settings needs a file name");
+    *usageError = cliText(CliTexts::SettingsNeedsFile);
   return options;
 }
 

@@ -3,7 +3,7 @@
 ///   tallymint-cli export --format ZelkoN|Zelko2 [--settings FILE] --output PATH
 ///   tallymint-cli export --layout LAYOUT [...] [--settings FILE] --output PATH
 ///   tallymint-cli save [--settings FILE] --output PATH
-///   tallymint-cli check | preview ... (cli_inspect_options.h)
+///   tallymint-cli check | preview | fit ... (cli_inspect_options.h)
 ///   tallymint-cli gallery
 ///   --font-file PATH with any command that draws or saves a design
 ///   --preset NAME in place of --settings FILE
@@ -20,9 +20,11 @@
 
 #include <optional>
 
+class QCommandLineParser;
+
 namespace cli {
 
-enum class Command { Help, Version, Export, Save, Check, Preview, Gallery };
+enum class Command { Help, Version, Export, Save, Check, Preview, Gallery, Fit };
 
 struct CliOptions {
   Command command = Command::Help;
@@ -34,6 +36,7 @@ struct CliOptions {
   QByteArray fontFileNative; // its bytes as given, when they are no UTF-8 (else empty)
   QString output;
   tallymint::SampleOptions sample;           // preview
+  bool fitEachCharacter = false;             // fit --each-character
   std::optional<AnimationRequest> animation; // export --layout ... --animate
 };
 
@@ -42,5 +45,10 @@ CliOptions parseCommandLine(const QStringList &arguments, QString *usageError);
 
 /// The text of --help.
 QString usageText();
+
+/// Why `parser` refused the command line, in the tool's language: Qt's parser explains
+/// itself in English only, so its two common refusals (an unknown option, a missing value)
+/// are the tool's own texts, anything else as Qt says it.
+QString parserError(const QCommandLineParser &parser);
 
 } // namespace cli

@@ -1,5 +1,8 @@
 #include "cli_serve.h"
 
+#include "cli_options.h"
+#include "cli_texts.h"
+
 #include "serve/CountStore.h"
 #include "serve/ServeRun.h"
 #include "settings/TallymintError.h"
@@ -21,7 +24,7 @@ void printLine(FILE *stream, const QString &text) {
 
 int usageError(const QString &message) {
   printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(message));
-  printLine(stderr, QStringLiteral("Try 'tallymint-cli --help'."));
+  printLine(stderr, cliText(CliTexts::TryHelp));
   return ExitUsage;
 }
 
@@ -61,38 +64,42 @@ int runServe(const QStringList &arguments) {
   const QCommandLineOption accessLog(QStringLiteral("access-log"));
   parser.addOptions({listen, designs, db, threads, newNames, accessLog});
   if (!parser.parse(arguments))
-    return usageError(parser.errorText());
+    return usageError(parserError(parser));
   if (parser.positionalArguments().size() > 1)
     return usageError(
-        QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(1)));
+        cliText(CliTexts::UnexpectedArgument).arg(parser.positionalArguments().at(1)));
   for (const QCommandLineOption *option : {&listen, &designs, &db, &threads, &newNames})
     if (parser.values(*option).size() > 1)
-      return usageError(QStringLiteral("--%1 given more than once").arg(option->names().first()));
+      return usageError(
+          cliText(CliTexts::GivenTwice).arg(QStringLiteral("--") + option->names().first()));
 
   tallymint::serve::ServeOptions options;
   if (parser.isSet(listen) && !parseListen(parser.value(listen), options))
-    return usageError(QStringLiteral("--listen needs HOST:PORT (a port from 0 to 65535)"));
+    return usageError(cliText(CliTexts::ListenValue));
   if (parser.isSet(designs)) {
     options.designsFolder = parser.value(designs);
     if (options.designsFolder.isEmpty())
-      return usageError(QStringLiteral("--designs needs a folder"));
+      return usageError(cliText(CliTexts::DesignsNeedsFolder));
   }
   if (parser.isSet(db)) {
     options.store = parser.value(db);
     if (options.store.isEmpty())
-      return usageError(QStringLiteral("--db needs a file name or a postgresql:// URL"));
+      return usageError(cliText(CliTexts::DbNeedsStore));
   }
   if (parser.isSet(threads)) {
     const std::optional<int> value = boundedNumber(parser.value(threads), 1, 256);
     if (!value)
-      return usageError(QStringLiteral("--threads must be a whole number from 1 to 256"));
+      return usageError(
+          cliText(CliTexts::WholeNumberRange).arg(QStringLiteral("--threads")).arg(1).arg(256));
     options.threads = *value;
   }
   if (parser.isSet(newNames)) {
     const std::optional<int> value = boundedNumber(parser.value(newNames), 0, 1000000);
     if (!value)
-      return usageError(
-          QStringLiteral("--max-new-names-per-minute must be a whole number from 0 to 1000000"));
+      return usageError(cliText(CliTexts::WholeNumberRange)
+                            .arg(QStringLiteral("--max-new-names-per-minute"))
+                            .arg(0)
+                            .arg(1000000));
     options.maxNewNamesPerMinute = *value;
   }
   options.accessLog = parser.isSet(accessLog);
@@ -106,30 +113,32 @@ int runCounts(const QStringList &arguments) {
   const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("PATH"));
   parser.addOptions({db, output});
   if (!parser.parse(arguments))
-    return usageError(parser.errorText());
+    return usageError(parserError(parser));
   const QStringList positional = parser.positionalArguments(); // "counts", action, ...
   const QString action = positional.value(1);
   for (const QCommandLineOption *option : {&db, &output})
     if (parser.values(*option).size() > 1)
-      return usageError(QStringLiteral("--%1 given more than once").arg(option->names().first()));
+      return usageError(
+          cliText(CliTexts::GivenTwice).arg(QStringLiteral("--") + option->names().first()));
   const QString store = parser.isSet(db) ? parser.value(db) : QStringLiteral("counts.sqlite");
   if (store.isEmpty())
-    return usageError(QStringLiteral("--db needs a file name or a postgresql:// URL"));
+    return usageError(cliText(CliTexts::DbNeedsStore));
   try {
     if (action == QLatin1String("import")) {
       if (positional.size() != 3)
-        return usageError(QStringLiteral("counts import needs one FILE"));
+        return usageError(cliText(CliTexts::ImportNeedsFile));
       if (parser.isSet(output))
-        return usageError(QStringLiteral("counts import takes no --output"));
+        return usageError(cliText(CliTexts::TakesNo)
+                              .arg(QStringLiteral("counts import"), QStringLiteral("output")));
       for (const QString &line : tallymint::serve::importCounts(store, positional[2]))
         printLine(stdout, line);
       return ExitDone;
     }
     if (action == QLatin1String("export")) {
       if (positional.size() != 2)
-        return usageError(QStringLiteral("unexpected argument '%1'").arg(positional.value(2)));
+        return usageError(cliText(CliTexts::UnexpectedArgument).arg(positional.value(2)));
       if (parser.isSet(output) && parser.value(output).isEmpty())
-        return usageError(QStringLiteral("--output needs a file name"));
+        return usageError(cliText(CliTexts::OutputNeedsFile));
       const QByteArray csv = tallymint::serve::exportCounts(store, parser.value(output));
       if (parser.isSet(output))
         printLine(stdout, parser.value(output));
@@ -145,7 +154,7 @@ int runCounts(const QStringList &arguments) {
     printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(error.message()));
     return ExitFailed;
   }
-  return usageError(QStringLiteral("counts needs import FILE or export"));
+  return usageError(cliText(CliTexts::CountsNeedsAction));
 }
 
 } // namespace
@@ -164,29 +173,15 @@ int runServeCommand(const QStringList &arguments) {
 }
 
 QString serveUsageText() {
-  return QStringLiteral(
-      "\n"
-      "Counting visits:\n"
-      "  tallymint-cli serve [--listen HOST:PORT] [--designs DIR] [--db STORE] [--threads N]\n"
-      "        [--max-new-names-per-minute N] [--access-log]\n"
-      "  tallymint-cli counts import FILE [--db STORE]\n"
-      "  tallymint-cli counts export [--output PATH] [--db STORE]\n"
-      "\n"
-      "serve   counts visits and draws the count in a design: GET /@NAME counts one visit\n"
-      "        of NAME (1 to 64 of A-Z a-z 0-9 . _ : -); /@NAME?num=N draws N without\n"
-      "        counting; /record/@NAME gives the count as JSON; / lists the designs.\n"
-      "        URL parameters: theme, padding (0-16), darkmode (0, 1, auto), scale\n"
-      "        (0.1-4), pixelated (0, 1), align (top, center, bottom), format (svg, png,\n"
-      "        webp, gif). Stops on SIGTERM; SIGHUP loads the designs again.\n"
-      "--listen HOST:PORT  the address to answer on, default 127.0.0.1:8080\n"
-      "--designs DIR  serves the .TLM_Setting files of DIR by their base names, beside the\n"
-      "        built-in gallery; NAME-dark.TLM_Setting is the dark pair of NAME\n"
-      "--db STORE  a SQLite file (default counts.sqlite) or a postgresql:// URL\n"
-      "--threads N  worker threads, default one per core\n"
-      "--max-new-names-per-minute N  new names one client address may start, default 60\n"
-      "--access-log  one line per request on stderr\n"
-      "counts  import FILE raises the counts to those of a Moe-Counter SQLite file\n"
-      "        (tb_count); export writes every count as CSV, to stdout or --output PATH\n");
+  // The usage lines are the same in every language; the rest is the tool's text.
+  return cliText(CliTexts::ServeTitle) +
+         QStringLiteral(
+             "  tallymint-cli serve [--listen HOST:PORT] [--designs DIR] [--db STORE] [--threads "
+             "N]\n"
+             "        [--max-new-names-per-minute N] [--access-log]\n"
+             "  tallymint-cli counts import FILE [--db STORE]\n"
+             "  tallymint-cli counts export [--output PATH] [--db STORE]\n") +
+         cliText(CliTexts::ServeHelp);
 }
 
 } // namespace cli

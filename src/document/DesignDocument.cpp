@@ -1,5 +1,7 @@
 #include "document/DesignDocument.h"
 
+#include "settings/TransparentBackground.h"
+
 #include <QUndoCommand>
 
 namespace tallymint {
@@ -142,6 +144,10 @@ void DesignDocument::setBackgroundBaseColor(ArgbColor color, const QString &step
 
 void DesignDocument::setBackgroundAddedColor(ArgbColor color, const QString &stepName) {
   apply(stepName, [&](Design &d) { d.backgroundAddedColor = color; });
+}
+
+void DesignDocument::setBackgroundTransparent(bool transparent, const QString &stepName) {
+  apply(stepName, [&](Design &d) { setTransparentBackground(d, transparent); });
 }
 
 void DesignDocument::setFontFamily(const QString &family, const QString &stepName) {

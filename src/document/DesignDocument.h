@@ -48,6 +48,8 @@ public:
   void setBackgroundFillMode(qint32 mode, const QString &stepName);
   void setBackgroundBaseColor(ArgbColor color, const QString &stepName);
   void setBackgroundAddedColor(ArgbColor color, const QString &stepName);
+  /// Every background colour at alpha 0, or at 255 again (TransparentBackground.h): one step.
+  void setBackgroundTransparent(bool transparent, const QString &stepName);
   void setFontFamily(const QString &family, const QString &stepName);
   void setFontSize(double size, const QString &stepName);
   void setFontStyleBits(int bits, const QString &stepName);

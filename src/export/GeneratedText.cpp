@@ -3,6 +3,7 @@
 #include "settings/StorableText.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -28,8 +29,9 @@ QString hexEscape(const char *prefix, char16_t unit, int width) {
 QString bmFontNameProblem(const QString &name) {
   for (const QChar c : name)
     if (breaksBmFontValue(c.unicode()))
-      return QStringLiteral("a font name cannot hold a quote, \"=\", a line break, a control "
-                            "character, U+2028 or U+2029: '%1'")
+      return QCoreApplication::translate("ExportMessages",
+                                         "フォント名には引用符、\"=\"、改行、制御文字、U+2028、"
+                                         "U+2029 を使えません: '%1'")
           .arg(visibleText(name)
                    .replace(QChar(0x2028), QLatin1String("\\u2028"))
                    .replace(QChar(0x2029), QLatin1String("\\u2029")));

@@ -12,6 +12,21 @@ std::optional<int> fitFontSizeToCells(DesignDocument &document) {
   return size;
 }
 
+QList<CharacterSizeFit> fitEachCharacterToCell(DesignDocument &document) {
+  const QList<CharacterSizeFit> fits = fittingCharacterSizes(document.design());
+  Design fitted = document.design();
+  for (const CharacterSizeFit &fit : fits) {
+    if (!fit.size)
+      continue;
+    CharacterSettings &character = fitted.characters[size_t(fit.index)];
+    character.ownSizeEnabled = true;
+    character.ownSize = *fit.size;
+  }
+  // One step for every character; an unchanged design leaves none (the document's rule).
+  document.replaceDesign(fitted, InspectTexts::text(InspectTexts::FitEachCharacterStep));
+  return fits;
+}
+
 std::optional<QPoint> centreCharacterInCell(DesignDocument &document, int index) {
   const std::optional<QPoint> offset = centringOffset(document.design(), index);
   if (offset)

@@ -58,6 +58,38 @@ std::optional<int> largestFittingFontSize(const Design &design) {
 
 namespace {
 
+bool characterClippedAt(const Design &design, int index, int size) {
+  return characterFit(design, index, measureGlyphInk(design, index, size),
+                      measureEffectsInk(design, index, size))
+      .clipped();
+}
+
+} // namespace
+
+QList<CharacterSizeFit> fittingCharacterSizes(const Design &design) {
+  QList<CharacterSizeFit> result;
+  if (design.cellWidth <= 0 || design.cellHeight <= 0)
+    return result;
+  for (int i = 0; i < CharacterCount; ++i) {
+    const int present = characterPixelSize(design, i);
+    if (!characterClippedAt(design, i, present))
+      continue;
+    CharacterSizeFit fit{i, std::nullopt};
+    // Bisection as for the base size: `fits` fits (8 only once tried), `clips` does not.
+    int fits = MinFittingFontSize, clips = present;
+    while (clips - fits > 1) {
+      const int middle = fits + (clips - fits) / 2;
+      (characterClippedAt(design, i, middle) ? clips : fits) = middle;
+    }
+    if (fits < present && !characterClippedAt(design, i, fits))
+      fit.size = fits;
+    result.append(fit);
+  }
+  return result;
+}
+
+namespace {
+
 /// The offset along one axis that centres ink [low, high) in a cell of `extent`, held to
 /// the panel's range: the ink moves by whole pixels, so the centre lands within half a pixel.
 int centringShift(qint64 low, qint64 high, qint64 extent) {

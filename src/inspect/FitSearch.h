@@ -5,6 +5,7 @@
 
 #include "settings/Design.h"
 
+#include <QList>
 #include <QPoint>
 
 #include <optional>
@@ -27,6 +28,21 @@ bool baseSizeFits(const Design &design, int size);
 /// 128). None when even 8 does not fit (an offset or an outline too large for the cell) or
 /// the cell is not 1 pixel or more each way. The design's own sizes, offsets and outline stay.
 std::optional<int> largestFittingFontSize(const Design &design);
+
+/// 文字ごとに合わせる for one character: the size it gets.
+struct CharacterSizeFit {
+  int index = 0;
+  /// The largest size below the one it is cut off at (8 at least) at which character `index`
+  /// fits its cell; none when even 8 does not (an offset or an outline too large for it).
+  std::optional<int> size;
+  bool operator==(const CharacterSizeFit &) const = default;
+};
+
+/// The characters the cell cuts off at their present size (the base size or their own), each
+/// with the largest size that fits it (see CharacterSizeFit), in table order. Characters that
+/// fit are not listed: they keep their size. Empty when nothing is cut off or the cell is not
+/// 1 pixel or more each way.
+QList<CharacterSizeFit> fittingCharacterSizes(const Design &design);
 
 /// The offset, each part within -16..16, that brings the centre of character `index`'s ink
 /// box nearest to its cell's centre (to half a pixel, where the range allows). None for a

@@ -1,6 +1,6 @@
 #pragma once
 /// The user's texts of the counter check: the fit report, the sample text and the names of
-/// the undo steps of its two commands. Tests compare against these constants.
+/// the undo steps of its commands. Tests compare against these constants.
 
 #include <QCoreApplication>
 #include <QString>
@@ -30,6 +30,8 @@ inline constexpr char InvalidSampleText[] =
 /// Undo step names; they are also the commands' captions.
 inline constexpr char FitFontSizeStep[] =
     QT_TRANSLATE_NOOP("InspectTexts", "フォントサイズを合わせる");
+inline constexpr char FitEachCharacterStep[] =
+    QT_TRANSLATE_NOOP("InspectTexts", "文字ごとに合わせる");
 inline constexpr char CentreCharacterStep[] = QT_TRANSLATE_NOOP("InspectTexts", "中央に揃える");
 
 } // namespace tallymint::InspectTexts

@@ -7,6 +7,8 @@
 #include "serve/ServeLog.h"
 #include "settings/AtomicWrite.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 #include <csignal>
@@ -19,6 +21,12 @@ namespace {
 
 // Requests in flight at SIGTERM get this long to finish.
 constexpr int StopGraceMs = 10000;
+
+/// A message of counts import, in the language of the tool that prints it (the server's log
+/// stays in one language for the tools that read it).
+QString importMessage(const char *source) {
+  return QCoreApplication::translate("ServeMessages", source);
+}
 
 void logProblems(const QStringList &problems) {
   for (const QString &problem : problems)
@@ -104,14 +112,21 @@ QStringList importCounts(const QString &storeSpec, const QString &file) {
   // Read only, and never created: a mistyped name must not leave an empty file behind.
   if (sqlite3_open_v2(path.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     sqlite3_close(source);
-    throw StoreError(path + " cannot be opened as a SQLite file");
+    throw StoreError(
+        importMessage(QT_TRANSLATE_NOOP("ServeMessages", "%1 を SQLite ファイルとして開けません"))
+            .arg(file)
+            .toStdString());
   }
   sqlite3_stmt *rows = nullptr;
   if (sqlite3_prepare_v2(source, "SELECT name, num FROM tb_count", -1, &rows, nullptr) !=
       SQLITE_OK) {
     const std::string reason = sqlite3_errmsg(source);
     sqlite3_close(source);
-    throw StoreError(path + " holds no counts table tb_count(name, num): " + reason);
+    throw StoreError(
+        importMessage(
+            QT_TRANSLATE_NOOP("ServeMessages", "%1 に数の表 tb_count(name, num) がありません: %2"))
+            .arg(file, QString::fromStdString(reason))
+            .toStdString());
   }
   std::vector<NamedCount> counts;
   QStringList lines;
@@ -121,7 +136,8 @@ QStringList importCounts(const QString &storeSpec, const QString &file) {
     const std::string text = name ? reinterpret_cast<const char *>(name) : "";
     const std::int64_t num = sqlite3_column_int64(rows, 1);
     if (!isValidCountName(text) || num < 0) {
-      lines << QStringLiteral("skipped a row whose name or count cannot be served: %1")
+      lines << importMessage(
+                   QT_TRANSLATE_NOOP("ServeMessages", "配信できない名前か数の行を飛ばしました: %1"))
                    .arg(QString::fromStdString(printable(text, 80)));
       continue;
     }
@@ -130,10 +146,12 @@ QStringList importCounts(const QString &storeSpec, const QString &file) {
   sqlite3_finalize(rows);
   sqlite3_close(source);
   if (rc != SQLITE_DONE)
-    throw StoreError(path + " cannot be read to its end");
+    throw StoreError(importMessage(QT_TRANSLATE_NOOP("ServeMessages", "%1 を最後まで読めません"))
+                         .arg(file)
+                         .toStdString());
   auto store = openCountStore(storeSpec.toStdString(), 1);
   store->raiseTo(counts);
-  lines << QStringLiteral("imported %1 counts into %2")
+  lines << importMessage(QT_TRANSLATE_NOOP("ServeMessages", "%2 に %1 件の数を取り込みました"))
                .arg(counts.size())
                .arg(QString::fromStdString(store->describe()));
   return lines;

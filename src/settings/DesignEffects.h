@@ -1,5 +1,8 @@
 #pragma once
-/// The four effects a design may lay around and into its characters, each off by default:
+/// The four effects a design may lay around and into its characters, each off by default, and
+/// each at sizes that keep a character of the program's starting design (16x24 cells, size
+/// 18, outline 1) inside its cell when switched on: a settings file that stores an effect's
+/// values keeps them, a file without them reads these. The effects:
 /// a drop shadow and an outer glow below the outline, a second, round outline around the
 /// outline, and an inner shadow over the fill. Plain values like the rest of the design:
 /// a colour is only a colour here, so a design that differs in an effect's colour alone (an
@@ -27,9 +30,9 @@ inline constexpr int MaxInnerBlur = 16;
 struct DropShadowEffect {
   bool enabled = false;
   quint32 color = 0x99000000u; // ARGB
-  qint32 offsetX = 2;
-  qint32 offsetY = 2;
-  qint32 blur = 3;
+  qint32 offsetX = 1;
+  qint32 offsetY = 1;
+  qint32 blur = 2;
   qint32 spread = 0;
   bool operator==(const DropShadowEffect &) const = default;
 };

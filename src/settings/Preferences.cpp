@@ -8,8 +8,8 @@ const std::vector<const Preference *> &preferenceTable() {
       &LastFolder,    &DesignFolder,  &ImageFolder,       &FontFileFolder, &KitFolder,
       &RecentDesigns, &Language,      &ExportLayout,      &ExportType,     &ExportColours,
       &ExportMatte,   &ExportScale,   &ExportNamePattern, &ExportAllChars, &ExportFolder,
-      &ExportFile,    &ExportAnimated, &ExportMotion,     &ExportFrames,   &ExportDelay,
-      &ExportLoop,    &WindowGeometry, &PageColor};
+      &ExportFile,    &ExportTargets, &ExportAnimated,    &ExportMotion,   &ExportFrames,
+      &ExportDelay,   &ExportLoop,    &WindowGeometry,    &PageColor};
   return table;
 }
 

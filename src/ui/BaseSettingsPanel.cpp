@@ -9,7 +9,9 @@
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
 #include "controls/PopupBox.h"
+#include "controls/Switch.h"
 #include "document/DesignDocument.h"
+#include "settings/TransparentBackground.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,10 +22,10 @@ BaseSettingsPanel::BaseSettingsPanel(tallymint::DesignDocument *document, ColorC
   ui->setupUi(this);
   namespace T = ImageBaseSettingTexts;
   const std::pair<QWidget *, UiText> captions[] = {
-      {ui->backgroundGroup, T::BGSetting},     {ui->GroupBoxDigitSize, T::DigitSize},
-      {ui->cellWidthLabel, T::DigitWidth},     {ui->cellHeightLabel, T::DigitHeight},
-      {ui->backgroundColorGroup, T::BGColor},  {ui->gradientBaseColorLabel, T::BaseColor},
-      {ui->gradientAddColorLabel, T::AddColor}};
+      {ui->backgroundGroup, T::BGSetting},      {ui->GroupBoxDigitSize, T::DigitSize},
+      {ui->cellWidthLabel, T::DigitWidth},      {ui->cellHeightLabel, T::DigitHeight},
+      {ui->backgroundColorGroup, T::BGColor},   {ui->gradientBaseColorLabel, T::BaseColor},
+      {ui->gradientAddColorLabel, T::AddColor}, {ui->transparentLabel, T::Transparent}};
   for (const auto &[widget, caption] : captions)
     widget->setProperty(qobject_cast<QGroupBox *>(widget) ? "title" : "text", QString(caption));
   ui->gradientTypeCombo->addItems(fillModeNames());
@@ -68,4 +70,19 @@ void BaseSettingsPanel::bindControls(tallymint::DesignDocument *document, ColorC
       [](const Design &d) { return QRgb(d.backgroundAddedColor); },
       [document, addedName](QRgb color) { document->setBackgroundAddedColor(color, addedName); },
       addedName);
+
+  // 透明 follows the colours (a colour typed with alpha 0 turns it on); an image fill has
+  // no colours to clear, so there it is off and disabled.
+  const QString transparentName =
+      QStringLiteral("%1 %2").arg(QString(T::BGColor), QString(T::Transparent));
+  bindSwitch(ui->transparentSwitch, document, tallymint::hasTransparentBackground,
+             [document, transparentName](bool on) {
+               document->setBackgroundTransparent(on, transparentName);
+             });
+  const auto enableTransparent = [this, document] {
+    ui->transparentSwitch->setEnabled(document->design().fills.background.kind !=
+                                      tallymint::FillKind::Image);
+  };
+  connect(document, &tallymint::DesignDocument::changed, this, enableTransparent);
+  enableTransparent();
 }

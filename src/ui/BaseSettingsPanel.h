@@ -38,6 +38,9 @@ inline constexpr UiText BaseColor{"ImageBaseSettingTexts",
                                   QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "基本色")};
 inline constexpr UiText AddColor{"ImageBaseSettingTexts",
                                  QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "追加色")};
+/// The switch beside the fill list that makes the page transparent; also its undo step.
+inline constexpr UiText Transparent{"ImageBaseSettingTexts",
+                                    QT_TRANSLATE_NOOP("ImageBaseSettingTexts", "透明")};
 } // namespace ImageBaseSettingTexts
 
 /// The form (BaseSettingsPanel.ui) gives the widgets, named for their role.

@@ -2,6 +2,7 @@
 
 #include "ControlTips.h"
 #include "controls/ColorButton.h"
+#include "controls/CommitLineEdit.h"
 #include "document/DesignDocument.h"
 #include "ui_ColorChooser.h"
 
@@ -164,6 +165,11 @@ void ColorChooser::keepAndClose() {
 }
 
 void ColorChooser::onOkClicked() {
+  // The buttons take no focus, so a value typed into a field and not yet confirmed with
+  // Enter is still in its field: 決定 means the colour the user sees, so it is committed
+  // first.
+  if (auto *typing = qobject_cast<CommitLineEdit *>(focusWidget()))
+    typing->commit();
   openingColor_ = ui->colorPanel->color();
   close();
 }

@@ -27,6 +27,7 @@ const std::vector<ControlTip> &baseSettings() {
       TIP("gradientTypeCombo", QT_TRANSLATE_NOOP("ControlTips", "背景の塗り方: 単色、4種類のグラデーション、多色グラデーション、画像")),
       TIP("gradientBaseColorButton", QT_TRANSLATE_NOOP("ControlTips", "背景の基本色。クリックで色を選びます")),
       TIP("gradientAddColorButton", QT_TRANSLATE_NOOP("ControlTips", "背景のグラデーションの追加色。クリックで色を選びます")),
+      TIP("transparentSwitch", QT_TRANSLATE_NOOP("ControlTips", "背景の色をすべて透明（アルファ 0）にします。カウンタを置いたページの背景が、文字のまわりに透けて見えます。切ると同じ色が不透明に戻ります")),
   };
   return tips;
 }
@@ -69,6 +70,7 @@ const std::vector<ControlTip> &counterCheck() {
       TIP("pageColorButton", QT_TRANSLATE_NOOP("ControlTips", "表示例を置くページの色")),
       TIP("pageTransparentSwitch", QT_TRANSLATE_NOOP("ControlTips", "ページの色を塗らず、セルを透過のまま表示します")),
       TIP("fitFontSizeButton", QT_TRANSLATE_NOOP("ControlTips", "どの文字もセルからはみ出さない最大のフォントサイズにします")),
+      TIP("fitEachCharacterButton", QT_TRANSLATE_NOOP("ControlTips", "はみ出す文字にだけ、収まる最大の個別サイズを付けます。ほかの文字は基本のサイズのままです")),
   };
   return tips;
 }

@@ -33,6 +33,7 @@ CounterCheckPanel::CounterCheckPanel(tallymint::DesignDocument *document,
   ui->pageTransparentLabel->setText(T::Transparent);
   ui->reportGroup->setTitle(T::ReportGroup);
   ui->fitFontSizeButton->setText(T::FitFontSize);
+  ui->fitEachCharacterButton->setText(T::FitEachCharacter);
   ui->sampleMessageLabel->setStyleSheet(MessageStyle);
   ui->fitMessageLabel->setStyleSheet(MessageStyle);
   ui->paddingBox->setRange(0, tallymint::MaxSamplePadding);
@@ -58,6 +59,8 @@ CounterCheckPanel::CounterCheckPanel(tallymint::DesignDocument *document,
     emit pageChanged(sampleOptions().page);
   });
   connect(ui->fitFontSizeButton, &QPushButton::clicked, this, &CounterCheckPanel::fitFontSize);
+  connect(ui->fitEachCharacterButton, &QPushButton::clicked, this,
+          &CounterCheckPanel::fitEachCharacter);
 
   connect(document_, &tallymint::DesignDocument::changed, this,
           &CounterCheckPanel::onDesignChanged);
@@ -196,6 +199,17 @@ void CounterCheckPanel::fitFontSize() {
     ui->fitMessageLabel->clear();
   else
     ui->fitMessageLabel->setText(CounterCheckTexts::NoFittingSize);
+}
+
+void CounterCheckPanel::fitEachCharacter() {
+  QString unfitted;
+  for (const tallymint::CharacterSizeFit &fit : tallymint::fitEachCharacterToCell(*document_))
+    if (!fit.size)
+      unfitted += QLatin1Char(tallymint::CounterCharacters[fit.index]);
+  if (unfitted.isEmpty())
+    ui->fitMessageLabel->clear();
+  else
+    ui->fitMessageLabel->setText(CounterCheckTexts::NoFittingCharacterSize.arg(unfitted));
 }
 
 void CounterCheckPanel::setMotionPlayer(const MotionPlayer *player) {

@@ -55,6 +55,9 @@ public:
 
   /// フォントサイズを合わせる: one undoable step, or a message when no size fits.
   void fitFontSize();
+  /// 文字ごとに合わせる: own sizes for the characters cut off, one undoable step; a message
+  /// names the characters no size fits.
+  void fitEachCharacter();
 
   /// The window's 再生: while it plays the design's motion, the sample shows its frames.
   void setMotionPlayer(const MotionPlayer *player);

@@ -19,6 +19,7 @@ inline const UiText PageColor{"CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", 
 inline const UiText Transparent{"CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "透過")};
 inline const UiText ReportGroup{"CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "はみ出し")};
 inline const UiText FitFontSize{"InspectTexts", tallymint::InspectTexts::FitFontSizeStep};
+inline const UiText FitEachCharacter{"InspectTexts", tallymint::InspectTexts::FitEachCharacterStep};
 inline const UiText CentreCharacter{"InspectTexts", tallymint::InspectTexts::CentreCharacterStep};
 inline const UiText InvalidSampleText{"InspectTexts", tallymint::InspectTexts::InvalidSampleText};
 /// Shown when フォントサイズを合わせる finds no size: the outline or an offset is too large.
@@ -26,6 +27,12 @@ inline const UiText NoFittingSize{
     "CounterCheck",
     QT_TRANSLATE_NOOP("CounterCheck",
                       "8～128 のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）")};
+/// Shown when 文字ごとに合わせる finds no size for some characters; %1 lists them.
+inline const UiText NoFittingCharacterSize{
+    "CounterCheck",
+    QT_TRANSLATE_NOOP(
+        "CounterCheck",
+        "%1 は 8 以上のどのサイズでもはみ出します（縁取りか位置調整が大きすぎます）")};
 /// Shown in place of the sample when it cannot be composed (wider than the render limits).
 inline const UiText SampleTooLarge{
     "CounterCheck", QT_TRANSLATE_NOOP("CounterCheck", "表示例が大きすぎて表示できません")};

@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -107,6 +108,7 @@ ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChoos
   connect(ui->allCharactersSwitch, &Switch::valueChanged, this, &ExportDialog::onChoiceChanged);
   connect(ui->targetEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
     (showingFolder_ ? folderTarget_ : fileTarget_) = text;
+    layoutTargets_[shownLayout_] = text;
     showFileNames(); // a one-file name follows the target's extension and suffix
   });
   // The matte is the dialog's own colour: the chooser edits the button, and the button is
@@ -205,14 +207,24 @@ void ExportDialog::updateEnabledControls() {
 }
 
 void ExportDialog::showTargetKind() {
-  const bool folder = tallymint::writesFolder(options().layout);
+  const ExportLayout layout = options().layout;
+  const bool folder = tallymint::writesFolder(layout);
   ui->targetLabel->setText(folder ? ExportDialogTexts::TargetFolder
                                   : ExportDialogTexts::TargetFile);
-  if (folder == showingFolder_)
+  const QString name = tallymint::layoutName(layout);
+  if (name == shownLayout_)
     return;
+  shownLayout_ = name;
+  // The layout's own last target; without one, the last target of its kind (a one-file
+  // layout keeps the file it shows).
+  const QString own = layoutTargets_.value(name);
+  const bool kindChanged = folder != showingFolder_;
   showingFolder_ = folder;
+  if (own.isEmpty() && !kindChanged)
+    return;
   const QSignalBlocker quiet(ui->targetEdit);
-  ui->targetEdit->setText(folder ? folderTarget_ : fileTarget_);
+  ui->targetEdit->setText(!own.isEmpty() ? own : folder ? folderTarget_ : fileTarget_);
+  (folder ? folderTarget_ : fileTarget_) = ui->targetEdit->text();
 }
 
 void ExportDialog::updatePreview() {
@@ -324,7 +336,64 @@ void ExportDialog::browseTarget() {
   setTarget(QDir::toNativeSeparators(dialog->selectedFiles().first()));
 }
 
+QString ExportDialog::replacedTarget() const {
+  const QString chosenTarget = target().trimmed();
+  if (chosenTarget.isEmpty())
+    return QString();
+  const ExportOptions chosen = options();
+  if (tallymint::writesFolder(chosen.layout)) {
+    // The folder, and for a theme what goes beside it: its preview, and with a dark pair the
+    // dark folder and its preview.
+    const QString folder = QDir::cleanPath(QFileInfo(chosenTarget).absoluteFilePath());
+    QStringList folders{folder}, besides;
+    if (chosen.layout == ExportLayout::Theme) {
+      const QDir parent = QFileInfo(folder).dir();
+      const QString name = QFileInfo(folder).fileName();
+      const QString dark = QLatin1String(tallymint::DarkFolderSuffix);
+      besides << parent.filePath(tallymint::themePreviewFileName(name));
+      if (darkRenderer_ && !exportsAnimated()) {
+        folders << folder + dark;
+        besides << parent.filePath(tallymint::themePreviewFileName(name + dark));
+      }
+    }
+    for (const QString &path : folders)
+      if (QFileInfo(path).isDir() && !QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                         QDir::Hidden | QDir::System))
+        return path;
+    for (const QString &path : besides)
+      if (QFileInfo::exists(path))
+        return path;
+    return QString();
+  }
+  QString path = tallymint::exportTarget(chosenTarget, chosen);
+  if (exportsAnimated()) { // the moving file takes its own extension
+    const QString still = tallymint::imageTypeExtension(tallymint::effectiveImageType(chosen));
+    if (path.endsWith(still))
+      path = path.chopped(still.size()) +
+             tallymint::animatedImageTypeExtension(animatedImageType(chosen));
+  }
+  const QFileInfo file(path);
+  return file.exists() ? file.absoluteFilePath() : QString();
+}
+
+bool ExportDialog::mayReplace(const QString &replaced) {
+  namespace T = ExportDialogTexts;
+  const bool folder = QFileInfo(replaced).isDir();
+  QMessageBox box(QMessageBox::Warning, T::Title,
+                  (folder ? T::ReplaceFolderQuestion : T::ReplaceFileQuestion)
+                      .arg(QDir::toNativeSeparators(replaced)),
+                  QMessageBox::Yes | QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("ReplaceQuestion"));
+  box.button(QMessageBox::Yes)->setText(T::Replace);
+  box.button(QMessageBox::Cancel)->setText(T::ReplaceCancel);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void ExportDialog::exportFiles() {
+  if (const QString replaced = replacedTarget(); !replaced.isEmpty() && !mayReplace(replaced))
+    return;
   bool written = false;
   runCommand(errors_, [&] {
     const tallymint::ExportOptions chosen = options();
@@ -435,6 +504,11 @@ void ExportDialog::loadChoices() {
   const tallymint::Preferences preferences;
   folderTarget_ = preferences.text(tallymint::Pref::ExportFolder);
   fileTarget_ = preferences.text(tallymint::Pref::ExportFile);
+  for (const QString &entry : preferences.list(tallymint::Pref::ExportTargets)) {
+    const qsizetype equals = entry.indexOf(QLatin1Char('='));
+    if (equals > 0 && tallymint::layoutFromName(entry.left(equals)))
+      layoutTargets_.insert(entry.left(equals), entry.mid(equals + 1));
+  }
   const ExportOptions remembered = tallymint::loadExportOptions(preferences);
   showingFolder_ = !tallymint::writesFolder(remembered.layout); // forces the first showing
   setOptions(remembered);
@@ -446,6 +520,15 @@ void ExportDialog::storeChoices() const {
   tallymint::storeExportAnimation(preferences, animationSection_->choice());
   preferences.setValue(tallymint::Pref::ExportFolder, folderTarget_);
   preferences.setValue(tallymint::Pref::ExportFile, fileTarget_);
+  // Each layout's target as it was last used; this export's layout gets the one written.
+  QHash<QString, QString> targets = layoutTargets_;
+  targets[tallymint::layoutName(options().layout)] = target();
+  targets.removeIf([](const auto &entry) { return entry.value().trimmed().isEmpty(); });
+  QStringList entries;
+  for (auto entry = targets.cbegin(); entry != targets.cend(); ++entry)
+    entries << entry.key() + QLatin1Char('=') + entry.value();
+  entries.sort();
+  preferences.setValue(tallymint::Pref::ExportTargets, entries);
   // The browse dialog of the next export of this kind opens where this one wrote.
   const bool folder = tallymint::writesFolder(options().layout);
   tallymint::rememberDialogFolder(folder ? tallymint::FileKind::Kit

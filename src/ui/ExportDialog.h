@@ -10,6 +10,7 @@
 #include "export/ExportOptions.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QImage>
 #include <QTimer>
 
@@ -73,8 +74,13 @@ public:
   bool isPreviewPlaying() const { return previewTimer_.isActive(); }
 
   /// Writes the export to the target; on success remembers the choices and closes the
-  /// dialog, on failure shows the error as the window shows errors and stays open.
+  /// dialog, on failure shows the error as the window shows errors and stays open. An existing
+  /// file, or a kit folder that holds files, is replaced only after the user says so.
   void exportFiles();
+  /// The existing file, or the folder holding files, that exporting now would write into
+  /// (for a theme also the preview beside its folder, and the dark folder of a pair); empty
+  /// when it would replace nothing.
+  QString replacedTarget() const;
 
   void done(int result) override;
 
@@ -105,6 +111,8 @@ private:
   void showFileNames();
   void browseTarget();
   void loadChoices();
+  /// Asks 置き換える / キャンセル about `replaced` (replacedTarget()); true to go on.
+  bool mayReplace(const QString &replaced);
   void storeChoices() const;
   /// Adds the theme's caps switch and the dark-design row to the form.
   void addPairControls();
@@ -140,6 +148,10 @@ private:
   QString folderTarget_;
   QString fileTarget_;
   bool showingFolder_ = false;
+  /// The last target of each layout (by layoutName()); a layout without one shows the last
+  /// target of its kind.
+  QHash<QString, QString> layoutTargets_;
+  QString shownLayout_;
   /// Set while the controls are filled from options: no preview per control.
   bool filling_ = false;
   Switch *capsSwitch = nullptr;

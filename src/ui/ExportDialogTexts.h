@@ -13,6 +13,16 @@ namespace ExportDialogTexts {
 inline const UiText Title{"ExportDialog",
                           QT_TRANSLATE_NOOP("ExportDialog", "その他の形式で書き出し")};
 
+/// The question before an export replaces what is there; %1 the file or folder.
+inline const UiText ReplaceFileQuestion{
+    "ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "%1 はすでにあります。置き換えますか？")};
+inline const UiText ReplaceFolderQuestion{
+    "ExportDialog",
+    QT_TRANSLATE_NOOP("ExportDialog", "フォルダ %1 にはファイルがあります。書き出すファイルで置き換えますか？"
+                                      "（書き出さないファイルはそのまま残ります）")};
+inline const UiText Replace{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "置き換える")};
+inline const UiText ReplaceCancel{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "キャンセル")};
+
 inline const UiText Layout{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "書き出す形")};
 inline const UiText ImageType{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "画像の種類")};
 inline const UiText Colours{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "色数")};

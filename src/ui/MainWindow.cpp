@@ -154,6 +154,7 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &error
   characterTabs->setCurrentWidget(digit0Tab);
   createDocumentCommands();
   addGalleryCommand();
+  createImageTransfer();
   applyWindowTips();
 }
 

@@ -27,6 +27,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QScrollArea;
+class StripTransfer;
 class CheckerboardImage;
 class EffectsPanel;
 class FixedTabWidget;
@@ -116,8 +117,13 @@ public:
   QAction *zoomInAction = nullptr;
   QAction *zoomOutAction = nullptr;
   QAction *zoomResetAction = nullptr;
-  /// "保存しました: name" beside the zoom buttons, fading after a few seconds.
+  /// "保存しました: name" beside the zoom buttons, fading after a few seconds; after an
+  /// export it offers フォルダを開く.
   QLabel *savedNotice = nullptr;
+  /// 編集 → 画像をコピー (Ctrl+C while the preview has the focus) and dragging the preview out
+  /// (MainWindowTransfer.cpp).
+  QAction *copyImageAction = nullptr;
+  StripTransfer *stripTransfer = nullptr;
 
   // --- What the preview shows (MainWindowPreview.cpp).
   enum class PreviewMode { Strip, Sample };
@@ -283,7 +289,9 @@ private:
   void designLoadedFrom(const QString &path);
   void designSavedTo(const QString &path);
   void exportedTo(const QString &path);
-  void showSavedNotice(const QString &path);
+  /// `openFolder`, when given, is the folder the notice's フォルダを開く shows.
+  void showSavedNotice(const QString &path, const QString &openFolder = QString());
+  void createImageTransfer();
   void fillRecentDesignsMenu();
   /// Asks about unsaved changes; true when the window may go on (saved or discarded).
   bool mayDiscardChanges();
@@ -323,6 +331,8 @@ private:
   tallymint::DesignRenderer *renderer_;
   QString currentFile_;
   QTimer *noticeTimer_ = nullptr;
+  /// The folder the saved notice's フォルダを開く opens; empty when it offers none.
+  QString noticeFolder_;
   std::unique_ptr<ColorChooser> chooser_;
   QStringList reportedFillProblems_;
   /// What Ctrl+wheel has turned short of a whole zoom step.

@@ -19,6 +19,7 @@
 #include "settings/TallymintError.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
@@ -28,6 +29,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 // Keeping the user's work: the file the design belongs to and whether it is saved (shown in
 // the title), 上書き保存, 最近使った設定, the question before quitting with unsaved changes,
@@ -71,7 +73,6 @@ void MainWindow::updateTitle() {
   setWindowTitle(currentFile_.isEmpty() ? QStringLiteral("[*]") + MainWindowTexts::Caption
                                         : QString());
   setWindowModified(document_->isModified());
-  saveInPlaceAction->setEnabled(!currentFile_.isEmpty());
 }
 
 void MainWindow::saveDesignInPlace() {
@@ -105,16 +106,21 @@ void MainWindow::designSavedTo(const QString &path) {
 
 void MainWindow::exportedTo(const QString &path) {
   tallymint::rememberDialogFolder(tallymint::FileKind::CounterImage, path);
-  showSavedNotice(QFileInfo(path).absoluteFilePath());
+  const QFileInfo written(path);
+  showSavedNotice(written.absoluteFilePath(), written.absolutePath());
 }
 
-void MainWindow::showSavedNotice(const QString &path) {
+void MainWindow::showSavedNotice(const QString &path, const QString &openFolder) {
   if (!savedNotice) {
     savedNotice = new QLabel(zoomButtons);
     savedNotice->setObjectName(QStringLiteral("savedNotice"));
     savedNotice->setGeometry(SavedNoticeRect);
     placeZoomRow(); // left of the preview's own controls
     savedNotice->setGraphicsEffect(new QGraphicsOpacityEffect(savedNotice));
+    connect(savedNotice, &QLabel::linkActivated, this, [this] {
+      if (!noticeFolder_.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(noticeFolder_));
+    });
     noticeTimer_ = new QTimer(this);
     noticeTimer_->setSingleShot(true);
     connect(noticeTimer_, &QTimer::timeout, this, [this] {
@@ -130,11 +136,30 @@ void MainWindow::showSavedNotice(const QString &path) {
     fade->stop();
   static_cast<QGraphicsOpacityEffect *>(savedNotice->graphicsEffect())->setOpacity(1.0);
   const QString name = QFileInfo(path).fileName();
-  savedNotice->setText(savedNotice->fontMetrics().elidedText(T::Saved.arg(name), Qt::ElideMiddle,
-                                                             SavedNoticeRect.width()));
+  noticeFolder_ = openFolder;
+  if (openFolder.isEmpty()) {
+    savedNotice->setTextFormat(Qt::PlainText);
+    savedNotice->setText(savedNotice->fontMetrics().elidedText(T::Saved.arg(name), Qt::ElideMiddle,
+                                                               savedNotice->width()));
+  } else {
+    // The link's room is kept within the notice (left of the preview's own controls): the
+    // name gives way first.
+    const QString link = T::OpenFolder.text();
+    const int linkWidth = savedNotice->fontMetrics().horizontalAdvance(link + QStringLiteral("  "));
+    savedNotice->setTextFormat(Qt::RichText);
+    savedNotice->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                         Qt::LinksAccessibleByKeyboard);
+    savedNotice->setText(QStringLiteral("%1&nbsp;&nbsp;<a href=\"folder\">%2</a>")
+                             .arg(savedNotice->fontMetrics()
+                                      .elidedText(T::Saved.arg(name), Qt::ElideMiddle,
+                                                  savedNotice->width() - linkWidth)
+                                      .toHtmlEscaped(),
+                                  link.toHtmlEscaped()));
+  }
   savedNotice->setToolTip(QDir::toNativeSeparators(path));
   savedNotice->show();
-  noticeTimer_->start(NoticeShownMs);
+  // A notice with a link stays long enough to reach it.
+  noticeTimer_->start(openFolder.isEmpty() ? NoticeShownMs : 3 * NoticeShownMs);
 }
 
 void MainWindow::fillRecentDesignsMenu() {

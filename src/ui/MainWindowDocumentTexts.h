@@ -23,6 +23,8 @@ inline const UiText QuitCancel{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "�
 
 /// Shown beside the zoom buttons after a save or an export; %1 the file's name.
 inline const UiText Saved{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "保存しました: %1")};
+/// The link after an export's notice: the desktop's file manager on the written folder.
+inline const UiText OpenFolder{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "フォルダを開く")};
 
 /// After a load; %1 the list of OutOfRangeLine.
 inline const UiText OutOfRange{

@@ -209,8 +209,11 @@ void MainWindow::exportOtherForm() {
   dialog.setWindowModality(Qt::WindowModal);
   if (dialog.exec() != QDialog::Accepted || dialog.writtenPaths().isEmpty())
     return;
-  // A kit or a set of files is named by its folder, one file by itself.
-  showSavedNotice(tallymint::writesFolder(dialog.options().layout)
-                      ? QFileInfo(dialog.target().trimmed()).absoluteFilePath()
-                      : dialog.writtenPaths().first());
+  // A kit or a set of files is named by its folder (which フォルダを開く opens), one file by
+  // itself (its folder opens).
+  const bool folder = tallymint::writesFolder(dialog.options().layout);
+  const QFileInfo written(folder ? QFileInfo(dialog.target().trimmed()).absoluteFilePath()
+                                 : dialog.writtenPaths().first());
+  showSavedNotice(written.absoluteFilePath(),
+                  folder ? written.absoluteFilePath() : written.absolutePath());
 }

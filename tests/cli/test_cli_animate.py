@@ -33,6 +33,9 @@ def environment():
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env["LANG"] = "C.UTF-8"
+    # The tool speaks Japanese in a Japanese locale: the messages compared here are its Japanese.
+    env.pop("LC_ALL", None)
+    env["LC_MESSAGES"] = "ja_JP.UTF-8"
     return env
 
 
@@ -213,6 +216,7 @@ class AnimatedExport(unittest.TestCase):
                     self.assertEqual(len(tables), 1)  # caps and characters: one palette
 
     def test_refusals(self):
+        # The refusals' English texts (--lang en), whatever the locale.
         cases = [
             (("--frames", "0"), 2, "--frames needs a number from 2 to 60: '0'"),
             (("--delay", "0"), 2, "--delay needs milliseconds from 20 to 1000: '0'"),
@@ -222,19 +226,19 @@ class AnimatedExport(unittest.TestCase):
         ]
         for extra, code, message in cases:
             with self.subTest(" ".join(extra)):
-                status, _, err = run("export", "--layout", "digits", "--animate", *extra,
+                status, _, err = run("--lang", "en", "export", "--layout", "digits", "--animate", *extra,
                                      "--output", self.path("no"))
                 self.assertEqual(status, code)
                 self.assertIn(message, err)
-        status, _, err = run("export", "--layout", "web", "--animate", "--motion", "shine",
+        status, _, err = run("--lang", "en", "export", "--layout", "web", "--animate", "--motion", "shine",
                              "--output", self.path("no"))
         self.assertEqual(status, 2)
         self.assertIn("--animate needs export --layout digits, theme, strip10 or strip15", err)
-        status, _, err = run("export", "--layout", "theme", "--animate", "--pair-dark",
+        status, _, err = run("--lang", "en", "export", "--layout", "theme", "--animate", "--pair-dark",
                              self.settings, "--output", self.path("no"))
         self.assertEqual(status, 2)
         self.assertIn("--animate writes no light and dark pair", err)
-        status, _, err = run("export", "--layout", "digits", "--frames", "8", "--output",
+        status, _, err = run("--lang", "en", "export", "--layout", "digits", "--frames", "8", "--output",
                              self.path("no"))
         self.assertEqual((status, "--frames needs --animate" in err), (2, True))
         # The design's own values are refused as clearly, as a design that cannot be exported.

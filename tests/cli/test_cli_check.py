@@ -24,6 +24,9 @@ def run(*args):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env["LANG"] = "C.UTF-8"
+    # The tool speaks Japanese in a Japanese locale: the messages compared here are its Japanese.
+    env.pop("LC_ALL", None)
+    env["LC_MESSAGES"] = "ja_JP.UTF-8"
     result = subprocess.run([CLI, *args], capture_output=True, env=env, timeout=60)
     return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
 
@@ -95,6 +98,55 @@ class CheckAndPreviewTest(unittest.TestCase):
                 self.assertTrue(err.startswith("tallymint-cli: "), err)
         self.assertEqual(sorted(os.listdir(self.dir)), ["empty.TLM_Setting"])
 
+    # --- fit -----------------------------------------------------------------------------
+
+    def keys(self, path):
+        with open(path, "rb") as f:
+            return dict(line.split("=", 1) for line in f.read().decode("utf-8").splitlines()
+                        if "=" in line)
+
+    def test_fit_writes_the_design_with_the_fitted_sizes(self):
+        # At size 20 in 16x24 cells several characters are cut off, not all.
+        settings = self.design("big.TLM_Setting", b"DigitBaseFont_Size=20\r\n")
+        code, out, _ = run("check", "--settings", settings)
+        self.assertEqual(code, 3)
+        cut = {line[5] for line in out.splitlines() if line.startswith("char=")}
+        largest = int(out.splitlines()[-1].split("=")[1])
+        self.assertTrue(0 < len(cut) < 14, out)
+        for option, base_size in (([], largest), (["--each-character"], 20)):
+            with self.subTest(option=option):
+                fitted = self.path("fitted%d.TLM_Setting" % len(option))
+                code, out, err = run("fit", *option, "--settings", settings, "--output", fitted)
+                self.assertEqual((code, out, err), (0, fitted + "\n", ""))
+                # Nothing is cut off any more.
+                self.assertEqual(run("check", "--settings", fitted)[0], 0)
+                keys = self.keys(fitted)
+                self.assertEqual(keys["DigitBaseFont_Size"], str(base_size))
+                own = {"0123456789- .%/"[i] for i in range(15)
+                       if keys["Detail%d_IndividualFontSizeEnabled" % i] == "1"}
+                # The whole font, or own sizes for exactly the characters that were cut off.
+                self.assertEqual(own, cut if option else set())
+                for c in own:
+                    self.assertLess(int(keys["Detail%d_IndividualFontSize" % "0123456789- .%/".index(c)]), 20)
+
+    def test_fit_errors_write_nothing(self):
+        hopeless = self.design("moved.TLM_Setting", b"", b"Detail4_PosX=16\r\n")
+        cases = {
+            "no size fits": (["--settings", hopeless], 1),
+            "no size fits the 4 alone": (["--each-character", "--settings", hopeless], 1),
+            "no output": ([], 2),
+            "a text": (["--text", "12", "--output", self.path("x")], 2),
+        }
+        for name, (args, status) in cases.items():
+            with self.subTest(name):
+                code, out, err = run("fit", *args, *([] if "--output" in args or status == 2
+                                                    else ["--output", self.path("fitted")]))
+                self.assertEqual((code, out), (status, ""))
+                self.assertTrue(err.startswith("tallymint-cli: "), err)
+        code, _, err = run("check", "--each-character")
+        self.assertEqual(code, 2)
+        self.assertEqual(sorted(os.listdir(self.dir)), ["moved.TLM_Setting"])
+
     # --- preview -------------------------------------------------------------------------
 
     def export(self, settings):
@@ -162,7 +214,7 @@ class CheckAndPreviewTest(unittest.TestCase):
         self.assertEqual(os.listdir(self.dir), [])
 
     def test_help_names_the_commands_and_exit_3(self):
-        code, out, err = run("--help")
+        code, out, err = run("--lang", "en", "--help")
         self.assertEqual(code, 0)
         self.assertIn("tallymint-cli check [--settings FILE]", out)
         self.assertIn("tallymint-cli preview --text TEXT", out)

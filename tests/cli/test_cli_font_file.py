@@ -21,6 +21,9 @@ def run(*args):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env["LANG"] = "C.UTF-8"
+    # The tool speaks Japanese in a Japanese locale: the messages compared here are its Japanese.
+    env.pop("LC_ALL", None)
+    env["LC_MESSAGES"] = "ja_JP.UTF-8"
     result = subprocess.run([CLI, *args], capture_output=True, env=env, timeout=120)
     return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
 

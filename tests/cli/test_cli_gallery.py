@@ -19,6 +19,9 @@ def run(*args, home=None):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env["LANG"] = "C.UTF-8"
+    # The tool speaks Japanese in a Japanese locale: the messages compared here are its Japanese.
+    env.pop("LC_ALL", None)
+    env["LC_MESSAGES"] = "ja_JP.UTF-8"
     if home:
         env["HOME"] = home
         env["XDG_DATA_HOME"] = os.path.join(home, ".local", "share")
@@ -82,7 +85,7 @@ class GalleryTest(unittest.TestCase):
         ]
         for args, message in cases:
             with self.subTest(" ".join(args)):
-                code, _, err = run(*args)
+                code, _, err = run("--lang", "en", *args)  # the English texts below
                 self.assertEqual(code, 2)
                 self.assertIn(message, err)
 

@@ -313,6 +313,33 @@ private slots:
     QCOMPARE(unchanged.design(), hopeless);
   }
 
+  void effectDefaultsKeepTheStartingDesignInItsCells_data() {
+    // Switching on one effect at its defaults cuts off no character that fitted without it
+    // (the starting design's "%" is cut off already, by the face alone).
+    QTest::addColumn<QString>("effect");
+    for (const char *effect : {"drop shadow", "outer glow", "second outline", "inner shadow"})
+      QTest::newRow(effect) << QString::fromLatin1(effect);
+  }
+  void effectDefaultsKeepTheStartingDesignInItsCells() {
+    QFETCH(QString, effect);
+    const Design start = resetDesign(TestFace);
+    Design on = start;
+    DesignEffects &e = on.effects;
+    (effect == QLatin1String("drop shadow")      ? e.shadow.enabled
+     : effect == QLatin1String("outer glow")     ? e.glow.enabled
+     : effect == QLatin1String("second outline") ? e.secondOutline.enabled
+                                                 : e.innerShadow.enabled) = true;
+    QVERIFY(on.effects.anyEnabled());
+    const auto clippedSet = [](const Design &d) {
+      QList<int> indices;
+      for (const CharacterFit &fit : clippedCharacters(d))
+        indices << fit.index;
+      return indices;
+    };
+    QCOMPARE(clippedSet(on), clippedSet(start));
+    QVERIFY(clippedSet(start).size() <= 1);
+  }
+
   // --- centring ----------------------------------------------------------------------------
 
   void centringCentresTheInk_data() {

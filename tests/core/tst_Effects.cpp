@@ -585,8 +585,9 @@ private slots:
     expected.glow.enabled = true;
     expected.glow.radius = 99;
     expected.shadow.color = 0xFFFFFFFFu;
-    expected.shadow.blur = IniFile(QByteArray("[e]\r\nk=abc\r\n"))
-                               .readInteger(QStringLiteral("e"), QStringLiteral("k"), 3);
+    expected.shadow.blur =
+        IniFile(QByteArray("[e]\r\nk=abc\r\n"))
+            .readInteger(QStringLiteral("e"), QStringLiteral("k"), DesignEffects{}.shadow.blur);
     QVERIFY(read == expected);
     QVERIFY(readEffectsSection(IniFile(QByteArray("[BaseSetting]\r\nDigitWidth=20\r\n"))) ==
             DesignEffects{});

@@ -176,20 +176,25 @@ class Completion(unittest.TestCase):
     def test_command_lines(self):
         cases = [
             # words typed, the last one being completed | offered | as file names
-            (("",), ["--help", "--version", "check", "counts", "export", "gallery", "preview", "save",
-                     "serve"], False),
-            (("serve", "--"), ["--access-log", "--db", "--designs", "--help", "--listen",
+            (("",), ["--help", "--lang", "--version", "check", "counts", "export", "fit", "gallery",
+                     "preview", "save", "serve"], False),
+            (("serve", "--"), ["--access-log", "--db", "--designs", "--help", "--lang", "--listen",
                                "--max-new-names-per-minute", "--threads", "--version"], False),
-            (("counts", ""), ["--db", "--help", "--output", "--version", "export", "import"], False),
+            (("counts", ""), ["--db", "--help", "--lang", "--output", "--version", "export", "import"],
+             False),
             (("counts", "import", "n"), ["notes.txt"], True),
             (("serve", "--designs", ""), ["sub"], True),  # folders only
             (("sa",), ["save"], False),
             (("export", "--"), ["--all-characters", "--animate", "--caps", "--colors",
                                 "--dark-matte", "--delay", "--face-name", "--font-file",
-                                "--format", "--frames", "--help", "--layout", "--loop",
+                                "--format", "--frames", "--help", "--lang", "--layout", "--loop",
                                 "--matte", "--motion", "--name-pattern", "--output", "--pair-dark",
                                 "--preset", "--scale", "--settings", "--type", "--version"], False),
-            (("check", "--"), ["--font-file", "--help", "--preset", "--settings", "--version"], False),
+            (("check", "--"), ["--font-file", "--help", "--lang", "--preset", "--settings",
+                               "--version"], False),
+            (("fit", "--"), ["--each-character", "--font-file", "--help", "--lang", "--output",
+                             "--preset", "--settings", "--version"], False),
+            (("--lang", ""), ["en", "ja"], False),
             (("export", "--layout", "s"), ["strip10", "strip15"], False),
             (("preview", "--page", ""), ["transparent"], False),
             (("preview", "--text", ""), [], False),  # the user writes the sample
@@ -198,8 +203,8 @@ class Completion(unittest.TestCase):
             (("export", "--format", "zelkon"), ["ZelkoN"], False),  # the tool takes any case
             (("export", "--format", "=", "Zelko"), ["Zelko2", "ZelkoN"], False),
             # options already given are not offered again; a value is no command
-            (("save", "--output", "out", ""), ["--font-file", "--help", "--preset", "--settings",
-                                               "--version"], False),
+            (("save", "--output", "out", ""), ["--font-file", "--help", "--lang", "--preset",
+                                               "--settings", "--version"], False),
             (("--settings", "a.TLM_Setting", "e"), ["export"], False),
             # designs in any case, and folders to go into
             (("save", "--settings", ""), ["B.tlm_setting", "a.TLM_Setting", "my design.TLM_Setting", "sub"], True),

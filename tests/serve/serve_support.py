@@ -17,6 +17,9 @@ PG_BIN = "/usr/lib/postgresql/15/bin"
 def environment():
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "JOURNAL_STREAM")}
+    # The messages compared are the tool's English: no locale of the caller's may change it.
+    for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        env.pop(name, None)
     env["LANG"] = "C.UTF-8"
     return env
 

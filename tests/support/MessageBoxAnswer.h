@@ -5,7 +5,9 @@
 /// false.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -19,18 +21,21 @@ struct SeenMessageBox {
 };
 
 /// Arms an answer: polls until a QMessageBox is the active modal widget, records it, hands it
-/// to `onShown` (a screenshot) and clicks `button`. The timer stops after `timeoutMs` so a
-/// box that never comes leaves none behind.
-inline void AnswerNextMessageBox(QMessageBox::StandardButton button, SeenMessageBox *seen,
-                                 std::function<void(QMessageBox *)> onShown = {},
-                                 int timeoutMs = 5000) {
+/// to `onShown` (a screenshot) and clicks `button`. The timer stops after `timeoutMs` of real
+/// time so a box that never comes leaves none behind; the timer is handed back, and is gone
+/// once it stopped, so a test that expects no box can wait for that before it goes on (an
+/// answer still armed would take the next test's box).
+inline QPointer<QTimer> AnswerNextMessageBox(QMessageBox::StandardButton button,
+                                             SeenMessageBox *seen,
+                                             std::function<void(QMessageBox *)> onShown = {},
+                                             int timeoutMs = 5000) {
   auto *poll = new QTimer(qApp);
   poll->setInterval(5);
-  auto *elapsed = new int(0);
+  auto *elapsed = new QElapsedTimer;
+  elapsed->start();
   QObject::connect(poll, &QTimer::timeout, qApp, [=] {
-    *elapsed += poll->interval();
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box && *elapsed < timeoutMs)
+    if (!box && !elapsed->hasExpired(timeoutMs))
       return;
     poll->stop();
     poll->deleteLater();
@@ -50,4 +55,5 @@ inline void AnswerNextMessageBox(QMessageBox::StandardButton button, SeenMessage
       box->reject();
   });
   poll->start();
+  return poll;
 }

@@ -16,6 +16,7 @@
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
 #include "controls/PopupBox.h"
+#include "controls/Switch.h"
 #include "document/DesignDocument.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
@@ -243,6 +244,94 @@ private slots:
     window->resetDesign(); // a strip that fits gives the preview its own size back
     QCOMPARE(window->checkerboardImage->size(), designArea);
     QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+  }
+
+  void transparentSwitchClearsTheBackgroundInOneStep_data() {
+    QTest::addColumn<QString>("fill"); // "solid" (two colours) or "gradient" (three stops)
+    QTest::addColumn<QRgb>("base");    // the design's colours, and the gradient's stops
+    QTest::addColumn<QRgb>("added");
+    QTest::addColumn<bool>("shownOn");
+    QTest::addColumn<QRgb>("baseAfter");
+    QTest::addColumn<QRgb>("addedAfter");
+    QTest::newRow("opaque solid fill: both colours at alpha 0, red, green and blue kept")
+        << "solid" << QRgb(0xFFFFFFFF) << QRgb(0xFFADD8E6) << false << QRgb(0x00FFFFFF)
+        << QRgb(0x00ADD8E6);
+    QTest::newRow("half-transparent colours count as not transparent")
+        << "solid" << QRgb(0x80102030) << QRgb(0x00405060) << false << QRgb(0x00102030)
+        << QRgb(0x00405060);
+    QTest::newRow("transparent colours (as a file keeps them) show on; off makes them opaque")
+        << "solid" << QRgb(0x00102030) << QRgb(0x00405060) << true << QRgb(0xFF102030)
+        << QRgb(0xFF405060);
+    QTest::newRow("gradient fill: every stop too")
+        << "gradient" << QRgb(0xFFFFD700) << QRgb(0xFFB8860B) << false << QRgb(0x00FFD700)
+        << QRgb(0x00B8860B);
+  }
+  void transparentSwitchClearsTheBackgroundInOneStep() {
+    QFETCH(QString, fill);
+    QFETCH(QRgb, base);
+    QFETCH(QRgb, added);
+    QFETCH(bool, shownOn);
+    QFETCH(QRgb, baseAfter);
+    QFETCH(QRgb, addedAfter);
+    Design start = resetDesign();
+    start.backgroundBaseColor = base;
+    start.backgroundAddedColor = added;
+    if (fill == QLatin1String("gradient")) {
+      start.fills.background.kind = tallymint::FillKind::Gradient;
+      start.fills.background.stops = {{0, base}, {50, 0xFF808080 & base}, {100, added}};
+    }
+    document->replaceDesign(start, QStringLiteral("start"));
+    auto *transparent = widget<Switch>(panel(), "transparentSwitch");
+    QVERIFY(transparent->isEnabled());
+    QCOMPARE(transparent->isChecked(), shownOn);
+    const int steps = document->undoStack()->count();
+
+    QTest::mouseClick(transparent, Qt::LeftButton);
+    QCOMPARE(transparent->isChecked(), !shownOn);
+    QCOMPARE(design().backgroundBaseColor, baseAfter);
+    QCOMPARE(design().backgroundAddedColor, addedAfter);
+    if (fill == QLatin1String("gradient"))
+      for (const tallymint::GradientStop &stop : design().fills.background.stops)
+        QCOMPARE(qAlpha(stop.color), 0);
+    if (!shownOn) { // the preview's background strip is see-through everywhere
+      const QImage strip = window->renderer()->backgroundStrip();
+      for (const QPoint probe : {QPoint(0, 0), QPoint(strip.width() / 2, strip.height() / 2),
+                                 QPoint(strip.width() - 1, strip.height() - 1)})
+        QCOMPARE(qAlpha(strip.pixel(probe)), 0);
+    }
+    QCOMPARE(document->undoStack()->count(), steps + 1);
+    QCOMPARE(document->undoStack()->undoText(),
+             QStringLiteral("%1 %2").arg(ImageBaseSettingTexts::BGColor.text(),
+                                         ImageBaseSettingTexts::Transparent.text()));
+    document->undo();
+    QCOMPARE(design(), start);
+    QCOMPARE(transparent->isChecked(), shownOn);
+  }
+
+  void transparentSwitchFollowsTheColoursAndSitsBesideTheFillList() {
+    auto *transparent = widget<Switch>(panel(), "transparentSwitch");
+    // A colour typed with alpha 0 into both buttons turns the switch on.
+    widget<ColorButton>(panel(), "gradientBaseColorButton")->setColor(0x00FFFFFF);
+    QVERIFY(!transparent->isChecked());
+    widget<ColorButton>(panel(), "gradientAddColorButton")->setColor(0x00ADD8E6);
+    QVERIFY(transparent->isChecked());
+    // An image fill has no colours to clear.
+    Design image = design();
+    image.fills.background.kind = tallymint::FillKind::Image;
+    document->replaceDesign(image, QStringLiteral("image"));
+    QVERIFY(!transparent->isEnabled());
+    QVERIFY(!transparent->isChecked());
+    // In the free room right of the fill's 編集… button, over no other control.
+    const QRect room = panel()->rect();
+    for (QWidget *placed :
+         {static_cast<QWidget *>(transparent), widget<QWidget>(panel(), "transparentLabel")}) {
+      QVERIFY(room.contains(placed->geometry()));
+      for (QWidget *other : panel()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (other != transparent && other->objectName() != QLatin1String("transparentLabel") &&
+            other->isVisibleTo(panel()))
+          QVERIFY2(!other->geometry().intersects(placed->geometry()),
+                   qPrintable(other->objectName()));
+    }
   }
 
   void keyboardOrderRunsThroughThePanel() {

@@ -359,6 +359,50 @@ private slots:
     QCOMPARE(harness->first->color(), result);
   }
 
+  void typedValueAppliesWithoutEnter_data() {
+    // A value typed and never confirmed with Enter still counts once the user moves on:
+    // clicking into another field, or 決定 (whose button takes no focus).
+    QTest::addColumn<QByteArray>("field"); // "hex" or a channel's name
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("then"); // "click blue field" or "決定"
+    QTest::addColumn<QRgb>("result");
+    const QRgb opening = 0xFF204060;
+    QTest::newRow("hex, then a click into another field") << QByteArray("hex") << "80A0B0C0"
+                                                          << "click blue field" << QRgb(0x80A0B0C0);
+    QTest::newRow("hex, then 決定") << QByteArray("hex") << "80A0B0C0"
+                                    << "決定" << QRgb(0x80A0B0C0);
+    QTest::newRow("red byte, then a click into another field")
+        << QByteArray("Red") << "255"
+        << "click blue field" << QRgb(opening | 0xFF0000);
+    QTest::newRow("red byte, then 決定") << QByteArray("Red") << "255"
+                                         << "決定" << QRgb(opening | 0xFF0000);
+    QTest::newRow("alpha held to its range, then 決定") << QByteArray("Alpha") << "999"
+                                                        << "決定" << QRgb(opening);
+    QTest::newRow("alpha typed down, then 決定") << QByteArray("Alpha") << "16"
+                                                 << "決定" << QRgb(0x10204060);
+  }
+  void typedValueAppliesWithoutEnter() {
+    QFETCH(QByteArray, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, then);
+    QFETCH(QRgb, result);
+    QVERIFY(openFor(harness->first, 0xFF204060));
+    QLineEdit *typedInto = field == "hex" ? static_cast<QLineEdit *>(edit())
+                                          : channelField(field.constData())->field();
+    typeInto(typedInto, typed);
+    if (then == QStringLiteral("決定")) {
+      QTest::mouseClick(control<QPushButton>("okButton"), Qt::LeftButton);
+      QTRY_VERIFY(chooser->isHidden());
+    } else {
+      QLineEdit *blue = channelField("Blue")->field();
+      QTest::mouseClick(blue, Qt::LeftButton);
+      QTRY_VERIFY(blue->hasFocus());
+      QVERIFY(chooser->isVisible());
+      verifyShown(result);
+    }
+    QCOMPARE(harness->first->color(), result);
+  }
+
   void emptyHexFieldChangesNothing() {
     QVERIFY(openFor(harness->first, 0xFF336699));
     typeInto(edit(), QString());

@@ -26,7 +26,9 @@
 #include "document/DesignDocument.h"
 #include "inspect/CellFit.h"
 #include "inspect/CounterSample.h"
+#include "inspect/FitSearch.h"
 #include "render/DesignRenderer.h"
+#include "render/GlyphCoverage.h"
 #include "render/MotionFrames.h"
 #include "settings/DesignKeys.h"
 #include <QGroupBox>
@@ -46,6 +48,7 @@
 using tallymint::Design;
 using tallymint::DesignDocument;
 using tallymint::SampleOptions;
+Q_DECLARE_METATYPE(tallymint::Design)
 
 namespace {
 /// A design well inside its cells (the reset design's % touches both sides of its cell).
@@ -450,6 +453,70 @@ private slots:
     QCOMPARE(widget<QLabel>(check(), "fitMessageLabel")->text(), CounterCheckTexts::NoFittingSize);
     document->setCharacterOffset(0, 0, 0, QStringLiteral("back"));
     QCOMPARE(widget<QLabel>(check(), "fitMessageLabel")->text(), QString());
+  }
+
+  void fitEachCharacterSizesOnlyTheClippedOnes_data() {
+    QTest::addColumn<Design>("design");
+    QTest::addColumn<QString>("unfitted"); // the characters the message names
+    QTest::newRow("the starting design: only % is cut off") << resetDesign() << "";
+    Design wideFour = resetDesign();
+    wideFour.font.setSize(22);
+    QTest::newRow("size 22: the wide characters, not the narrow ones") << wideFour << "";
+    Design pushed = resetDesign();
+    pushed.characters[4].offsetX = 16;
+    QTest::newRow("4 pushed out of its cell: named, the rest fitted") << pushed << "4";
+    Design ownTooLarge = fittingDesign();
+    ownTooLarge.characters[8].ownSizeEnabled = true;
+    ownTooLarge.characters[8].ownSize = 48;
+    QTest::newRow("an own size that is cut off is brought down") << ownTooLarge << "";
+    QTest::newRow("nothing cut off: no step") << fittingDesign() << "";
+  }
+  void fitEachCharacterSizesOnlyTheClippedOnes() {
+    QFETCH(Design, design);
+    QFETCH(QString, unfitted);
+    start(design);
+    QList<int> clippedBefore;
+    for (const tallymint::CharacterFit &fit : tallymint::clippedCharacters(design))
+      clippedBefore << fit.index;
+    const int steps = document->undoStack()->count();
+    auto *button = widget<QPushButton>(check(), "fitEachCharacterButton");
+    QCOMPARE(button->text(), QString(CounterCheckTexts::FitEachCharacter));
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    const Design &after = document->design();
+    QCOMPARE(after.font.size(), design.font.size()); // the base size stays
+    for (int i = 0; i < tallymint::CharacterCount; ++i) {
+      const auto &was = design.characters[size_t(i)];
+      const auto &now = after.characters[size_t(i)];
+      if (!clippedBefore.contains(i) ||
+          unfitted.contains(QLatin1Char(tallymint::CounterCharacters[i]))) {
+        QCOMPARE(now, was); // fitting (or hopeless) characters are left alone
+        continue;
+      }
+      QVERIFY(now.ownSizeEnabled);
+      QVERIFY(now.ownSize < tallymint::characterPixelSize(design, i));
+      // The largest that fits: one size up is cut off again.
+      Design larger = after;
+      larger.characters[size_t(i)].ownSize += 1;
+      QVERIFY(tallymint::fittingCharacterSizes(larger).size() > 0);
+    }
+    QList<int> clippedAfter;
+    for (const tallymint::CharacterFit &fit : tallymint::clippedCharacters(after))
+      clippedAfter << fit.index;
+    QList<int> expectedAfter;
+    for (const QChar c : unfitted)
+      expectedAfter << int(std::string_view(tallymint::CounterCharacters).find(char(c.unicode())));
+    QCOMPARE(clippedAfter, expectedAfter);
+    QCOMPARE(widget<QLabel>(check(), "fitMessageLabel")->text(),
+             unfitted.isEmpty() ? QString()
+                                : CounterCheckTexts::NoFittingCharacterSize.arg(unfitted));
+    const bool changed = clippedBefore.size() > expectedAfter.size();
+    QCOMPARE(document->undoStack()->count(), steps + (changed ? 1 : 0));
+    if (changed) {
+      QCOMPARE(document->undoStack()->undoText(), QString(CounterCheckTexts::FitEachCharacter));
+      window->undoAction->trigger();
+      QCOMPARE(document->design(), design);
+    }
   }
 
   void theCentreButtonFitsBesideTheExistingControls() {

@@ -8,9 +8,11 @@
 #include "ExportAnimationSection.h"
 #include "ExportDialog.h"
 #include "ExportDialogTexts.h"
+#include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
+#include "MessageBoxAnswer.h"
 #include "RecordingErrorReporter.h"
 #include "ThrownMessage.h"
 #include "WidgetByName.h"
@@ -61,6 +63,7 @@ using tallymint::ExportOptions;
 Q_DECLARE_METATYPE(ExportOptions)
 Q_DECLARE_METATYPE(ExportLayout)
 Q_DECLARE_METATYPE(ExportImageType)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 namespace {
 
@@ -502,6 +505,116 @@ private slots:
     widget<ColorButton>(second, "matteButton")->setColor(0xFF000000);
     second->reject();
     QCOMPARE(tallymint::loadExportOptions(tallymint::Preferences()), options);
+  }
+
+  void eachLayoutComesBackWithItsOwnTarget() {
+    QTemporaryDir dir;
+    const QString strip15 = dir.filePath(QStringLiteral("fifteen.png"));
+    const QString strip10 = dir.filePath(QStringLiteral("ten.png"));
+    const QString web = dir.filePath(QStringLiteral("web"));
+    const auto exportTo = [&](ExportLayout layout, const QString &target) {
+      auto dialog = newDialog();
+      widget<PopupBox>(dialog, "layoutCombo")->setItemIndex(int(layout));
+      dialog->setTarget(target);
+      dialog->exportFiles();
+      QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
+      QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    };
+    exportTo(ExportLayout::Strip15, strip15);
+    exportTo(ExportLayout::Strip10, strip10);
+    exportTo(ExportLayout::WebKit, web);
+
+    auto dialog = newDialog();
+    QCOMPARE(dialog->options().layout, ExportLayout::WebKit);
+    QCOMPARE(dialog->target(), web);
+    const QList<std::pair<ExportLayout, QString>> expected{
+        {ExportLayout::Strip15, strip15},
+        {ExportLayout::Strip10, strip10},
+        {ExportLayout::Zelko2, strip10}, // none of its own: the last file shown stays
+        {ExportLayout::GameKit, web},    // none of its own: the last folder
+        {ExportLayout::Strip15, strip15}};
+    for (const auto &[layout, target] : expected) {
+      widget<PopupBox>(dialog, "layoutCombo")->setItemIndex(int(layout));
+      QCOMPARE(dialog->target(), target);
+    }
+  }
+
+  void replacingAsksFirst_data() {
+    QTest::addColumn<ExportLayout>("layout");
+    // "file", "folder with a file", "empty folder", "preview beside", ""
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("an existing file, 置き換える: written")
+        << ExportLayout::Strip15 << "file" << QMessageBox::Yes << true;
+    QTest::newRow("an existing file, キャンセル: kept byte for byte, the dialog stays")
+        << ExportLayout::Strip15 << "file" << QMessageBox::Cancel << true;
+    QTest::newRow("a kit folder holding a file, キャンセル: untouched")
+        << ExportLayout::WebKit << "folder with a file" << QMessageBox::Cancel << true;
+    QTest::newRow("a kit folder holding a file, 置き換える: written beside it")
+        << ExportLayout::WebKit << "folder with a file" << QMessageBox::Yes << true;
+    QTest::newRow("an empty kit folder: not asked")
+        << ExportLayout::WebKit << "empty folder" << QMessageBox::NoButton << false;
+    QTest::newRow("a theme's preview beside its empty folder, キャンセル: kept")
+        << ExportLayout::Theme << "preview beside" << QMessageBox::Cancel << true;
+    QTest::newRow("a theme's preview beside its empty folder, 置き換える: written")
+        << ExportLayout::Theme << "preview beside" << QMessageBox::Yes << true;
+    QTest::newRow("a new file: not asked")
+        << ExportLayout::Strip10 << "" << QMessageBox::NoButton << false;
+  }
+  void replacingAsksFirst() {
+    QFETCH(ExportLayout, layout);
+    QFETCH(QString, present);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, asked);
+    QTemporaryDir dir;
+    const bool folder = tallymint::writesFolder(layout);
+    const QString target = dir.filePath(folder ? QStringLiteral("kit") : QStringLiteral("c.png"));
+    const bool beside = present == QLatin1String("preview beside");
+    const QString oldFile = beside   ? dir.filePath(QStringLiteral("kit.preview.png"))
+                            : folder ? QDir(target).filePath(QStringLiteral("notes.txt"))
+                                     : target;
+    if (folder)
+      QVERIFY(QDir().mkpath(target));
+    if (present == QLatin1String("file") || present == QLatin1String("folder with a file") ||
+        beside) {
+      QFile old(oldFile);
+      QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old bytes") == 9);
+    }
+    auto dialog = newDialog();
+    widget<PopupBox>(dialog, "layoutCombo")->setItemIndex(int(layout));
+    dialog->setTarget(target);
+    dialog->show();
+    SeenMessageBox seen;
+    const QPointer<QTimer> answering =
+        AnswerNextMessageBox(asked ? answer : QMessageBox::Cancel, &seen, {}, asked ? 5000 : 300);
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
+    QTRY_VERIFY(answering.isNull()); // answered, or given up: never left for the next row
+    QCOMPARE(seen.seen, asked);
+    if (asked) {
+      QCOMPARE(seen.name, QStringLiteral("ReplaceQuestion"));
+      const QString replaced = beside ? oldFile : target;
+      QVERIFY2(seen.text.contains(QDir::toNativeSeparators(QFileInfo(replaced).absoluteFilePath())),
+               qPrintable(seen.text));
+      QCOMPARE(seen.buttons.size(), 2);
+      QVERIFY(seen.buttons.contains(ExportDialogTexts::Replace.text()));
+      QVERIFY(seen.buttons.contains(ExportDialogTexts::ReplaceCancel.text()));
+    }
+    const bool written = answer != QMessageBox::Cancel;
+    QVERIFY2(dialog->result() == int(written ? QDialog::Accepted : QDialog::Rejected),
+             qPrintable(errors_.messages.join(u'\n')));
+    QCOMPARE(dialog->isVisible(), !written);
+    if (present == QLatin1String("file"))
+      QCOMPARE(readAll(target) == "old bytes", !written);
+    if (present == QLatin1String("folder with a file")) {
+      QCOMPARE(readAll(oldFile), QByteArray("old bytes")); // never the export's to remove
+      QCOMPARE(sortedFilesIn(target).size() > 1, written);
+    }
+    if (beside)
+      QCOMPARE(readAll(oldFile) == "old bytes", !written);
+    if (written && (!folder || beside))
+      QVERIFY(!QImage(beside ? oldFile : target).isNull());
+    QVERIFY(errors_.messages.isEmpty());
   }
 
   void matteChooserSessionLeavesNoStep_data() {

@@ -243,8 +243,32 @@ private slots:
     QVERIFY(errors_.messages.isEmpty());
   }
 
+  void saveInPlaceWithoutAFileAsksForOne_data() {
+    QTest::addColumn<QString>("answer"); // the name typed into 設定の保存; empty cancels
+    QTest::newRow("a name given: saved there, and the current file from then on") << "unsaved";
+    QTest::newRow("cancelled: nothing written, still unsaved") << "";
+  }
+  void saveInPlaceWithoutAFileAsksForOne() {
+    QFETCH(QString, answer);
+    QVERIFY(window_->saveInPlaceAction->isEnabled()); // also with no file yet
+    editWidth(36);
+    QString title;
+    answerNextFileDialog(window_->saveFileDialog,
+                         answer.isEmpty() ? QString() : dir_.filePath(answer),
+                         [&](QFileDialog *dialog) { title = dialog->windowTitle(); });
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(title, QString(MainWindowFileTexts::SaveSettingTitle));
+    const QString path = dir_.filePath(answer + QStringLiteral(".TLM_Setting"));
+    QCOMPARE(QFile::exists(path), !answer.isEmpty());
+    QCOMPARE(window_->isWindowModified(), answer.isEmpty());
+    if (!answer.isEmpty()) {
+      QVERIFY(readAll(path).contains("DigitWidth=36"));
+      QCOMPARE(window_->currentFile(), path);
+    }
+    QVERIFY(errors_.messages.isEmpty());
+  }
+
   void saveInPlaceWritesTheCurrentFileWithoutADialog() {
-    QVERIFY(!window_->saveInPlaceAction->isEnabled()); // no file yet
     const QString loaded = writeDesign("loaded.TLM_Setting", 20);
     load(loaded);
     QVERIFY(window_->saveInPlaceAction->isEnabled());

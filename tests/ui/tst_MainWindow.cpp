@@ -300,7 +300,12 @@ private slots:
     QCOMPARE(file[4], window->galleryAction);
     QVERIFY(file[5]->isSeparator());
     QCOMPARE(file[5], window->fileMenuSeparator);
-    QCOMPARE(window->editMenu->actions().size(), 2);
+    // 編集: 元に戻す and やり直し, then 画像をコピー after a separator.
+    const QList<QAction *> edit = window->editMenu->actions();
+    QCOMPARE(edit.size(), 4);
+    QVERIFY(edit[2]->isSeparator());
+    QCOMPARE(edit[3], window->copyImageAction);
+    QCOMPARE(edit[3]->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(window->exportMenu->actions().size(), 3);
   }
 

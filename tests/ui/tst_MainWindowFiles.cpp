@@ -14,6 +14,7 @@
 #include "MainWindowFileTexts.h"
 #include "RecordingErrorReporter.h"
 #include "StripRenders.h"
+#include "StripTransfer.h"
 #include "WidgetByName.h"
 #include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
@@ -28,18 +29,26 @@
 
 #include "TestPreferences.h"
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <cerrno>
 #include <memory>
@@ -48,6 +57,15 @@ using namespace MainWindowFileTexts;
 using tallymint::Design;
 using tallymint::DesignDocument;
 using tallymint::DesignRenderer;
+
+/// Stands in for the desktop's file manager: the URLs QDesktopServices was asked to open.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> urls;
+public slots:
+  void open(const QUrl &url) { urls << url; }
+};
 
 namespace {
 
@@ -111,6 +129,139 @@ private slots:
   void cleanup() {
     window_.reset();
     document_.reset();
+  }
+
+  void copiedImageIsTheZelkoNExport_data() {
+    QTest::addColumn<QString>("how"); // "menu" or "Ctrl+C on the preview"
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("編集 → 画像をコピー, the starting design") << "menu" << false;
+    QTest::newRow("Ctrl+C on the clicked preview, a transparent page") << "Ctrl+C" << true;
+  }
+  void copiedImageIsTheZelkoNExport() {
+    QFETCH(QString, how);
+    QFETCH(bool, transparent);
+    if (transparent)
+      document_->setBackgroundTransparent(true, QStringLiteral("clear"));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    if (how == QLatin1String("menu")) {
+      QVERIFY(window_->editMenu->actions().contains(window_->copyImageAction));
+      QCOMPARE(window_->copyImageAction->text(), QString(StripTransferTexts::CopyImage));
+      window_->copyImageAction->trigger();
+    } else {
+      QWidget *preview = window_->stripScrollArea->viewport();
+      QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(5, 5));
+      QTRY_VERIFY(window_->stripScrollArea->hasFocus());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    }
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasFormat(QStringLiteral("image/png")));
+    const QImage fromClipboard = QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG");
+
+    QTemporaryDir dir;
+    const QString exported = tallymint::exportCounterImage(
+        *window_->renderer(), tallymint::CounterFormat::ZelkoN, dir.filePath("counter.png"));
+    const QImage fromExport(exported);
+    QVERIFY(!fromExport.isNull());
+    QCOMPARE(fromClipboard.size(), fromExport.size());
+    QCOMPARE(fromClipboard.convertToFormat(QImage::Format_ARGB32),
+             fromExport.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(qAlpha(fromClipboard.pixel(0, 0)), transparent ? 0 : 255);
+    QVERIFY(errors_.messages.isEmpty());
+  }
+
+  void ctrlCInATextFieldStaysTheFieldsCopy() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto *width = widget<NumberBox>(window_->baseSettingsPanel, "cellWidthBox");
+    QLineEdit *field = width->findChild<QLineEdit *>();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("16"));
+    QVERIFY(!QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("image/png")));
+  }
+
+  void aDragCarriesAPngFileInAPrivateFolder() {
+    const std::unique_ptr<QMimeData> data = window_->stripTransfer->dragData();
+    QCOMPARE(data->urls().size(), 1);
+    const QString file = data->urls().first().toLocalFile();
+    QCOMPARE(QFileInfo(file).fileName(), QString::fromLatin1(StripTransferTexts::DragFileName));
+    QCOMPARE(readAll(file), data->data(QStringLiteral("image/png")));
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_ARGB32),
+             window_->stripTransfer->counterImage().convertToFormat(QImage::Format_ARGB32));
+    // Readable by the user alone, and not in the user's own folders.
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther),
+             QFileDevice::Permissions());
+    QVERIFY(!folder.absoluteFilePath().startsWith(QDir::homePath()));
+    // A second drag offers the design as it is then.
+    document_->setCellSize(20, 30, QStringLiteral("size"));
+    const std::unique_ptr<QMimeData> again = window_->stripTransfer->dragData();
+    QCOMPARE(QImage(again->urls().first().toLocalFile()).size(), QSize(15 * 20, 30));
+  }
+
+  void pressingAndMovingOnThePreviewStartsTheDrag() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QWidget *preview = window_->stripScrollArea->viewport();
+    QVERIFY(!preview->findChild<QDrag *>());
+    const QPoint start(40, 40);
+    QTest::mousePress(preview, Qt::LeftButton, {}, start);
+    // Less than the drag distance is a click; past it the drag starts. Without a button held
+    // on the platform the drag ends at once; Qt deletes it later, so it can be looked at.
+    for (const int distance :
+         {QApplication::startDragDistance() - 2, QApplication::startDragDistance() + 5}) {
+      QMouseEvent motion(QEvent::MouseMove, start + QPoint(distance, 0),
+                         preview->mapToGlobal(start + QPoint(distance, 0)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(preview, &motion);
+      const bool past = distance > QApplication::startDragDistance();
+      QCOMPARE(preview->findChild<QDrag *>() != nullptr, past);
+    }
+    const QMimeData *carried = preview->findChild<QDrag *>()->mimeData();
+    QCOMPARE(carried->urls().size(), 1);
+    QVERIFY(QFileInfo(carried->urls().first().toLocalFile()).isFile());
+    QVERIFY(carried->hasFormat(QStringLiteral("image/png")));
+    QTest::mouseRelease(preview, Qt::LeftButton, {}, start);
+    QVERIFY(errors_.messages.isEmpty());
+  }
+
+  void anExportNoticeOpensItsFolder() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    UrlRecorder opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    QTemporaryDir dir;
+    answerNextFileDialog(window_->saveFileDialog, dir.filePath("counter.png"));
+    window_->exportZelkoNAction->trigger();
+    QLabel *notice = window_->savedNotice;
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(notice->text().contains(MainWindowDocumentTexts::OpenFolder.text()));
+    emit notice->linkActivated(QStringLiteral("folder")); // as a click on the link does
+    QCOMPARE(opened.urls,
+             QList<QUrl>{QUrl::fromLocalFile(QFileInfo(dir.path()).absoluteFilePath())});
+    // A long name gives way to the link, which stays whole in the notice, and the notice
+    // stays left of the preview's own controls.
+    answerNextFileDialog(window_->saveFileDialog,
+                         dir.filePath(QString(200, QLatin1Char('n')) + QStringLiteral(".png")));
+    window_->exportZelkoNAction->trigger();
+    QVERIFY(notice->text().contains(MainWindowDocumentTexts::OpenFolder.text()));
+    QVERIFY(notice->text().contains(QChar(0x2026)));
+    QVERIFY2(
+        notice->sizeHint().width() <= notice->width(),
+        qPrintable(QStringLiteral("%1 > %2").arg(notice->sizeHint().width()).arg(notice->width())));
+    QVERIFY(notice->geometry().right() < window_->previewPlayBox->geometry().left());
+    // A saved design's notice offers no folder.
+    answerNextFileDialog(window_->saveFileDialog, dir.filePath("design"));
+    window_->saveDesignAction->trigger();
+    QVERIFY(!notice->text().contains(MainWindowDocumentTexts::OpenFolder.text()));
+    emit notice->linkActivated(QStringLiteral("folder"));
+    QCOMPARE(opened.urls.size(), 1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY(errors_.messages.isEmpty());
   }
 
   void commandsSetUpTheirDialog_data() {

@@ -57,6 +57,7 @@ private slots:
     QTest::newRow("setting tabs") << -1 << "settingTabs" << QRect(0, 229, 833, 332);
     QTest::newRow("baseSettingsPanel") << 0 << "baseSettingsPanel" << QRect(0, 255, 201, 306);
     QTest::newRow("backgroundGroup") << 0 << "backgroundGroup" << QRect(8, 263, 185, 257);
+    QTest::newRow("transparentSwitch") << 0 << "transparentSwitch" << QRect(112, 528, 32, 21);
     QTest::newRow("backgroundFillEditButton")
         << 0 << "backgroundFillEditButton" << QRect(24, 527, 80, 24);
     QTest::newRow("fontSettingsPanel") << 0 << "fontSettingsPanel" << QRect(201, 255, 620, 306);
@@ -87,6 +88,8 @@ private slots:
     QTest::newRow("sampleGroup") << 3 << "sampleGroup" << QRect(8, 263, 257, 161);
     QTest::newRow("pageColorButton") << 3 << "pageColorButton" << QRect(96, 351, 65, 22);
     QTest::newRow("fitFontSizeButton") << 3 << "fitFontSizeButton" << QRect(8, 433, 257, 26);
+    QTest::newRow("fitEachCharacterButton")
+        << 3 << "fitEachCharacterButton" << QRect(8, 523, 257, 26);
     QTest::newRow("sampleScrollArea") << 3 << "sampleScrollArea" << QRect(273, 263, 552, 161);
     QTest::newRow("reportGroup") << 3 << "reportGroup" << QRect(273, 429, 552, 124);
     QTest::newRow("fitReportText") << 3 << "fitReportText" << QRect(281, 451, 536, 94);

@@ -10,6 +10,10 @@ class CommitLineEdit : public QLineEdit {
 public:
   using QLineEdit::QLineEdit;
 
+  /// Commits what the field holds now, as Enter would: for a button that takes no focus
+  /// (so leaving the field never happens) yet means "take what I typed".
+  void commit() { emit committed(); }
+
 signals:
   void committed();
 
