@@ -6,6 +6,7 @@
 /// frames and files. Core only (QtGui).
 
 #include "export/ExportOptions.h"
+#include "export/ExportProgress.h"
 #include "export/LayoutExport.h"
 #include "settings/Design.h"
 
@@ -34,21 +35,53 @@ bool layoutTakesAnimation(ExportLayout layout);
 /// the image type is `type`.
 QString animatedExportProblem(const Design &design, const ExportOptions &options);
 
+/// Animations whose frames take at most this many bytes in all are quantised for GIF as one
+/// image of every frame (the palette made from every pixel at once, as the still export makes
+/// it). Larger ones are drawn frame by frame: counted into the palette's histogram, dropped,
+/// drawn again, mapped onto the palette, encoded and dropped (AnimatedPalette.h), so memory
+/// holds a few frames, the histogram and the encoded files, never the whole animation.
+inline constexpr qint64 WholeStackBytes = 64LL * 1024 * 1024;
+
+/// What an animated export needs in memory while it is built, in bytes: the frames it works on
+/// at once and the still files beside them, at the export's scale.
+qint64 animatedExportBytes(const Design &design, const ExportOptions &options);
+
 /// Every file of the animated export of `design` (whose motion is the one played), nothing
 /// written. ExportFile::image holds the first frame as the file holds it. At a scale above 1
 /// the design is drawn that many times larger. Throws TallymintError with
-/// animatedExportProblem(), a design that cannot be rendered or an encoder's failure.
+/// animatedExportProblem(), a design that cannot be rendered, memory that animatedExportBytes()
+/// says cannot be had (said before any frame is drawn, with the size needed) or an encoder's
+/// failure; ExportCancelled when `work`'s flag is set. `work` hears of every frame drawn (a GIF
+/// drawn frame by frame counts each frame twice).
 /// With `frames`, it is given every frame of each file as the file holds it (in the order of
-/// the files; none for a file that does not move, as a theme's preview and README): what a
-/// preview plays.
+/// the files; none for a file that does not move, as a theme's preview and README).
 QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions &options,
                                       AnimatedImageType type,
-                                      QList<std::vector<QImage>> *frames = nullptr);
+                                      QList<std::vector<QImage>> *frames = nullptr,
+                                      const ExportWork &work = {},
+                                      qint64 wholeStackBytes = WholeStackBytes);
 
 /// Builds and writes it: the folder's files all or nothing, or the one file atomically,
 /// named as exportTarget() names a still export but with the animated type's extension.
-/// Returns the paths written.
+/// Returns the paths written. Cancelled (ExportCancelled), it writes nothing.
 QStringList writeAnimatedExport(const Design &design, const ExportOptions &options,
-                                AnimatedImageType type, const QString &chosen);
+                                AnimatedImageType type, const QString &chosen,
+                                const ExportWork &work = {});
+
+/// What the export dialog plays: the names the export would write, and each frame of its files
+/// laid side by side as exportPreview() lays a still export, drawn at `scale` (the export's
+/// scale, or less where the frames would take more than the budget), nothing encoded.
+struct AnimatedPreview {
+  QStringList names;
+  std::vector<QImage> frames;
+  int scale = 1;
+  int delay = 0;
+};
+
+/// The preview of the animated export of `design`, its frames taking at most about
+/// `budgetBytes` (at scale 1 whatever they take). Throws as buildAnimatedExport() does.
+AnimatedPreview buildAnimatedPreview(const Design &design, const ExportOptions &options,
+                                     AnimatedImageType type, qint64 budgetBytes,
+                                     const ExportWork &work = {});
 
 } // namespace tallymint
