@@ -107,8 +107,7 @@ AnimatedPlan planAnimated(const Design &design, const ExportOptions &options,
       plan.moving.append({QLatin1String(ThemeStartCap) + extension, 0, plan.capWidth});
     }
     for (int i = 0; i < plan.cells; ++i)
-      plan.moving.append(
-          {characterName(i) + extension, plan.capWidth + i * cellWidth, cellWidth});
+      plan.moving.append({characterName(i) + extension, plan.capWidth + i * cellWidth, cellWidth});
     if (options.caps)
       plan.moving.append({QLatin1String(ThemeEndCap) + extension,
                           plan.capWidth + plan.cells * cellWidth, plan.capWidth});
@@ -132,8 +131,8 @@ AnimatedPlan planAnimated(const Design &design, const ExportOptions &options,
     break;
   }
   default:
-    plan.moving.append({withScaleSuffix(stripBaseName() + extension, options.scale), 0,
-                        plan.cells * cellWidth});
+    plan.moving.append(
+        {withScaleSuffix(stripBaseName() + extension, options.scale), 0, plan.cells * cellWidth});
     break;
   }
   plan.frameSize = QSize(plan.cells * cellWidth + 2 * plan.capWidth, plan.drawn.cellHeight);
@@ -174,10 +173,9 @@ private:
 /// Every frame of `plan`, prepared as its files hold it (Format_Indexed8 on one palette for
 /// GIF, straight ARGB for WebP), handed to `take` in order and dropped.
 void forEachPreparedFrame(const AnimatedPlan &plan, const ExportOptions &options,
-                          AnimatedImageType type, const ExportWork &work, qint64 wholeStackBytes,
+                          AnimatedImageType type, const ExportWork &work,
                           const std::function<void(int, const QImage &)> &take) {
   const int count = plan.frames;
-  const qint64 frameBytes = qint64(plan.frameSize.width()) * plan.frameSize.height() * 4;
   if (type == AnimatedImageType::WebP) {
     FrameDrawer drawer(plan);
     for (int k = 0; k < count; ++k) {
@@ -187,32 +185,7 @@ void forEachPreparedFrame(const AnimatedPlan &plan, const ExportOptions &options
     }
     return;
   }
-  if (frameBytes * count <= wholeStackBytes) {
-    // Small enough to quantise all at once: every frame stacked in one image, one palette
-    // made from all its pixels.
-    QImage stack(plan.frameSize.width(), plan.frameSize.height() * count, QImage::Format_ARGB32);
-    if (stack.isNull())
-      throw TallymintError(outOfMemoryMessage(plan.frameSize.width(),
-                                              qint64(plan.frameSize.height()) * count));
-    FrameDrawer drawer(plan);
-    const int height = plan.frameSize.height();
-    for (int k = 0; k < count; ++k) {
-      work.stopIfCancelled();
-      const QImage frame = drawer.frame(k);
-      for (int y = 0; y < height; ++y)
-        std::memcpy(stack.scanLine(k * height + y), frame.constScanLine(y),
-                    size_t(plan.frameSize.width()) * 4);
-      work.report(k + 1, count + 1);
-    }
-    work.stopIfCancelled();
-    const QImage prepared = prepareImage(stack, ExportImageType::Gif, options);
-    stack = QImage();
-    for (int k = 0; k < count; ++k)
-      take(k, prepared.copy(0, k * height, prepared.width(), height));
-    work.report(count + 1, count + 1);
-    return;
-  }
-  // Frame by frame: counted into the palette, dropped; then drawn again and mapped onto it.
+  // GIF: every frame counted into the palette and dropped; then drawn again and mapped onto it.
   AnimatedPalette palette(options.colours.value_or(MaxPaletteColours));
   {
     FrameDrawer drawer(plan);
@@ -266,13 +239,10 @@ void checkAnimatedMemory(const Design &design, const ExportOptions &options) {
 qint64 animatedExportBytes(const Design &design, const ExportOptions &options) {
   const QSize frame = plannedFrameSize(design, options, options.scale);
   const qint64 frameBytes = qint64(frame.width()) * frame.height() * 4;
-  const qint64 frames = std::max(design.motion.frames, 1);
   // The renderer's strips and the frame it composes, the capped, blended, RGBA and indexed
-  // copies of one frame, and a theme's still files (its preview and the strip they come from).
-  qint64 working = 8 * frameBytes;
-  if (frameBytes * frames <= WholeStackBytes) // the stack, its quantised copy and the cuts
-    working = std::max(working, 3 * frameBytes * frames + 2 * frameBytes);
-  return working;
+  // copies of one frame, its cuts, and a theme's still files (its preview and the strip they
+  // come from). The encoded files come on top; they are a small part of the frames' pixels.
+  return 8 * frameBytes;
 }
 
 QString animatedImageTypeName(AnimatedImageType type) {
@@ -311,7 +281,7 @@ QString animatedExportProblem(const Design &design, const ExportOptions &options
 
 QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions &options,
                                       AnimatedImageType type, QList<std::vector<QImage>> *frames,
-                                      const ExportWork &work, qint64 wholeStackBytes) {
+                                      const ExportWork &work) {
   if (frames)
     frames->clear();
   if (const QString problem = animatedExportProblem(design, options); !problem.isEmpty())
@@ -332,7 +302,7 @@ QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions 
     files.append({file.name, {}, {}});
   if (frames)
     frames->resize(plan.moving.size());
-  forEachPreparedFrame(plan, options, type, work, wholeStackBytes, [&](int k, const QImage &frame) {
+  forEachPreparedFrame(plan, options, type, work, [&](int k, const QImage &frame) {
     for (qsizetype i = 0; i < plan.moving.size(); ++i) {
       const MovingFile &moving = plan.moving[i];
       const QImage cut = frame.copy(moving.left, 0, moving.width, height);
@@ -346,7 +316,8 @@ QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions 
         gifs[size_t(i)]->addFrame(cut);
       } else {
         if (k == 0)
-          webps[size_t(i)] = std::make_unique<AnimatedWebPEncoder>(size, motion.delay, motion.loops);
+          webps[size_t(i)] =
+              std::make_unique<AnimatedWebPEncoder>(size, motion.delay, motion.loops);
         webps[size_t(i)]->addFrame(cut);
       }
       if (k == 0)
@@ -356,8 +327,8 @@ QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions 
     }
   });
   for (qsizetype i = 0; i < files.size(); ++i)
-    files[i].bytes = type == AnimatedImageType::Gif ? gifs[size_t(i)]->finish()
-                                                    : webps[size_t(i)]->finish();
+    files[i].bytes =
+        type == AnimatedImageType::Gif ? gifs[size_t(i)]->finish() : webps[size_t(i)]->finish();
   for (const ExportFile &file : plan.fixed) {
     files.append(file);
     if (frames)
@@ -417,7 +388,7 @@ AnimatedPreview buildAnimatedPreview(const Design &design, const ExportOptions &
     files.append(file);
   }
   const int height = plan.frameSize.height();
-  forEachPreparedFrame(plan, options, type, work, WholeStackBytes, [&](int, const QImage &frame) {
+  forEachPreparedFrame(plan, options, type, work, [&](int, const QImage &frame) {
     for (qsizetype i = 0; i < plan.moving.size(); ++i)
       files[i].image = frame.copy(plan.moving[i].left, 0, plan.moving[i].width, height);
     preview.frames.push_back(exportPreview(files, options.matte));

@@ -35,15 +35,8 @@ bool layoutTakesAnimation(ExportLayout layout);
 /// the image type is `type`.
 QString animatedExportProblem(const Design &design, const ExportOptions &options);
 
-/// Animations whose frames take at most this many bytes in all are quantised for GIF as one
-/// image of every frame (the palette made from every pixel at once, as the still export makes
-/// it). Larger ones are drawn frame by frame: counted into the palette's histogram, dropped,
-/// drawn again, mapped onto the palette, encoded and dropped (AnimatedPalette.h), so memory
-/// holds a few frames, the histogram and the encoded files, never the whole animation.
-inline constexpr qint64 WholeStackBytes = 64LL * 1024 * 1024;
-
 /// What an animated export needs in memory while it is built, in bytes: the frames it works on
-/// at once and the still files beside them, at the export's scale.
+/// at once and the still files beside them, at the export's scale, whatever the frame count.
 qint64 animatedExportBytes(const Design &design, const ExportOptions &options);
 
 /// Every file of the animated export of `design` (whose motion is the one played), nothing
@@ -52,14 +45,17 @@ qint64 animatedExportBytes(const Design &design, const ExportOptions &options);
 /// animatedExportProblem(), a design that cannot be rendered, memory that animatedExportBytes()
 /// says cannot be had (said before any frame is drawn, with the size needed) or an encoder's
 /// failure; ExportCancelled when `work`'s flag is set. `work` hears of every frame drawn (a GIF
-/// drawn frame by frame counts each frame twice).
+/// draws each frame twice, see below).
+/// The frames are drawn one at a time and dropped once encoded, so memory holds a few frames
+/// and the encoded files, never the whole animation. A GIF's one palette comes from a
+/// histogram that every frame is counted into (AnimatedPalette.h); then each frame is drawn
+/// again and mapped onto it.
 /// With `frames`, it is given every frame of each file as the file holds it (in the order of
 /// the files; none for a file that does not move, as a theme's preview and README).
 QList<ExportFile> buildAnimatedExport(const Design &design, const ExportOptions &options,
                                       AnimatedImageType type,
                                       QList<std::vector<QImage>> *frames = nullptr,
-                                      const ExportWork &work = {},
-                                      qint64 wholeStackBytes = WholeStackBytes);
+                                      const ExportWork &work = {});
 
 /// Builds and writes it: the folder's files all or nothing, or the one file atomically,
 /// named as exportTarget() names a still export but with the animated type's extension.

@@ -48,8 +48,7 @@ struct AnimatedGifEncoder::Private {
   }
 };
 
-AnimatedGifEncoder::AnimatedGifEncoder(QSize size, const QList<QRgb> &table, int delayMs,
-                                       int loops)
+AnimatedGifEncoder::AnimatedGifEncoder(QSize size, const QList<QRgb> &table, int delayMs, int loops)
     : d(std::make_unique<Private>()) {
   d->size = size;
   int mapSize = 2;
@@ -99,8 +98,7 @@ void AnimatedGifEncoder::addFrame(const QImage &frame) {
   d->check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(d->extensionLength), d->extension));
   d->check(EGifPutImageDesc(gif, 0, 0, frame.width(), frame.height(), false, nullptr));
   for (int y = 0; y < frame.height(); ++y)
-    d->check(
-        EGifPutLine(gif, const_cast<GifPixelType *>(frame.constScanLine(y)), frame.width()));
+    d->check(EGifPutLine(gif, const_cast<GifPixelType *>(frame.constScanLine(y)), frame.width()));
 }
 
 QByteArray AnimatedGifEncoder::finish() {

@@ -103,12 +103,11 @@ AnimatedPalette::~AnimatedPalette() = default;
 void AnimatedPalette::addFrame(const QImage &frame) {
   const QImage rgba = toRgba(frame);
   transparent_ = transparent_ || holdsTransparency(rgba);
-  const LiqPointer<liq_image> image(liq_image_create_rgba(liq_->attr.get(), rgba.constBits(),
-                                                          rgba.width(), rgba.height(), 0));
+  const LiqPointer<liq_image> image(
+      liq_image_create_rgba(liq_->attr.get(), rgba.constBits(), rgba.width(), rgba.height(), 0));
   if (!image)
     check(LIQ_OUT_OF_MEMORY, rgba.size());
-  check(liq_histogram_add_image(liq_->histogram.get(), liq_->attr.get(), image.get()),
-        rgba.size());
+  check(liq_histogram_add_image(liq_->histogram.get(), liq_->attr.get(), image.get()), rgba.size());
 }
 
 void AnimatedPalette::finish() {
@@ -158,9 +157,9 @@ QImage AnimatedPalette::remap(const QImage &frame) const {
   if (!image)
     check(LIQ_OUT_OF_MEMORY, rgba.size());
   for (QRgb entry : table_)
-    check(liq_image_add_fixed_color(image.get(), liq_color{uchar(qRed(entry)), uchar(qGreen(entry)),
-                                                           uchar(qBlue(entry)),
-                                                           uchar(qAlpha(entry))}),
+    check(liq_image_add_fixed_color(image.get(),
+                                    liq_color{uchar(qRed(entry)), uchar(qGreen(entry)),
+                                              uchar(qBlue(entry)), uchar(qAlpha(entry))}),
           rgba.size());
   liq_result *raw = nullptr;
   check(liq_image_quantize(image.get(), attr.get(), &raw), rgba.size());
@@ -178,8 +177,8 @@ QImage AnimatedPalette::remap(const QImage &frame) const {
     const liq_color &c = palette->entries[i];
     const QRgb colour = c.a == 0 ? QRgb(0) : qRgba(c.r, c.g, c.b, c.a);
     const qsizetype exact = table_.indexOf(c.a == 0 ? QRgb(0) : (colour | 0xFF000000u));
-    toShared[i] = uchar(exact >= 0 && (c.a == 0 || c.a == 255) ? exact
-                                                                 : nearestEntry(table_, colour, false));
+    toShared[i] =
+        uchar(exact >= 0 && (c.a == 0 || c.a == 255) ? exact : nearestEntry(table_, colour, false));
   }
   const int transparentIndex = int(table_.indexOf(QRgb(0)));
   for (int y = 0; y < indexed.height(); ++y) {
@@ -191,8 +190,8 @@ QImage AnimatedPalette::remap(const QImage &frame) const {
       if (alpha == 0 && transparentIndex >= 0)
         index = uchar(transparentIndex);
       else if (alpha != 0 && qAlpha(table_[index]) == 0)
-        index = uchar(nearestEntry(table_, qRgba(in[4 * x], in[4 * x + 1], in[4 * x + 2], 255),
-                                   true));
+        index =
+            uchar(nearestEntry(table_, qRgba(in[4 * x], in[4 * x + 1], in[4 * x + 2], 255), true));
       out[x] = index;
     }
   }
