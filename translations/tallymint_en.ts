@@ -659,6 +659,10 @@
 <context>
     <name>ExportMessages</name>
     <message>
+        <source>メモリが足りないため書き出せません（約 %1 MB 必要、1 コマ %2 × %3 ピクセル）</source>
+        <translation>Not enough memory to export (about %1 MB needed, one frame %2 × %3 pixels)</translation>
+    </message>
+    <message>
         <source>カウンター画像の元になる画像がまだ描画されていません。</source>
         <translation>The images the counter image is made from have not been drawn yet.</translation>
     </message>

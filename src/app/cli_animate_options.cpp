@@ -14,6 +14,7 @@ const QString Motion = QStringLiteral("--motion");
 const QString Frames = QStringLiteral("--frames");
 const QString Delay = QStringLiteral("--delay");
 const QString Loop = QStringLiteral("--loop");
+const QString Quiet = QStringLiteral("--quiet");
 
 } // namespace
 
@@ -31,7 +32,7 @@ tallymint::DesignMotion AnimationRequest::appliedTo(tallymint::DesignMotion moti
 
 QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequest> *request) {
   using tallymint::DesignMotion;
-  bool animate = false;
+  bool animate = false, quiet = false;
   QMap<QString, QString> values; // option -> value, each given once
   const QStringList withValue = {Motion, Frames, Delay, Loop};
   // --type belongs to the still export unless --animate is there: look for it first.
@@ -50,6 +51,11 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
     if (word.startsWith(QLatin1Char('-')) && !word.startsWith(QLatin1String("--")))
       word.prepend(QLatin1Char('-'));
     if (word == Animate) {
+      arguments.remove(i);
+      continue;
+    }
+    if (word == Quiet) {
+      quiet = true;
       arguments.remove(i);
       continue;
     }
@@ -75,11 +81,14 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
   if (!animate) {
     if (!values.isEmpty())
       return QStringLiteral("%1 needs --animate").arg(values.firstKey());
+    if (quiet)
+      return QStringLiteral("%1 needs --animate").arg(Quiet);
     request->reset();
     return {};
   }
 
   AnimationRequest wanted;
+  wanted.quiet = quiet;
   if (values.contains(TypeFlag)) {
     const auto type = tallymint::animatedImageTypeFromName(values[TypeFlag]);
     if (!type)
@@ -134,7 +143,7 @@ QString AnimationUsage() {
       "Counters that move:\n"
       "  tallymint-cli export --layout digits|theme|strip10|strip15 --animate [--type gif|webp]\n"
       "        [--motion shine|cycle|pulse|lightup] [--frames N] [--delay MS] [--loop N]\n"
-      "        [--settings FILE] --output PATH\n"
+      "        [--quiet] [--settings FILE] --output PATH\n"
       "\n"
       "--animate writes the design's motion as animated GIF (the default) or lossless\n"
       "         animated WebP; every file has the same frames and timing. A GIF's frames\n"
@@ -146,7 +155,9 @@ QString AnimationUsage() {
       "         design's own motion\n"
       "--frames frames per loop, 2 to 60\n"
       "--delay  milliseconds each frame shows, 20 to 1000 (GIF keeps 10 ms steps)\n"
-      "--loop   forever (or 0), or how many times the frames play in all\n");
+      "--loop   forever (or 0), or how many times the frames play in all\n"
+      "--quiet  no progress line; without it, when standard error is a terminal, one\n"
+      "         line there counts the frames drawn (\"frames 12/60\")\n");
 }
 
 } // namespace cli
