@@ -1038,6 +1038,10 @@
         <source>選ぶ</source>
         <translation>Choose</translation>
     </message>
+    <message>
+        <source>読み込み中</source>
+        <translation>Loading</translation>
+    </message>
 </context>
 <context>
     <name>FontFileMessages</name>

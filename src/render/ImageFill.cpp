@@ -37,6 +37,9 @@ QImage FillImages::image(const QString &path, QString *problem) {
       entry.problem = unreadable(
           path, FillMessages::text(FillMessages::TooLarge).arg(size.width()).arg(size.height()));
     } else {
+      if (limit_.isValid() && size.isValid() &&
+          (size.width() > limit_.width() || size.height() > limit_.height()))
+        reader.setScaledSize(size.scaled(limit_, Qt::KeepAspectRatioByExpanding).boundedTo(size));
       QImage read = reader.read();
       if (read.isNull())
         entry.problem = unreadable(path, reader.errorString());
@@ -46,6 +49,11 @@ QImage FillImages::image(const QString &path, QString *problem) {
   }
   *problem = entry.problem;
   return entry.image;
+}
+
+void FillImages::setSizeLimit(const QSize &limit) {
+  limit_ = limit;
+  entries_.clear();
 }
 
 QStringList fillImageProblems(const Design &design) {
