@@ -544,6 +544,10 @@
         <translation>Export</translation>
     </message>
     <message>
+        <source>書き出し中…</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
