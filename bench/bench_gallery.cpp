@@ -28,12 +28,12 @@
 
 namespace {
 
-struct LoggedErrors final : ErrorReporter {
+struct GalleryBenchErrors final : ErrorReporter {
   void reportError(const QString &message) override { qWarning("%s", qPrintable(message)); }
 };
 
 /// "VmHWM" or "VmRSS" of this process, in MB.
-double statusMegabytes(const char *key) {
+double galleryStatusMegabytes(const char *key) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly))
     return -1;
@@ -44,7 +44,7 @@ double statusMegabytes(const char *key) {
 }
 
 /// Makes the peak so far the memory now (Linux: 5 to clear_refs resets VmHWM).
-void resetPeak() {
+void resetGalleryPeak() {
   QFile refs(QStringLiteral("/proc/self/clear_refs"));
   if (refs.open(QIODevice::WriteOnly))
     refs.write("5");
@@ -53,7 +53,7 @@ void resetPeak() {
 struct GalleryBench {
   QTemporaryDir dir;
   QString folder;
-  LoggedErrors errors;
+  GalleryBenchErrors errors;
   std::unique_ptr<tallymint::DesignDocument> document;
 
   void start(bench::BenchContext &context) {
@@ -80,24 +80,26 @@ struct GalleryBench {
     tiled.fills.text.kind = tallymint::FillKind::Image;
     tiled.fills.text.image = picture;
     tiled.fills.text.placement = tallymint::ImagePlacement::Tile;
-    const QString plainFile = dir.filePath(QStringLiteral("plain.TLM_Setting"));
-    const QString stretchedFile = dir.filePath(QStringLiteral("stretched.TLM_Setting"));
-    const QString tiledFile = dir.filePath(QStringLiteral("tiled.TLM_Setting"));
-    tallymint::saveDesignFile(plain, plainFile);
-    tallymint::saveDesignFile(stretched, stretchedFile);
-    tallymint::saveDesignFile(tiled, tiledFile);
-    for (int i = 0; i < 1000; ++i) {
+    // Saved in the gallery folder itself: a settings file may name its image relative to
+    // itself, so a copy elsewhere would name another file.
+    const auto named = [&](int i) {
+      return QDir(folder).filePath(
+          QStringLiteral("design%1.TLM_Setting").arg(i, 4, 10, QLatin1Char('0')));
+    };
+    tallymint::saveDesignFile(plain, named(1));
+    tallymint::saveDesignFile(stretched, named(0));
+    tallymint::saveDesignFile(tiled, named(50));
+    for (int i = 2; i < 1000; ++i) {
       // Every 50th names the picture: spread over the list, two of them in the first view.
-      const QString &source = i % 50 == 0 ? (i % 100 == 0 ? stretchedFile : tiledFile) : plainFile;
-      QFile::copy(source,
-                  QDir(folder).filePath(
-                      QStringLiteral("design%1.TLM_Setting").arg(i, 4, 10, QLatin1Char('0'))));
+      if (i == 50)
+        continue;
+      QFile::copy(i % 50 == 0 ? named(i % 100 == 0 ? 0 : 50) : named(1), named(i));
     }
     document = std::make_unique<tallymint::DesignDocument>(plain);
 
     // Once: every thumbnail drawn, and the memory while they draw.
-    resetPeak();
-    const double atStart = statusMegabytes("VmRSS:");
+    resetGalleryPeak();
+    const double atStart = galleryStatusMegabytes("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     {
@@ -114,7 +116,7 @@ struct GalleryBench {
                                    "rss_at_open_mb=%2 peak_rss_while_drawing_mb=%3")
                         .arg(allDrawn)
                         .arg(atStart, 0, 'f', 0)
-                        .arg(statusMegabytes("VmHWM:"), 0, 'f', 0);
+                        .arg(galleryStatusMegabytes("VmHWM:"), 0, 'f', 0);
   }
 
   void run() {
