@@ -62,6 +62,7 @@ std::pair<double, double> waitForDialogPreview() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
   // Two seconds more with the preview playing, nothing being drawn: the baseline.
   const qint64 whileDrawing = largest;
+  const double took = clock.nsecsElapsed() / 1e6;
   if (qEnvironmentVariableIsSet("TALLYMINT_BENCH_IDLE_GAP")) {
     largest = 0;
     const qint64 until = clock.nsecsElapsed() + 2000000000LL;
@@ -70,7 +71,7 @@ std::pair<double, double> waitForDialogPreview() {
     std::fprintf(stderr, "idle longest gap %.1f ms\n", largest / 1e6);
   }
   largest = whileDrawing;
-  return {largest / 1e6, clock.nsecsElapsed() / 1e6};
+  return {largest / 1e6, took};
 }
 
 void openDialog(bench::BenchContext &context) {
