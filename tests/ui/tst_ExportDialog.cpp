@@ -759,6 +759,9 @@ private slots:
       auto *cancel = progress->findChild<QPushButton *>();
       cancelText = cancel ? cancel->text() : QString();
       watch.stop();
+      // For a look by eye: build/tests/ExportProgress.png.
+      progress->grab().save(QCoreApplication::applicationDirPath() +
+                            QStringLiteral("/ExportProgress.png"));
       if (cancel)
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
