@@ -186,7 +186,7 @@ void forEachPreparedFrame(const AnimatedPlan &plan, const ExportOptions &options
     return;
   }
   // GIF: every frame counted into the palette and dropped; then drawn again and mapped onto it.
-  AnimatedPalette palette(options.colours.value_or(MaxPaletteColours));
+  AnimatedPalette palette(options.colours.value_or(MaxPaletteColours), plan.frameSize);
   {
     FrameDrawer drawer(plan);
     for (int k = 0; k < count; ++k) {

@@ -90,12 +90,12 @@ struct AnimatedPalette::Liq {
   LiqPointer<liq_histogram> histogram;
 };
 
-AnimatedPalette::AnimatedPalette(int colours)
-    : liq_(std::make_unique<Liq>()), colours_(std::clamp(colours, 2, 256)) {
-  liq_->attr = makeAttributes(colours_, {});
+AnimatedPalette::AnimatedPalette(int colours, const QSize &frameSize)
+    : liq_(std::make_unique<Liq>()), colours_(std::clamp(colours, 2, 256)), frameSize_(frameSize) {
+  liq_->attr = makeAttributes(colours_, frameSize_);
   liq_->histogram.reset(liq_histogram_create(liq_->attr.get()));
   if (!liq_->histogram)
-    check(LIQ_OUT_OF_MEMORY, {});
+    check(LIQ_OUT_OF_MEMORY, frameSize_);
 }
 
 AnimatedPalette::~AnimatedPalette() = default;
@@ -113,9 +113,10 @@ void AnimatedPalette::addFrame(const QImage &frame) {
 void AnimatedPalette::finish() {
   // Full transparency is one of the colours, kept exactly, as the still GIF keeps it.
   if (transparent_)
-    check(liq_histogram_add_fixed_color(liq_->histogram.get(), liq_color{0, 0, 0, 0}, 0), {});
+    check(liq_histogram_add_fixed_color(liq_->histogram.get(), liq_color{0, 0, 0, 0}, 0),
+          frameSize_);
   liq_result *raw = nullptr;
-  check(liq_histogram_quantize(liq_->histogram.get(), liq_->attr.get(), &raw), {});
+  check(liq_histogram_quantize(liq_->histogram.get(), liq_->attr.get(), &raw), frameSize_);
   const LiqPointer<liq_result> result(raw);
   const liq_palette *palette = liq_get_palette(result.get());
   table_.clear();

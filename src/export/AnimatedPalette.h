@@ -14,9 +14,10 @@ namespace tallymint {
 
 class AnimatedPalette {
 public:
-  /// At most `colours` entries (2..256). Frames are straight-alpha images whose alpha is 0 or
-  /// 255 (blendEdgesOnMatte()): one entry is then fully transparent, every other opaque.
-  explicit AnimatedPalette(int colours);
+  /// At most `colours` entries (2..256) for frames of `frameSize` (which a memory message
+  /// names). Frames are straight-alpha images whose alpha is 0 or 255 (blendEdgesOnMatte()):
+  /// one entry is then fully transparent, every other opaque.
+  AnimatedPalette(int colours, const QSize &frameSize);
   ~AnimatedPalette();
 
   /// Counts the colours of `frame` (any format, read as straight-alpha RGBA).
@@ -36,6 +37,7 @@ private:
   struct Liq;
   std::unique_ptr<Liq> liq_;
   int colours_;
+  QSize frameSize_;
   bool transparent_ = false;
   QList<QRgb> table_;
 };
