@@ -33,6 +33,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QThread>
 
 #include <algorithm>
 #include <climits>
@@ -95,6 +96,12 @@ ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChoos
   // The preview is the exported pixels, one screen pixel each.
   ui->previewLabel->setScaledContents(false);
 
+  // One thread each, asked to run below the interface thread (where the system honours it;
+  // Linux' normal scheduling has no such levels), so the window answers first.
+  for (QThreadPool *pool : {&previewPool_, &exportPool_}) {
+    pool->setMaxThreadCount(1);
+    pool->setThreadPriority(QThread::LowPriority);
+  }
   applyControlTips(this, ControlTips::exportDialog());
   addPairControls();
   addAnimationSection();

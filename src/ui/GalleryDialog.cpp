@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -114,6 +115,7 @@ QString GalleryDialog::loadingText() { return FillTexts::Loading; }
 QThreadPool *GalleryDialog::thumbnailPool() {
   static QThreadPool pool;
   pool.setMaxThreadCount(MaxRunning);
+  pool.setThreadPriority(QThread::LowPriority); // the window first, where honoured
   return &pool;
 }
 
