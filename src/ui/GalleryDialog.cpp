@@ -114,8 +114,17 @@ QString GalleryDialog::loadingText() { return FillTexts::Loading; }
 
 QThreadPool *GalleryDialog::thumbnailPool() {
   static QThreadPool pool;
-  pool.setMaxThreadCount(MaxRunning);
-  pool.setThreadPriority(QThread::LowPriority); // the window first, where honoured
+  static const bool prepared = [] {
+    pool.setMaxThreadCount(MaxRunning);
+    pool.setThreadPriority(QThread::LowPriority); // the window first, where honoured
+    // A thumbnail still being drawn when the program quits ends while fonts are still there.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+      pool.clear();
+      pool.waitForDone();
+    });
+    return true;
+  }();
+  Q_UNUSED(prepared);
   return &pool;
 }
 
@@ -200,6 +209,8 @@ void GalleryDialog::startThumbnails() {
     QPointer<GalleryDialog> dialog(this);
     thumbnailPool()->start([dialog, id, entry, face = face_, ratio] {
       const QImage thumbnail = galleryEntryThumbnail(entry, face, IconSize, ratio);
+      if (!QCoreApplication::instance())
+        return;
       QMetaObject::invokeMethod(
           qApp,
           [dialog, id, thumbnail] {
