@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -391,7 +392,16 @@ AnimatedPreview buildAnimatedPreview(const Design &design, const ExportOptions &
   forEachPreparedFrame(plan, options, type, work, [&](int, const QImage &frame) {
     for (qsizetype i = 0; i < plan.moving.size(); ++i)
       files[i].image = frame.copy(plan.moving[i].left, 0, plan.moving[i].width, height);
-    preview.frames.push_back(exportPreview(files, options.matte));
+    QImage joined = exportPreview(files, options.matte);
+    // Even at scale 1 more than the budget (the largest cells): each frame is shown smaller.
+    const qint64 bytes = qint64(joined.sizeInBytes()) * frames;
+    if (bytes > budgetBytes && budgetBytes > 0) {
+      const double shrink = std::sqrt(double(budgetBytes) / double(bytes));
+      joined = joined.scaled(std::max(1, int(joined.width() * shrink)),
+                             std::max(1, int(joined.height() * shrink)), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    }
+    preview.frames.push_back(std::move(joined));
   });
   return preview;
 }

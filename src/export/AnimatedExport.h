@@ -75,7 +75,9 @@ struct AnimatedPreview {
 };
 
 /// The preview of the animated export of `design`, its frames taking at most about
-/// `budgetBytes` (at scale 1 whatever they take). Throws as buildAnimatedExport() does.
+/// `budgetBytes`: drawn at a smaller scale than the export's where needed, and where even
+/// scale 1 takes more (the largest cells), each frame shown smaller than its pixels. Throws
+/// as buildAnimatedExport() does.
 AnimatedPreview buildAnimatedPreview(const Design &design, const ExportOptions &options,
                                      AnimatedImageType type, qint64 budgetBytes,
                                      const ExportWork &work = {});

@@ -78,6 +78,7 @@ private slots:
   void gifFramesMatchTheWholeStackQuantised();
   void progressCountsEveryFrameAndCancelWritesNothing();
   void exportThatCannotHaveItsMemoryIsRefusedUpFront();
+  void previewKeepsToItsBudget();
 };
 
 void TestAnimatedExport::gifFramesMatchTheWholeStackQuantised_data() {
@@ -234,6 +235,43 @@ void TestAnimatedExport::exportThatCannotHaveItsMemoryIsRefusedUpFront() {
   QCOMPARE(message, QStringLiteral("メモリが足りないため書き出せません（約 %1 MB 必要、1 コマ "
                                    "16380 × 4096 ピクセル）")
                         .arg((needed + (1 << 20) - 1) >> 20));
+}
+
+void TestAnimatedExport::previewKeepsToItsBudget() {
+  const Design design = movingDesign(MotionKind::Shine); // 6 frames of 32 x 40 cells
+  ExportOptions options;
+  options.layout = ExportLayout::Digits;
+  options.scale = 3;
+  const QList<ExportFile> files = buildAnimatedExport(design, options, AnimatedImageType::Gif);
+  QStringList names;
+  for (const ExportFile &file : files)
+    names << file.name;
+  const qint64 atThree = qint64(10 * 32 * 3) * (40 * 3) * 4 * 6; // the joined frames at 3x
+  struct Row {
+    qint64 budget;
+    int scale;
+    QSize frame;
+  };
+  const Row rows[] = {
+      {atThree, 3, QSize(10 * 32 * 3, 40 * 3)}, // room: the export's own scale
+      {atThree / 4, 1, QSize(10 * 32, 40)},     // 2x does not fit, 1x does
+      {atThree / 40, 1, QSize()},               // not even 1x: every frame shown smaller
+  };
+  for (const Row &row : rows) {
+    const AnimatedPreview preview =
+        buildAnimatedPreview(design, options, AnimatedImageType::Gif, row.budget);
+    QCOMPARE(preview.names, names); // named as the export at 3x, whatever the preview's scale
+    QCOMPARE(preview.scale, row.scale);
+    QCOMPARE(int(preview.frames.size()), 6);
+    qint64 bytes = 0;
+    for (const QImage &frame : preview.frames)
+      bytes += frame.sizeInBytes();
+    QVERIFY2(bytes <= row.budget, qPrintable(QStringLiteral("%1 > %2").arg(bytes).arg(row.budget)));
+    if (row.frame.isValid())
+      QCOMPARE(preview.frames.front().size(), row.frame);
+    else
+      QVERIFY(preview.frames.front().width() < 10 * 32);
+  }
 }
 
 QTEST_MAIN(TestAnimatedExport)
