@@ -600,7 +600,8 @@ void TestEndToEnd::aMotionSetOnTheAnimationTabPlaysAndExportsAnimatedGifs() {
     ExportAnimationSection *section = dialog->animationSection();
     QTest::mouseClick(section->animateSwitch(), Qt::LeftButton);
     // Drawn off the interface thread: it comes a moment later.
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isPreviewBuilding(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->previewFrameCount() > 0 && !dialog->isPreviewBuilding(),
+                             10000);
     previewFrames = dialog->previewFrameCount();
     QTest::qWait(500); // a frame or two of the preview, for the screenshot
     previewPlayed = dialog->isPreviewPlaying() && dialog->shownPreviewFrame() > 0;
