@@ -98,9 +98,9 @@ AnimatedPlan planAnimated(const Design &design, const ExportOptions &options,
     const QList<ExportFile> stillFiles = buildExport(still, stillOptions);
     if (options.caps) {
       plan.capWidth = themeCapWidth(cellWidth);
-      // The background does not move, so the caps are its first columns in every frame (a
-      // fill changes by rows only).
-      plan.cap = still.backgroundStrip()
+      // The page does not move, so the caps are its first columns in every frame (a fill
+      // changes by rows only); cut from the plain page, not from a card or an unlit 8.
+      plan.cap = still.pageBackground()
                      .copy(0, 0, plan.capWidth, plan.drawn.cellHeight)
                      .convertToFormat(QImage::Format_ARGB32);
       if (plan.cap.isNull())
@@ -113,7 +113,7 @@ AnimatedPlan planAnimated(const Design &design, const ExportOptions &options,
       plan.moving.append({QLatin1String(ThemeEndCap) + extension,
                           plan.capWidth + plan.cells * cellWidth, plan.capWidth});
     for (const ExportFile &file : stillFiles) {
-      if (file.name == QLatin1String(ThemePreviewFile))
+      if (file.besideFolder)
         plan.fixed.append(file);
       else if (file.name == QLatin1String(ThemeReadmeFile))
         plan.fixed.append(
@@ -343,7 +343,7 @@ QStringList writeAnimatedExport(const Design &design, const ExportOptions &optio
                                 const ExportWork &work) {
   ExportOptions withName = options;
   if (withName.layout == ExportLayout::Theme && withName.kitName.isEmpty())
-    withName.kitName = QFileInfo(QDir::cleanPath(chosen)).fileName();
+    withName.kitName = exportFolderName(chosen);
   const QList<ExportFile> files = buildAnimatedExport(design, withName, type, nullptr, work);
   work.stopIfCancelled(); // the last chance: from here the files are written
   if (!writesFolder(options.layout)) {
@@ -354,8 +354,9 @@ QStringList writeAnimatedExport(const Design &design, const ExportOptions &optio
   }
   QList<NamedFile> named;
   for (const ExportFile &file : files)
-    named.append({file.name, file.bytes});
-  return writeFileSet(chosen, named);
+    if (!file.besideFolder)
+      named.append({file.name, file.bytes});
+  return writeFileSet(chosen, named) + writeBesideFolder(chosen, files);
 }
 
 AnimatedPreview buildAnimatedPreview(const Design &design, const ExportOptions &options,

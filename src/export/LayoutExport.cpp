@@ -109,6 +109,11 @@ QImage withCaps(const QImage &image, const QImage &background, int capWidth) {
   return capped;
 }
 
+/// The dark theme's name for a theme of `name`, or a stand-in when the name is not known.
+QString darkThemeName(const QString &name) {
+  return (name.isEmpty() ? QLatin1String(UnnamedTheme) : name) + QLatin1String(DarkFolderSuffix);
+}
+
 /// The files of a theme: one per character, the caps, the preview and the README.
 QList<ExportFile> themeFiles(const DesignRenderer &source, const QImage &strip, int cells,
                              ExportImageType type, const ExportOptions &options, bool dark,
@@ -119,7 +124,7 @@ QList<ExportFile> themeFiles(const DesignRenderer &source, const QImage &strip, 
   const int capWidth = options.caps ? themeCapWidth(cellWidth) : 0;
   QImage input = strip.copy(0, 0, cells * cellWidth, height);
   if (options.caps)
-    input = withCaps(input, source.backgroundStrip(), capWidth);
+    input = withCaps(input, source.pageBackground(), capWidth);
   // One preparation for characters and caps: a palette type's files share one palette.
   const QImage prepared = prepareImage(input, type, options);
 
@@ -146,15 +151,18 @@ QList<ExportFile> themeFiles(const DesignRenderer &source, const QImage &strip, 
     std::copy_n(from, capWidth + 10 * cellWidth, to);
     std::copy_n(from + capWidth + cells * cellWidth, capWidth, to + capWidth + 10 * cellWidth);
   }
-  ExportFile previewFile =
-      imageFile(QLatin1String(ThemePreviewFile), preview, ExportImageType::Png);
-  previewFile.overview = true;
-  files.append(previewFile);
-
   ThemeFacts facts;
   facts.name = options.kitName.isEmpty() ? QString() : options.kitName;
   if (dark && !facts.name.isEmpty())
     facts.name += QLatin1String(DarkFolderSuffix);
+  else if (dark)
+    facts.name = darkThemeName(QString());
+  ExportFile previewFile =
+      imageFile(themePreviewFileName(facts.name), preview, ExportImageType::Png);
+  previewFile.overview = true;
+  previewFile.besideFolder = true;
+  files.append(previewFile);
+
   facts.extension = extension;
   facts.cellWidth = cellWidth;
   facts.cellHeight = height;
@@ -165,11 +173,6 @@ QList<ExportFile> themeFiles(const DesignRenderer &source, const QImage &strip, 
   for (ExportFile &file : files)
     file.dark = dark;
   return files;
-}
-
-/// The dark theme's name for a theme of `name`, or a stand-in when the name is not known.
-QString darkThemeName(const QString &name) {
-  return (name.isEmpty() ? QStringLiteral("my-theme") : name) + QLatin1String(DarkFolderSuffix);
 }
 
 } // namespace
@@ -315,7 +318,7 @@ QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &opt
   const QString target = exportTarget(chosen, options);
   ExportOptions named = options;
   if (named.kitName.isEmpty())
-    named.kitName = QFileInfo(QDir::cleanPath(target)).fileName();
+    named.kitName = exportFolderName(target);
   const QList<ExportFile> files = buildExport(renderer, named, dark);
   if (!writesFolder(options.layout)) {
     writeFileAtomically(target, files.first().bytes);
@@ -323,11 +326,30 @@ QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &opt
   }
   QList<NamedFile> light, darkFolder;
   for (const ExportFile &file : files)
-    (file.dark && options.layout == ExportLayout::Theme ? darkFolder : light)
-        .append({file.name, file.bytes});
+    if (!file.besideFolder)
+      (file.dark && options.layout == ExportLayout::Theme ? darkFolder : light)
+          .append({file.name, file.bytes});
   QStringList written = writeFileSet(target, light);
   if (!darkFolder.isEmpty())
     written += writeFileSet(QDir::cleanPath(target) + QLatin1String(DarkFolderSuffix), darkFolder);
+  return written + writeBesideFolder(target, files);
+}
+
+QString exportFolderName(const QString &folder) {
+  // Absolute first: "." and "my-theme/.." name the folders they stand for.
+  return QFileInfo(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).fileName();
+}
+
+QStringList writeBesideFolder(const QString &folder, const QList<ExportFile> &files) {
+  const QString parent = QFileInfo(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).path();
+  QStringList written;
+  for (const ExportFile &file : files) {
+    if (!file.besideFolder)
+      continue;
+    const QString path = QDir(parent).filePath(file.name);
+    writeFileAtomically(path, file.bytes);
+    written.append(path);
+  }
   return written;
 }
 

@@ -59,7 +59,7 @@ void FillImages::setSizeLimit(const QSize &limit) {
 QStringList fillImageProblems(const Design &design) {
   QStringList problems;
   FillImages images;
-  for (const RichFill *fill : {&design.fills.background, &design.fills.text}) {
+  for (const RichFill *fill : {&design.fills.background, &design.fills.text, &design.card.fill}) {
     if (fill->kind != FillKind::Image)
       continue;
     QString problem;

@@ -25,4 +25,11 @@ void writeFillsSection(const DesignFills &fills, IniFile &ini, const QString &se
 /// held to 0..100 and the radius to 1..100, an unknown kind read as "plain".
 DesignFills readFillsSection(const IniFile &ini, const QString &settingsPath);
 
+/// One layer's keys ("<layer>_Kind", "<layer>_Stops", ...) in `section`, written and read as
+/// the two layers of "[Fills]" are; other sections (the card's) keep a fill the same way.
+void writeRichFillKeys(const RichFill &fill, const QString &section, const char *layer,
+                       IniFile &ini, const QString &settingsPath);
+RichFill readRichFillKeys(const QString &section, const char *layer, const IniFile &ini,
+                          const QString &settingsPath);
+
 } // namespace tallymint

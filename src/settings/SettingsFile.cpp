@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/CardSection.h"
 #include "settings/EffectsSection.h"
 #include "settings/FileErrorCause.h"
 #include "settings/FileMessages.h"
@@ -95,6 +96,7 @@ void saveDesignFile(const Design &design, const QString &path) {
   if (!design.font.file.isEmpty() || !ini.readString(section, fontKey, QString()).isEmpty())
     ini.writeString(section, fontKey, storedFontFile);
   writeFillsSection(design.fills, ini, path);
+  writeCardSection(design.card, ini, path);
   ini.save(path);
 }
 
@@ -104,6 +106,7 @@ SettingsFileRead loadDesignFile(Design &design, const QString &path, const QStri
   loadDesignFromIni(design, ini, defaultFace);
   design.font.file = resolvedFontFilePath(design.font.file, path);
   design.fills = readFillsSection(ini, path);
+  design.card = readCardSection(ini, path);
   return readable ? SettingsFileRead::Read : SettingsFileRead::Unreadable;
 }
 
