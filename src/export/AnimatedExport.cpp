@@ -2,6 +2,7 @@
 
 #include "export/AnimatedImageWriter.h"
 #include "export/ExportFileNames.h"
+#include "export/ExportLock.h"
 #include "export/FileSetWriter.h"
 #include "export/ImageTypes.h"
 #include "export/ThemeKit.h"
@@ -218,12 +219,14 @@ QStringList writeAnimatedExport(const Design &design, const ExportOptions &optio
   if (!writesFolder(options.layout)) {
     const QString target =
         withScaleSuffix(withExtension(chosen, animatedImageTypeExtension(type)), options.scale);
+    const ExportLock lock(target, options.waitForOtherExport);
     writeFileAtomically(target, files.first().bytes);
     return {target};
   }
   QList<NamedFile> named;
   for (const ExportFile &file : files)
     named.append({file.name, file.bytes});
+  const ExportLock lock(chosen, options.waitForOtherExport);
   return writeFileSet(chosen, named);
 }
 

@@ -2,6 +2,7 @@
 
 #include "export/CounterExport.h"
 #include "export/ExportFileNames.h"
+#include "export/ExportLock.h"
 #include "export/FileSetWriter.h"
 #include "export/GameKit.h"
 #include "export/ImageTypes.h"
@@ -317,6 +318,7 @@ QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &opt
   if (named.kitName.isEmpty())
     named.kitName = QFileInfo(QDir::cleanPath(target)).fileName();
   const QList<ExportFile> files = buildExport(renderer, named, dark);
+  const ExportLock lock(target, options.waitForOtherExport);
   if (!writesFolder(options.layout)) {
     writeFileAtomically(target, files.first().bytes);
     return {target};
@@ -325,10 +327,12 @@ QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &opt
   for (const ExportFile &file : files)
     (file.dark && options.layout == ExportLayout::Theme ? darkFolder : light)
         .append({file.name, file.bytes});
-  QStringList written = writeFileSet(target, light);
-  if (!darkFolder.isEmpty())
-    written += writeFileSet(QDir::cleanPath(target) + QLatin1String(DarkFolderSuffix), darkFolder);
-  return written;
+  if (darkFolder.isEmpty())
+    return writeFileSet(target, light);
+  // A pair is one export: its two folders are locked, light first, and written as one.
+  const QString darkTarget = QDir::cleanPath(target) + QLatin1String(DarkFolderSuffix);
+  const ExportLock darkLock(darkTarget, options.waitForOtherExport);
+  return writeFileSets({{target, light}, {darkTarget, darkFolder}});
 }
 
 QImage exportPreview(const QList<ExportFile> &files, ArgbColor matte, bool dark) {

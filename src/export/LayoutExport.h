@@ -52,8 +52,9 @@ QString exportTarget(const QString &chosen, const ExportOptions &options);
 
 /// Builds and writes the export to exportTarget(chosen): one file atomically, or the set of
 /// files into the folder all or nothing (FileSetWriter.h); a dark theme into the folder
-/// beside it after that. A theme's README is given the folder's name. Returns the paths
-/// written. Throws as buildExport() and the writers do; nothing is written when building fails.
+/// beside it, the two folders as one. Holds the target's lock (ExportLock.h) while it writes.
+/// A theme's README is given the folder's name. Returns the paths written. Throws as
+/// buildExport() and the writers do; nothing is written when building fails.
 QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &options,
                         const QString &chosen, const DesignRenderer *dark = nullptr);
 
