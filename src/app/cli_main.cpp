@@ -109,8 +109,9 @@ int main(int argc, char **argv) {
     break;
   }
   // An export that waits for another one into the same place says so (ExportLock.h).
-  tallymint::setExportWaitNotice(
-      [](const QString &message) { printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(message)); });
+  tallymint::setExportWaitNotice([](const QString &message) {
+    printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(message));
+  });
   try {
     if (options.command == cli::Command::Check) {
       const cli::CheckResult result = cli::runCheck(options);

@@ -45,10 +45,10 @@ void lockWaiting(int fd) {
 /// True while `path` still names the file open at `fd`: a lock holder removes the lock file
 /// before it lets go, so a waiter that got the lock of a removed file must try again.
 bool stillNamed(int fd, const QString &path) {
-  struct stat open {}, named {};
-  return ::fstat(fd, &open) == 0 &&
-         ::lstat(nativeFileName(path).constData(), &named) == 0 && open.st_dev == named.st_dev &&
-         open.st_ino == named.st_ino;
+  struct stat open {
+  }, named{};
+  return ::fstat(fd, &open) == 0 && ::lstat(nativeFileName(path).constData(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 } // namespace

@@ -31,8 +31,8 @@ inline constexpr char OutOfMemory[] =
     QT_TRANSLATE_NOOP("FileMessages", "メモリが足りないため画像を作れません（%1 × %2 ピクセル）");
 
 /// An export waits for another one writing into the same place; %1 that place.
-inline constexpr char WaitingForExport[] = QT_TRANSLATE_NOOP(
-    "FileMessages", "%1 には別の書き出しが書き込んでいます。終わるまで待ちます");
+inline constexpr char WaitingForExport[] =
+    QT_TRANSLATE_NOOP("FileMessages", "%1 には別の書き出しが書き込んでいます。終わるまで待ちます");
 
 /// Causes, for the %2 of CannotWriteBecause.
 namespace Cause {
@@ -72,9 +72,9 @@ inline constexpr char PlantedLink[] = QT_TRANSLATE_NOOP(
     "FileMessages", "共有フォルダーにある他のユーザーのシンボリックリンクなので、たどりません");
 /// A link of another user in a folder the writer does not own: that user chose where it
 /// points, so it is neither followed nor replaced.
-inline constexpr char ForeignLink[] = QT_TRANSLATE_NOOP(
-    "FileMessages",
-    "自分のものでないフォルダーにある他のユーザーのシンボリックリンクなので、たどりも置き換えもしません");
+inline constexpr char ForeignLink[] =
+    QT_TRANSLATE_NOOP("FileMessages", "自分のものでないフォルダーにある他のユーザーのシンボリックリ"
+                                      "ンクなので、たどりも置き換えもしません");
 /// Another export is writing into the same place and the writer was asked not to wait.
 inline constexpr char ExportBusy[] =
     QT_TRANSLATE_NOOP("FileMessages", "別の書き出しがこの場所に書き込んでいます");

@@ -263,14 +263,14 @@ private slots:
     QFETCH(int, moved);
     QTemporaryDir root;
     const QString light = root.filePath("theme"), dark = root.filePath("theme-dark");
-    const QList<NamedFile> oldFiles = {{"0.gif", "old zero"}, {"1.gif", "old one"},
-                                       {"2.gif", "old two"}};
+    const QList<NamedFile> oldFiles = {
+        {"0.gif", "old zero"}, {"1.gif", "old one"}, {"2.gif", "old two"}};
     writeFileSet(light, oldFiles);
     if (darkExists)
       writeFileSet(dark, oldFiles);
     const QStringList oldListing = listing(root.path());
-    const QList<NamedFile> darkFiles = {{"0.gif", "dark zero"}, {"1.gif", "dark one"},
-                                        {"2.gif", "dark two"}};
+    const QList<NamedFile> darkFiles = {
+        {"0.gif", "dark zero"}, {"1.gif", "dark one"}, {"2.gif", "dark two"}};
     const QList<FolderOfFiles> pair = {{light, ThreeFiles}, {dark, darkFiles}};
 
     const pid_t child = fork();
