@@ -1,6 +1,10 @@
 #include "settings/FillsSection.h"
 
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/FontFile.h"
+#include "settings/StorableText.h"
+#include "settings/TallymintError.h"
 
 #include <algorithm>
 
@@ -78,7 +82,7 @@ RichFill readLayer(const char *layer, const IniFile &ini, const QString &setting
     fill.radius = std::clamp(ini.readInteger(fillsSection(), key(layer, "Radius"), 50), 1, 100);
   } else if (kind == QLatin1String("image")) {
     fill.kind = FillKind::Image;
-    const QString stored = ini.readString(fillsSection(), key(layer, "Image"), QString());
+    const QString stored = ini.readPath(fillsSection(), key(layer, "Image"));
     fill.image = settingsPath.isEmpty() ? stored : resolvedFontFilePath(stored, settingsPath);
     fill.placement =
         ini.readString(fillsSection(), key(layer, "ImageMode"), QString()).trimmed().toLower() ==
@@ -90,6 +94,22 @@ RichFill readLayer(const char *layer, const IniFile &ini, const QString &setting
 }
 
 } // namespace
+
+void refuseUnstorableImagePaths(const DesignFills &fills, const QString &settingsPath) {
+  for (const RichFill *fill : {&fills.background, &fills.text}) {
+    if (fill->kind != FillKind::Image)
+      continue;
+    // Refused, not changed, as a font file's path is: written with its newline as a space, or
+    // trimmed by the reader, it would name another file.
+    if (!isStorableText(fill->image))
+      throw TallymintError(cannotWriteMessage(
+          settingsPath, FileMessages::text(FileMessages::Cause::ImagePathNotStorable)
+                            .arg(visibleText(fill->image))));
+    if (!isStorableValue(storedFontFilePath(fill->image, settingsPath)))
+      throw TallymintError(cannotWriteMessage(
+          settingsPath, FileMessages::text(FileMessages::Cause::ImagePathPadded).arg(fill->image)));
+  }
+}
 
 void writeFillsSection(const DesignFills &fills, IniFile &ini, const QString &settingsPath) {
   writeLayer(fills.background, "Back", ini, settingsPath);
