@@ -179,19 +179,26 @@ class FileTrustTest(unittest.TestCase):
         # The first export is slowed right after its first move, as a slow disk would; the
         # second starts meanwhile. It waits for the first and says so, or with --no-wait is
         # refused at once; either way the folder holds one design's files, never both.
-        first_design, second_design = self.design(20), self.design(24)
+        earlier, first_design, second_design = self.design(16), self.design(20), self.design(24)
         for no_wait in (False, True):
             with self.subTest(no_wait=no_wait):
                 parent = self.path(f"run-{no_wait}")
                 os.mkdir(parent)
                 theme = os.path.join(parent, "theme")
-                self.assertEqual(run("export", "--layout", "theme", "--settings", first_design,
+                self.assertEqual(run("export", "--layout", "theme", "--settings", earlier,
                                      "--output", theme)[0], 0)
+                with open(os.path.join(theme, "0.png"), "rb") as f:
+                    earlier_zero = f.read()
                 slowed = subprocess.Popen(
                     [CLI, "export", "--layout", "theme", "--settings", first_design,
                      "--output", theme], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                     env=environment(TALLYMINT_TEST_PAUSE_AFTER_FIRST_MOVE_MS="4000"))
-                time.sleep(1.5)  # the slowed export has built its files and made a move
+                # Until the slowed export has made its first move (0.png is its first file).
+                for _ in range(600):
+                    with open(os.path.join(theme, "0.png"), "rb") as f:
+                        if f.read() != earlier_zero:
+                            break
+                    time.sleep(0.05)
                 code, _, err = run("export", "--layout", "theme", "--settings", second_design,
                                    "--output", theme, *(["--no-wait"] if no_wait else []))
                 _, slowed_err = slowed.communicate(timeout=60)

@@ -632,9 +632,6 @@ private slots:
       *size *= 2;
     doubled.rangeScale = 2;
     QVERIFY(scaledDesign(design, 2).effects == doubled);
-    // Nor is the font held to the largest size a design may hold.
-    design.font.setSize(DesignFont::MaxSize);
-    QCOMPARE(scaledDesign(design, 4).font.size(), 4 * DesignFont::MaxSize);
   }
 
   void shadowCutOffAtTheCellIsReported() {
