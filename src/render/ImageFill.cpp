@@ -24,7 +24,7 @@ QString unreadable(const QString &path, const QString &cause) {
 }
 
 /// The bytes Qt's reader may allocate for an image of `size` in `format`, in whole MiB, with
-/// one to spare: what the largest accepted fill image needs (8192 x 8192 at 4 bytes a pixel is
+/// two to spare: what the largest accepted fill image needs (8192 x 8192 at 4 bytes a pixel is
 /// 256 MiB, twice Qt's process-wide default), asked of this reader only.
 int allocationLimitFor(QSize size, QImage::Format format) {
   int bits = QImage::toPixelFormat(format).bitsPerPixel();
@@ -34,27 +34,40 @@ int allocationLimitFor(QSize size, QImage::Format format) {
   return int(bytes / (1024 * 1024)) + 2;
 }
 
-/// Decodes the image file at `path`, which exists; a null image and `*problem` set otherwise.
-/// Opened without waiting and checked on the open file: a FIFO would block the read for good
-/// and a device could be read without end.
-QImage decodeFillImage(const QString &path, QString *problem) {
+/// Opens the file system's file at `path` for reading, without waiting, and checks it on the
+/// open file: a FIFO would block the read for good and a device could be read without end.
+bool openRegularFile(const QString &path, QFile &file, QString *problem) {
   const int fd =
       ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     *problem = unreadable(path, describeFileError(errno, FileAccess::Read));
-    return {};
+    return false;
   }
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
     *problem = unreadable(path, FillMessages::text(FillMessages::NotRegularFile));
-    return {};
+    return false;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  QFile file;
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     *problem = unreadable(path, describeFileError(EIO, FileAccess::Read));
+    return false;
+  }
+  return true;
+}
+
+/// Decodes the image file at `path`, which exists; a null image and `*problem` set otherwise.
+QImage decodeFillImage(const QString &path, QString *problem) {
+  QFile file;
+  if (path.startsWith(u':')) { // an image built into the program (the gallery's designs)
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+      *problem = unreadable(path, FillMessages::text(FillMessages::NoSuchFile));
+      return {};
+    }
+  } else if (!openRegularFile(path, file, problem)) {
     return {};
   }
   QImageReader reader(&file);
