@@ -25,8 +25,8 @@ constexpr int MaxLinkHops = 40;
 /// A link of the writer's own is always followed. Another user's link is refused where the
 /// writer does not own the folder holding it: that user may have made the folder, or may
 /// write in it, and would choose which of our files a save replaces or creates. In a folder
-/// of the writer's own, the kernel's protected-symlinks rule for sticky, world-writable
-/// folders still holds. Qt gives neither a link's own owner nor a folder's sticky bit, hence
+/// of the writer's own that is sticky and world-writable (root's /tmp), the kernel's
+/// protected-symlinks rule refuses it too. Qt gives neither a link's own owner nor a folder's sticky bit, hence
 /// POSIX.
 const char *followRefusal(const QString &link, const struct stat &linkStatus) {
   if (linkStatus.st_uid == geteuid())
