@@ -21,13 +21,14 @@ namespace {
 /// The links the kernel follows in one path walk before it gives up with ELOOP.
 constexpr int MaxLinkHops = 40;
 
-/// Why the link `link`, whose lstat is `linkStatus`, may not be followed; empty when it may.
+/// Why the link `link`, whose lstat is `linkStatus`, may not be followed (a cause of
+/// FileMessages); null when it may.
 /// A link of the writer's own is always followed. Another user's link is refused where the
 /// writer does not own the folder holding it: that user may have made the folder, or may
 /// write in it, and would choose which of our files a save replaces or creates. In a folder
 /// of the writer's own that is sticky and world-writable (root's /tmp), the kernel's
-/// protected-symlinks rule refuses it too. Qt gives neither a link's own owner nor a folder's sticky bit, hence
-/// POSIX.
+/// protected-symlinks rule refuses it too. Qt gives neither a link's own owner nor a
+/// folder's sticky bit, hence POSIX.
 const char *followRefusal(const QString &link, const struct stat &linkStatus) {
   if (linkStatus.st_uid == geteuid())
     return nullptr;
