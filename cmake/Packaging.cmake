@@ -18,7 +18,8 @@ exports it as a ZelkoN PNG or a Zelko2 BMP. Designs are saved as settings
 files (*.TLM_Setting), which the desktop opens with Tallymint.
 
 tallymint-cli exports designs without a window, for example from a build
-script.]=])
+script, and serves a live visit counter drawn in a design (tallymint-cli
+serve, with the systemd unit tallymint-serve, off until enabled).]=])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

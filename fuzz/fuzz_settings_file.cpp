@@ -6,12 +6,13 @@
 // a copy of itself with the program's own save, and the copy loaded again must give the
 // same design; a save never leaves a file that does not load. The input's lines are also
 // tried as a file name pattern of the digits export and as a font file path
-// (DigitBaseFont_File) and as an image fill's path ([Fills] Back_Image, Text_Image): a pattern
-// is refused or gives only names that stay in their folder and a settings file can hold; a font
-// or image path is saved as given (and reads back whole, as the same file, however long) or
-// refused with the file left as it was.
+// (DigitBaseFont_File) and as an image fill's path ([Fills] Back_Image, Text_Image, [Card]
+// Fill_Image): a pattern is refused or gives only names that stay in their folder and a
+// settings file can hold; a font or image path is saved as given (and reads back whole, as
+// the same file, however long) or refused with the file left as it was.
 
 #include "export/ExportFileNames.h"
+#include "settings/CardSection.h"
 #include "settings/Design.h"
 #include "settings/DesignKeys.h"
 #include "settings/FillsSection.h"
@@ -150,17 +151,23 @@ void checkFontFilePath(const QString &fontFile) {
     fail("a saved font file path reads back as another file");
 }
 
-/// A line of the input as an image fill's path, of the background and of the characters:
-/// the save keeps it exactly or refuses it.
+/// A line of the input as an image fill's path, of the background, of the characters and of
+/// the card: the save keeps it exactly or refuses it.
 void checkImagePath(const QString &image) {
   if (image.isEmpty())
     return;
   const QString settings = workFolder().filePath(QStringLiteral("fills.TLM_Setting"));
   const QByteArray before("[BaseSetting]\r\nDigitWidth=9\r\n");
-  for (const bool text : {false, true}) {
+  enum class Layer { Background, Text, Card };
+  const auto fillOf = [](Design &d, Layer layer) -> RichFill & {
+    return layer == Layer::Text   ? d.fills.text
+           : layer == Layer::Card ? d.card.fill
+                                  : d.fills.background;
+  };
+  for (const Layer which : {Layer::Background, Layer::Text, Layer::Card}) {
     writeFile(settings, before);
     Design design = resetDesign(QStringLiteral("Reset Face"));
-    RichFill &layer = text ? design.fills.text : design.fills.background;
+    RichFill &layer = fillOf(design, which);
     layer.kind = FillKind::Image;
     layer.image = image;
     const bool storable =
@@ -178,7 +185,7 @@ void checkImagePath(const QString &image) {
       fail("an image path a settings file cannot give back was saved");
     Design reloaded = otherStart();
     loadDesignFile(reloaded, settings, QStringLiteral("Other Face"));
-    const RichFill &back = text ? reloaded.fills.text : reloaded.fills.background;
+    const RichFill &back = fillOf(reloaded, which);
     if (back.kind != FillKind::Image ||
         back.image != QDir::cleanPath(QFileInfo(image).absoluteFilePath()))
       fail("a saved image path reads back as another file");
@@ -238,8 +245,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // The path of the input's own DigitBaseFont_File key, as the program would save it again.
   checkFontFilePath(
       ini.readPath(QStringLiteral("BaseSetting"), QStringLiteral("DigitBaseFont_File")));
-  // And the paths of its own [Fills] keys.
+  // And the paths of its own [Fills] and [Card] keys.
   for (const char *key : {"Back_Image", "Text_Image"})
     checkImagePath(ini.readPath(QString::fromLatin1(FillsSection), QString::fromLatin1(key)));
+  checkImagePath(ini.readPath(QString::fromLatin1(CardSection), QStringLiteral("Fill_Image")));
   return 0;
 }

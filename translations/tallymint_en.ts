@@ -335,6 +335,62 @@
         <translation>The inner shadow&apos;s blur radius (0 to 16 pixels)</translation>
     </message>
     <message>
+        <source>各数字の下に消灯したセグメントを薄く表示します</source>
+        <translation>Shows the unlit segments faintly under each digit</translation>
+    </message>
+    <message>
+        <source>消灯セグメントの色。クリックで色を選びます</source>
+        <translation>The unlit segments&apos; colour. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>消灯セグメントとして描く文字（1文字、初期値 8）</source>
+        <translation>The character drawn as the unlit segments (one character, 8 by default)</translation>
+    </message>
+    <message>
+        <source>各文字の後ろにカードを表示します</source>
+        <translation>Shows a card behind each character</translation>
+    </message>
+    <message>
+        <source>カードの塗り: 単色、グラデーション、多色グラデーション、画像</source>
+        <translation>The card&apos;s fill: solid, gradients, multi-stop gradient, image</translation>
+    </message>
+    <message>
+        <source>カードの多色グラデーションまたは画像を編集します</source>
+        <translation>Edits the card&apos;s multi-stop gradient or image</translation>
+    </message>
+    <message>
+        <source>カードの基本色。クリックで色を選びます</source>
+        <translation>The card&apos;s base colour. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>カードのグラデーションの追加色。クリックで色を選びます</source>
+        <translation>The added colour of the card&apos;s gradient. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>セルの各辺とカードの間の余白（0～16ピクセル）</source>
+        <translation>The margin between each side of the cell and the card (0 to 16 pixels)</translation>
+    </message>
+    <message>
+        <source>カードの角の丸みの半径（0～32ピクセル）</source>
+        <translation>The radius of the card&apos;s rounded corners (0 to 32 pixels)</translation>
+    </message>
+    <message>
+        <source>カードの中央を横切る分割線の太さ（0～4ピクセル、0 で線なし）</source>
+        <translation>The thickness of the split line across the card&apos;s middle (0 to 4 pixels, 0 for none)</translation>
+    </message>
+    <message>
+        <source>分割線の色。クリックで色を選びます</source>
+        <translation>The split line&apos;s colour. Click to choose a colour</translation>
+    </message>
+    <message>
+        <source>カードの上端を明るくする強さ（0～100%）</source>
+        <translation>How strongly the card&apos;s top edge is lit (0 to 100%)</translation>
+    </message>
+    <message>
+        <source>カードの下端を暗くする強さ（0～100%）</source>
+        <translation>How strongly the card&apos;s bottom is shaded (0 to 100%)</translation>
+    </message>
+    <message>
         <source>アニメーションの動き: なし、光沢、色の循環、明滅、点灯</source>
         <translation>The motion: none, shine, colour cycle, pulse or light-up</translation>
     </message>
@@ -419,6 +475,50 @@
     <message>
         <source>効果</source>
         <translation>Effects</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>塗り</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>追加色</source>
+        <translation>Added colour</translation>
+    </message>
+    <message>
+        <source>余白</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>角の半径</source>
+        <translation>Corner radius</translation>
+    </message>
+    <message>
+        <source>分割線</source>
+        <translation>Split line</translation>
+    </message>
+    <message>
+        <source>分割線の色</source>
+        <translation>Split line colour</translation>
+    </message>
+    <message>
+        <source>上端の光</source>
+        <translation>Top light</translation>
+    </message>
+    <message>
+        <source>下端の影</source>
+        <translation>Shade</translation>
+    </message>
+    <message>
+        <source>消灯セグメント</source>
+        <translation>Unlit segments</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Character</translation>
     </message>
     <message>
         <source>ドロップシャドウ</source>
@@ -536,6 +636,10 @@
         <translation>Files written: %1</translation>
     </message>
     <message>
+        <source>%1 (フォルダの隣)</source>
+        <translation>%1 (beside the folder)</translation>
+    </message>
+    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
@@ -592,8 +696,8 @@
         <translation>For dark pages</translation>
     </message>
     <message>
-        <source>暗い色のデザインの設定ファイル (空なら作らない)</source>
-        <translation>Settings file of a dark design (none if empty)</translation>
+        <source>暗い色のデザインの設定ファイルかギャラリーのデザイン名 (空なら作らない)</source>
+        <translation>Settings file or gallery name of a dark design (none if empty)</translation>
     </message>
     <message>
         <source>暗い色のデザインを開く</source>
@@ -1143,6 +1247,30 @@
     <message>
         <source>木目</source>
         <translation>Wood</translation>
+    </message>
+    <message>
+        <source>フリップ時計</source>
+        <translation>Flip clock</translation>
+    </message>
+    <message>
+        <source>白いオドメーター</source>
+        <translation>Light odometer</translation>
+    </message>
+    <message>
+        <source>LED 消灯セグメント付き</source>
+        <translation>LED with unlit segments</translation>
+    </message>
+    <message>
+        <source>液晶表示 消灯セグメント付き</source>
+        <translation>LCD with unlit segments</translation>
+    </message>
+    <message>
+        <source>フラット（明るいページ用）</source>
+        <translation>Flat (for light pages)</translation>
+    </message>
+    <message>
+        <source>フラット（暗いページ用）</source>
+        <translation>Flat (for dark pages)</translation>
     </message>
     <message>
         <source>%1 を読み込めません</source>

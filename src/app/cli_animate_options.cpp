@@ -139,7 +139,7 @@ QString AnimationUsage() {
       "--animate writes the design's motion as animated GIF (the default) or lossless\n"
       "         animated WebP; every file has the same frames and timing. A GIF's frames\n"
       "         and files share one global palette. A theme's characters and caps move,\n"
-      "         its preview.png shows the design at rest.\n"
+      "         its preview beside the folder shows the design at rest.\n"
       "--motion shine (a light band sweeps across each character), cycle (the fill's\n"
       "         gradient slides, a solid fill turns its hue), pulse (the outline breathes),\n"
       "         lightup (the character fades in, holds and fades out); in place of the\n"

@@ -8,6 +8,7 @@
 #include "settings/DesignKeys.h"
 #include "settings/FileErrorCause.h"
 #include "settings/FontFile.h"
+#include "settings/Gallery.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
@@ -64,7 +65,7 @@ QString runCommand(const CliOptions &options) {
     std::optional<DesignRenderer> dark;
     if (!options.pairDark.isEmpty()) {
       CliOptions darkOptions = options;
-      darkOptions.settingsFile = options.pairDark;
+      darkOptions.settingsFile = designFileOrGalleryName(options.pairDark);
       dark.emplace();
       dark->render(loadCommandDesign(darkOptions));
     }

@@ -5,6 +5,7 @@
 #include "cli_options.h"
 
 #include "export/ExportOptions.h"
+#include "export/GeneratedText.h"
 
 #include <QRegularExpression>
 
@@ -74,10 +75,12 @@ QString layoutExportUsage() {
       "web      the folder PATH with the strip and counter.html, which shows a number\n"
       "game     the folder PATH with the strip, a BMFont counter.fnt, the same as XML in\n"
       "         counter.xml.fnt, and a README; the font is named after the design's face\n"
-      "         and the folder (\"DejaVu Sans counter\"), or --face-name NAME\n"
+      "         and the folder (\"DejaVu Sans counter\"), or --face-name NAME (no quote,\n"
+      "         \"=\", line break, control character, U+2028 or U+2029)\n"
       "theme    the folder PATH as a Moe-Counter-style theme: 0-9 (all 15 characters with\n"
-      "         --all-characters, named as for digits), preview.png and README.md;\n"
-      "         --caps adds _start and _end, the background half a cell wide\n"
+      "         --all-characters, named as for digits) and README.md, and beside the\n"
+      "         folder its preview PATH.preview.png; --caps adds _start and _end, the\n"
+      "         background half a cell wide\n"
       "--type   png (RGBA, the default), png8 (palette, alpha kept), gif (palette, edges\n"
       "         blended on the matte, one transparent colour), bmp (on the matte), webp\n"
       "         (lossless, alpha kept)\n"
@@ -87,6 +90,7 @@ QString layoutExportUsage() {
       "--pair-dark  web and theme: a second set from the design SETTINGS for dark pages,\n"
       "         chosen by prefers-color-scheme (web: counter-dark.png and README.md; theme:\n"
       "         the folder PATH-dark); --dark-matte is its page colour, default 000000\n"
+      "         SETTINGS is a settings file or a gallery design's name (flat-dark)\n"
       "--no-wait  fail at once when another export is writing into PATH; without it the\n"
       "         export waits for that one to finish (and says so after a second)\n"
       "Every file written is printed. A folder is written all or nothing, and files in it\n"
@@ -169,6 +173,8 @@ QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &op
     return QStringLiteral("--face-name is for --layout game");
   if (parser.isSet(FaceName) && parser.value(FaceName).trimmed().isEmpty())
     return QStringLiteral("--face-name needs a name");
+  if (const QString problem = bmFontNameProblem(parser.value(FaceName)); !problem.isEmpty())
+    return QStringLiteral("--face-name: %1").arg(problem);
   exportOptions.faceName = parser.value(FaceName);
   exportOptions.caps = parser.isSet(Caps);
   if (parser.isSet(NamePattern) && parser.value(NamePattern).isEmpty())

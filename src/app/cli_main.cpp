@@ -4,6 +4,7 @@
 #include "cli_commands.h"
 #include "cli_inspect_commands.h"
 #include "cli_options.h"
+#include "cli_serve.h"
 
 #include "export/ExportLock.h"
 #include "settings/Gallery.h"
@@ -81,6 +82,8 @@ int main(int argc, char **argv) {
   QGuiApplication::setApplicationName(QStringLiteral("tallymint-cli"));
   QGuiApplication::setApplicationVersion(QStringLiteral(TALLYMINT_VERSION));
 
+  if (cli::isServeCommand(arguments))
+    return cli::runServeCommand(arguments);
   QString usageError;
   cli::CliOptions options = cli::parseCommandLine(arguments, &usageError);
   if (!options.fontFile.isEmpty())
@@ -92,7 +95,7 @@ int main(int argc, char **argv) {
   }
   switch (options.command) {
   case cli::Command::Help:
-    std::fputs(cli::usageText().toUtf8().constData(), stdout);
+    std::fputs((cli::usageText() + cli::serveUsageText()).toUtf8().constData(), stdout);
     return ExitDone;
   case cli::Command::Version:
     printLine(stdout,

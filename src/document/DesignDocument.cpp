@@ -32,7 +32,8 @@ DesignDocument::Parts DesignDocument::differences(const Design &a, const Design 
     parts |= CellSize;
   if (a.backgroundFillMode != b.backgroundFillMode ||
       a.backgroundBaseColor != b.backgroundBaseColor ||
-      a.backgroundAddedColor != b.backgroundAddedColor || a.fills.background != b.fills.background)
+      a.backgroundAddedColor != b.backgroundAddedColor ||
+      a.fills.background != b.fills.background || a.card != b.card)
     parts |= Background;
   if (a.font != b.font || a.characters != b.characters)
     parts |= GlyphShapes;
@@ -216,6 +217,14 @@ void DesignDocument::setSecondOutline(const SecondOutlineEffect &outline, const 
 
 void DesignDocument::setInnerShadow(const InnerShadowEffect &shadow, const QString &stepName) {
   apply(stepName, [&](Design &d) { d.effects.innerShadow = shadow; });
+}
+
+void DesignDocument::setGhost(const GhostEffect &ghost, const QString &stepName) {
+  apply(stepName, [&](Design &d) { d.effects.ghost = ghost; });
+}
+
+void DesignDocument::setCard(const DesignCard &card, const QString &stepName) {
+  apply(stepName, [&](Design &d) { d.card = card; });
 }
 
 void DesignDocument::setMotion(const DesignMotion &motion, const QString &stepName) {

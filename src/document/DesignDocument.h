@@ -21,7 +21,7 @@ public:
   /// What an edit touched; the renderer and the panels redraw only those parts.
   enum Part {
     CellSize = 0x01,    // cell width and height
-    Background = 0x02,  // background fill mode and colours, its gradient or image fill
+    Background = 0x02,  // background fill mode and colours, its gradient or image fill, card
     GlyphShapes = 0x04, // face, size, style, per-character offsets and sizes
     GlyphColors = 0x08, // character fill mode and colours, their gradient or image fill
     Outline = 0x10,     // outline colour and thickness
@@ -65,6 +65,10 @@ public:
   void setOuterGlow(const OuterGlowEffect &glow, const QString &stepName);
   void setSecondOutline(const SecondOutlineEffect &outline, const QString &stepName);
   void setInnerShadow(const InnerShadowEffect &shadow, const QString &stepName);
+  /// The unlit segments (an effect, drawn with the background).
+  void setGhost(const GhostEffect &ghost, const QString &stepName);
+  /// The card behind each character (DesignCard.h), all its values at once.
+  void setCard(const DesignCard &card, const QString &stepName);
   /// The whole motion at once: its kind, frames, delay, loop and values (DesignMotion.h).
   void setMotion(const DesignMotion &motion, const QString &stepName);
   /// The whole design at once: a reset, a loaded file, a fitted size.

@@ -101,7 +101,7 @@ QList<ExportFile> animatedThemeFiles(const Design &drawn, const QImage &frameSta
 
   const int capWidth = options.caps ? themeCapWidth(cellWidth) : 0;
   QImage stack = options.caps
-                     ? stackWithCaps(frameStack, frameCount, still.backgroundStrip(), capWidth)
+                     ? stackWithCaps(frameStack, frameCount, still.pageBackground(), capWidth)
                      : frameStack;
   // One preparation for characters and caps: a GIF theme's files share one palette.
   if (type == AnimatedImageType::Gif)
@@ -121,7 +121,7 @@ QList<ExportFile> animatedThemeFiles(const Design &drawn, const QImage &frameSta
   if (options.caps)
     append(QLatin1String(ThemeEndCap) + extension, capWidth + cells * cellWidth, capWidth);
   for (const ExportFile &file : stillFiles) {
-    if (file.name == QLatin1String(ThemePreviewFile))
+    if (file.besideFolder)
       files.append(file);
     else if (file.name == QLatin1String(ThemeReadmeFile))
       files.append({file.name, file.bytes + themeMotionNote(motion.frames, motion.delay), {}});
@@ -214,7 +214,7 @@ QStringList writeAnimatedExport(const Design &design, const ExportOptions &optio
                                 AnimatedImageType type, const QString &chosen) {
   ExportOptions withName = options;
   if (withName.layout == ExportLayout::Theme && withName.kitName.isEmpty())
-    withName.kitName = QFileInfo(QDir::cleanPath(chosen)).fileName();
+    withName.kitName = exportFolderName(chosen);
   const QList<ExportFile> files = buildAnimatedExport(design, withName, type);
   if (!writesFolder(options.layout)) {
     const QString target =
@@ -225,9 +225,15 @@ QStringList writeAnimatedExport(const Design &design, const ExportOptions &optio
   }
   QList<NamedFile> named;
   for (const ExportFile &file : files)
-    named.append({file.name, file.bytes});
+    if (!file.besideFolder)
+      named.append({file.name, file.bytes});
+  // The preview beside the folder is written under the folder's lock too: its name is the
+  // folder's, so another export into the folder would write it as well.
   const ExportLock lock(chosen, options.waitForOtherExport);
-  return writeFileSet(chosen, named);
+  refuseBesideFolder(chosen, files);
+  // The folder first, then the preview: not one sum, whose operands may go in either order.
+  const QStringList written = writeFileSet(chosen, named);
+  return written + writeBesideFolder(chosen, files);
 }
 
 } // namespace tallymint

@@ -1,5 +1,6 @@
 #include "export/GameKit.h"
 
+#include "export/GeneratedText.h"
 #include "settings/Design.h"
 
 namespace tallymint {
@@ -20,7 +21,7 @@ The cells hold these characters, left to right (the 12th is a space):
 
 @FNT@ describes the same cells as a BMFont text font, @XML@ as a BMFont
 XML font (ids are Unicode code points, the space included). The font's name is
-"@FACE@" and its size @H@, the cell height.
+@FACEJS@ and its size @H@, the cell height.
 
 Godot 4
   Copy @PAGE@ and @FNT@ into the project. Either use @FNT@ as a font
@@ -44,7 +45,7 @@ Phaser 3 and 4 (which read the XML form)
 
 PixiJS 8
   await Assets.load("@FNT@");   // loads @PAGE@ with it
-  new BitmapText({ text: "0123", style: { fontFamily: "@FACE@", fontSize: @H@ } });
+  new BitmapText({ text: "0123", style: { fontFamily: @FACEJS@, fontSize: @H@ } });
 
 HaxeFlixel
   FlxBitmapFont.fromMonospace("assets/@PAGE@", "0123456789- .%/",
@@ -53,28 +54,20 @@ HaxeFlixel
   FlxBitmapFont.fromAngelCode("assets/@PAGE@", "assets/@FNT@");
 )TEXT";
 
-namespace {
-
-/// BMFont has no escapes inside quoted values: a quote in a face name would end the value.
-QString quotable(QString text) { return text.remove(u'"'); }
-
-} // namespace
-
 QString gameFaceName(const QString &designFace, const QString &kitName) {
-  return kitName.isEmpty() ? designFace : designFace + QLatin1Char(' ') + kitName;
+  return bmFontSafeName(kitName.isEmpty() ? designFace : designFace + QLatin1Char(' ') + kitName);
 }
 
 QByteArray bmFontDescriptor(const GameStrip &strip) {
   QString text;
   text += QStringLiteral("info face=\"%1\" size=%2 bold=0 italic=0 charset=\"\" unicode=1 "
                          "stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=0,0\n")
-              .arg(quotable(strip.face))
-              .arg(strip.cellHeight);
+              .arg(bmFontSafeName(strip.face), QString::number(strip.cellHeight));
   // The whole cell stands on the base line: a counter's characters share one box.
   text += QStringLiteral("common lineHeight=%1 base=%1 scaleW=%2 scaleH=%1 pages=1 packed=0\n")
               .arg(strip.cellHeight)
               .arg(strip.cellWidth * CharacterCount);
-  text += QStringLiteral("page id=0 file=\"%1\"\n").arg(quotable(strip.pageFile));
+  text += QStringLiteral("page id=0 file=\"%1\"\n").arg(bmFontSafeName(strip.pageFile));
   text += QStringLiteral("chars count=%1\n").arg(CharacterCount);
   for (int i = 0; i < CharacterCount; ++i)
     text += QStringLiteral("char id=%1 x=%2 y=0 width=%3 height=%4 xoffset=0 yoffset=0 "
@@ -87,19 +80,18 @@ QByteArray bmFontDescriptor(const GameStrip &strip) {
 }
 
 QByteArray bmFontXmlDescriptor(const GameStrip &strip) {
-  const auto attribute = [](const QString &text) { return text.toHtmlEscaped(); };
   QString text = QStringLiteral("<?xml version=\"1.0\"?>\n<font>\n");
   text += QStringLiteral("  <info face=\"%1\" size=\"%2\" bold=\"0\" italic=\"0\" charset=\"\" "
                          "unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\" "
                          "padding=\"0,0,0,0\" spacing=\"0,0\"/>\n")
-              .arg(attribute(quotable(strip.face))) // the same name as the text form
-              .arg(strip.cellHeight);
+              // the same name as the text form; one pass, so a "%2" in it stays as it is
+              .arg(xmlEscaped(bmFontSafeName(strip.face)), QString::number(strip.cellHeight));
   text += QStringLiteral("  <common lineHeight=\"%1\" base=\"%1\" scaleW=\"%2\" scaleH=\"%1\" "
                          "pages=\"1\" packed=\"0\"/>\n")
               .arg(strip.cellHeight)
               .arg(strip.cellWidth * CharacterCount);
   text += QStringLiteral("  <pages>\n    <page id=\"0\" file=\"%1\"/>\n  </pages>\n")
-              .arg(attribute(strip.pageFile));
+              .arg(xmlEscaped(bmFontSafeName(strip.pageFile)));
   text += QStringLiteral("  <chars count=\"%1\">\n").arg(CharacterCount);
   for (int i = 0; i < CharacterCount; ++i)
     text += QStringLiteral("    <char id=\"%1\" x=\"%2\" y=\"0\" width=\"%3\" height=\"%4\" "
@@ -113,14 +105,14 @@ QByteArray bmFontXmlDescriptor(const GameStrip &strip) {
 }
 
 QByteArray gameKitReadme(const GameStrip &strip) {
-  QString text = QString::fromUtf8(ReadmeTemplate);
-  text.replace(QLatin1String("@PAGE@"), strip.pageFile);
-  text.replace(QLatin1String("@FNT@"), QLatin1String(GameFontFile));
-  text.replace(QLatin1String("@XML@"), QLatin1String(GameXmlFontFile));
-  text.replace(QLatin1String("@FACE@"), quotable(strip.face));
-  text.replace(QLatin1String("@W@"), QString::number(strip.cellWidth));
-  text.replace(QLatin1String("@H@"), QString::number(strip.cellHeight));
-  return text.toUtf8();
+  return filledTemplate(QString::fromUtf8(ReadmeTemplate),
+                        {{"PAGE", strip.pageFile},
+                         {"FNT", QLatin1String(GameFontFile)},
+                         {"XML", QLatin1String(GameXmlFontFile)},
+                         {"FACEJS", javaScriptString(bmFontSafeName(strip.face))},
+                         {"W", QString::number(strip.cellWidth)},
+                         {"H", QString::number(strip.cellHeight)}})
+      .toUtf8();
 }
 
 } // namespace tallymint

@@ -24,9 +24,11 @@ struct GameStrip {
 };
 
 /// The face name of a kit: the design's face and the kit's name ("DejaVu Sans counter"), so
-/// two kits of one face do not replace each other in an engine that keys fonts by face.
+/// two kits of one face do not replace each other in an engine that keys fonts by face. In
+/// the safe form of bmFontSafeName(): either name may come from a design or a folder.
 QString gameFaceName(const QString &designFace, const QString &kitName);
 
+/// Every writer below puts the face in bmFontSafeName()'s form, so the three files agree.
 /// The BMFont text descriptor: info, common, page, chars and one char line per cell, ids
 /// the characters' Unicode code points (the space included), each glyph its whole cell with
 /// no offset and an advance of the cell width, so numbers are set cell by cell as a counter

@@ -12,8 +12,10 @@
 #include "render/ScaledDesign.h"
 #include "render/StripGeometry.h"
 #include "settings/AtomicWrite.h"
+#include "settings/FileErrorCause.h"
 #include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
+#include "settings/WriteTarget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,6 +112,11 @@ QImage withCaps(const QImage &image, const QImage &background, int capWidth) {
   return capped;
 }
 
+/// The dark theme's name for a theme of `name`, or a stand-in when the name is not known.
+QString darkThemeName(const QString &name) {
+  return (name.isEmpty() ? QLatin1String(UnnamedTheme) : name) + QLatin1String(DarkFolderSuffix);
+}
+
 /// The files of a theme: one per character, the caps, the preview and the README.
 QList<ExportFile> themeFiles(const DesignRenderer &source, const QImage &strip, int cells,
                              ExportImageType type, const ExportOptions &options, bool dark,
@@ -120,7 +127,7 @@ QList<ExportFile> themeFiles(const DesignRenderer &source, const QImage &strip, 
   const int capWidth = options.caps ? themeCapWidth(cellWidth) : 0;
   QImage input = strip.copy(0, 0, cells * cellWidth, height);
   if (options.caps)
-    input = withCaps(input, source.backgroundStrip(), capWidth);
+    input = withCaps(input, source.pageBackground(), capWidth);
   // One preparation for characters and caps: a palette type's files share one palette.
   const QImage prepared = prepareImage(input, type, options);
 
@@ -147,15 +154,18 @@ QList<ExportFile> themeFiles(const DesignRenderer &source, const QImage &strip, 
     std::copy_n(from, capWidth + 10 * cellWidth, to);
     std::copy_n(from + capWidth + cells * cellWidth, capWidth, to + capWidth + 10 * cellWidth);
   }
-  ExportFile previewFile =
-      imageFile(QLatin1String(ThemePreviewFile), preview, ExportImageType::Png);
-  previewFile.overview = true;
-  files.append(previewFile);
-
   ThemeFacts facts;
   facts.name = options.kitName.isEmpty() ? QString() : options.kitName;
   if (dark && !facts.name.isEmpty())
     facts.name += QLatin1String(DarkFolderSuffix);
+  else if (dark)
+    facts.name = darkThemeName(QString());
+  ExportFile previewFile =
+      imageFile(themePreviewFileName(facts.name), preview, ExportImageType::Png);
+  previewFile.overview = true;
+  previewFile.besideFolder = true;
+  files.append(previewFile);
+
   facts.extension = extension;
   facts.cellWidth = cellWidth;
   facts.cellHeight = height;
@@ -166,11 +176,6 @@ QList<ExportFile> themeFiles(const DesignRenderer &source, const QImage &strip, 
   for (ExportFile &file : files)
     file.dark = dark;
   return files;
-}
-
-/// The dark theme's name for a theme of `name`, or a stand-in when the name is not known.
-QString darkThemeName(const QString &name) {
-  return (name.isEmpty() ? QStringLiteral("my-theme") : name) + QLatin1String(DarkFolderSuffix);
 }
 
 } // namespace
@@ -316,7 +321,7 @@ QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &opt
   const QString target = exportTarget(chosen, options);
   ExportOptions named = options;
   if (named.kitName.isEmpty())
-    named.kitName = QFileInfo(QDir::cleanPath(target)).fileName();
+    named.kitName = exportFolderName(target);
   const QList<ExportFile> files = buildExport(renderer, named, dark);
   const ExportLock lock(target, options.waitForOtherExport);
   if (!writesFolder(options.layout)) {
@@ -325,14 +330,62 @@ QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &opt
   }
   QList<NamedFile> light, darkFolder;
   for (const ExportFile &file : files)
-    (file.dark && options.layout == ExportLayout::Theme ? darkFolder : light)
-        .append({file.name, file.bytes});
-  if (darkFolder.isEmpty())
-    return writeFileSet(target, light);
+    if (!file.besideFolder)
+      (file.dark && options.layout == ExportLayout::Theme ? darkFolder : light)
+          .append({file.name, file.bytes});
+  // The previews beside the folders are named after them: they are written after the folders,
+  // still under their locks, so another export into the same folders cannot interleave them.
+  // What would refuse them is asked first, so that a refusal leaves the folders as they were.
+  // Each folder before its preview: statements, not one sum, whose operands may go in either
+  // order.
+  refuseBesideFolder(target, files);
+  if (darkFolder.isEmpty()) {
+    const QStringList written = writeFileSet(target, light);
+    return written + writeBesideFolder(target, files);
+  }
   // A pair is one export: its two folders are locked, light first, and written as one.
   const QString darkTarget = QDir::cleanPath(target) + QLatin1String(DarkFolderSuffix);
   const ExportLock darkLock(darkTarget, options.waitForOtherExport);
-  return writeFileSets({{target, light}, {darkTarget, darkFolder}});
+  const QStringList written = writeFileSets({{target, light}, {darkTarget, darkFolder}});
+  return written + writeBesideFolder(target, files);
+}
+
+QString exportFolderName(const QString &folder) {
+  // Absolute first: "." and "my-theme/.." name the folders they stand for.
+  return QFileInfo(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).fileName();
+}
+
+namespace {
+
+/// Where the files marked besideFolder go: the folder that holds `folder`.
+QString besideFolderPath(const QString &folder, const ExportFile &file) {
+  const QString parent = QFileInfo(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).path();
+  return QDir(parent).filePath(file.name);
+}
+
+} // namespace
+
+QStringList writeBesideFolder(const QString &folder, const QList<ExportFile> &files) {
+  QStringList written;
+  for (const ExportFile &file : files) {
+    if (!file.besideFolder)
+      continue;
+    const QString path = besideFolderPath(folder, file);
+    writeFileAtomically(path, file.bytes);
+    written.append(path);
+  }
+  return written;
+}
+
+void refuseBesideFolder(const QString &folder, const QList<ExportFile> &files) {
+  for (const ExportFile &file : files) {
+    if (!file.besideFolder)
+      continue;
+    const QString path = besideFolderPath(folder, file);
+    if (const QString refusal = replaceRefusal(resolveWriteTarget(path), nullptr);
+        !refusal.isEmpty())
+      throw TallymintError(cannotWriteMessage(path, refusal));
+  }
 }
 
 QImage exportPreview(const QList<ExportFile> &files, ArgbColor matte, bool dark) {

@@ -26,8 +26,11 @@ struct ExportFile {
   /// The file belongs to the dark set of a light and dark pair. A dark theme is written into
   /// the folder beside the target whose name ends in DarkFolderSuffix.
   bool dark = false;
-  /// Not a character or strip: left out of the dialog's preview (a theme's preview.png).
+  /// Not a character or strip: left out of the dialog's preview (a theme's preview).
   bool overview = false;
+  /// Written beside the target folder, not into it (a theme's "my-theme.preview.png": a
+  /// counter would take an image inside the folder for a character).
+  bool besideFolder = false;
 };
 
 /// What the dark theme's folder adds to the theme folder's name ("digits" -> "digits-dark").
@@ -52,11 +55,25 @@ QString exportTarget(const QString &chosen, const ExportOptions &options);
 
 /// Builds and writes the export to exportTarget(chosen): one file atomically, or the set of
 /// files into the folder all or nothing (FileSetWriter.h); a dark theme into the folder
-/// beside it, the two folders as one. Holds the target's lock (ExportLock.h) while it writes.
-/// A theme's README is given the folder's name. Returns the paths written. Throws as
-/// buildExport() and the writers do; nothing is written when building fails.
+/// beside it, the two folders as one, and the files marked besideFolder beside the folders
+/// after that, each atomically. Holds the targets' locks (ExportLock.h) while it writes. A
+/// theme's README and preview are given the folder's name. Returns the paths written. Throws
+/// as buildExport() and the writers do; nothing is written when building fails.
 QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &options,
                         const QString &chosen, const DesignRenderer *dark = nullptr);
+
+/// The name of the folder `folder` stands for ("out/my-theme/" and "." alike): what a kit or
+/// theme is named after.
+QString exportFolderName(const QString &folder);
+
+/// Writes the files of `files` marked besideFolder into the folder that holds `folder`, each
+/// atomically; returns their paths. Throws as writeFileAtomically() does.
+QStringList writeBesideFolder(const QString &folder, const QList<ExportFile> &files);
+
+/// Throws, as writeFileAtomically() would, when one of the files marked besideFolder could
+/// not replace what is at its place (a planted link, a folder, a write-protected file).
+/// Asked before the folder is written, so such a refusal leaves the folder as it was.
+void refuseBesideFolder(const QString &folder, const QList<ExportFile> &files);
 
 /// The images of `files` side by side, in order, laid on the opaque `matte` colour: how the
 /// files look joined on a page of that colour; those of the dark set with `dark`, the others

@@ -1,5 +1,7 @@
 #include "export/WebKit.h"
 
+#include "export/GeneratedText.h"
+
 namespace tallymint {
 
 constexpr char PageTemplate[] = R"TEXT(<!DOCTYPE html>
@@ -52,14 +54,16 @@ QByteArray counterPageHtml(const QString &stripFile, int cellWidth, int cellHeig
                            ArgbColor pageColour) {
   // A strip drawn larger for dense screens is shown at its 1x size (background-size), so
   // every character occupies exactly one cell of CSS pixels.
-  QString page = QString::fromUtf8(PageTemplate);
-  page.replace(QLatin1String("@PAGE@"),
-               QStringLiteral("%1").arg(pageColour & 0xFFFFFFu, 6, 16, QLatin1Char('0')));
-  page.replace(QLatin1String("@W@"), QString::number(cellWidth));
-  page.replace(QLatin1String("@H@"), QString::number(cellHeight));
-  page.replace(QLatin1String("@STRIPW@"), QString::number(cellWidth * CharacterCount));
-  page.replace(QLatin1String("@STRIP@"), stripFile);
-  page.replace(QLatin1String("@SAMPLE@"), QLatin1String(CounterPageSample));
+  // The strip's name as a URL part: in a CSS string it can end neither the string nor the
+  // style sheet.
+  const QString page = filledTemplate(
+      QString::fromUtf8(PageTemplate),
+      {{"PAGE", QStringLiteral("%1").arg(pageColour & 0xFFFFFFu, 6, 16, QLatin1Char('0'))},
+       {"W", QString::number(cellWidth)},
+       {"H", QString::number(cellHeight)},
+       {"STRIPW", QString::number(cellWidth * CharacterCount)},
+       {"STRIP", urlPart(stripFile)},
+       {"SAMPLE", QLatin1String(CounterPageSample)}});
   return page.toUtf8();
 }
 

@@ -1,5 +1,6 @@
 #include "export/WebKitPair.h"
 
+#include "export/GeneratedText.h"
 #include "export/WebKit.h"
 
 namespace tallymint {
@@ -57,8 +58,8 @@ showCounter(document.getElementById("counter"),
 
 constexpr char PairReadmeTemplate[] = R"TEXT(# Counter for light and dark pages, made with Tallymint
 
-- `@LIGHT@`: 15 cells `0123456789- .%/`, each @W@ x @H@ CSS pixels, for light pages (#@LIGHTPAGE@)
-- `@DARK@`: the same cells drawn for dark pages (#@DARKPAGE@)
+- @LIGHTNAME@: 15 cells `0123456789- .%/`, each @W@ x @H@ CSS pixels, for light pages (#@LIGHTPAGE@)
+- @DARKNAME@: the same cells drawn for dark pages (#@DARKPAGE@)
 - `counter.html`: shows `0123`, or any number as `counter.html?n=12345`
 
 The browser chooses the strip by the reader's colour scheme: a `<picture>` takes its
@@ -83,17 +84,20 @@ QString hexColour(ArgbColor colour) {
   return QStringLiteral("%1").arg(colour & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
 }
 
+/// The template filled in; the strips' names as escaped URL parts in attributes and as code
+/// spans in the README's text.
 QString filled(const char *templateText, const PagePair &pair, int cellWidth, int cellHeight) {
-  QString text = QString::fromUtf8(templateText);
-  text.replace(QLatin1String("@LIGHTPAGE@"), hexColour(pair.lightPage));
-  text.replace(QLatin1String("@DARKPAGE@"), hexColour(pair.darkPage));
-  text.replace(QLatin1String("@W@"), QString::number(cellWidth));
-  text.replace(QLatin1String("@H@"), QString::number(cellHeight));
-  text.replace(QLatin1String("@STRIPW@"), QString::number(cellWidth * CharacterCount));
-  text.replace(QLatin1String("@LIGHT@"), pair.lightStrip);
-  text.replace(QLatin1String("@DARK@"), pair.darkStrip);
-  text.replace(QLatin1String("@SAMPLE@"), QLatin1String(CounterPageSample));
-  return text;
+  return filledTemplate(QString::fromUtf8(templateText),
+                        {{"LIGHTPAGE", hexColour(pair.lightPage)},
+                         {"DARKPAGE", hexColour(pair.darkPage)},
+                         {"W", QString::number(cellWidth)},
+                         {"H", QString::number(cellHeight)},
+                         {"STRIPW", QString::number(cellWidth * CharacterCount)},
+                         {"SAMPLE", QLatin1String(CounterPageSample)},
+                         {"LIGHT", htmlEscaped(urlPart(pair.lightStrip))},
+                         {"DARK", htmlEscaped(urlPart(pair.darkStrip))},
+                         {"LIGHTNAME", markdownCode(pair.lightStrip)},
+                         {"DARKNAME", markdownCode(pair.darkStrip)}});
 }
 
 } // namespace

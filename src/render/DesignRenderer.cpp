@@ -1,5 +1,6 @@
 #include "render/DesignRenderer.h"
 
+#include "render/CardLayer.h"
 #include "render/GlyphCoverage.h"
 #include "render/GradientFill.h"
 #include "render/ImageMemory.h"
@@ -18,12 +19,19 @@ namespace tallymint {
 
 namespace {
 
+/// The ghost lies on the background strip: with it on, the digits' fonts and places shape it.
+bool sameGhost(const Design &a, const Design &b) {
+  if (!a.effects.ghost.enabled && !b.effects.ghost.enabled)
+    return true;
+  return a.effects.ghost == b.effects.ghost && a.font == b.font && a.characters == b.characters;
+}
+
 bool sameBackground(const Design &a, const Design &b) {
   return a.cellWidth == b.cellWidth && a.cellHeight == b.cellHeight &&
          a.backgroundFillMode == b.backgroundFillMode &&
          a.backgroundBaseColor == b.backgroundBaseColor &&
          a.backgroundAddedColor == b.backgroundAddedColor &&
-         a.fills.background == b.fills.background;
+         a.fills.background == b.fills.background && a.card == b.card && sameGhost(a, b);
 }
 
 /// Everything but the background's own values shapes the text strip.
@@ -33,6 +41,8 @@ bool sameText(Design a, Design b) {
     d->backgroundBaseColor = 0;
     d->backgroundAddedColor = 0;
     d->fills.background = {};
+    d->card = {}; // the card and the ghost are drawn with the background
+    d->effects.ghost = {};
   }
   return a == b;
 }
@@ -60,6 +70,7 @@ void DesignRenderer::clear() {
   rendered_.reset();
   problem_.clear();
   backgroundStrip_ = QImage();
+  pageCell_ = QImage();
   textStrip_ = QImage();
   cells_ = {};
 }
@@ -73,17 +84,22 @@ QImage DesignRenderer::takeBackgroundStrip() {
   return strip;
 }
 
-void DesignRenderer::render(const Design &design) {
+void DesignRenderer::render(const Design &design) { render(design, 255); }
+
+void DesignRenderer::render(const Design &design, int outlineLevel) {
   const StripGeometry geometry = stripGeometryOf(design);
+  outlineLevel = std::clamp(outlineLevel, 0, 255);
   // After a failed render nothing of the last design can be trusted: draw everything.
   const bool fresh = !rendered_ || !problem_.isEmpty();
   const bool background = fresh || !sameBackground(*rendered_, design);
-  const bool text = fresh || !sameText(*rendered_, design);
+  const bool text = fresh || !sameText(*rendered_, design) || outlineLevel != outlineLevel_;
   rendered_ = design;
+  outlineLevel_ = outlineLevel;
   problem_ = designRenderProblem(design);
 
   if (problem_.isEmpty()) {
-    const bool drawn = (!background || renderBackground(design)) && (!text || renderText(design));
+    // The characters first: the unlit segments on the background take their glyphs along.
+    const bool drawn = (!text || renderText(design)) && (!background || renderBackground(design));
     if (!drawn) {
       problem_ = outOfMemoryMessage(geometry.stripWidth, geometry.cellHeight);
       cells_ = {};
@@ -118,11 +134,21 @@ bool DesignRenderer::renderBackground(const Design &design) {
     if (cell.isNull())
       return false;
     layBackgroundCells(backgroundStrip_, cell);
-    return true;
+  } else {
+    makeGradientFill(backgroundStrip_, design.backgroundFillMode, design.backgroundBaseColor,
+                     design.backgroundAddedColor);
   }
-  makeGradientFill(backgroundStrip_, design.backgroundFillMode, design.backgroundBaseColor,
-                   design.backgroundAddedColor);
-  return true;
+  // The card and the unlit segments lie on the background, under the whole text strip.
+  pageCell_ = design.card.enabled || design.effects.ghost.enabled
+                  ? backgroundStrip_.copy(0, 0, design.cellWidth, design.cellHeight)
+                  : QImage();
+  cardFillProblem_.clear();
+  if (design.card.enabled) {
+    const QImage card = cardCell(design.card, QSize(design.cellWidth, design.cellHeight),
+                                 fillImages_, &cardFillProblem_);
+    layCardCells(backgroundStrip_, card);
+  }
+  return ghost_.lay(backgroundStrip_, design);
 }
 
 bool DesignRenderer::updateCoverages(const Design &design) {
@@ -151,11 +177,18 @@ bool DesignRenderer::updateCoverages(const Design &design) {
     QStringList texts;
     for (int i : indexes)
       texts.append(keys[size_t(i)].text);
+    // The unlit segments' glyph in a digit's font is one more glyph of the same run.
+    const bool ghost = ghost_.wants(design, font, cellSize) &&
+                       std::any_of(indexes.begin(), indexes.end(), [](int i) { return i <= 9; });
+    if (ghost)
+      texts.append(ghostCharacter(design.effects.ghost.character));
     bool outOfMemory = false;
     std::vector<CoverageImage> coverages =
         drawGlyphCoverages(texts, font, cellSize, canvasMemory_, &outOfMemory);
     if (outOfMemory)
       return false;
+    if (ghost && coverages.size() == size_t(texts.size()))
+      ghost_.keep(texts.back(), font, cellSize, std::move(coverages.back()));
     for (size_t k = 0; k < indexes.size(); ++k) {
       Cell &cell = cells_[size_t(indexes[k])];
       cell.coverage = std::move(coverages[k]);
@@ -258,16 +291,18 @@ void DesignRenderer::composeText(const Design &design) {
   const QSize cellSize(design.cellWidth, design.cellHeight);
   const bool withEffects = EffectSizes(design.effects).any();
   const bool withOutline = outlineThicknessOf(design) > 0;
-  const OutlinePalette palette = outlinePalette(design.outlineColor);
+  const OutlinePalette palette = outlinePalette(design.outlineColor, outlineLevel_);
   // The gradient spans the whole strip, so glyphs at the same height share a band of it.
   const std::vector<QRgb> rowColours = gradientRowColours(design.textFillMode, design.textBaseColor,
                                                           design.textAddedColor, design.cellHeight);
   // A gradient or image fill: one cell of it, laid under every character alike.
   textFillProblem_.clear();
-  const QImage cellFill = design.fills.text.kind == FillKind::Classic
-                              ? QImage()
-                              : richFillCell(design.fills.text, design.textBaseColor, cellSize,
-                                             fillImages_, &textFillProblem_);
+  textFillCell_ = QImage();
+  textFillCell_ = design.fills.text.kind == FillKind::Classic
+                      ? QImage()
+                      : richFillCell(design.fills.text, design.textBaseColor, cellSize, fillImages_,
+                                     &textFillProblem_);
+  const QImage &cellFill = textFillCell_;
   for (int i = 0; i < CharacterCount; ++i) {
     Cell &cell = cells_[size_t(i)];
     const CharacterSettings &ch = design.characters[size_t(i)];
@@ -297,7 +332,7 @@ void DesignRenderer::composeText(const Design &design) {
 
 QStringList DesignRenderer::fillProblems() const {
   QStringList problems;
-  for (const QString &problem : {backgroundFillProblem_, textFillProblem_})
+  for (const QString &problem : {backgroundFillProblem_, textFillProblem_, cardFillProblem_})
     if (!problem.isEmpty() && !problems.contains(problem))
       problems.append(problem);
   return problems;

@@ -11,6 +11,7 @@
 
 #include "render/CoverageImage.h"
 #include "render/EffectLayers.h"
+#include "render/GhostLayer.h"
 #include "render/ImageFill.h"
 #include "render/OutlineLayer.h"
 #include "settings/Design.h"
@@ -33,6 +34,9 @@ public:
   /// signal; a design that cannot be rendered (empty, too large, or out of memory) leaves
   /// null strips and says why in problem().
   void render(const Design &design);
+  /// The same, the finished outline layer shown at `outlineLevel` / 255 of its alpha (the
+  /// pulse): the outline keeps its shape, its overlapping copies are not made fainter each.
+  void render(const Design &design, int outlineLevel);
   /// Forgets everything rendered, so the next render() draws every part afresh.
   void clear();
   /// Hands the background strip over to the caller, for a one-shot export that composes the
@@ -41,6 +45,10 @@ public:
   QImage takeBackgroundStrip();
 
   const QImage &backgroundStrip() const { return backgroundStrip_; }
+  /// The page: the background strip without the cards and the unlit segments laid on it (one
+  /// cell of it when the design has either, else the strip itself). What the caps of a theme,
+  /// half a cell of background, are cut from.
+  const QImage &pageBackground() const { return pageCell_.isNull() ? backgroundStrip_ : pageCell_; }
   const QImage &textStrip() const { return textStrip_; }
   /// Rectangles of the text strip, at most one per cell, outside which it is fully
   /// transparent. A large strip's untouched memory is only reserved, not yet handed out by the
@@ -52,6 +60,10 @@ public:
   const CoverageImage &characterOutlineCoverage(int index) const {
     return cells_[size_t(index)].outline;
   }
+
+  /// The one cell of the characters' gradient or image fill (Format_ARGB32, straight) the text
+  /// strip was composed with; null for a two-colour fill.
+  const QImage &textFillCell() const { return textFillCell_; }
 
   /// The design the strips show, once render() has run.
   const std::optional<Design> &renderedDesign() const { return rendered_; }
@@ -119,15 +131,19 @@ private:
                            const OutlinePalette &palette);
 
   std::optional<Design> rendered_;
+  int outlineLevel_ = 255; // the outline layer's opacity the text strip was composed with
   QString problem_;
   QImage backgroundStrip_;
+  QImage pageCell_; // the first cell of the background before cards and unlit segments
   QImage textStrip_;
   std::array<Cell, CharacterCount> cells_;
   OutlineBuilder outlines_;
   EffectBuilder effects_;
   std::vector<uchar> canvasMemory_; // the canvas characters are drawn on, kept between renders
   FillImages fillImages_;           // decoded images of image fills
-  QString backgroundFillProblem_, textFillProblem_;
+  QImage textFillCell_;             // see textFillCell()
+  GhostLayer ghost_;                // the unlit segments' glyphs
+  QString backgroundFillProblem_, textFillProblem_, cardFillProblem_;
 };
 
 } // namespace tallymint

@@ -761,25 +761,37 @@ struct InnerColour {
   float red, green, blue, opacity;
 };
 
-[[gnu::always_inline]] inline void shadeChannel(float colour, const Floats &a, const Floats &keep,
-                                                const Words &pixels, int shift, Ints &channel) {
-  Floats below;
+/// One channel of the inner shadow painted onto the fill: the fill's share of the pixel,
+/// `fill` (straight, 0..255) at the shadow's alpha `a` (which holds the glyph's coverage),
+/// turns to `colour`; what lies below the fill and the pixel's alpha stay as they are.
+[[gnu::always_inline]] inline void shadeChannel(float colour, const Floats &a, const Words &fill,
+                                                const Floats &alpha, const Words &pixels, int shift,
+                                                Ints &channel) {
+  Floats below, fillChannel;
   channelOf(pixels, shift, below);
-  channel = __builtin_convertvector(colour * a + below * keep + 0.5f, Ints);
+  channelOf(fill, shift, fillChannel);
+  Floats shaded = below + a * (colour - fillChannel) + 0.5f;
+  const Floats zero = {};
+  shaded = shaded < zero ? zero : shaded;
+  shaded = shaded < alpha ? shaded : alpha;
+  channel = __builtin_convertvector(shaded, Ints);
 }
 
+/// The inner shadow at `levels` onto the fill of colours `fill` (qRgb, straight) in `pixels`,
+/// source-atop: it never adds coverage, so anti-aliased edges keep their alpha.
 [[gnu::always_inline]] inline void layInner(const InnerColour &c, const uchar *levels,
-                                            Words &pixels) {
+                                            const Words &fill, Words &pixels) {
   Ints lanes;
   loadLevels(levels, lanes);
   const Floats a = c.opacity * __builtin_convertvector(lanes, Floats) * (1.0f / 255.0f);
-  const Floats keep = 1.0f - a;
-  Ints red, green, blue, alpha;
-  shadeChannel(c.red, a, keep, pixels, 16, red);
-  shadeChannel(c.green, a, keep, pixels, 8, green);
-  shadeChannel(c.blue, a, keep, pixels, 0, blue);
-  shadeChannel(255.0f, a, keep, pixels, 24, alpha);
-  pack(red, green, blue, alpha, pixels);
+  Floats alpha;
+  channelOf(pixels, 24, alpha);
+  alpha += 0.5f; // the rounded channel stays within the alpha
+  Ints red, green, blue;
+  shadeChannel(c.red, a, fill, alpha, pixels, 16, red);
+  shadeChannel(c.green, a, fill, alpha, pixels, 8, green);
+  shadeChannel(c.blue, a, fill, alpha, pixels, 0, blue);
+  pack(red, green, blue, Ints(pixels >> 24), pixels);
 }
 
 /// A layer's levels row by row over the area: straight from its image where it spans the area
@@ -906,8 +918,9 @@ TALLYMINT_WIDE_LANES void layCellWithEffects(QImage &strip, int cellLeft, const 
         else if (fillBlock)
           layFill(fillColour, filled + x, pixels);
       }
-      if (shaded && blockOf(shaded + x))
-        layInner(inner, shaded + x, pixels);
+      if (shaded && fillBlock && blockOf(shaded + x))
+        layInner(inner, shaded + x, perPixelFill ? fillColours : Words{} + fillColour.inside,
+                 pixels);
       std::memcpy(to + x, &pixels, sizeof(QRgb) * size_t(std::min(Lanes, width - x)));
     }
   }

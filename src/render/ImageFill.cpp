@@ -113,7 +113,7 @@ QImage FillImages::image(const QString &path, QString *problem) {
 QStringList fillImageProblems(const Design &design) {
   QStringList problems;
   FillImages images;
-  for (const RichFill *fill : {&design.fills.background, &design.fills.text}) {
+  for (const RichFill *fill : {&design.fills.background, &design.fills.text, &design.card.fill}) {
     if (fill->kind != FillKind::Image)
       continue;
     QString problem;

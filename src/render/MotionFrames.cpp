@@ -117,18 +117,22 @@ inline int mixChannel(int from, int to, int weight) {
 
 /// Re-colours the glyph fill of the first `cells` characters in `strip`, which the renderer
 /// composed from `values.design`: each fill pixel gets the slid gradient's row colour and the
-/// shine band over it. Only the fill's share of a pixel changes (its colour at the glyph's
-/// coverage, as the strip was composed), so the outline below and the edges stay as they were.
+/// shine band over it, the band moving the fill's straight colour towards its own by its
+/// strength. Only the fill's share of a pixel changes (its colour at the glyph's coverage, as
+/// the strip was composed), so the outline below and the edges stay as they were. A gradient
+/// or image fill takes the band over the colour of each of its pixels.
 void recolourFill(QImage &strip, const DesignRenderer &renderer, const MotionFrameValues &values,
                   int cells) {
   const Design &design = values.design;
   const DesignMotion &motion = design.motion;
   const QSize cellSize(design.cellWidth, design.cellHeight);
-  const int height = design.cellHeight;
+  const int height = design.cellHeight, width = std::max(design.cellWidth, 0);
+  const QImage &cellFill = renderer.textFillCell();
+  const bool perPixel = !cellFill.isNull();
   const std::vector<QRgb> rows =
       gradientRowColours(design.textFillMode, design.textBaseColor, design.textAddedColor, height);
   std::vector<QRgb> newRows = rows;
-  if (values.fillPeriod > 0) {
+  if (values.fillPeriod > 0 && !perPixel) {
     for (int y = 0; y < height; ++y) {
       // A period of twice the height runs the gradient down and back up, so it has no seam.
       int source = int((qint64(y) + values.fillShift) % values.fillPeriod);
@@ -143,7 +147,7 @@ void recolourFill(QImage &strip, const DesignRenderer &renderer, const MotionFra
             shineBlue = qBlue(motion.shineColor);
 
   // Where each character's coverage lies; then row by row, as every cell takes the same
-  // colours in a row: the wanted colour of each of the row's columns is worked out once.
+  // colours in a row: the fill's colour and the wanted one of each column are worked out once.
   struct Placed {
     const CoverageImage *coverage;
     QRect rect;
@@ -157,28 +161,32 @@ void recolourFill(QImage &strip, const DesignRenderer &renderer, const MotionFra
                       int(ch.offsetX + coverage.origin.x()),
                       int(ch.offsetY + coverage.origin.y())});
   }
-  std::vector<QRgb> wantedRow(size_t(std::max(design.cellWidth, 0)));
+  std::vector<QRgb> fillRow(static_cast<size_t>(width)), wantedRow(static_cast<size_t>(width));
   for (int y = 0; y < height; ++y) {
-    const QRgb fill = qUnpremultiply(rows[size_t(y)]);
+    const QRgb rowStill = qUnpremultiply(rows[size_t(y)]);
     const QRgb rowFill = qUnpremultiply(newRows[size_t(y)]);
-    if (!shine && rowFill == fill)
+    if (!shine && rowFill == rowStill)
       continue;
-    int bandFirst = 0, bandPast = design.cellWidth;
+    int bandFirst = 0, bandPast = width;
     if (shine) { // only the band's columns change
       bandFirst = band.columns[size_t(y)].first;
       bandPast = band.columns[size_t(y)].second;
-      const uchar *weightRow = band.weights.data() + size_t(y) * size_t(design.cellWidth);
-      for (int x = bandFirst; x < bandPast; ++x) {
-        const int w = weightRow[x];
-        wantedRow[size_t(x)] = w == 0 ? rowFill
-                                      : qRgb(mixChannel(qRed(rowFill), shineRed, w),
-                                             mixChannel(qGreen(rowFill), shineGreen, w),
-                                             mixChannel(qBlue(rowFill), shineBlue, w));
-      }
-    } else {
-      std::fill(wantedRow.begin(), wantedRow.end(), rowFill);
     }
-    const bool opaque = qAlpha(fill) == 255;
+    // The fill as the strip holds it (straight; only its colour counts, the alpha is the
+    // glyph's coverage), and the colour it takes in this frame.
+    const auto *cellFillRow =
+        perPixel ? reinterpret_cast<const QRgb *>(cellFill.constScanLine(y)) : nullptr;
+    const uchar *weightRow = shine ? band.weights.data() + size_t(y) * size_t(width) : nullptr;
+    for (int x = bandFirst; x < bandPast; ++x) {
+      const QRgb from = perPixel ? cellFillRow[x] | 0xFF000000u : rowStill;
+      const QRgb base = perPixel ? from : rowFill;
+      const int w = weightRow ? weightRow[x] : 0;
+      fillRow[size_t(x)] = from;
+      wantedRow[size_t(x)] = w == 0 ? base
+                                    : qRgba(mixChannel(qRed(base), shineRed, w),
+                                            mixChannel(qGreen(base), shineGreen, w),
+                                            mixChannel(qBlue(base), shineBlue, w), qAlpha(base));
+    }
     auto *stripRow = reinterpret_cast<QRgb *>(strip.scanLine(y));
     for (int i = 0; i < int(placed.size()); ++i) {
       const Placed &p = placed[size_t(i)];
@@ -192,12 +200,12 @@ void recolourFill(QImage &strip, const DesignRenderer &renderer, const MotionFra
         const int level = coverageRow[x];
         if (level == 0)
           continue;
-        const QRgb wanted = wantedRow[size_t(x)];
+        const QRgb fill = fillRow[size_t(x)], wanted = wantedRow[size_t(x)];
         if (wanted == fill)
           continue;
         // Fully covered by an opaque fill (most of a glyph), the pixel is the fill and takes
         // the wanted colour whole: what the general step below gives it too.
-        if (opaque && level == 255 && cellRow[x] == fill) {
+        if (qAlpha(fill) == 255 && level == 255 && cellRow[x] == fill) {
           cellRow[x] = wanted | 0xFF000000u;
           continue;
         }
@@ -268,7 +276,9 @@ MotionFrameValues motionFrameValues(const Design &design, double phase) {
   case MotionKind::Pulse:
     if (phase != 0) {
       const double share = pulseShare(phase, motion.pulseMinimum);
-      still.outlineColor = withAlphaScaled(design.outlineColor, share);
+      // The outline is overlapping copies of the glyph: a fainter colour would thin each copy,
+      // not what is seen. The finished layer fades instead, reaching the minimum exactly.
+      values.outlineLevel = int(std::lround(255 * share));
       // The glow breathes with the outline; one that is off keeps its colour, so the design
       // stays as it was.
       if (design.effects.glow.enabled)
@@ -291,7 +301,7 @@ MotionFrameRenderer::~MotionFrameRenderer() = default;
 QImage MotionFrameRenderer::textFrame(const Design &design, double phase, int cells) {
   cells = std::clamp(cells, 1, CharacterCount);
   const MotionFrameValues values = motionFrameValues(design, phase);
-  renderer_->render(values.design);
+  renderer_->render(values.design, values.outlineLevel);
   if (!renderer_->problem().isEmpty())
     throw TallymintError(renderer_->problem());
   const QImage &strip = renderer_->textStrip();

@@ -22,10 +22,12 @@ double motionPhase(int frame, int frames);
 
 /// What a motion sets at one phase.
 struct MotionFrameValues {
-  /// The still design with the colours the motion gives it at the phase: the outline's and the
-  /// glow's alpha (pulse), the fill colours' hue (colour cycle of a solid fill). Its motion is the
-  /// one given, unchanged.
+  /// The still design with the colours the motion gives it at the phase: the glow's alpha
+  /// (pulse), the fill colours' hue (colour cycle of a solid fill). Its motion is the one given,
+  /// unchanged.
   Design design;
+  /// Pulse: the finished outline layer's opacity, 0..255 (DesignRenderer::render()).
+  int outlineLevel = 255;
   /// Colour cycle of a gradient: fill row y takes the colour of row (y + fillShift) of the
   /// gradient repeated every fillPeriod rows (0: no slide).
   int fillShift = 0;

@@ -32,6 +32,9 @@ Design scaledDesign(const Design &design, int k) {
                        &e.innerShadow.offsetX, &e.innerShadow.offsetY, &e.innerShadow.blur})
     *size = times(*size, k);
   e.rangeScale = times(std::max(design.effects.rangeScale, 1), k);
+  // So do the card's.
+  for (qint32 *size : {&scaled.card.margin, &scaled.card.cornerRadius, &scaled.card.splitThickness})
+    *size = times(*size, k);
   for (CharacterSettings &ch : scaled.characters) {
     ch.offsetX = times(ch.offsetX, k);
     ch.offsetY = times(ch.offsetY, k);

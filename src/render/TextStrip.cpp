@@ -20,9 +20,9 @@ void clearStripRect(QImage &strip, const QRect &rect) {
                 size_t(clipped.width()) * sizeof(QRgb));
 }
 
-OutlinePalette outlinePalette(ArgbColor colour) {
+OutlinePalette outlinePalette(ArgbColor colour, int layerLevel) {
   OutlinePalette palette{};
-  if (qAlpha(colour) == 0)
+  if (qAlpha(colour) == 0 || layerLevel <= 0)
     return palette;
   // Each copy carries the colour as the strip stores it, premultiplied to 8 bits; the union
   // keeps that colour's hue at the union's alpha.
@@ -30,9 +30,11 @@ OutlinePalette outlinePalette(ArgbColor colour) {
   const float perAlpha = 255.0f / qAlpha(colour);
   const float red = qRed(stored) * perAlpha, green = qGreen(stored) * perAlpha,
               blue = qBlue(stored) * perAlpha;
-  for (int alpha = 1; alpha < 256; ++alpha) {
+  for (int level = 1; level < 256; ++level) {
+    // At a full layer the level itself; else the layer's alpha rounded, the colour at it.
+    const int alpha = layerLevel >= 255 ? level : (level * layerLevel + 127) / 255;
     const float covered = alpha / 255.0f;
-    palette[size_t(alpha)] = qRgba(int(red * covered + 0.5f), int(green * covered + 0.5f),
+    palette[size_t(level)] = qRgba(int(red * covered + 0.5f), int(green * covered + 0.5f),
                                    int(blue * covered + 0.5f), alpha);
   }
   return palette;

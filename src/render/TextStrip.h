@@ -22,9 +22,9 @@ QImage transparentStrip(const QSize &size);
 void clearStripRect(QImage &strip, const QRect &rect);
 
 /// The outline layer's pixel for each outline alpha: the outline colour, premultiplied, at
-/// that alpha.
+/// that alpha, times `layerLevel` / 255 (the whole layer's opacity).
 using OutlinePalette = std::array<QRgb, 256>;
-OutlinePalette outlinePalette(ArgbColor colour);
+OutlinePalette outlinePalette(ArgbColor colour, int layerLevel = 255);
 
 /// Writes `outline` (cell coordinates) into the cell whose left edge is at `cellLeft`,
 /// replacing what the strip holds there.

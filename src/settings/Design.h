@@ -4,6 +4,7 @@
 /// say "equals the design before". Nothing here clamps or checks values except the font size,
 /// which is held to 1..512 as the renderer's fonts are.
 
+#include "settings/DesignCard.h"
 #include "settings/DesignEffects.h"
 #include "settings/DesignFills.h"
 #include "settings/DesignMotion.h"
@@ -93,6 +94,8 @@ struct Design {
   DesignFills fills;
   /// How the design moves in an animated export; none by default (DesignMotion.h).
   DesignMotion motion;
+  /// The card behind each character; none by default (DesignCard.h).
+  DesignCard card;
 
   bool operator==(const Design &) const = default;
 };

@@ -7,6 +7,7 @@
 /// the renderer reads what is stored (sizes below 0 as 0, above the ranges, times rangeScale,
 /// as the limits).
 
+#include <QString>
 #include <QtGlobal>
 
 namespace tallymint {
@@ -34,12 +35,14 @@ struct DropShadowEffect {
   bool operator==(const DropShadowEffect &) const = default;
 };
 
-/// The silhouette grown by `spread` and blurred with `radius`, centred; above the shadow.
+/// The silhouette grown by `spread` and blurred with `radius`, centred; above the shadow. The
+/// default size fades out within the margin a reset design's cell leaves around its digits:
+/// a glow the cell cuts off shows each cell as a box.
 struct OuterGlowEffect {
   bool enabled = false;
   quint32 color = 0xCCFFE066u;
-  qint32 radius = 6;
-  qint32 spread = 1;
+  qint32 radius = 2;
+  qint32 spread = 0;
   bool operator==(const OuterGlowEffect &) const = default;
 };
 
@@ -62,16 +65,30 @@ struct InnerShadowEffect {
   bool operator==(const InnerShadowEffect &) const = default;
 };
 
+/// Unlit segments: `character` drawn in each digit's cell at the digit's own place and size in
+/// `color`, under the character, so that the segments a seven- or fourteen-segment face leaves
+/// dark still show faintly. Only the first character of the text is drawn; an empty text draws
+/// nothing. It lies on the background (and the card), below every other effect.
+struct GhostEffect {
+  bool enabled = false;
+  QString character = QStringLiteral("8");
+  quint32 color = 0x33808080u;
+  bool operator==(const GhostEffect &) const = default;
+};
+
 struct DesignEffects {
   DropShadowEffect shadow;
   OuterGlowEffect glow;
   SecondOutlineEffect secondOutline;
   InnerShadowEffect innerShadow;
+  GhostEffect ghost;
   /// How many times larger than the design these sizes were made (scaledDesign()): the
   /// ranges grow by as much, so a design drawn k times larger draws its effects k times
   /// larger too. Not stored: a design as a file holds it is drawn at 1.
   qint32 rangeScale = 1;
 
+  /// Whether one of the four effects laid around the character is on (the ghost is drawn
+  /// with the background and is not one of them).
   bool anyEnabled() const {
     return shadow.enabled || glow.enabled || secondOutline.enabled || innerShadow.enabled;
   }

@@ -53,11 +53,37 @@ constexpr EffectsKey EffectsKeys[] = {
 
 QString effectsSection() { return QString::fromLatin1(EffectsSection); }
 
+// The unlit segments' keys. Written only by a design that uses them (or into a file that has
+// them), so that the section of every design before them keeps its bytes.
+const QString GhostEnabledKey = QStringLiteral("Ghost_Enabled");
+const QString GhostCharacterKey = QStringLiteral("Ghost_Character");
+const QString GhostColorKey = QStringLiteral("Ghost_Color");
+
+bool hasKey(const IniFile &ini, const QString &key) {
+  return ini.readString(effectsSection(), key, QString()) != QString() ||
+         ini.readString(effectsSection(), key, QStringLiteral("-")) != QStringLiteral("-");
+}
+
+void writeGhostKeys(const GhostEffect &ghost, IniFile &ini) {
+  if (ghost == GhostEffect{} && !hasKey(ini, GhostEnabledKey) && !hasKey(ini, GhostCharacterKey) &&
+      !hasKey(ini, GhostColorKey))
+    return;
+  ini.writeBool(effectsSection(), GhostEnabledKey, ghost.enabled);
+  ini.writeString(effectsSection(), GhostCharacterKey, ghost.character);
+  ini.writeInteger(effectsSection(), GhostColorKey, qint32(ghost.color));
+}
+
+GhostEffect readGhostKeys(const IniFile &ini) {
+  GhostEffect ghost;
+  ghost.enabled = ini.readBool(effectsSection(), GhostEnabledKey, ghost.enabled);
+  ghost.character = ini.readString(effectsSection(), GhostCharacterKey, ghost.character);
+  ghost.color = quint32(ini.readInteger(effectsSection(), GhostColorKey, qint32(ghost.color)));
+  return ghost;
+}
+
 bool hasSection(const IniFile &ini) {
   for (const EffectsKey &k : EffectsKeys)
-    if (ini.readString(effectsSection(), QString::fromLatin1(k.name), QString()) != QString() ||
-        ini.readString(effectsSection(), QString::fromLatin1(k.name), QStringLiteral("-")) !=
-            QStringLiteral("-"))
+    if (hasKey(ini, QString::fromLatin1(k.name)))
       return true;
   return false;
 }
@@ -68,18 +94,22 @@ QStringList effectsKeyNames() {
   QStringList names;
   for (const EffectsKey &k : EffectsKeys)
     names << QString::fromLatin1(k.name);
+  names << GhostEnabledKey << GhostCharacterKey << GhostColorKey;
   return names;
 }
 
 void writeEffectsSection(const DesignEffects &effects, IniFile &ini) {
-  if (effects == DesignEffects{} && !hasSection(ini))
-    return;
-  for (const EffectsKey &k : EffectsKeys) {
-    if (k.encoding == Encoding::Boolean)
-      ini.writeBool(effectsSection(), QString::fromLatin1(k.name), k.read(effects) != 0);
-    else
-      ini.writeInteger(effectsSection(), QString::fromLatin1(k.name), k.read(effects));
+  DesignEffects layered = effects;
+  layered.ghost = {};
+  if (layered != DesignEffects{} || hasSection(ini)) {
+    for (const EffectsKey &k : EffectsKeys) {
+      if (k.encoding == Encoding::Boolean)
+        ini.writeBool(effectsSection(), QString::fromLatin1(k.name), k.read(effects) != 0);
+      else
+        ini.writeInteger(effectsSection(), QString::fromLatin1(k.name), k.read(effects));
+    }
   }
+  writeGhostKeys(effects.ghost, ini);
 }
 
 DesignEffects readEffectsSection(const IniFile &ini) {
@@ -92,6 +122,7 @@ DesignEffects readEffectsSection(const IniFile &ini) {
     else
       k.store(effects, ini.readInteger(effectsSection(), name, k.read(defaults)));
   }
+  effects.ghost = readGhostKeys(ini);
   return effects;
 }
 

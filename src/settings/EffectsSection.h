@@ -4,7 +4,9 @@
 /// the untouched defaults (every effect off, as every design before effects) writes no
 /// section at all, so its file stays the 73 keys it always was; a file without the section,
 /// or without some of its keys, loads those values at their defaults. Values are stored as
-/// read, as the other sections' are; keys the table does not know are left alone.
+/// read, as the other sections' are; keys the table does not know are left alone. The unlit
+/// segments' keys (Ghost_Enabled, Ghost_Character, Ghost_Color) are written only by a design
+/// that uses them or into a file that has them, so a file of the other effects keeps its bytes.
 
 #include "settings/Design.h"
 #include "settings/IniFile.h"

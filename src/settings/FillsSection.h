@@ -24,11 +24,20 @@ void writeFillsSection(const DesignFills &fills, IniFile &ini, const QString &se
 /// were not UTF-8, or, as stored for `settingsPath`, white space at either end. Called by the
 /// save before anything is written.
 void refuseUnstorableImagePaths(const DesignFills &fills, const QString &settingsPath);
+/// The same refusal for one fill kept in another section (the card's).
+void refuseUnstorableImagePath(const RichFill &fill, const QString &settingsPath);
 
 /// The fills of `ini`; relative image paths are taken from the folder of `settingsPath`.
 /// Values are repaired, never refused: stops as repairedStops() says (a gradient without a
 /// readable stop falls back to the two-colour fill), the angle brought to 0..359, the centre
 /// held to 0..100 and the radius to 1..100, an unknown kind read as "plain".
 DesignFills readFillsSection(const IniFile &ini, const QString &settingsPath);
+
+/// One layer's keys ("<layer>_Kind", "<layer>_Stops", ...) in `section`, written and read as
+/// the two layers of "[Fills]" are; other sections (the card's) keep a fill the same way.
+void writeRichFillKeys(const RichFill &fill, const QString &section, const char *layer,
+                       IniFile &ini, const QString &settingsPath);
+RichFill readRichFillKeys(const QString &section, const char *layer, const IniFile &ini,
+                          const QString &settingsPath);
 
 } // namespace tallymint

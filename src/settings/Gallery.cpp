@@ -36,6 +36,13 @@ constexpr BuiltIn BuiltIns[] = {
   {"handwriting", QT_TRANSLATE_NOOP("Gallery", "手書き"),          0xFFF7F0DC},
   {"sunset",      QT_TRANSLATE_NOOP("Gallery", "夕焼け"),          0xFFFFFFFF},
   {"wood",        QT_TRANSLATE_NOOP("Gallery", "木目"),            0xFFFFFFFF},
+  // Cards and unlit segments; flat-light and flat-dark are a pair for light and dark pages.
+  {"flipclock",      QT_TRANSLATE_NOOP("Gallery", "フリップ時計"),               0xFF141414},
+  {"odometer-light", QT_TRANSLATE_NOOP("Gallery", "白いオドメーター"),           0xFF1C1C1C},
+  {"led-unlit",      QT_TRANSLATE_NOOP("Gallery", "LED 消灯セグメント付き"),     0xFF140A0A},
+  {"lcd-unlit",      QT_TRANSLATE_NOOP("Gallery", "液晶表示 消灯セグメント付き"), 0xFFC8D0B4},
+  {"flat-light",     QT_TRANSLATE_NOOP("Gallery", "フラット（明るいページ用）"), 0xFFFFFFFF},
+  {"flat-dark",      QT_TRANSLATE_NOOP("Gallery", "フラット（暗いページ用）"),   0xFF111418},
 };
 // clang-format on
 
@@ -78,11 +85,19 @@ std::optional<GalleryEntry> findGalleryDesign(const QString &name, const QString
   return std::nullopt;
 }
 
+QString designFileOrGalleryName(const QString &text, const QString &userFolder) {
+  if (text.isEmpty() || QFileInfo::exists(text))
+    return text;
+  if (const std::optional<GalleryEntry> entry = findGalleryDesign(text, userFolder))
+    return entry->path;
+  return text;
+}
+
 Design loadGalleryDesign(const GalleryEntry &entry, const QString &defaultFace) {
   Design design;
   if (loadDesignFile(design, entry.path, defaultFace) != SettingsFileRead::Read)
     throw TallymintError(QCoreApplication::translate("Gallery", "%1 を読み込めません")
-                              .arg(QDir::toNativeSeparators(entry.path)));
+                             .arg(QDir::toNativeSeparators(entry.path)));
   return design;
 }
 

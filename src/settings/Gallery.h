@@ -36,6 +36,12 @@ QList<GalleryEntry> userDesigns(const QString &folder = userGalleryFolder());
 std::optional<GalleryEntry> findGalleryDesign(const QString &name,
                                               const QString &userFolder = userGalleryFolder());
 
+/// What a field that takes a settings file or a gallery design's name means by `text`: the
+/// file when one exists at that path, else the settings file of the gallery design so named
+/// (built-in, then the user's), else `text` as given (a file that cannot be read).
+QString designFileOrGalleryName(const QString &text,
+                                const QString &userFolder = userGalleryFolder());
+
 /// Loads `entry` drawn with `defaultFace` where it names none; throws TallymintError when
 /// its file cannot be read.
 Design loadGalleryDesign(const GalleryEntry &entry, const QString &defaultFace);

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/CardSection.h"
 #include "settings/EffectsSection.h"
 #include "settings/FileErrorCause.h"
 #include "settings/FileMessages.h"
@@ -72,6 +73,7 @@ void saveDesignFile(const Design &design, const QString &path) {
         cannotWriteMessage(path, FileMessages::text(FileMessages::Cause::FontPathNotStorable)
                                      .arg(visibleText(design.font.file))));
   refuseUnstorableImagePaths(design.fills, path);
+  refuseUnstorableImagePath(design.card.fill, path);
   // The font file relative to the settings file when it sits beside or below it, so that a
   // folder of both moves as one. Stored so, it must come back whole: the reader trims white
   // space at either end.
@@ -96,6 +98,7 @@ void saveDesignFile(const Design &design, const QString &path) {
   if (!design.font.file.isEmpty() || !ini.readString(section, fontKey, QString()).isEmpty())
     ini.writeString(section, fontKey, storedFontFile);
   writeFillsSection(design.fills, ini, path);
+  writeCardSection(design.card, ini, path);
   ini.save(path);
 }
 
@@ -105,6 +108,7 @@ SettingsFileRead loadDesignFile(Design &design, const QString &path, const QStri
   loadDesignFromIni(design, ini, defaultFace);
   design.font.file = resolvedFontFilePath(design.font.file, path);
   design.fills = readFillsSection(ini, path);
+  design.card = readCardSection(ini, path);
   return readable ? SettingsFileRead::Read : SettingsFileRead::Unreadable;
 }
 

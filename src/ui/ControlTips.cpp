@@ -127,6 +127,20 @@ const std::vector<ControlTip> &effects() {
       TIP("innerShadowOffsetXBox", QT_TRANSLATE_NOOP("ControlTips", "内側の影の横のずれ（−16～16ピクセル）")),
       TIP("innerShadowOffsetYBox", QT_TRANSLATE_NOOP("ControlTips", "内側の影の縦のずれ（−16～16ピクセル）")),
       TIP("innerShadowBlurBox", QT_TRANSLATE_NOOP("ControlTips", "内側の影のぼかしの半径（0～16ピクセル）")),
+      TIP("ghostSwitch", QT_TRANSLATE_NOOP("ControlTips", "各数字の下に消灯したセグメントを薄く表示します")),
+      TIP("ghostColorButton", QT_TRANSLATE_NOOP("ControlTips", "消灯セグメントの色。クリックで色を選びます")),
+      TIP("ghostCharacterEdit", QT_TRANSLATE_NOOP("ControlTips", "消灯セグメントとして描く文字（1文字、初期値 8）")),
+      TIP("cardSwitch", QT_TRANSLATE_NOOP("ControlTips", "各文字の後ろにカードを表示します")),
+      TIP("cardFillBox", QT_TRANSLATE_NOOP("ControlTips", "カードの塗り: 単色、グラデーション、多色グラデーション、画像")),
+      TIP("cardFillEditButton", QT_TRANSLATE_NOOP("ControlTips", "カードの多色グラデーションまたは画像を編集します")),
+      TIP("cardBaseColorButton", QT_TRANSLATE_NOOP("ControlTips", "カードの基本色。クリックで色を選びます")),
+      TIP("cardAddedColorButton", QT_TRANSLATE_NOOP("ControlTips", "カードのグラデーションの追加色。クリックで色を選びます")),
+      TIP("cardMarginBox", QT_TRANSLATE_NOOP("ControlTips", "セルの各辺とカードの間の余白（0～16ピクセル）")),
+      TIP("cardRadiusBox", QT_TRANSLATE_NOOP("ControlTips", "カードの角の丸みの半径（0～32ピクセル）")),
+      TIP("cardSplitBox", QT_TRANSLATE_NOOP("ControlTips", "カードの中央を横切る分割線の太さ（0～4ピクセル、0 で線なし）")),
+      TIP("cardSplitColorButton", QT_TRANSLATE_NOOP("ControlTips", "分割線の色。クリックで色を選びます")),
+      TIP("cardLightBox", QT_TRANSLATE_NOOP("ControlTips", "カードの上端を明るくする強さ（0～100%）")),
+      TIP("cardShadeBox", QT_TRANSLATE_NOOP("ControlTips", "カードの下端を暗くする強さ（0～100%）")),
   };
   return tips;
 }

@@ -1,8 +1,10 @@
 #include "EffectsPanel.h"
 
+#include "CardGroup.h"
 #include "ColorChooser.h"
 #include "DesignBindings.h"
 #include "EffectsTexts.h"
+#include "GhostGroup.h"
 #include "controls/ColorButton.h"
 #include "controls/NumberBox.h"
 #include "controls/Switch.h"
@@ -17,17 +19,22 @@ using tallymint::Design;
 using tallymint::DesignDocument;
 using tallymint::DesignEffects;
 
-/// Four groups side by side on the page of the other setting tabs (833 x 306).
-constexpr int GroupWidth = 200, GroupHeight = 290, GroupGap = 6;
+/// Four groups side by side on the page of the other setting tabs (833 x 306), each as tall
+/// as its rows; the unlit segments' group under the drop shadow's, the card's under the other
+/// three.
+constexpr int GroupWidth = 200, GroupGap = 6;
+constexpr QRect GhostGroupRect(GroupGap, 230, GroupWidth, 70);
+constexpr QRect CardGroupRect(GroupGap + GroupWidth + GroupGap, 198, 3 * GroupWidth + 2 * GroupGap,
+                              102);
 constexpr int RowHeight = 32, FirstRow = 26, LabelWidth = 84, ControlLeft = 100;
 
 /// Builds one group's rows, top to bottom.
 class GroupBuilder {
 public:
-  GroupBuilder(QWidget *parent, int column, const QString &title, const char *name)
+  GroupBuilder(QWidget *parent, int column, const QString &title, const char *name, int height)
       : group_(new QGroupBox(title, parent)) {
     group_->setObjectName(QString::fromLatin1(name));
-    group_->setGeometry(GroupGap + column * (GroupWidth + GroupGap), 6, GroupWidth, GroupHeight);
+    group_->setGeometry(GroupGap + column * (GroupWidth + GroupGap), 6, GroupWidth, height);
   }
   template <typename Control> Control *row(const QString &caption, const char *name, int width) {
     auto *label = new QLabel(caption, group_);
@@ -53,13 +60,13 @@ private:
 } // namespace
 
 EffectsPanel::EffectsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
-                           QWidget *parent)
+                           ErrorReporter &errors, QWidget *parent)
     : QFrame(parent) {
   namespace T = EffectsTexts;
   using namespace tallymint::EffectRange;
   setObjectName(QStringLiteral("EffectsPanel"));
 
-  GroupBuilder shadow(this, 0, T::DropShadow, "shadowGroup");
+  GroupBuilder shadow(this, 0, T::DropShadow, "shadowGroup", 218);
   shadowSwitch = shadow.row<Switch>(T::Show, "shadowSwitch", 40);
   shadowColorButton = shadow.row<ColorButton>(T::Color, "shadowColorButton", 80);
   shadowOffsetXBox =
@@ -69,19 +76,19 @@ EffectsPanel::EffectsPanel(tallymint::DesignDocument *document, ColorChooser *ch
   shadowBlurBox = shadow.numberBox(T::Blur, "shadowBlurBox", 0, MaxShadowBlur);
   shadowSpreadBox = shadow.numberBox(T::Spread, "shadowSpreadBox", 0, MaxSpread);
 
-  GroupBuilder glow(this, 1, T::OuterGlow, "glowGroup");
+  GroupBuilder glow(this, 1, T::OuterGlow, "glowGroup", 186);
   glowSwitch = glow.row<Switch>(T::Show, "glowSwitch", 40);
   glowColorButton = glow.row<ColorButton>(T::Color, "glowColorButton", 80);
   glowRadiusBox = glow.numberBox(T::Radius, "glowRadiusBox", 0, MaxGlowRadius);
   glowSpreadBox = glow.numberBox(T::Spread, "glowSpreadBox", 0, MaxSpread);
 
-  GroupBuilder outline(this, 2, T::SecondOutline, "secondOutlineGroup");
+  GroupBuilder outline(this, 2, T::SecondOutline, "secondOutlineGroup", 186);
   secondOutlineSwitch = outline.row<Switch>(T::Show, "secondOutlineSwitch", 40);
   secondOutlineColorButton = outline.row<ColorButton>(T::Color, "secondOutlineColorButton", 80);
   secondOutlineThicknessBox =
       outline.numberBox(T::Thickness, "secondOutlineThicknessBox", 0, MaxSecondOutline);
 
-  GroupBuilder inner(this, 3, T::InnerShadow, "innerShadowGroup");
+  GroupBuilder inner(this, 3, T::InnerShadow, "innerShadowGroup", 186);
   innerShadowSwitch = inner.row<Switch>(T::Show, "innerShadowSwitch", 40);
   innerShadowColorButton = inner.row<ColorButton>(T::Color, "innerShadowColorButton", 80);
   innerShadowOffsetXBox =
@@ -89,6 +96,11 @@ EffectsPanel::EffectsPanel(tallymint::DesignDocument *document, ColorChooser *ch
   innerShadowOffsetYBox =
       inner.numberBox(T::OffsetY, "innerShadowOffsetYBox", -MaxInnerOffset, MaxInnerOffset);
   innerShadowBlurBox = inner.numberBox(T::Blur, "innerShadowBlurBox", 0, MaxInnerBlur);
+
+  ghostGroup = new GhostGroup(document, chooser, this);
+  ghostGroup->setGeometry(GhostGroupRect);
+  cardGroup = new CardGroup(document, chooser, errors, this);
+  cardGroup->setGeometry(CardGroupRect);
   bindControls(document, chooser);
 }
 

@@ -19,5 +19,17 @@ inline const UiText Blur{"Effects", QT_TRANSLATE_NOOP("Effects", "ぼかし")};
 inline const UiText Spread{"Effects", QT_TRANSLATE_NOOP("Effects", "広がり")};
 inline const UiText Radius{"Effects", QT_TRANSLATE_NOOP("Effects", "半径")};
 inline const UiText Thickness{"Effects", QT_TRANSLATE_NOOP("Effects", "太さ")};
+// The card group and the unlit segments' group.
+inline const UiText Card{"Effects", QT_TRANSLATE_NOOP("Effects", "カード")};
+inline const UiText Fill{"Effects", QT_TRANSLATE_NOOP("Effects", "塗り")};
+inline const UiText AddedColor{"Effects", QT_TRANSLATE_NOOP("Effects", "追加色")};
+inline const UiText Margin{"Effects", QT_TRANSLATE_NOOP("Effects", "余白")};
+inline const UiText CornerRadius{"Effects", QT_TRANSLATE_NOOP("Effects", "角の半径")};
+inline const UiText SplitLine{"Effects", QT_TRANSLATE_NOOP("Effects", "分割線")};
+inline const UiText SplitColor{"Effects", QT_TRANSLATE_NOOP("Effects", "分割線の色")};
+inline const UiText TopLight{"Effects", QT_TRANSLATE_NOOP("Effects", "上端の光")};
+inline const UiText BottomShade{"Effects", QT_TRANSLATE_NOOP("Effects", "下端の影")};
+inline const UiText Ghost{"Effects", QT_TRANSLATE_NOOP("Effects", "消灯セグメント")};
+inline const UiText GhostCharacter{"Effects", QT_TRANSLATE_NOOP("Effects", "文字")};
 
 } // namespace EffectsTexts

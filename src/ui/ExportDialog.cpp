@@ -11,10 +11,12 @@
 #include "export/CounterExport.h"
 #include "export/ExportOptionsStore.h"
 #include "export/LayoutExport.h"
+#include "export/ThemeKit.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 #include "settings/DialogFolder.h"
 #include "settings/FontFile.h"
+#include "settings/Gallery.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
@@ -260,9 +262,27 @@ void ExportDialog::showFileNames() {
   // One file: the name it really gets, the extension rule and the scale suffix applied.
   if (!names.isEmpty() && !tallymint::writesFolder(chosen.layout) && !target().trimmed().isEmpty())
     names = QStringList{QFileInfo(tallymint::exportTarget(target(), chosen)).fileName()};
+  // A theme's previews go beside the folder, named after it (and after its dark twin); they
+  // come first, so the one line shows where they go before it is cut short.
+  if (chosen.layout == ExportLayout::Theme) {
+    const QString folder = QFileInfo(QDir::cleanPath(target().trimmed())).fileName();
+    const QString darkPreview =
+        QLatin1String(tallymint::DarkFolderSuffix) + QLatin1String(tallymint::ThemePreviewSuffix);
+    for (QString &name : names)
+      if (name.endsWith(QLatin1String(tallymint::ThemePreviewSuffix)))
+        name = T::BesideFolder.arg(tallymint::themePreviewFileName(
+            target().trimmed().isEmpty()
+                ? QString()
+                : folder + (name.endsWith(darkPreview) ? QLatin1String(tallymint::DarkFolderSuffix)
+                                                       : QLatin1String(""))));
+    std::stable_partition(names.begin(), names.end(), [](const QString &name) {
+      return name.contains(QLatin1String(tallymint::ThemePreviewSuffix));
+    });
+  }
   // One line whatever the list holds, so the rows below keep their places: the line is cut
   // short with an ellipsis and its tooltip lists every file.
   const QString files = names.isEmpty() ? QString() : T::Files.arg(names.join(T::FileSeparator));
+  ui->filesLabel->setTextFormat(Qt::PlainText); // a name is never markup
   const int width = std::max(ui->filesLabel->contentsRect().width(), 200);
   ui->filesLabel->setText(ui->filesLabel->fontMetrics().elidedText(files, Qt::ElideRight, width));
   ui->filesLabel->setToolTip(names.isEmpty() ? QString() : names.join(QLatin1Char('\n')));
@@ -370,7 +390,9 @@ void ExportDialog::loadDarkDesign() {
   try {
     const QString face = tallymint::defaultInterfaceFace();
     tallymint::Design design = tallymint::resetDesign(face);
-    if (tallymint::loadDesignFile(design, path, face) != tallymint::SettingsFileRead::Read) {
+    // A settings file, or a gallery design by name ("flat-dark").
+    if (tallymint::loadDesignFile(design, tallymint::designFileOrGalleryName(path), face) !=
+        tallymint::SettingsFileRead::Read) {
       darkProblem_ = ExportDialogTexts::DarkUnreadable.arg(path);
       return;
     }

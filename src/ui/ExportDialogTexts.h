@@ -31,7 +31,8 @@ inline const UiText DarkPair{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "
 /// Shown in the empty dark-design field.
 inline const UiText DarkPairHint{
     "ExportDialog",
-    QT_TRANSLATE_NOOP("ExportDialog", "暗い色のデザインの設定ファイル (空なら作らない)")};
+    QT_TRANSLATE_NOOP("ExportDialog",
+                      "暗い色のデザインの設定ファイルかギャラリーのデザイン名 (空なら作らない)")};
 inline const UiText ChooseDarkTitle{"ExportDialog",
                                     QT_TRANSLATE_NOOP("ExportDialog", "暗い色のデザインを開く")};
 inline const UiText DesignFilter{"ExportDialog",
@@ -47,6 +48,9 @@ inline const UiText Preview{"ExportDialog",
 /// Before the names of the files an export writes.
 inline const UiText Files{"ExportDialog",
                           QT_TRANSLATE_NOOP("ExportDialog", "書き出すファイル: %1")};
+/// A file of the list written beside the target folder, not into it (a theme's preview).
+inline const UiText BesideFolder{"ExportDialog",
+                                 QT_TRANSLATE_NOOP("ExportDialog", "%1 (フォルダの隣)")};
 inline const UiText FileSeparator{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "、")};
 inline const UiText Export{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "書き出し")};
 inline const UiText Cancel{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "キャンセル")};

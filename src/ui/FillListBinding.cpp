@@ -30,8 +30,9 @@ int entryOf(const Design &design, FillLayer layer) {
     return GradientEntry;
   if (fill.kind == FillKind::Image)
     return ImageEntry;
-  const qint32 mode =
-      layer == FillLayer::Background ? design.backgroundFillMode : design.textFillMode;
+  const qint32 mode = layer == FillLayer::Background ? design.backgroundFillMode
+                      : layer == FillLayer::Card     ? design.card.fillMode
+                                                     : design.textFillMode;
   // A mode a settings file brought (below 0, 5 and above) has no entry of its own.
   return mode >= 0 && mode < GradientEntry ? mode : -1;
 }
@@ -102,6 +103,7 @@ QPushButton *bindFillList(PopupBox *box, FillLayer layer, DesignDocument *docume
                                8);
   auto *edit = new QPushButton(FillTexts::Edit, buttonParent);
   edit->setObjectName(layer == FillLayer::Background ? QStringLiteral("backgroundFillEditButton")
+                      : layer == FillLayer::Card     ? QStringLiteral("cardFillEditButton")
                                                      : QStringLiteral("textFillEditButton"));
   const auto show = [box, edit, layer](const Design &design) {
     const QSignalBlocker blocker(box);
@@ -136,9 +138,14 @@ QPushButton *bindFillList(PopupBox *box, FillLayer layer, DesignDocument *docume
     }
     // Back to a two-colour fill: the kind and the mode change as one step.
     Design design = document->design();
-    (layer == FillLayer::Background ? design.fills.background : design.fills.text).kind =
-        FillKind::Classic;
-    (layer == FillLayer::Background ? design.backgroundFillMode : design.textFillMode) = entry;
+    const bool background = layer == FillLayer::Background, card = layer == FillLayer::Card;
+    (card         ? design.card.fill
+     : background ? design.fills.background
+                  : design.fills.text)
+        .kind = FillKind::Classic;
+    (card         ? design.card.fillMode
+     : background ? design.backgroundFillMode
+                  : design.textFillMode) = entry;
     document->replaceDesign(design, box->itemText(entry));
   });
   QObject::connect(edit, &QPushButton::clicked, box, [=] {

@@ -21,15 +21,28 @@
 using namespace tallymint;
 
 const RichFill &richFillOf(const Design &design, FillLayer layer) {
-  return layer == FillLayer::Background ? design.fills.background : design.fills.text;
+  switch (layer) {
+  case FillLayer::Background:
+    return design.fills.background;
+  case FillLayer::Card:
+    return design.card.fill;
+  case FillLayer::Text:
+    break;
+  }
+  return design.fills.text;
 }
 
 void setRichFillOf(DesignDocument *document, FillLayer layer, const RichFill &fill,
                    const QString &stepName) {
-  if (layer == FillLayer::Background)
+  if (layer == FillLayer::Background) {
     document->setBackgroundRichFill(fill, stepName);
-  else
+  } else if (layer == FillLayer::Card) {
+    DesignCard card = document->design().card;
+    card.fill = fill;
+    document->setCard(card, stepName);
+  } else {
     document->setTextRichFill(fill, stepName);
+  }
 }
 
 GradientEditor::GradientEditor(DesignDocument *document, FillLayer layer, ColorChooser *chooser,
@@ -43,9 +56,13 @@ GradientEditor::GradientEditor(DesignDocument *document, FillLayer layer, ColorC
   fill_ = original_;
   if (fill_.kind != FillKind::Gradient) {
     fill_.kind = FillKind::Gradient;
-    const bool background = layer == FillLayer::Background;
-    fill_.stops = {{0, background ? design.backgroundBaseColor : design.textBaseColor},
-                   {100, background ? design.backgroundAddedColor : design.textAddedColor}};
+    const bool background = layer == FillLayer::Background, card = layer == FillLayer::Card;
+    fill_.stops = {{0, card         ? design.card.baseColor
+                       : background ? design.backgroundBaseColor
+                                    : design.textBaseColor},
+                   {100, card         ? design.card.addedColor
+                         : background ? design.backgroundAddedColor
+                                      : design.textAddedColor}};
     fill_.shape = GradientShape::Linear;
     fill_.angle = 90;
   }

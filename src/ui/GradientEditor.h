@@ -21,7 +21,7 @@ class DesignDocument;
 }
 
 /// Which fill of the design a fill editor edits.
-enum class FillLayer { Background, Text };
+enum class FillLayer { Background, Text, Card };
 
 /// The layer's fill in `design`, and a copy of `design` with it replaced.
 const tallymint::RichFill &richFillOf(const tallymint::Design &design, FillLayer layer);

@@ -25,7 +25,7 @@ void MainWindow::createEffectsTab() {
 void MainWindow::buildEffectsPanel() {
   if (effectsPanel)
     return;
-  effectsPanel = new EffectsPanel(document_, chooser_.get(), effectsTab);
+  effectsPanel = new EffectsPanel(document_, chooser_.get(), errors_, effectsTab);
   effectsPanel->setGeometry(EffectsPanelRect);
   applyControlTips(effectsPanel, ControlTips::effects());
   if (effectsTab->isVisible()) // built while its page is being shown

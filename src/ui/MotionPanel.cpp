@@ -1,6 +1,7 @@
 #include "MotionPanel.h"
 
 #include "MotionTexts.h"
+#include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
 #include "settings/TallymintError.h"
 
@@ -20,10 +21,11 @@ namespace {
 /// The preview shows the first digits, as many as a counter of four shows.
 constexpr int PreviewCells = 4;
 
+/// A number box as on every other tab: one step when the typed number is done, and the undo
+/// keys reach the design's 元に戻す unless the box holds typing of its own to take back.
 QSpinBox *numberBox(int min, int max, QWidget *parent) {
-  auto *box = new QSpinBox(parent);
+  auto *box = new NumberBox(parent);
   box->setRange(min, max);
-  box->setKeyboardTracking(false); // one step when the typed number is done
   return box;
 }
 

@@ -180,7 +180,7 @@ class AnimatedExport(unittest.TestCase):
                 moving = ["_start", "_end"] + [str(d) for d in range(10)] + symbols
                 self.assertEqual(sorted(os.path.basename(p) for p in written),
                                  sorted([n + "." + extension for n in moving]
-                                        + ["preview.png", "README.md"]))
+                                        + ["theme-%s.preview.png" % extension, "README.md"]))
                 moved = set()
                 for name in moving:
                     path = os.path.join(folder, name + "." + extension)
@@ -191,7 +191,9 @@ class AnimatedExport(unittest.TestCase):
                         moved.add(name)
                 # The characters with ink move; the background caps and the space do not.
                 self.assertEqual(moved, set(moving) - {"_start", "_end", "space"})
-                with Image.open(os.path.join(folder, "preview.png")) as preview:
+                # The preview beside the folder: a counter would take it for a character inside.
+                self.assertNotIn("preview.png", os.listdir(folder))
+                with Image.open(folder + ".preview.png") as preview:
                     self.assertEqual((preview.format, getattr(preview, "n_frames", 1)),
                                      ("PNG", 1))
                     self.assertEqual(preview.size, (2 * 16 + 10 * 32, 40))
@@ -201,8 +203,8 @@ class AnimatedExport(unittest.TestCase):
                 self.assertIn("animation of 5 frames, 120 ms each", readme)
                 if extension == "gif":
                     # The still GIF theme's preview: the design at rest, as its files hold it.
-                    with open(os.path.join(folder, "preview.png"), "rb") as a, \
-                            open(os.path.join(still_folder, "preview.png"), "rb") as b:
+                    with open(folder + ".preview.png", "rb") as a, \
+                            open(still_folder + ".preview.png", "rb") as b:
                         self.assertEqual(a.read(), b.read())
                     tables = set()
                     for name in moving:

@@ -214,8 +214,9 @@ class FileTrustTest(unittest.TestCase):
                 reference = os.path.join(self.path(f"reference-{no_wait}"), "theme")
                 os.mkdir(os.path.dirname(reference))
                 run("export", "--layout", "theme", "--settings", winner, "--output", reference)
-                self.assertEqual(contents(theme), contents(reference))
-                self.assertEqual(sorted(os.listdir(parent)), ["theme"])  # no lock file stays
+                # The folder and its preview beside it are one design's; no lock file stays.
+                self.assertEqual(contents(parent), contents(os.path.dirname(reference)))
+                self.assertEqual(sorted(os.listdir(parent)), ["theme", "theme.preview.png"])
 
     def test_a_kill_between_the_folders_of_a_pair_leaves_both_old(self):
         # A pair's two designs have one cell size; these differ in the background colour.
@@ -224,7 +225,7 @@ class FileTrustTest(unittest.TestCase):
                                     b"DigitBackFill_BaseColor=%d\r\n" % (width, colour))
         light_old, dark_old = design("lo", 20, 0xFFFFFF), design("do", 20, 0x202020)
         light_new, dark_new = design("ln", 24, 0xEEEEEE), design("dn", 24, 0x101010)
-        files = 12  # ten digits, preview.png, README.md
+        files = 11  # ten digits and README.md; the previews go beside the folders, after them
         for dark_existed in (True, False):
             for moved in (files, files + 1):
                 with self.subTest(dark_existed=dark_existed, moved=moved):
@@ -249,7 +250,9 @@ class FileTrustTest(unittest.TestCase):
                                       if "tallymint" not in k}, old)
                     self.assertEqual(run("export", "--layout", "theme", "--settings", light_new,
                                          "--pair-dark", dark_new, "--output", theme)[0], 0)
-                    self.assertEqual(sorted(os.listdir(parent)), ["theme", "theme-dark"])
+                    self.assertEqual(sorted(os.listdir(parent)),
+                                     ["theme", "theme-dark", "theme-dark.preview.png",
+                                      "theme.preview.png"])
 
     @root_only
     def test_links_of_another_user_in_a_folder_root_does_not_own_are_refused(self):
@@ -261,15 +264,17 @@ class FileTrustTest(unittest.TestCase):
         shared = self.path("shared")
         os.mkdir(shared)
         os.chmod(shared, 0o1777)
-        cases = [  # layout, output, the planted link the export meets first
-            ("theme", "theme", "theme/preview.png"),
-            ("web", "web", "web/counter.png"),
-            ("game", "game", "game/counter.png"),
-            ("digits", "digits", "digits/0.png"),
-            ("strip15", "strip/counter", "strip/counter.png"),
+        cases = [  # layout, output, the planted link the export meets first, further options
+            ("theme", "theme", "theme/0.png", ()),
+            # Its preview goes beside the folder only once the folder is written.
+            ("theme", "moving", "moving/0.gif", ("--animate", "--motion", "pulse")),
+            ("web", "web", "web/counter.png", ()),
+            ("game", "game", "game/counter.png", ()),
+            ("digits", "digits", "digits/0.png", ()),
+            ("strip15", "strip/counter", "strip/counter.png", ()),
         ]
-        for layout, output, planted in cases:
-            with self.subTest(layout):
+        for layout, output, planted, options in cases:
+            with self.subTest(output):
                 folder = os.path.join(shared, os.path.dirname(planted))
                 subprocess.run([*NOBODY, "mkdir", "-m", "777", folder], check=True)
                 subprocess.run([*NOBODY, "ln", "-s", victim, os.path.join(shared, planted)],
@@ -278,11 +283,20 @@ class FileTrustTest(unittest.TestCase):
                     subprocess.run([*NOBODY, "ln", "-s", os.path.join(closed, "new.png"),
                                     os.path.join(folder, "README.md")], check=True)
                 before = contents(shared)
-                code, out, err = run("export", "--layout", layout, "--output",
+                code, out, err = run("export", "--layout", layout, *options, "--output",
                                      os.path.join(shared, output))
                 self.assertEqual((code, out, err),
                                  (1, "", cannot_write(os.path.join(shared, planted), "ForeignLink")))
                 self.assertEqual(contents(shared), before)
+        # A theme's preview goes beside its folder: a link planted there in the shared folder
+        # itself is refused before the folder is made.
+        planted = os.path.join(shared, "beside.preview.png")
+        subprocess.run([*NOBODY, "ln", "-s", victim, planted], check=True)
+        before = contents(shared)
+        self.assertEqual(run("export", "--layout", "theme", "--output",
+                             os.path.join(shared, "beside")),
+                         (1, "", cannot_write(planted, "PlantedLink")))
+        self.assertEqual(contents(shared), before)
         self.assertEqual(os.listdir(closed), ["victim"])
         with open(victim, "rb") as f:
             self.assertEqual(f.read(), b"root's file")

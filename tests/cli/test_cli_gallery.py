@@ -86,6 +86,24 @@ class GalleryTest(unittest.TestCase):
                 self.assertEqual(code, 2)
                 self.assertIn(message, err)
 
+    def test_pair_dark_takes_a_gallery_name(self):
+        # The dark set of a gallery name is the one of its file saved out; an unknown name is
+        # a file that cannot be read.
+        dark = self.path("dark.TLM_Setting")
+        self.assertEqual(run("save", "--preset", "flat-dark", "--output", dark)[0], 0)
+        sets = {}
+        for label, value in (("name", "flat-dark"), ("file", dark)):
+            code, out, err = run("export", "--layout", "web", "--preset", "flat-light",
+                                 "--pair-dark", value, "--output", self.path(label))
+            self.assertEqual((code, err), (0, ""))
+            with open(os.path.join(self.path(label), "counter-dark.png"), "rb") as f:
+                sets[label] = f.read()
+        self.assertEqual(sets["name"], sets["file"])
+        code, _, err = run("export", "--layout", "web", "--preset", "flat-light",
+                           "--pair-dark", "no-such-design", "--output", self.path("none"))
+        self.assertEqual(code, 1)
+        self.assertIn("no-such-design", err)
+
     def test_a_users_own_design_is_found_by_name(self):
         home = self.path("home")
         folder = os.path.join(home, ".local", "share", "tallymint", "gallery")

@@ -274,10 +274,11 @@ class LayoutExportTest(unittest.TestCase):
                      'this.load.bitmapFont("counter", "counter@2x.png", "counter.xml.fnt");',
                      'fontFamily: "DejaVu Sans game", fontSize: 48'):
             self.assertIn(fact, readme)
-        self.export("--layout", "game", "--face-name", 'Score "A"', "--output", self.path("named"))
-        self.assertEqual(dict(read_fnt(self.path("named", "counter.fnt")))["info"]["face"], "Score A")
+        # A name of the user's own, as given (test_cli_generated_text.py takes hostile ones).
+        self.export("--layout", "game", "--face-name", "Score & <A>", "--output", self.path("named"))
+        self.assertEqual(dict(read_fnt(self.path("named", "counter.fnt")))["info"]["face"], "Score & <A>")
         self.assertEqual(ElementTree.parse(self.path("named", "counter.xml.fnt")).getroot()
-                         .find("info").get("face"), "Score A")
+                         .find("info").get("face"), "Score & <A>")
 
     # --- the web kit in a real browser -----------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "render/EffectLayers.h"
 #include "render/GaussianBlur.h"
 #include "render/ScaledDesign.h"
+#include "settings/DesignFills.h"
 #include "settings/DesignKeys.h"
 #include "settings/EffectsSection.h"
 #include "settings/SettingsFile.h"
@@ -161,6 +162,14 @@ struct Rgba {
     b = qBlue(colour) / 255.0 * s + b * keep;
     a = s + a * keep;
   }
+  /// `colour` at `alpha` (times its own) painted onto a fill of straight `fill` that lies in
+  /// the pixel at least that much: the fill's share turns to the colour, the alpha stays.
+  void onto(ArgbColor fill, ArgbColor colour, double alpha) {
+    const double s = alpha * qAlpha(colour) / 255.0;
+    r += s * (qRed(colour) - qRed(fill)) / 255.0;
+    g += s * (qGreen(colour) - qGreen(fill)) / 255.0;
+    b += s * (qBlue(colour) - qBlue(fill)) / 255.0;
+  }
 };
 
 /// The text strip's cell `index` as the effects are defined, from the renderer's glyph mask
@@ -206,9 +215,10 @@ QImage referenceCell(const DesignRenderer &renderer, const Design &design, int i
       if (qint32(design.outlineThickness) > 0)
         p.over(design.outlineColor, outline.constScanLine(y)[x] / 255.0);
       p.over(design.textBaseColor | 0xFF000000u, glyph.at(x, y));
-      if (e.innerShadow.enabled)
-        p.over(e.innerShadow.color, glyph.at(x, y) * (1 - innerBlur.at(x - e.innerShadow.offsetX,
-                                                                       y - e.innerShadow.offsetY)));
+      if (e.innerShadow.enabled) // onto the fill only: its colour turns, its coverage stays
+        p.onto(design.textBaseColor, e.innerShadow.color,
+               glyph.at(x, y) *
+                   (1 - innerBlur.at(x - e.innerShadow.offsetX, y - e.innerShadow.offsetY)));
       const auto level = [](double v) { return int(std::lround(v * 255)); };
       image.setPixel(x, y, qRgba(level(p.r), level(p.g), level(p.b), level(p.a)));
     }
@@ -416,6 +426,76 @@ private slots:
     withEffects.render(design);
     QCOMPARE(withEffects.textStrip(), plain.textStrip());
     QCOMPARE(withEffects.backgroundStrip(), plain.backgroundStrip());
+  }
+
+  void innerShadowNeverAddsCoverage_data() {
+    QTest::addColumn<bool>("gradientFill");
+    QTest::newRow("solid white fill") << false;
+    QTest::newRow("gradient fill") << true;
+  }
+  void innerShadowNeverAddsCoverage() {
+    // Seen only inside the fill, the shadow turns the fill's colour where it lies and leaves
+    // every pixel's alpha, anti-aliased edges included, as the fill made it.
+    QFETCH(bool, gradientFill);
+    Design design = resetDesign(TestFace);
+    design.cellWidth = 48;
+    design.cellHeight = 64;
+    design.font.setSize(44);
+    design.font.bold = true;
+    design.textBaseColor = 0xFFFFFFFFu;
+    design.outlineThickness = 0;
+    design.backgroundBaseColor = design.backgroundAddedColor = 0;
+    if (gradientFill) {
+      design.fills.text.kind = FillKind::Gradient;
+      design.fills.text.stops = {{0, 0xFFFFF3B0u}, {100, 0xFF2060C0u}};
+    }
+    DesignRenderer plain;
+    plain.render(design);
+    design.effects.innerShadow = {true, 0xFF800080u, 3, 2, 0};
+    DesignRenderer shaded;
+    shaded.render(design);
+    const QImage before = plain.textStrip(), after = shaded.textStrip();
+    int edges = 0, turned = 0;
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x) {
+        const QRgb p = before.pixel(x, y), q = after.pixel(x, y);
+        QVERIFY2(qAlpha(q) == qAlpha(p), qPrintable(QStringLiteral("(%1, %2): alpha %3, was %4")
+                                                        .arg(x)
+                                                        .arg(y)
+                                                        .arg(qAlpha(q))
+                                                        .arg(qAlpha(p))));
+        edges += qAlpha(p) > 0 && qAlpha(p) < 255;
+        turned += q != p;
+      }
+    QVERIFY2(edges > 1000 && turned > 1000,
+             qPrintable(QStringLiteral("%1 edge pixels, %2 turned").arg(edges).arg(turned)));
+    if (!gradientFill) { // and where it lies, as worked out here
+      const int worst =
+          largestDifference(renderedCell(after, design, 0), referenceCell(shaded, design, 0));
+      QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+    }
+  }
+
+  void defaultGlowFadesOutInsideTheResetCells() {
+    // Switched on as it comes, the glow of a reset design fades out before its cells' sides,
+    // top and bottom: the cells of a counter do not show as boxes.
+    Design design = resetDesign(TestFace);
+    design.backgroundBaseColor = design.backgroundAddedColor = 0;
+    design.effects.glow.enabled = true;
+    DesignRenderer renderer;
+    renderer.render(design);
+    const QImage strip = renderer.textStrip();
+    int edge = 0;
+    for (int i = 0; i < 10; ++i) {
+      const QImage cell = renderedCell(strip, design, i);
+      for (int y = 0; y < cell.height(); ++y)
+        for (int x : {0, cell.width() - 1})
+          edge = std::max(edge, qAlpha(cell.pixel(x, y)));
+      for (int x = 0; x < cell.width(); ++x)
+        for (int y : {0, cell.height() - 1})
+          edge = std::max(edge, qAlpha(cell.pixel(x, y)));
+    }
+    QVERIFY2(edge <= 16, qPrintable(QStringLiteral("alpha %1 at a cell's edge").arg(edge)));
   }
 
   void colourChangeRecomposesOnly() {

@@ -246,6 +246,8 @@ private slots:
     back.characters = design.characters;
     QCOMPARE(back.effects.shadow.blur, design.effects.shadow.blur * 3);
     back.effects = design.effects;
+    QCOMPARE(back.card.cornerRadius, design.card.cornerRadius * 3);
+    back.card = design.card;
     QCOMPARE(back, design);
   }
 

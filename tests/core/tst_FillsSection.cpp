@@ -132,9 +132,10 @@ private slots:
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("design.TLM_Setting"));
     writeAll(path, "[BaseSetting]\r\nDigitWidth=9\r\n");
-    for (const bool text : {false, true}) {
+    // The background's, the characters' and the card's ([Card]) fill alike.
+    for (int which = 0; which < 3; ++which) {
       Design d = resetDesign(TestFace);
-      RichFill &layer = text ? d.fills.text : d.fills.background;
+      RichFill &layer = which == 0 ? d.fills.background : which == 1 ? d.fills.text : d.card.fill;
       layer.kind = FillKind::Image;
       layer.image = dir.filePath(image);
       const QString cause =
@@ -160,12 +161,15 @@ private slots:
     d.fills.background.image = folder + QStringLiteral("/back.png");
     d.fills.text.kind = FillKind::Image;
     d.fills.text.image = folder + QStringLiteral("/text.png");
+    d.card.fill.kind = FillKind::Image;
+    d.card.fill.image = folder + QStringLiteral("/card.png");
     d.font.file = folder + QStringLiteral("/face.ttf");
     saveDesignFile(d, path);
     const QByteArray first = readAll(path);
     const Design back = loaded(path);
     QCOMPARE(back.fills.background.image, d.fills.background.image);
     QCOMPARE(back.fills.text.image, d.fills.text.image);
+    QCOMPARE(back.card.fill.image, d.card.fill.image);
     QCOMPARE(back.font.file, d.font.file);
     // Saved again, the file is byte for byte the same.
     saveDesignFile(back, path);

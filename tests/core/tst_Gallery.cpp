@@ -1,6 +1,7 @@
 // The built-in designs: each loads with the faces it names, renders without a problem,
 // exports, and cuts no character off; and the user's own designs are saved and listed.
 
+#include "CellImages.h"
 #include "DesignText.h"
 #include "export/CounterExport.h"
 #include "inspect/CellFit.h"
@@ -48,6 +49,50 @@ private slots:
     // Something is drawn: the digits differ from the space.
     QVERIFY(exported.copy(0, 0, design.cellWidth, design.cellHeight) !=
             exported.copy(SpaceIndex * design.cellWidth, 0, design.cellWidth, design.cellHeight));
+  }
+
+  void builtInDesignsHoldUpSideBySide_data() { builtInDesignsAreReadyToUse_data(); }
+  void builtInDesignsHoldUpSideBySide() {
+    // Shown as a counter, cell beside cell: the background runs on across every cell edge
+    // with no seam, and each digit keeps clear of its cell's sides, so neighbours never touch.
+    QFETCH(GalleryEntry, entry);
+    const Design design = loadGalleryDesign(entry, QStringLiteral("DejaVu Sans"));
+    DesignRenderer renderer;
+    renderer.render(design);
+    QCOMPARE(renderer.problem(), QString());
+    const QImage counter = composeCounterImage(renderer, CounterFormat::ZelkoN)
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = design.cellWidth, height = design.cellHeight;
+    QVERIFY(width >= 3);
+
+    // The space cell's last column meets the next cell's first as it meets its own first.
+    const QImage space = counter.copy(SpaceIndex * width, 0, width, height);
+    const auto step = [&](int a, int b) {
+      double sum = 0;
+      for (int y = 0; y < height; ++y) {
+        const QRgb p = space.pixel(a, y), q = space.pixel(b, y);
+        sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+               std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+      }
+      return sum / (4.0 * height);
+    };
+    double inside = 0;
+    for (int x = 0; x + 1 < width; ++x)
+      inside += step(x, x + 1);
+    inside /= width - 1;
+    const double seam = step(width - 1, 0);
+    QVERIFY2(seam <= 2 * inside + 1.5,
+             qPrintable(QStringLiteral("seam %1 against %2 inside").arg(seam).arg(inside)));
+
+    // No digit's ink (its glyph and outline) in its cell's outer columns.
+    for (int i = 0; i < 10; ++i) {
+      const QImage mask = cellimages::characterMask(renderer, i);
+      const QImage outline = cellimages::characterOutline(renderer, i);
+      for (int x : {0, width - 1})
+        for (int y = 0; y < height; ++y)
+          QVERIFY2(mask.constScanLine(y)[x] == 0 && outline.constScanLine(y)[x] == 0,
+                   qPrintable(QStringLiteral("digit %1 has ink at (%2, %3)").arg(i).arg(x).arg(y)));
+    }
   }
 
   void builtInNamesAreUniqueAndFound() {

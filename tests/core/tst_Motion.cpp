@@ -50,10 +50,11 @@ Design movingDesign(MotionKind kind, qint32 fillMode = 3) {
   return d;
 }
 
-/// The ZelkoN image of the still `design` from a renderer of 0.2's path.
-QImage stillExport(const Design &design) {
+/// The ZelkoN image of the still `design` from a renderer of 0.2's path, its outline layer
+/// at `outlineLevel`.
+QImage stillExport(const Design &design, int outlineLevel = 255) {
   DesignRenderer renderer;
-  renderer.render(design);
+  renderer.render(design, outlineLevel);
   return composeCounterImage(renderer, CounterFormat::ZelkoN);
 }
 
@@ -79,6 +80,10 @@ private slots:
   void everyFrameIsTheStillDesignAtItsPhase();
   void colourOnlyMotionsAreStillDesignsOfOtherColours_data();
   void colourOnlyMotionsAreStillDesignsOfOtherColours();
+  void pulseFadesTheWholeOutlineToItsMinimum_data();
+  void pulseFadesTheWholeOutlineToItsMinimum();
+  void shineMovesEveryFillTowardsItsColour_data();
+  void shineMovesEveryFillTowardsItsColour();
   void shineStaysInsideTheFill();
   void gradientCycleSlidesTheFillByItsPeriod();
   void lightUpFadesInHoldsAndFadesOut();
@@ -144,53 +149,158 @@ void TestMotion::colourOnlyMotionsAreStillDesignsOfOtherColours_data() {
   QTest::addColumn<Design>("design");
   QTest::addColumn<double>("phase");
   QTest::addColumn<quint32>("textBaseColor");
-  QTest::addColumn<quint32>("outlineColor");
+  QTest::addColumn<int>("outlineLevel");
   QTest::addColumn<quint32>("glowColor");
   Design pulse = movingDesign(MotionKind::Pulse);
   pulse.motion.pulseMinimum = 20;
   const quint32 glowOff = pulse.effects.glow.color;
-  // The outline's alpha along a cosine: full at 0, the minimum halfway, back up.
-  QTest::newRow("pulse at its start: full")
-      << pulse << 0.0 << 0xFFFF8000u << 0xFFFFFFFFu << glowOff;
+  // The outline layer's opacity along a cosine: full at 0, the minimum halfway, back up.
+  QTest::newRow("pulse at its start: full") << pulse << 0.0 << 0xFFFF8000u << 255 << glowOff;
   QTest::newRow("pulse halfway: the minimum, 20 % of 255")
-      << pulse << 0.5 << 0xFFFF8000u << 0x33FFFFFFu << glowOff;
-  QTest::newRow("pulse at a quarter: 60 %")
-      << pulse << 0.25 << 0xFFFF8000u << 0x99FFFFFFu << glowOff;
+      << pulse << 0.5 << 0xFFFF8000u << 51 << glowOff;
+  QTest::newRow("pulse at a quarter: 60 %") << pulse << 0.25 << 0xFFFF8000u << 153 << glowOff;
   // A glow breathes with the outline, from its own alpha (192).
   Design glowing = pulse;
   glowing.effects.glow = {true, 0xC0FFE000u, 4, 1};
   QTest::newRow("pulse with a glow, halfway: 20 % of 192")
-      << glowing << 0.5 << 0xFFFF8000u << 0x33FFFFFFu << 0x26FFE000u;
+      << glowing << 0.5 << 0xFFFF8000u << 51 << 0x26FFE000u;
   QTest::newRow("pulse with a glow, at a quarter: 60 % of 192")
-      << glowing << 0.25 << 0xFFFF8000u << 0x99FFFFFFu << 0x73FFE000u;
+      << glowing << 0.25 << 0xFFFF8000u << 153 << 0x73FFE000u;
   Design glowOffColoured = pulse;
   glowOffColoured.effects.glow.color = 0xC0FFE000u; // switched off: left as it is
   QTest::newRow("pulse with a glow switched off")
-      << glowOffColoured << 0.5 << 0xFFFF8000u << 0x33FFFFFFu << 0xC0FFE000u;
+      << glowOffColoured << 0.5 << 0xFFFF8000u << 51 << 0xC0FFE000u;
   Design solid = movingDesign(MotionKind::ColourCycle, 0);
   solid.textAddedColor = 0xFF404040; // a grey: unused by a solid fill, and it has no hue
   // 0xFF8000 is hue 30; a third of the loop turns it by 120 degrees to hue 150.
   QTest::newRow("colour cycle, a third: hue + 120")
-      << solid << 1.0 / 3 << QColor::fromHsv(150, 255, 255).rgba() << 0xFFFFFFFFu << glowOff;
+      << solid << 1.0 / 3 << QColor::fromHsv(150, 255, 255).rgba() << 255 << glowOff;
   Design grey = solid;
   grey.textBaseColor = 0xFF808080;
   QTest::newRow("colour cycle of a grey: no hue to turn")
-      << grey << 0.5 << 0xFF808080u << 0xFFFFFFFFu << glowOff;
+      << grey << 0.5 << 0xFF808080u << 255 << glowOff;
 }
 
 void TestMotion::colourOnlyMotionsAreStillDesignsOfOtherColours() {
   QFETCH(Design, design);
   QFETCH(double, phase);
   QFETCH(quint32, textBaseColor);
-  QFETCH(quint32, outlineColor);
+  QFETCH(int, outlineLevel);
   QFETCH(quint32, glowColor);
   Design expected = design;
   expected.textBaseColor = textBaseColor;
-  expected.outlineColor = outlineColor;
   expected.effects.glow.color = glowColor;
-  QCOMPARE(motionFrameValues(design, phase).design, expected);
+  const MotionFrameValues values = motionFrameValues(design, phase);
+  QCOMPARE(values.design, expected);
+  QCOMPARE(values.outlineLevel, outlineLevel);
   // Drawn by the still path of every export, with no motion step of its own.
-  QCOMPARE(motionStillFrame(design, phase), stillExport(expected));
+  QCOMPARE(motionStillFrame(design, phase), stillExport(expected, outlineLevel));
+}
+
+void TestMotion::pulseFadesTheWholeOutlineToItsMinimum_data() {
+  QTest::addColumn<bool>("withEffects");
+  QTest::newRow("outline alone") << false;
+  QTest::newRow("outline composed with the effects") << true;
+}
+
+void TestMotion::pulseFadesTheWholeOutlineToItsMinimum() {
+  // The outline is overlapping copies of the glyph: the dimmest frame shows the finished
+  // layer at the minimum, so a pixel the outline covers wholly has 30 % of 255 exactly.
+  QFETCH(bool, withEffects);
+  Design design = movingDesign(MotionKind::Pulse);
+  design.outlineColor = 0xFF0000FFu;
+  design.motion.pulseMinimum = 30;
+  if (withEffects) // inside the fill only, so nothing lies under the outline
+    design.effects.innerShadow = {true, 0x80000000u, 2, 2, 1};
+  const auto [mask, outline] = characterLayers(design, 0);
+  const QImage lowest = motionStillFrame(design, 0.5);
+  int pure = 0;
+  for (int y = 0; y < design.cellHeight; ++y)
+    for (int x = 0; x < design.cellWidth; ++x) {
+      if (qGray(mask.pixel(x, y)) != 0)
+        continue;
+      const int o = outline.constScanLine(y)[x];
+      const int shown = qAlpha(pixelOf(lowest, 0, design.cellWidth, x, y));
+      QVERIFY2(
+          std::abs(shown - int(std::lround(o * 77 / 255.0))) <= 1,
+          qPrintable(
+              QStringLiteral("(%1, %2): alpha %3 of outline %4").arg(x).arg(y).arg(shown).arg(o)));
+      if (o == 255) {
+        QCOMPARE(shown, 77);
+        ++pure;
+      }
+    }
+  QVERIFY2(pure > 30, qPrintable(QString::number(pure)));
+}
+
+void TestMotion::shineMovesEveryFillTowardsItsColour_data() {
+  QTest::addColumn<Design>("design");
+  for (qint32 mode = 0; mode <= 4; ++mode)
+    QTest::addRow("two-colour fill %d", mode) << movingDesign(MotionKind::Shine, mode);
+  Design gradient = movingDesign(MotionKind::Shine, 0);
+  gradient.textBaseColor = 0xFFFFD700u; // unused by the gradient; it must not show
+  gradient.fills.text.kind = FillKind::Gradient;
+  gradient.fills.text.stops = {
+      {0, 0xFFFFF3B0u}, {45, 0xFFFFD700u}, {55, 0xFFB8860Bu}, {100, 0xFFFFE680u}};
+  QTest::newRow("gradient fill") << gradient;
+  Design image = gradient;
+  image.fills.text.kind = FillKind::Image;
+  // the picture: written by the test
+  QTest::newRow("image fill") << image;
+  Design coloured = gradient;
+  coloured.motion.shineColor = 0xE000C0FFu;
+  coloured.motion.shineWidth = 80;
+  QTest::newRow("gradient fill, a wide coloured band") << coloured;
+}
+
+void TestMotion::shineMovesEveryFillTowardsItsColour() {
+  // Under the band each fill pixel's straight colour moves towards the band's by one share in
+  // every channel, at most the band's alpha; its coverage stays.
+  QFETCH(Design, design);
+  QTemporaryDir dir;
+  if (design.fills.text.kind == FillKind::Image) {
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        picture.setPixel(x, y, qRgb(200 - x * 9, 40 + y * 12, (x * y * 7) % 200));
+    design.fills.text.image = dir.filePath(QStringLiteral("fill.png"));
+    QVERIFY(picture.save(design.fills.text.image));
+  }
+  const QRgb shine = design.motion.shineColor;
+  const auto [mask, outline] = characterLayers(design, 0);
+  const QImage still = stillExport(design);
+  int lit = 0;
+  for (int k = 1; k < design.motion.frames; ++k) {
+    const QImage frame = motionStillFrame(design, motionPhase(k, design.motion.frames));
+    for (int y = 0; y < design.cellHeight; ++y)
+      for (int x = 0; x < design.cellWidth; ++x) {
+        const QRgb shown = pixelOf(frame, 0, design.cellWidth, x, y);
+        const QRgb plain = pixelOf(still, 0, design.cellWidth, x, y);
+        QCOMPARE(qAlpha(shown), qAlpha(plain));
+        if (qGray(mask.pixel(x, y)) != 255 || shown == plain)
+          continue;
+        const int from[3] = {qRed(plain), qGreen(plain), qBlue(plain)};
+        const int to[3] = {qRed(shown), qGreen(shown), qBlue(shown)};
+        const int towards[3] = {qRed(shine), qGreen(shine), qBlue(shine)};
+        int widest = 0;
+        for (int c = 1; c < 3; ++c)
+          if (std::abs(towards[c] - from[c]) > std::abs(towards[widest] - from[widest]))
+            widest = c;
+        const double share = double(to[widest] - from[widest]) / (towards[widest] - from[widest]);
+        QVERIFY2(share > 0 && share <= qAlpha(shine) / 255.0 + 0.01,
+                 qPrintable(QString::number(share)));
+        for (int c = 0; c < 3; ++c)
+          QVERIFY2(std::abs(to[c] - (from[c] + share * (towards[c] - from[c]))) <= 1.0,
+                   qPrintable(QStringLiteral("(%1, %2) frame %3: %4 -> %5")
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(k)
+                                  .arg(plain, 8, 16)
+                                  .arg(shown, 8, 16)));
+        ++lit;
+      }
+  }
+  QVERIFY2(lit > 50, qPrintable(QString::number(lit)));
 }
 
 void TestMotion::shineStaysInsideTheFill() {

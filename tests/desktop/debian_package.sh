@@ -27,6 +27,7 @@ share/man/man1/tallymint-cli.1.gz
 share/bash-completion/completions/tallymint-cli
 share/doc/tallymint/copyright
 share/doc/tallymint/changelog.gz
+lib/systemd/system/tallymint-serve.service
 PATHS
 # The caches are the target system's, rebuilt by its triggers; a package must not ship them.
 if grep -E '/(mime\.cache|mimeinfo\.cache|globs2)$' <<<"$listing"; then

@@ -159,7 +159,8 @@ class DescriptionsAgree(unittest.TestCase):
 class Completion(unittest.TestCase):
     def test_preset_names_come_from_the_tool(self):
         env = dict(os.environ, PATH=os.path.join(PREFIX, "bin") + os.pathsep + os.environ["PATH"])
-        self.assertEqual(complete("export", "--preset", "l", env=env), (["lcd", "led"], False))
+        self.assertEqual(complete("export", "--preset", "l", env=env),
+                         (["lcd", "lcd-unlit", "led", "led-unlit"], False))
         self.assertEqual(complete("check", "--preset", "zz", env=env), ([], False))
 
     def setUp(self):
@@ -175,7 +176,13 @@ class Completion(unittest.TestCase):
     def test_command_lines(self):
         cases = [
             # words typed, the last one being completed | offered | as file names
-            (("",), ["--help", "--version", "check", "export", "gallery", "preview", "save"], False),
+            (("",), ["--help", "--version", "check", "counts", "export", "gallery", "preview", "save",
+                     "serve"], False),
+            (("serve", "--"), ["--access-log", "--db", "--designs", "--help", "--listen",
+                               "--max-new-names-per-minute", "--threads", "--version"], False),
+            (("counts", ""), ["--db", "--help", "--output", "--version", "export", "import"], False),
+            (("counts", "import", "n"), ["notes.txt"], True),
+            (("serve", "--designs", ""), ["sub"], True),  # folders only
             (("sa",), ["save"], False),
             (("export", "--"), ["--all-characters", "--animate", "--caps", "--colors",
                                 "--dark-matte", "--delay", "--face-name", "--font-file",

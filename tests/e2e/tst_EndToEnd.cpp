@@ -527,8 +527,11 @@ void TestEndToEnd::aThemeAndALightAndDarkWebKitFromTheExportDialog() {
     dialog->setTarget(dir.filePath(QStringLiteral("my-theme")));
   });
   QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join('\n')));
-  for (const char *name : {"_start.png", "0.png", "9.png", "_end.png", "preview.png", "README.md"})
+  for (const char *name : {"_start.png", "0.png", "9.png", "_end.png", "README.md"})
     QVERIFY2(QFile::exists(dir.filePath(QStringLiteral("my-theme/%1").arg(name))), name);
+  // The preview beside the folder, out of the counter's way.
+  QVERIFY(QFile::exists(dir.filePath(QStringLiteral("my-theme.preview.png"))));
+  QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("my-theme/preview.png"))));
 
   exportThroughTheDialog(QStringLiteral("web-pair"), [&](ExportDialog *dialog) {
     tallymint::ExportOptions options;

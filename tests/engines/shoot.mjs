@@ -1,8 +1,9 @@
 // Opens pages in Debian's headless Chromium, once for all of them, waits until each page
 // sets window.engineDone (or reports window.engineError), and saves a screenshot of the
-// area a page names in window.engineClip.
+// area a page names in window.engineClip, or what it read, when it sets window.engineResult.
 // Usage: node shoot.mjs NODE_MODULES CHROMIUM PROFILE_DIR URL OUT.png [URL OUT.png ...]
 import { createRequire } from "node:module";
+import { writeFileSync } from "node:fs";
 import path from "node:path";
 
 const [modules, chromium, profile, ...pages] = process.argv.slice(2);
@@ -32,6 +33,13 @@ try {
     if (error) {
       console.error(`${pages[i]}: ${error}\n${messages.join("\n")}`);
       failed = true;
+      continue;
+    }
+    // A page that reports what it read (window.engineResult) is saved as JSON, not shot.
+    const result = await page.evaluate("window.engineResult");
+    if (result !== undefined) {
+      writeFileSync(pages[i + 1], JSON.stringify(result));
+      await page.close();
       continue;
     }
     const clip = await page.evaluate("window.engineClip");

@@ -7,6 +7,7 @@ Usage: test_engines.py TALLYMINT_CLI CHROMIUM NODE ENGINES_DIR"""
 
 import functools
 import http.server
+import json
 import os
 import re
 import subprocess
@@ -14,8 +15,12 @@ import sys
 import tempfile
 import threading
 import unittest
+import urllib.parse
 
 from PIL import Image, ImageChops
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cli"))
+from hostile_names import HOSTILE_NAMES, bmfont_safe  # noqa: E402
 
 CLI, CHROMIUM, NODE, ENGINES = sys.argv[1:5]
 del sys.argv[1:5]
@@ -73,6 +78,50 @@ const { Application, Assets, BitmapText } = PIXI;
 """
 
 
+# Reads each kit of KITS with the engines' own descriptor readers (PixiJS's text and XML
+# readers, Phaser's XML reader) and evaluates the style the kit's README gives PixiJS.
+READERS_PAGE = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"><script src="/lib/pixi.min.js"></script>
+<script src="/lib/phaser.min.js"></script></head>
+<body><script>
+const KITS = @KITS@;
+function fields(font, count) {
+  return { face: font.fontFamily, pages: font.pages, chars: count, lineHeight: font.lineHeight };
+}
+(async () => {
+  const read = async (kit, name) => (await fetch(kit + name)).text();
+  const results = [];
+  for (const kit of KITS) {
+   // One kit's failure is its row's, not the others'.
+   try {
+    const text = await read(kit, "counter.fnt");
+    const xml = await read(kit, "counter.xml.fnt");
+    const readme = await read(kit, "README");
+    const pixiText = PIXI.bitmapFontTextParser.parse(text);
+    const pixiXml = PIXI.bitmapFontXMLStringParser.parse(xml);
+    const doc = new DOMParser().parseFromString(xml, "text/xml");
+    const phaser = Phaser.GameObjects.BitmapText.ParseXMLBitmapFont(doc,
+      { cutX: 0, cutY: 0, source: { width: 240, height: 24 }, sourceIndex: 0, trimmed: false });
+    const line = readme.split("\\n").map((l) => l.trim()).find((l) => l.startsWith("new BitmapText("));
+    const style = eval("(" + line.replace(/^new BitmapText\\(/, "").replace(/\\);$/, "") + ")").style;
+    results.push({
+      pixiText: fields(pixiText, Object.keys(pixiText.chars).length),
+      pixiXml: fields(pixiXml, Object.keys(pixiXml.chars).length),
+      phaser: { face: phaser.font, chars: Object.keys(phaser.chars).length,
+                xmlErrors: doc.getElementsByTagName("parsererror").length },
+      readmeFamily: style.fontFamily,
+    });
+   } catch (e) {
+    results.push({ error: String(e) });
+   }
+  }
+  window.engineResult = results;
+  window.engineDone = true;
+})().catch((e) => { window.engineError = String(e && e.stack || e); });
+</script></body></html>
+"""
+
+
 def run_cli(*args):
     result = subprocess.run([CLI, *args], capture_output=True, timeout=120,
                             env=dict(os.environ, LANG="C.UTF-8"))
@@ -124,14 +173,15 @@ class EngineTest(unittest.TestCase):
         threading.Thread(target=cls.server.serve_forever, daemon=True).start()
         cls.base = "http://127.0.0.1:%d" % cls.server.server_address[1]
         cls.shots = {}
-        cls.pages = {"phaser": cls.phaser_page(), "pixi": cls.pixi_page()}
+        cls.pages = {"phaser": cls.phaser_page(), "pixi": cls.pixi_page(),
+                     "readers": cls.readers_page(root, design)}
         for name, page in cls.pages.items():
             with open(os.path.join(cls.kit, name + ".html"), "w", encoding="utf-8") as f:
                 f.write(page)
         # One browser for every engine.
         arguments = []
         for name in cls.pages:
-            cls.shots[name] = os.path.join(root, name + ".png")
+            cls.shots[name] = os.path.join(root, name + (".json" if name == "readers" else ".png"))
             arguments += ["%s/kit/%s.html" % (cls.base, name), cls.shots[name]]
         cls.shoot = subprocess.run([NODE, os.path.join(HERE, "shoot.mjs"), MODULES, CHROMIUM,
                                     os.path.join(root, "profile"), *arguments],
@@ -142,6 +192,18 @@ class EngineTest(unittest.TestCase):
         cls.server.shutdown()
         cls.server.server_close()
         cls.tmp.cleanup()
+
+    @classmethod
+    def readers_page(cls, root, design):
+        """Game kits in folders of the hostile names, and the page that reads them."""
+        cls.hostile = [name for name, _ in HOSTILE_NAMES if "/" not in name]
+        os.mkdir(os.path.join(root, "names"))
+        kits = []
+        for name in cls.hostile:
+            run_cli("export", "--layout", "game", "--settings", design,
+                    "--output", os.path.join(root, "names", name))
+            kits.append("/names/%s/" % urllib.parse.quote(name, safe=""))
+        return READERS_PAGE.replace("@KITS@", json.dumps(kits))
 
     @classmethod
     def phaser_page(cls):
@@ -183,6 +245,25 @@ class EngineTest(unittest.TestCase):
     def test_pixijs_8_loads_the_text_descriptor_and_draws_the_cells(self):
         self.assertIn('fontFamily: "DejaVu Sans kit", fontSize: 30', self.pages["pixi"])
         self.check_engine("pixi")
+
+    def test_engines_read_every_kit_name_as_the_face_and_nothing_more(self):
+        """The engines' own readers take the descriptors of kits named after hostile names:
+        one page (the strip), 15 characters, the face in its safe form, the same as the name
+        the README gives PixiJS; the XML well formed."""
+        self.assertEqual(self.shoot.returncode, 0, self.shoot.stderr[-3000:])
+        with open(self.shots["readers"], encoding="utf-8") as f:
+            results = json.load(f)
+        self.assertEqual(len(results), len(self.hostile))
+        for name, result in zip(self.hostile, results):
+            with self.subTest(name=name):
+                self.assertNotIn("error", result)
+                face = "DejaVu Sans " + bmfont_safe(name)
+                for reader in ("pixiText", "pixiXml"):
+                    self.assertEqual(result[reader], {"face": face, "chars": 15, "lineHeight": HEIGHT,
+                                                      "pages": [{"id": 0, "file": "counter.png"}]},
+                                     reader)
+                self.assertEqual(result["phaser"], {"face": face, "chars": 15, "xmlErrors": 0})
+                self.assertEqual(result["readmeFamily"], face)
 
 
 if __name__ == "__main__":

@@ -31,6 +31,7 @@
 #include "settings/DesignKeys.h"
 #include "settings/FileErrorCause.h"
 #include "settings/FileMessages.h"
+#include "settings/Gallery.h"
 #include "settings/SettingsFile.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -269,16 +270,23 @@ private slots:
              QSize(10 * design.cellWidth + 2 * capWidth, 2 * design.cellHeight));
     QCOMPARE(dialog->previewImage().pixel(0, design.cellHeight), qRgb(0, 0, 0));
     dialog->setTarget(dir.filePath("mine"));
+    // The list says where the previews go: beside the folders, named after them.
+    const QStringList listed = widget<QLabel>(dialog, "filesLabel")->toolTip().split(u'\n');
+    QVERIFY(listed.contains(ExportDialogTexts::BesideFolder.arg("mine.preview.png")));
+    QVERIFY(listed.contains(ExportDialogTexts::BesideFolder.arg("mine-dark.preview.png")));
+    QVERIFY(listed.contains("README.md"));
     dialog->show();
     QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
     QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
-    QStringList files{"README.md", "_end.gif", "_start.gif", "preview.png"};
+    QStringList files{"README.md", "_end.gif", "_start.gif"};
     for (int d = 0; d < 10; ++d)
       files << QStringLiteral("%1.gif").arg(d);
     files.sort();
     QCOMPARE(sortedFilesIn(dir.filePath("mine")), files);
     QCOMPARE(sortedFilesIn(dir.filePath("mine-dark")), files);
     QCOMPARE(QImage(dir.filePath("mine-dark/_start.gif")).pixel(0, 0), qRgb(0, 0, 0));
+    QVERIFY(QFile::exists(dir.filePath("mine.preview.png")));
+    QVERIFY(QFile::exists(dir.filePath("mine-dark.preview.png")));
 
     // A dark design that cannot be read stops the export with a message, not a lone theme.
     auto again = newDialog();
@@ -292,6 +300,25 @@ private slots:
     again->setOptions(makeOptions(ExportLayout::Strip15, ExportImageType::Png));
     QVERIFY(!missing->isEnabled());
     QVERIFY(!again->previewImage().isNull());
+  }
+
+  void darkDesignIsTakenByGalleryName() {
+    const auto light = tallymint::findGalleryDesign(QStringLiteral("flat-light"));
+    QVERIFY(light);
+    document_->replaceDesign(tallymint::loadGalleryDesign(*light, QStringLiteral("DejaVu Sans")),
+                             QStringLiteral("flat-light"));
+    auto dialog = newDialog();
+    dialog->setOptions(makeOptions(ExportLayout::WebKit, ExportImageType::Png));
+    auto *darkDesign = dialog->findChild<QLineEdit *>(QStringLiteral("darkDesignEdit"));
+    QVERIFY(darkDesign);
+    darkDesign->setText(QStringLiteral("flat-dark"));
+    emit darkDesign->editingFinished();
+    QVERIFY2(dialog->problem().isEmpty(), qPrintable(dialog->problem()));
+    // The dark set under the light one: its card's colour shows above its characters.
+    const Design &design = document_->design();
+    QCOMPARE(dialog->previewImage().height(), 2 * design.cellHeight);
+    QCOMPARE(dialog->previewImage().pixel(design.cellWidth / 2, design.cellHeight + 3),
+             qRgb(0x24, 0x30, 0x42));
   }
 
   void previewIsTheExportOverTheMatte() {

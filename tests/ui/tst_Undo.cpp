@@ -13,6 +13,7 @@
 #include "FixedTabWidget.h"
 #include "FontSettingsPanel.h"
 #include "MainWindow.h"
+#include "MotionPanel.h"
 #include "PreviewImage.h"
 #include "RecordingErrorReporter.h"
 #include "StripRenders.h"
@@ -27,6 +28,8 @@
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +37,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -263,6 +268,50 @@ class TestUndo : public QObject {
             QString::number(redoAction()->isEnabled())};
   }
 
+  /// Shows the tab pages `control` lies on, inner ones too; false when one of them is a hidden
+  /// tab, which no user reaches.
+  static bool reveal(QWidget *control) {
+    for (QWidget *w = control; w && w->parentWidget(); w = w->parentWidget())
+      if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget());
+          tabs && tabs->indexOf(w) >= 0) {
+        if (!tabs->isTabVisible(tabs->indexOf(w)))
+          return false;
+        tabs->setCurrentWidget(w);
+      }
+    return true;
+  }
+
+  /// Types a new number into `control` (a number box) or flips it (a switch), makes a step
+  /// elsewhere, and takes that step back and makes it again with the keys, the focus left
+  /// where the user left it.
+  void handsTheUndoKeysOn(QWidget *control) {
+    const QString name = control->objectName();
+    if (!reveal(control))
+      return;
+    QVERIFY2(control->isVisible(), qPrintable(name));
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(control)) {
+      auto *spin = qobject_cast<QSpinBox *>(box);
+      QVERIFY2(spin, qPrintable(name));
+      const int value = spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1;
+      typeInto(spin->findChild<QLineEdit *>(), QString::number(value));
+    } else {
+      control->setFocus();
+      QTest::keyClick(control, Qt::Key_Space);
+    }
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus == control || control->isAncestorOf(focus), qPrintable(name));
+    Design picked = design();
+    picked.backgroundBaseColor ^= 0x00102030u;
+    document->replaceDesign(picked, QStringLiteral("ギャラリー"));
+    const int index = document->undoStack()->index();
+    QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY2(document->undoStack()->index() == index - 1, qPrintable(name + " Ctrl+Z"));
+    QVERIFY2(design() != picked, qPrintable(name));
+    QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QVERIFY2(document->undoStack()->index() == index, qPrintable(name + " Ctrl+Shift+Z"));
+    QCOMPARE(design(), picked);
+  }
+
 private slots:
   void init() {
     errors.messages.clear();
@@ -426,6 +475,43 @@ private slots:
     QVERIFY(edit->text() != QStringLiteral("33"));
     QCOMPARE(document->undoStack()->count(), 1);
     QCOMPARE(document->undoStack()->index(), 1);
+  }
+
+  void everyBoxAndSwitchOfEveryTabHandsTheUndoKeysOn() {
+    // With the focus left in any number box after typing into it, or on any switch after
+    // flipping it, and a step made elsewhere since (a gallery pick), Ctrl+Z takes back the
+    // design's last step and Ctrl+Shift+Z makes it again.
+    QList<QWidget *> walked;
+    using tallymint::MotionKind;
+    // Each motion enables its own boxes on the アニメーション tab.
+    for (MotionKind kind : {MotionKind::Shine, MotionKind::Pulse, MotionKind::LightUp}) {
+      tallymint::DesignMotion motion = design().motion;
+      motion.kind = kind;
+      document->setMotion(motion, QStringLiteral("動き"));
+      for (int page = 0; page < window->settingTabs->count(); ++page) {
+        if (!window->settingTabs->isTabVisible(page))
+          continue;
+        QList<QWidget *> controls;
+        const QWidget *tab = window->settingTabs->widget(page);
+        for (QAbstractSpinBox *box : tab->findChildren<QAbstractSpinBox *>())
+          controls.append(box);
+        for (QAbstractButton *button : tab->findChildren<QAbstractButton *>())
+          if (button->isCheckable())
+            controls.append(button);
+        for (QWidget *control : controls) {
+          if (walked.contains(control) || !control->isEnabled())
+            continue;
+          walked.append(control);
+          handsTheUndoKeysOn(control);
+          if (QTest::currentTestFailed())
+            return;
+        }
+      }
+    }
+    for (const char *name : {"motionFramesBox", "motionDelayBox", "motionLoopBox", "shineWidthBox",
+                             "shineAngleBox", "pulseMinimumBox", "lightUpHoldBox"})
+      QVERIFY2(walked.contains(window->motionPanel->findChild<QWidget *>(name)), name);
+    QVERIFY(walked.contains(widget<Switch>(window->fontSettingsPanel, "boldSwitch")));
   }
 
   void saveAndExportLeaveTheStack_data() {

@@ -1,0 +1,17 @@
+#pragma once
+/// The page at "/": every served design with a preview and the lines to copy into a page.
+/// Request text (the Host header) reaches it only when it is a plain host name, and escaped.
+
+#include "serve/CounterQuery.h"
+#include "serve/DesignCatalog.h"
+
+#include <string>
+
+namespace tallymint::serve {
+
+std::string indexPage(const DesignCatalog &designs, const QueryLookup &header);
+
+/// `text` safe inside HTML text and attribute values.
+std::string htmlEscaped(const std::string &text);
+
+} // namespace tallymint::serve
