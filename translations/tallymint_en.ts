@@ -807,6 +807,10 @@
         <translation>two files have the same name</translation>
     </message>
     <message>
+        <source>同じ名前のフォルダーが二つあります</source>
+        <translation>two folders are one and the same</translation>
+    </message>
+    <message>
         <source>GIF 画像を作れませんでした（%1）</source>
         <translation>Could not make the GIF image (%1)</translation>
     </message>
@@ -965,6 +969,26 @@
         <source>フォントファイルのパス「%1」の先頭か末尾に空白があります</source>
         <translation>The font file path “%1” begins or ends with a space</translation>
     </message>
+    <message>
+        <source>自分のものでないフォルダーにある他のユーザーのシンボリックリンクなので、たどりも置き換えもしません</source>
+        <translation>it is another user&apos;s symbolic link in a folder that is not yours, which is neither followed nor replaced</translation>
+    </message>
+    <message>
+        <source>別の書き出しがこの場所に書き込んでいます</source>
+        <translation>another export is writing into this place</translation>
+    </message>
+    <message>
+        <source>画像ファイルのパス %1 に改行などの制御文字か UTF-8 でないバイトがあります</source>
+        <translation>the image file path %1 holds a line break or another control character, or bytes that are not UTF-8</translation>
+    </message>
+    <message>
+        <source>画像ファイルのパス「%1」の先頭か末尾に空白があります</source>
+        <translation>The image file path “%1” begins or ends with a space</translation>
+    </message>
+    <message>
+        <source>%1 には別の書き出しが書き込んでいます。終わるまで待ちます</source>
+        <translation>Another export is writing into %1. Waiting until it has finished</translation>
+    </message>
 </context>
 <context>
     <name>FillMessages</name>
@@ -979,6 +1003,10 @@
     <message>
         <source>画像が選ばれていません</source>
         <translation>no image is chosen</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>it is not a regular file</translation>
     </message>
     <message>
         <source>画像が大きすぎます（%1 × %2 ピクセル）</source>

@@ -26,6 +26,7 @@ const QString Caps = QStringLiteral("caps");
 const QString PairDark = QStringLiteral("pair-dark");
 const QString DarkMatte = QStringLiteral("dark-matte");
 const QString FaceName = QStringLiteral("face-name");
+const QString NoWait = QStringLiteral("no-wait");
 
 /// An opaque colour from RRGGBB (or #RRGGBB), or nothing.
 std::optional<tallymint::ArgbColor> hexColour(const QString &text) {
@@ -51,6 +52,7 @@ QList<QCommandLineOption> LayoutExportOptions() {
       QCommandLineOption(PairDark, QString(), QStringLiteral("SETTINGS")),
       QCommandLineOption(DarkMatte, QString(), QStringLiteral("RRGGBB")),
       QCommandLineOption(FaceName, QString(), QStringLiteral("NAME")),
+      QCommandLineOption(NoWait),
   };
 }
 
@@ -61,7 +63,8 @@ QString layoutExportUsage() {
       "  tallymint-cli export --layout digits|strip10|strip15|zelko2|web|game|theme\n"
       "        [--type png|png8|gif|bmp|webp] [--matte RRGGBB] [--colors N] [--scale 1|2|3|4]\n"
       "        [--name-pattern P] [--all-characters] [--caps] [--pair-dark SETTINGS]\n"
-      "        [--dark-matte RRGGBB] [--face-name NAME] [--settings FILE] --output PATH\n"
+      "        [--dark-matte RRGGBB] [--face-name NAME] [--no-wait] [--settings FILE]\n"
+      "        --output PATH\n"
       "\n"
       "digits   one file per character into the folder PATH, named by --name-pattern\n"
       "         (default {c} and the type's extension; {c} is 0-9, minus, space, dot,\n"
@@ -88,6 +91,8 @@ QString layoutExportUsage() {
       "         chosen by prefers-color-scheme (web: counter-dark.png and README.md; theme:\n"
       "         the folder PATH-dark); --dark-matte is its page colour, default 000000\n"
       "         SETTINGS is a settings file or a gallery design's name (flat-dark)\n"
+      "--no-wait  fail at once when another export is writing into PATH; without it the\n"
+      "         export waits for that one to finish (and says so after a second)\n"
       "Every file written is printed. A folder is written all or nothing, and files in it\n"
       "that are not part of the export are left alone.\n");
 }
@@ -100,7 +105,7 @@ QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &op
       return QStringLiteral("--%1 given more than once").arg(name);
   if (!parser.isSet(Layout)) {
     for (const QString &name : {Type, Matte, Colors, Scale, NamePattern, AllCharacters, Caps,
-                                PairDark, DarkMatte, FaceName})
+                                PairDark, DarkMatte, FaceName, NoWait})
       if (parser.isSet(name))
         return QStringLiteral("--%1 needs --layout").arg(name);
     return {};
@@ -176,6 +181,7 @@ QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &op
     return QStringLiteral("--name-pattern needs a pattern such as ac{c}.gif");
   exportOptions.namePattern = parser.value(NamePattern);
   exportOptions.allCharacters = parser.isSet(AllCharacters);
+  exportOptions.waitForOtherExport = !parser.isSet(NoWait);
   if (const QString problem = exportOptionsProblem(exportOptions); !problem.isEmpty())
     return problem;
   options.layoutExport = exportOptions;

@@ -6,6 +6,7 @@
 #include "cli_options.h"
 #include "cli_serve.h"
 
+#include "export/ExportLock.h"
 #include "settings/Gallery.h"
 #include "settings/TallymintError.h"
 
@@ -110,6 +111,10 @@ int main(int argc, char **argv) {
   case cli::Command::Preview:
     break;
   }
+  // An export that waits for another one into the same place says so (ExportLock.h).
+  tallymint::setExportWaitNotice([](const QString &message) {
+    printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(message));
+  });
   try {
     if (options.command == cli::Command::Check) {
       const cli::CheckResult result = cli::runCheck(options);

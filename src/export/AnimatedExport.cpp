@@ -3,6 +3,7 @@
 #include "export/AnimatedImageWriter.h"
 #include "export/AnimatedPalette.h"
 #include "export/ExportFileNames.h"
+#include "export/ExportLock.h"
 #include "export/FileSetWriter.h"
 #include "export/ImageTypes.h"
 #include "export/ThemeKit.h"
@@ -349,6 +350,7 @@ QStringList writeAnimatedExport(const Design &design, const ExportOptions &optio
   if (!writesFolder(options.layout)) {
     const QString target =
         withScaleSuffix(withExtension(chosen, animatedImageTypeExtension(type)), options.scale);
+    const ExportLock lock(target, options.waitForOtherExport);
     writeFileAtomically(target, files.first().bytes);
     return {target};
   }
@@ -356,7 +358,13 @@ QStringList writeAnimatedExport(const Design &design, const ExportOptions &optio
   for (const ExportFile &file : files)
     if (!file.besideFolder)
       named.append({file.name, file.bytes});
-  return writeFileSet(chosen, named) + writeBesideFolder(chosen, files);
+  // The preview beside the folder is written under the folder's lock too: its name is the
+  // folder's, so another export into the folder would write it as well.
+  const ExportLock lock(chosen, options.waitForOtherExport);
+  refuseBesideFolder(chosen, files);
+  // The folder first, then the preview: not one sum, whose operands may go in either order.
+  const QStringList written = writeFileSet(chosen, named);
+  return written + writeBesideFolder(chosen, files);
 }
 
 AnimatedPreview buildAnimatedPreview(const Design &design, const ExportOptions &options,

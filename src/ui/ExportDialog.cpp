@@ -341,7 +341,10 @@ void ExportDialog::exportFiles() {
   if (progress_)
     return; // one export at a time
   namespace T = ExportDialogTexts;
-  const ExportOptions chosen = options();
+  ExportOptions chosen = options();
+  // Another export writing into the same place is refused at once, with its reason: a wait
+  // behind the progress dialog, with nothing said, would look like a hang.
+  chosen.waitForOtherExport = false;
   const QString chosenTarget = target();
   std::function<QStringList(const tallymint::ExportWork &)> job;
   int steps = 0; // 0: no count, a busy bar

@@ -22,12 +22,15 @@
 #include "document/DesignDocument.h"
 #include "export/AnimatedExport.h"
 #include "export/ExportFileNames.h"
+#include "export/ExportLock.h"
 #include "export/ExportOptionsStore.h"
 #include "export/GameKit.h"
 #include "export/LayoutExport.h"
 #include "export/WebKit.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/Gallery.h"
 #include "settings/SettingsFile.h"
 #include <QCheckBox>
@@ -463,6 +466,31 @@ private slots:
     QCOMPARE(undoState(), undo);
     // A refused export is not remembered.
     QCOMPARE(tallymint::loadExportOptions(tallymint::Preferences()), ExportOptions{});
+  }
+
+  void anExportIntoAFolderAnotherExportWritesIsRefusedAtOnce() {
+    // The window does not wait, as its interface would freeze: it says why, and the user
+    // tries again once the other export (another window, tallymint-cli) has finished.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("digits"));
+    auto dialog = newDialog();
+    dialog->setOptions(makeOptions(ExportLayout::Digits, ExportImageType::Png));
+    dialog->setTarget(target);
+    dialog->show();
+    {
+      const tallymint::ExportLock other(target, false);
+      QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
+      QCOMPARE(
+          errors_.messages,
+          QStringList{tallymint::cannotWriteMessage(
+              target, tallymint::FileMessages::text(tallymint::FileMessages::Cause::ExportBusy))});
+      QVERIFY(dialog->isVisible());
+      QVERIFY(!QFileInfo::exists(target));
+    }
+    errors_.messages.clear();
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
+    QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
+    QCOMPARE(QDir(target).entryList(QDir::Files).size(), 10);
   }
 
   void choicesComeBackAtTheNextOpening() {
