@@ -26,6 +26,7 @@
 #include "export/ExportOptionsStore.h"
 #include "export/GameKit.h"
 #include "export/LayoutExport.h"
+#include "export/ThemeKit.h"
 #include "export/WebKit.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
@@ -491,6 +492,31 @@ private slots:
     QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
     QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
     QCOMPARE(QDir(target).entryList(QDir::Files).size(), 10);
+  }
+
+  void anAnimatedExportIntoAFolderAnotherExportWritesIsRefusedAtOnce() {
+    // The animated export, drawn off the interface thread, does not wait either: nothing is
+    // written, not even the preview beside the folder, and the dialog stays.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("theme"));
+    tallymint::DesignMotion motion = document_->design().motion;
+    motion.kind = tallymint::MotionKind::Shine;
+    motion.frames = 4;
+    document_->setMotion(motion, QStringLiteral("motion"));
+    auto dialog = newDialog();
+    dialog->setOptions(makeOptions(ExportLayout::Theme, ExportImageType::Gif));
+    dialog->animationSection()->animateSwitch()->setChecked(true);
+    dialog->setTarget(target);
+    dialog->show();
+    const tallymint::ExportLock other(target, false);
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
+    QCOMPARE(
+        errors_.messages,
+        QStringList{tallymint::cannotWriteMessage(
+            target, tallymint::FileMessages::text(tallymint::FileMessages::Cause::ExportBusy))});
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo::exists(target + QLatin1String(tallymint::ThemePreviewSuffix)));
   }
 
   void choicesComeBackAtTheNextOpening() {
