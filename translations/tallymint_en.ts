@@ -683,6 +683,10 @@
         <translation>Export</translation>
     </message>
     <message>
+        <source>書き出し中…</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
@@ -810,6 +814,10 @@
 <context>
     <name>ExportMessages</name>
     <message>
+        <source>メモリが足りないため書き出せません（約 %1 MB 必要、1 コマ %2 × %3 ピクセル）</source>
+        <translation>Not enough memory to export (about %1 MB needed, one frame %2 × %3 pixels)</translation>
+    </message>
+    <message>
         <source>カウンター画像の元になる画像がまだ描画されていません。</source>
         <translation>The images the counter image is made from have not been drawn yet.</translation>
     </message>
@@ -844,6 +852,10 @@
     <message>
         <source>同じ名前のファイルが二つあります</source>
         <translation>two files have the same name</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーが二つあります</source>
+        <translation>two folders are one and the same</translation>
     </message>
     <message>
         <source>GIF 画像を作れませんでした（%1）</source>
@@ -1008,6 +1020,26 @@
         <source>フォントファイルのパス「%1」の先頭か末尾に空白があります</source>
         <translation>The font file path “%1” begins or ends with a space</translation>
     </message>
+    <message>
+        <source>自分のものでないフォルダーにある他のユーザーのシンボリックリンクなので、たどりも置き換えもしません</source>
+        <translation>it is another user&apos;s symbolic link in a folder that is not yours, which is neither followed nor replaced</translation>
+    </message>
+    <message>
+        <source>別の書き出しがこの場所に書き込んでいます</source>
+        <translation>another export is writing into this place</translation>
+    </message>
+    <message>
+        <source>画像ファイルのパス %1 に改行などの制御文字か UTF-8 でないバイトがあります</source>
+        <translation>the image file path %1 holds a line break or another control character, or bytes that are not UTF-8</translation>
+    </message>
+    <message>
+        <source>画像ファイルのパス「%1」の先頭か末尾に空白があります</source>
+        <translation>The image file path “%1” begins or ends with a space</translation>
+    </message>
+    <message>
+        <source>%1 には別の書き出しが書き込んでいます。終わるまで待ちます</source>
+        <translation>Another export is writing into %1. Waiting until it has finished</translation>
+    </message>
 </context>
 <context>
     <name>FillMessages</name>
@@ -1022,6 +1054,10 @@
     <message>
         <source>画像が選ばれていません</source>
         <translation>no image is chosen</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>it is not a regular file</translation>
     </message>
     <message>
         <source>画像が大きすぎます（%1 × %2 ピクセル）</source>
@@ -1188,6 +1224,10 @@
     <message>
         <source>選ぶ</source>
         <translation>Choose</translation>
+    </message>
+    <message>
+        <source>読み込み中</source>
+        <translation>Loading</translation>
     </message>
 </context>
 <context>
@@ -1963,6 +2003,10 @@
         <translation>%1 needs --animate</translation>
     </message>
     <message>
+        <source>コマ %1/%2</source>
+        <translation>frames %1/%2</translation>
+    </message>
+    <message>
         <source>--animate で書き出せるのは --type gif か webp です: &apos;%1&apos;</source>
         <translation>--animate writes --type gif or webp, not &apos;%1&apos;</translation>
     </message>
@@ -2159,6 +2203,8 @@ theme    Moe-Counter 風のテーマとしてのフォルダ PATH: 0-9（--all-c
          prefers-color-scheme で選ばれます（web: counter-dark.png と README.md、theme:
          フォルダ PATH-dark）。--dark-matte はそのページの色で、既定は 000000。
          SETTINGS は設定ファイルか、ギャラリーのデザインの名前（flat-dark）です
+--no-wait  別の書き出しが PATH に書き込んでいるとき、すぐに失敗します。ないときは
+         その書き出しが終わるまで待ちます（1秒たつとそう表示します）
 書いたファイルはすべて表示します。フォルダは全部書くか何も書かないかのどちらかで、
 書き出しに含まれないフォルダ内のファイルはそのまま残ります。
 </source>
@@ -2188,6 +2234,8 @@ theme    the folder PATH as a Moe-Counter-style theme: 0-9 (all 15 characters wi
          chosen by prefers-color-scheme (web: counter-dark.png and README.md; theme:
          the folder PATH-dark); --dark-matte is its page colour, default 000000
          SETTINGS is a settings file or a gallery design&apos;s name (flat-dark)
+--no-wait  fail at once when another export is writing into PATH; without it the
+         export waits for that one to finish (and says so after a second)
 Every file written is printed. A folder is written all or nothing, and files in it
 that are not part of the export are left alone.
 </translation>
@@ -2204,6 +2252,8 @@ that are not part of the export are left alone.
 --frames 1ループのコマ数、2～60
 --delay  各コマを表示するミリ秒、20～1000（GIF は 10 ms 単位）
 --loop   forever（または 0）か、全体で再生する回数
+--quiet  進み具合の行を出しません。ないときは、標準エラーが端末なら、そこに描いた
+         コマを数える行を1行出します（&quot;コマ 12/60&quot;）
 </source>
         <translation>
 --animate writes the design&apos;s motion as animated GIF (the default) or lossless
@@ -2217,6 +2267,8 @@ that are not part of the export are left alone.
 --frames frames per loop, 2 to 60
 --delay  milliseconds each frame shows, 20 to 1000 (GIF keeps 10 ms steps)
 --loop   forever (or 0), or how many times the frames play in all
+--quiet  no progress line; without it, when standard error is a terminal, one
+         line there counts the frames drawn (&quot;frames 12/60&quot;)
 </translation>
     </message>
     <message>

@@ -131,6 +131,18 @@ class LanguageTest(unittest.TestCase):
                 self.assertEqual(out, "")
                 self.assertTrue(err.startswith(line), err)
         self.assertFalse(os.path.exists(os.path.join(self.tmp.name, "x.sqlite")))
+        # The export's waiting and progress options, refused without what they belong to.
+        for env, option, line in (
+                ({}, "--no-wait", "tallymint-cli: --no-wait needs --layout\n"),
+                ({"LANG": "ja_JP.UTF-8"}, "--no-wait", "tallymint-cli: --no-wait には --layout が要ります\n"),
+                ({}, "--quiet", "tallymint-cli: --quiet needs --animate\n"),
+                ({"LANG": "ja_JP.UTF-8"}, "--quiet", "tallymint-cli: --quiet には --animate が要ります\n")):
+            with self.subTest(env=env, option=option):
+                layout = ("--layout", "digits") if option == "--quiet" else ("--format", "ZelkoN")
+                code, out, err = run(env, "export", *layout, option, "--output", "x",
+                                     cwd=self.tmp.name)
+                self.assertEqual((code, out), (2, ""))
+                self.assertTrue(err.startswith(line), err)
 
     def test_help_is_whole_in_both_languages(self):
         # Each part of --help is one translated text: a part cut short in one language would
