@@ -6,13 +6,16 @@
 // a copy of itself with the program's own save, and the copy loaded again must give the
 // same design; a save never leaves a file that does not load. The input's lines are also
 // tried as a file name pattern of the digits export and as a font file path
-// (DigitBaseFont_File): a pattern is refused or gives only names that stay in their folder and
-// a settings file can hold; a font path is saved as given (and reads back as the same file) or
-// refused with the file left as it was.
+// (DigitBaseFont_File) and as an image fill's path ([Fills] Back_Image, Text_Image, [Card]
+// Fill_Image): a pattern is refused or gives only names that stay in their folder and a
+// settings file can hold; a font or image path is saved as given (and reads back whole, as
+// the same file, however long) or refused with the file left as it was.
 
 #include "export/ExportFileNames.h"
+#include "settings/CardSection.h"
 #include "settings/Design.h"
 #include "settings/DesignKeys.h"
+#include "settings/FillsSection.h"
 #include "settings/FontFile.h"
 #include "settings/IniFile.h"
 #include "settings/IniValue.h"
@@ -148,6 +151,51 @@ void checkFontFilePath(const QString &fontFile) {
     fail("a saved font file path reads back as another file");
 }
 
+/// A line of the input as an image fill's path, of the background, of the characters and of
+/// the card: the save keeps it exactly or refuses it.
+void checkImagePath(const QString &image) {
+  if (image.isEmpty())
+    return;
+  const QString settings = workFolder().filePath(QStringLiteral("fills.TLM_Setting"));
+  const QByteArray before("[BaseSetting]\r\nDigitWidth=9\r\n");
+  enum class Layer { Background, Text, Card };
+  const auto fillOf = [](Design &d, Layer layer) -> RichFill & {
+    return layer == Layer::Text   ? d.fills.text
+           : layer == Layer::Card ? d.card.fill
+                                  : d.fills.background;
+  };
+  for (const Layer which : {Layer::Background, Layer::Text, Layer::Card}) {
+    writeFile(settings, before);
+    Design design = resetDesign(QStringLiteral("Reset Face"));
+    RichFill &layer = fillOf(design, which);
+    layer.kind = FillKind::Image;
+    layer.image = image;
+    const bool storable =
+        isStorableText(image) && isStorableValue(storedFontFilePath(image, settings));
+    try {
+      saveDesignFile(design, settings);
+    } catch (const TallymintError &) {
+      if (storable)
+        fail("an image path a settings file can hold was refused");
+      if (readFile(settings) != before)
+        fail("a refused image path changed the settings file");
+      continue;
+    }
+    if (!storable)
+      fail("an image path a settings file cannot give back was saved");
+    Design reloaded = otherStart();
+    loadDesignFile(reloaded, settings, QStringLiteral("Other Face"));
+    const RichFill &back = fillOf(reloaded, which);
+    if (back.kind != FillKind::Image ||
+        back.image != QDir::cleanPath(QFileInfo(image).absoluteFilePath()))
+      fail("a saved image path reads back as another file");
+    const QByteArray saved = readFile(settings);
+    saveDesignFile(reloaded, settings);
+    if (readFile(settings) != saved)
+      fail("saving a loaded image fill again changed the file");
+  }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -159,22 +207,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (ini.toBytes() != bytes)
     fail("an unedited file does not give back its bytes");
 
+  // The [Fills] section goes with the design: its paths read whole and written as held.
   Design design = resetDesign(QStringLiteral("Reset Face"));
   loadDesignFromIni(design, ini, QStringLiteral("Fuzz Face"));
+  design.fills = readFillsSection(ini, QString());
   Design fromElsewhere = otherStart();
   loadDesignFromIni(fromElsewhere, ini, QStringLiteral("Fuzz Face"));
+  fromElsewhere.fills = readFillsSection(ini, QString());
   if (fromElsewhere != design)
     fail("a value of the design loaded into survived the load");
 
   writeDesignToIni(design, ini);
+  writeFillsSection(design.fills, ini, QString());
   const QByteArray saved = ini.toBytes();
   IniFile reread(saved);
   Design reloaded = otherStart();
   loadDesignFromIni(reloaded, reread, QStringLiteral("Other Face"));
+  reloaded.fills = readFillsSection(reread, QString());
   if (reloaded != design)
     fail("saving and loading again changed the design");
 
   writeDesignToIni(reloaded, reread);
+  writeFillsSection(reloaded.fills, reread, QString());
   if (reread.toBytes() != saved)
     fail("saving the same design again changed the file");
 
@@ -186,9 +240,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString line = QString::fromUtf8(lines[i]);
     checkNamePattern(line);
     checkFontFilePath(line);
+    checkImagePath(line);
   }
   // The path of the input's own DigitBaseFont_File key, as the program would save it again.
-  checkFontFilePath(ini.readString(QStringLiteral("BaseSetting"),
-                                   QStringLiteral("DigitBaseFont_File"), QString()));
+  checkFontFilePath(
+      ini.readPath(QStringLiteral("BaseSetting"), QStringLiteral("DigitBaseFont_File")));
+  // And the paths of its own [Fills] and [Card] keys.
+  for (const char *key : {"Back_Image", "Text_Image"})
+    checkImagePath(ini.readPath(QString::fromLatin1(FillsSection), QString::fromLatin1(key)));
+  checkImagePath(ini.readPath(QString::fromLatin1(CardSection), QStringLiteral("Fill_Image")));
   return 0;
 }

@@ -660,6 +660,10 @@
         <translation>Export</translation>
     </message>
     <message>
+        <source>書き出し中…</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
@@ -787,6 +791,10 @@
 <context>
     <name>ExportMessages</name>
     <message>
+        <source>メモリが足りないため書き出せません（約 %1 MB 必要、1 コマ %2 × %3 ピクセル）</source>
+        <translation>Not enough memory to export (about %1 MB needed, one frame %2 × %3 pixels)</translation>
+    </message>
+    <message>
         <source>カウンター画像の元になる画像がまだ描画されていません。</source>
         <translation>The images the counter image is made from have not been drawn yet.</translation>
     </message>
@@ -821,6 +829,10 @@
     <message>
         <source>同じ名前のファイルが二つあります</source>
         <translation>two files have the same name</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーが二つあります</source>
+        <translation>two folders are one and the same</translation>
     </message>
     <message>
         <source>GIF 画像を作れませんでした（%1）</source>
@@ -985,6 +997,26 @@
         <source>フォントファイルのパス「%1」の先頭か末尾に空白があります</source>
         <translation>The font file path “%1” begins or ends with a space</translation>
     </message>
+    <message>
+        <source>自分のものでないフォルダーにある他のユーザーのシンボリックリンクなので、たどりも置き換えもしません</source>
+        <translation>it is another user&apos;s symbolic link in a folder that is not yours, which is neither followed nor replaced</translation>
+    </message>
+    <message>
+        <source>別の書き出しがこの場所に書き込んでいます</source>
+        <translation>another export is writing into this place</translation>
+    </message>
+    <message>
+        <source>画像ファイルのパス %1 に改行などの制御文字か UTF-8 でないバイトがあります</source>
+        <translation>the image file path %1 holds a line break or another control character, or bytes that are not UTF-8</translation>
+    </message>
+    <message>
+        <source>画像ファイルのパス「%1」の先頭か末尾に空白があります</source>
+        <translation>The image file path “%1” begins or ends with a space</translation>
+    </message>
+    <message>
+        <source>%1 には別の書き出しが書き込んでいます。終わるまで待ちます</source>
+        <translation>Another export is writing into %1. Waiting until it has finished</translation>
+    </message>
 </context>
 <context>
     <name>FillMessages</name>
@@ -999,6 +1031,10 @@
     <message>
         <source>画像が選ばれていません</source>
         <translation>no image is chosen</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>it is not a regular file</translation>
     </message>
     <message>
         <source>画像が大きすぎます（%1 × %2 ピクセル）</source>
@@ -1165,6 +1201,10 @@
     <message>
         <source>選ぶ</source>
         <translation>Choose</translation>
+    </message>
+    <message>
+        <source>読み込み中</source>
+        <translation>Loading</translation>
     </message>
 </context>
 <context>
@@ -2104,92 +2144,6 @@ Counters that move:
     </message>
     <message>
         <source>
-digits   フォルダ PATH に1文字1ファイルで書きます。名前は --name-pattern（既定は {c} と
-         種類の拡張子。{c} は 0-9、minus、space、dot、percent、slash）。数字の10文字、
-         --all-characters では15文字すべて
-strip10  セル 0123456789 の画像1枚（PATH はファイル。--format と同じ）
-strip15  15 セルすべての画像1枚（ZelkoN の形）
-zelko2   セル 0123456789- の 12 セルの画像1枚（Zelko2 の形。既定は BMP）
-web      画像と、数を表示する counter.html を入れたフォルダ PATH
-game     画像、BMFont の counter.fnt、同じ内容を XML にした counter.xml.fnt、README を
-         入れたフォルダ PATH。フォントの名前はデザインのフェイスとフォルダから付けます
-         （&quot;DejaVu Sans counter&quot;）。--face-name NAME でも指定できます（引用符、&quot;=&quot;、
-         改行、制御文字、U+2028、U+2029 は使えません）
-theme    Moe-Counter 風のテーマとしてのフォルダ PATH: 0-9（--all-characters では
-         15文字すべて。名前は digits と同じ）と README.md、フォルダの隣にプレビュー
-         PATH.preview.png。--caps で _start と _end（背景をセルの半分の幅にしたもの）を
-         加えます
---type   png（RGBA、既定）、png8（パレット、アルファあり）、gif（パレット、縁はページの
-         色になじませ、透明色は1つ）、bmp（ページの色の上）、webp（可逆、アルファあり）
---matte  カウンタの後ろのページの色。既定は FFFFFF
---colors パレットの色数、2～256（既定 256）。bmp では 8 ビットの BMP になります
---scale  デザインを 1～4 倍の大きさで描きます。ファイル名に @2x、@3x、@4x が付きます
---pair-dark  web と theme: 暗いページ用のもう1組を、デザイン SETTINGS から書きます。
-         prefers-color-scheme で選ばれます（web: counter-dark.png と README.md、theme:
-         フォルダ PATH-dark）。--dark-matte はそのページの色で、既定は 000000。
-         SETTINGS は設定ファイルか、ギャラリーのデザインの名前（flat-dark）です
-書いたファイルはすべて表示します。フォルダは全部書くか何も書かないかのどちらかで、
-書き出しに含まれないフォルダ内のファイルはそのまま残ります。
-</source>
-        <translation>
-digits   one file per character into the folder PATH, named by --name-pattern
-         (default {c} and the type&apos;s extension; {c} is 0-9, minus, space, dot,
-         percent, slash); the ten digits, or all 15 with --all-characters
-strip10  one image of the cells 0123456789 (PATH a file, as with --format)
-strip15  one image of all 15 cells (ZelkoN&apos;s layout)
-zelko2   one image of the 12 cells 0123456789- (Zelko2&apos;s layout, BMP by default)
-web      the folder PATH with the strip and counter.html, which shows a number
-game     the folder PATH with the strip, a BMFont counter.fnt, the same as XML in
-         counter.xml.fnt, and a README; the font is named after the design&apos;s face
-         and the folder (&quot;DejaVu Sans counter&quot;), or --face-name NAME (no quote,
-         &quot;=&quot;, line break, control character, U+2028 or U+2029)
-theme    the folder PATH as a Moe-Counter-style theme: 0-9 (all 15 characters with
-         --all-characters, named as for digits) and README.md, and beside the
-         folder its preview PATH.preview.png; --caps adds _start and _end, the
-         background half a cell wide
---type   png (RGBA, the default), png8 (palette, alpha kept), gif (palette, edges
-         blended on the matte, one transparent colour), bmp (on the matte), webp
-         (lossless, alpha kept)
---matte  the colour of the page behind the counter, default FFFFFF
---colors palette size, 2 to 256 (default 256); with bmp an 8-bit BMP
---scale  renders the design 1 to 4 times larger; file names get @2x, @3x, @4x
---pair-dark  web and theme: a second set from the design SETTINGS for dark pages,
-         chosen by prefers-color-scheme (web: counter-dark.png and README.md; theme:
-         the folder PATH-dark); --dark-matte is its page colour, default 000000
-         SETTINGS is a settings file or a gallery design&apos;s name (flat-dark)
-Every file written is printed. A folder is written all or nothing, and files in it
-that are not part of the export are left alone.
-</translation>
-    </message>
-    <message>
-        <source>
---animate デザインの動きを、アニメーション GIF（既定）か可逆のアニメーション WebP で
-         書きます。どのファイルも同じコマとタイミングです。GIF のコマとファイルは
-         1つの共通パレットを使います。テーマの文字と両端が動き、フォルダの隣の
-         プレビューは止まったデザインを表示します。
---motion shine（光の帯が各文字を横切る）、cycle（塗りのグラデーションが流れ、単色は
-         色相が回る）、pulse（縁取りが息づく）、lightup（文字が現れ、留まり、消える）。
-         デザイン自身の動きの代わりに使います
---frames 1ループのコマ数、2～60
---delay  各コマを表示するミリ秒、20～1000（GIF は 10 ms 単位）
---loop   forever（または 0）か、全体で再生する回数
-</source>
-        <translation>
---animate writes the design&apos;s motion as animated GIF (the default) or lossless
-         animated WebP; every file has the same frames and timing. A GIF&apos;s frames
-         and files share one global palette. A theme&apos;s characters and caps move,
-         its preview beside the folder shows the design at rest.
---motion shine (a light band sweeps across each character), cycle (the fill&apos;s
-         gradient slides, a solid fill turns its hue), pulse (the outline breathes),
-         lightup (the character fades in, holds and fades out); in place of the
-         design&apos;s own motion
---frames frames per loop, 2 to 60
---delay  milliseconds each frame shows, 20 to 1000 (GIF keeps 10 ms steps)
---loop   forever (or 0), or how many times the frames play in all
-</translation>
-    </message>
-    <message>
-        <source>
 訪問を数える:
 </source>
         <translation>
@@ -2231,6 +2185,104 @@ serve   counts visits and draws the count in a design: GET /@NAME counts one vis
 --access-log  one line per request on stderr
 counts  import FILE raises the counts to those of a Moe-Counter SQLite file
         (tb_count); export writes every count as CSV, to stdout or --output PATH
+</translation>
+    </message>
+    <message>
+        <source>コマ %1/%2</source>
+        <translation>frames %1/%2</translation>
+    </message>
+    <message>
+        <source>
+digits   フォルダ PATH に1文字1ファイルで書きます。名前は --name-pattern（既定は {c} と
+         種類の拡張子。{c} は 0-9、minus、space、dot、percent、slash）。数字の10文字、
+         --all-characters では15文字すべて
+strip10  セル 0123456789 の画像1枚（PATH はファイル。--format と同じ）
+strip15  15 セルすべての画像1枚（ZelkoN の形）
+zelko2   セル 0123456789- の 12 セルの画像1枚（Zelko2 の形。既定は BMP）
+web      画像と、数を表示する counter.html を入れたフォルダ PATH
+game     画像、BMFont の counter.fnt、同じ内容を XML にした counter.xml.fnt、README を
+         入れたフォルダ PATH。フォントの名前はデザインのフェイスとフォルダから付けます
+         （&quot;DejaVu Sans counter&quot;）。--face-name NAME でも指定できます（引用符、&quot;=&quot;、
+         改行、制御文字、U+2028、U+2029 は使えません）
+theme    Moe-Counter 風のテーマとしてのフォルダ PATH: 0-9（--all-characters では
+         15文字すべて。名前は digits と同じ）と README.md、フォルダの隣にプレビュー
+         PATH.preview.png。--caps で _start と _end（背景をセルの半分の幅にしたもの）を
+         加えます
+--type   png（RGBA、既定）、png8（パレット、アルファあり）、gif（パレット、縁はページの
+         色になじませ、透明色は1つ）、bmp（ページの色の上）、webp（可逆、アルファあり）
+--matte  カウンタの後ろのページの色。既定は FFFFFF
+--colors パレットの色数、2～256（既定 256）。bmp では 8 ビットの BMP になります
+--scale  デザインを 1～4 倍の大きさで描きます。ファイル名に @2x、@3x、@4x が付きます
+--pair-dark  web と theme: 暗いページ用のもう1組を、デザイン SETTINGS から書きます。
+         prefers-color-scheme で選ばれます（web: counter-dark.png と README.md、theme:
+         フォルダ PATH-dark）。--dark-matte はそのページの色で、既定は 000000。
+         SETTINGS は設定ファイルか、ギャラリーのデザインの名前（flat-dark）です
+--no-wait  同じ PATH に別の書き出しが書いているとき、すぐに失敗します。ないときは
+         その書き出しが終わるのを待ちます（1秒たつとそう表示します）
+書いたファイルはすべて表示します。フォルダは全部書くか何も書かないかのどちらかで、
+書き出しに含まれないフォルダ内のファイルはそのまま残ります。
+</source>
+        <translation>
+digits   one file per character into the folder PATH, named by --name-pattern
+         (default {c} and the type&apos;s extension; {c} is 0-9, minus, space, dot,
+         percent, slash); the ten digits, or all 15 with --all-characters
+strip10  one image of the cells 0123456789 (PATH a file, as with --format)
+strip15  one image of all 15 cells (ZelkoN&apos;s layout)
+zelko2   one image of the 12 cells 0123456789- (Zelko2&apos;s layout, BMP by default)
+web      the folder PATH with the strip and counter.html, which shows a number
+game     the folder PATH with the strip, a BMFont counter.fnt, the same as XML in
+         counter.xml.fnt, and a README; the font is named after the design&apos;s face
+         and the folder (&quot;DejaVu Sans counter&quot;), or --face-name NAME (no quote,
+         &quot;=&quot;, line break, control character, U+2028 or U+2029)
+theme    the folder PATH as a Moe-Counter-style theme: 0-9 (all 15 characters with
+         --all-characters, named as for digits) and README.md, and beside the
+         folder its preview PATH.preview.png; --caps adds _start and _end, the
+         background half a cell wide
+--type   png (RGBA, the default), png8 (palette, alpha kept), gif (palette, edges
+         blended on the matte, one transparent colour), bmp (on the matte), webp
+         (lossless, alpha kept)
+--matte  the colour of the page behind the counter, default FFFFFF
+--colors palette size, 2 to 256 (default 256); with bmp an 8-bit BMP
+--scale  renders the design 1 to 4 times larger; file names get @2x, @3x, @4x
+--pair-dark  web and theme: a second set from the design SETTINGS for dark pages,
+         chosen by prefers-color-scheme (web: counter-dark.png and README.md; theme:
+         the folder PATH-dark); --dark-matte is its page colour, default 000000
+         SETTINGS is a settings file or a gallery design&apos;s name (flat-dark)
+--no-wait  fail at once when another export is writing into PATH; without it the
+         export waits for that one to finish (and says so after a second)
+Every file written is printed. A folder is written all or nothing, and files in it
+that are not part of the export are left alone.
+</translation>
+    </message>
+    <message>
+        <source>
+--animate デザインの動きを、アニメーション GIF（既定）か可逆のアニメーション WebP で
+         書きます。どのファイルも同じコマとタイミングです。GIF のコマとファイルは
+         1つの共通パレットを使います。テーマの文字と両端が動き、フォルダの隣の
+         プレビューは止まったデザインを表示します。
+--motion shine（光の帯が各文字を横切る）、cycle（塗りのグラデーションが流れ、単色は
+         色相が回る）、pulse（縁取りが息づく）、lightup（文字が現れ、留まり、消える）。
+         デザイン自身の動きの代わりに使います
+--frames 1ループのコマ数、2～60
+--delay  各コマを表示するミリ秒、20～1000（GIF は 10 ms 単位）
+--loop   forever（または 0）か、全体で再生する回数
+--quiet  進み具合の行を出しません。ないときは、標準エラーが端末なら、描いたコマを
+         そこに1行で数えます（&quot;コマ 12/60&quot;）
+</source>
+        <translation>
+--animate writes the design&apos;s motion as animated GIF (the default) or lossless
+         animated WebP; every file has the same frames and timing. A GIF&apos;s frames
+         and files share one global palette. A theme&apos;s characters and caps move,
+         its preview beside the folder shows the design at rest.
+--motion shine (a light band sweeps across each character), cycle (the fill&apos;s
+         gradient slides, a solid fill turns its hue), pulse (the outline breathes),
+         lightup (the character fades in, holds and fades out); in place of the
+         design&apos;s own motion
+--frames frames per loop, 2 to 60
+--delay  milliseconds each frame shows, 20 to 1000 (GIF keeps 10 ms steps)
+--loop   forever (or 0), or how many times the frames play in all
+--quiet  no progress line; without it, when standard error is a terminal, one
+         line there counts the frames drawn (&quot;frames 12/60&quot;)
 </translation>
     </message>
 </context>

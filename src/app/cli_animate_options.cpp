@@ -15,6 +15,7 @@ const QString Motion = QStringLiteral("--motion");
 const QString Frames = QStringLiteral("--frames");
 const QString Delay = QStringLiteral("--delay");
 const QString Loop = QStringLiteral("--loop");
+const QString Quiet = QStringLiteral("--quiet");
 
 } // namespace
 
@@ -32,7 +33,7 @@ tallymint::DesignMotion AnimationRequest::appliedTo(tallymint::DesignMotion moti
 
 QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequest> *request) {
   using tallymint::DesignMotion;
-  bool animate = false;
+  bool animate = false, quiet = false;
   QMap<QString, QString> values; // option -> value, each given once
   const QStringList withValue = {Motion, Frames, Delay, Loop};
   // --type belongs to the still export unless --animate is there: look for it first.
@@ -51,6 +52,11 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
     if (word.startsWith(QLatin1Char('-')) && !word.startsWith(QLatin1String("--")))
       word.prepend(QLatin1Char('-'));
     if (word == Animate) {
+      arguments.remove(i);
+      continue;
+    }
+    if (word == Quiet) {
+      quiet = true;
       arguments.remove(i);
       continue;
     }
@@ -76,11 +82,14 @@ QString takeAnimationOptions(QStringList &arguments, std::optional<AnimationRequ
   if (!animate) {
     if (!values.isEmpty())
       return cliText(CliTexts::NeedsAnimate).arg(values.firstKey());
+    if (quiet)
+      return cliText(CliTexts::NeedsAnimate).arg(Quiet);
     request->reset();
     return {};
   }
 
   AnimationRequest wanted;
+  wanted.quiet = quiet;
   if (values.contains(TypeFlag)) {
     const auto type = tallymint::animatedImageTypeFromName(values[TypeFlag]);
     if (!type)
@@ -133,7 +142,7 @@ QString AnimationUsage() {
              "  tallymint-cli export --layout digits|theme|strip10|strip15 --animate [--type "
              "gif|webp]\n"
              "        [--motion shine|cycle|pulse|lightup] [--frames N] [--delay MS] [--loop N]\n"
-             "        [--settings FILE] --output PATH\n") +
+             "        [--quiet] [--settings FILE] --output PATH\n") +
          cliText(CliTexts::AnimationHelp);
 }
 

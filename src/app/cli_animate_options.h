@@ -3,7 +3,7 @@
 /// the command parser sees it (like --font-file), so that the still export's options stay as
 /// they are and --type may name the animated types.
 ///   --animate [--type gif|webp] [--motion shine|cycle|pulse|lightup] [--frames N]
-///   [--delay MS] [--loop N]
+///   [--delay MS] [--loop N] [--quiet]
 
 #include "export/AnimatedExport.h"
 #include "settings/DesignMotion.h"
@@ -21,6 +21,8 @@ struct AnimationRequest {
   tallymint::AnimatedImageType type = tallymint::AnimatedImageType::Gif;
   std::optional<tallymint::MotionKind> kind;
   std::optional<int> frames, delay, loops;
+  /// --quiet: no progress line on a terminal.
+  bool quiet = false;
 
   /// `motion` with the values given on the command line in place of its own.
   tallymint::DesignMotion appliedTo(tallymint::DesignMotion motion) const;

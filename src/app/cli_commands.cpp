@@ -1,4 +1,5 @@
 #include "cli_commands.h"
+#include "cli_texts.h"
 
 #include "export/AnimatedExport.h"
 #include "export/CounterExport.h"
@@ -18,7 +19,45 @@
 #include <cstdio>
 #include <optional>
 
+#include <unistd.h>
+
 namespace cli {
+
+namespace {
+
+/// The progress line of a long export: on standard error when it is a terminal (never into
+/// redirected output), one line rewritten in place ("frames 12/60"), ended when the work ends.
+class ProgressLine {
+public:
+  explicit ProgressLine(bool quiet)
+      : shown_(!quiet && isatty(fileno(stderr))), format_(cliText(CliTexts::ProgressFrames)) {}
+  ~ProgressLine() {
+    if (started_ && !ended_) // an error follows on a line of its own
+      std::fputc('\n', stderr);
+  }
+  tallymint::ExportWork work() {
+    tallymint::ExportWork work;
+    if (shown_)
+      work.progress = [this](int done, int total) {
+        std::fputs(qUtf8Printable(QLatin1Char('\r') + format_.arg(done).arg(total)), stderr);
+        started_ = true;
+        if (done == total) {
+          std::fputc('\n', stderr);
+          ended_ = true;
+        }
+        std::fflush(stderr);
+      };
+    return work;
+  }
+
+private:
+  bool shown_;
+  const QString format_; // "frames %1/%2" in the tool's language
+  bool started_ = false;
+  bool ended_ = false;
+};
+
+} // namespace
 
 tallymint::Design loadCommandDesign(const CliOptions &options) {
   using namespace tallymint;
@@ -55,8 +94,9 @@ QString runCommand(const CliOptions &options) {
   if (options.animation) { // export --layout ... --animate: one line per written file
     Design moving = design;
     moving.motion = options.animation->appliedTo(design.motion);
+    ProgressLine progress(options.animation->quiet);
     return writeAnimatedExport(moving, *options.layoutExport, options.animation->type,
-                               options.output)
+                               options.output, progress.work())
         .join(QLatin1Char('\n'));
   }
   DesignRenderer renderer;

@@ -27,6 +27,7 @@ const QString Caps = QStringLiteral("caps");
 const QString PairDark = QStringLiteral("pair-dark");
 const QString DarkMatte = QStringLiteral("dark-matte");
 const QString FaceName = QStringLiteral("face-name");
+const QString NoWait = QStringLiteral("no-wait");
 
 /// An opaque colour from RRGGBB (or #RRGGBB), or nothing.
 std::optional<tallymint::ArgbColor> hexColour(const QString &text) {
@@ -52,6 +53,7 @@ QList<QCommandLineOption> LayoutExportOptions() {
       QCommandLineOption(PairDark, QString(), QStringLiteral("SETTINGS")),
       QCommandLineOption(DarkMatte, QString(), QStringLiteral("RRGGBB")),
       QCommandLineOption(FaceName, QString(), QStringLiteral("NAME")),
+      QCommandLineOption(NoWait),
   };
 }
 
@@ -62,7 +64,8 @@ QString layoutExportUsage() {
              "        [--type png|png8|gif|bmp|webp] [--matte RRGGBB] [--colors N] [--scale "
              "1|2|3|4]\n"
              "        [--name-pattern P] [--all-characters] [--caps] [--pair-dark SETTINGS]\n"
-             "        [--dark-matte RRGGBB] [--face-name NAME] [--settings FILE] --output PATH\n") +
+             "        [--dark-matte RRGGBB] [--face-name NAME] [--no-wait] [--settings FILE]\n"
+             "        --output PATH\n") +
          cliText(CliTexts::LayoutHelp);
 }
 
@@ -74,7 +77,7 @@ QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &op
       return cliText(CliTexts::GivenTwice).arg(QStringLiteral("--") + name);
   if (!parser.isSet(Layout)) {
     for (const QString &name : {Type, Matte, Colors, Scale, NamePattern, AllCharacters, Caps,
-                                PairDark, DarkMatte, FaceName})
+                                PairDark, DarkMatte, FaceName, NoWait})
       if (parser.isSet(name))
         return cliText(CliTexts::NeedsLayout).arg(QStringLiteral("--") + name);
     return {};
@@ -151,6 +154,7 @@ QString readLayoutExportOptions(const QCommandLineParser &parser, CliOptions &op
     return cliText(CliTexts::NamePatternNeeds);
   exportOptions.namePattern = parser.value(NamePattern);
   exportOptions.allCharacters = parser.isSet(AllCharacters);
+  exportOptions.waitForOtherExport = !parser.isSet(NoWait);
   if (const QString problem = exportOptionsProblem(exportOptions); !problem.isEmpty())
     return problem;
   options.layoutExport = exportOptions;

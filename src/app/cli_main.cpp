@@ -8,6 +8,7 @@
 #include "cli_serve.h"
 #include "cli_texts.h"
 
+#include "export/ExportLock.h"
 #include "settings/Gallery.h"
 #include "settings/TallymintError.h"
 
@@ -121,6 +122,10 @@ int main(int argc, char **argv) {
   case cli::Command::Fit:
     break;
   }
+  // An export that waits for another one into the same place says so (ExportLock.h).
+  tallymint::setExportWaitNotice([](const QString &message) {
+    printLine(stderr, QStringLiteral("tallymint-cli: %1").arg(message));
+  });
   try {
     if (options.command == cli::Command::Check) {
       const cli::CheckResult result = cli::runCheck(options);

@@ -26,20 +26,31 @@ namespace {
           .arg(QString::fromLatin1(cause)));
 }
 
-struct GifCloser {
+} // namespace
+
+struct AnimatedGifCloser {
   void operator()(GifFileType *gif) const { EGifCloseFile(gif, nullptr); }
 };
-struct MuxDeleter {
+struct AnimatedMuxDeleter {
   void operator()(WebPMux *mux) const { WebPMuxDelete(mux); }
 };
 
-} // namespace
+struct AnimatedGifEncoder::Private {
+  QSize size;
+  QByteArray buffer; // giflib appends here: its address must not change, so Private is heap-held
+  std::unique_ptr<GifFileType, AnimatedGifCloser> gif;
+  GifByteType extension[4] = {};
+  size_t extensionLength = 0;
 
-QByteArray encodeAnimatedGif(const std::vector<QImage> &frames, int delayMs, int loops) {
-  if (frames.empty())
-    failGif(E_GIF_ERR_DATA_TOO_BIG);
-  const QImage &first = frames.front();
-  const QList<QRgb> table = first.colorTable();
+  void check(int status) const {
+    if (status != GIF_OK)
+      failGif(gif->Error);
+  }
+};
+
+AnimatedGifEncoder::AnimatedGifEncoder(QSize size, const QList<QRgb> &table, int delayMs, int loops)
+    : d(std::make_unique<Private>()) {
+  d->size = size;
   int mapSize = 2;
   while (mapSize < table.size())
     mapSize *= 2;
@@ -54,108 +65,150 @@ QByteArray encodeAnimatedGif(const std::vector<QImage> &frames, int delayMs, int
     if (i < table.size() && qAlpha(colour) == 0 && transparentIndex == NO_TRANSPARENT_COLOR)
       transparentIndex = i;
   }
-
-  QByteArray buffer;
   int error = 0;
-  std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&buffer, appendToGifBuffer, &error));
-  if (!gif)
+  d->gif.reset(EGifOpen(&d->buffer, appendToGifBuffer, &error));
+  if (!d->gif)
     failGif(error);
-  const auto check = [&](int status) {
-    if (status != GIF_OK)
-      failGif(gif->Error);
-  };
-  EGifSetGifVersion(gif.get(), true);
-  check(EGifPutScreenDesc(gif.get(), first.width(), first.height(), 8, 0, map.get()));
+  GifFileType *gif = d->gif.get();
+  EGifSetGifVersion(gif, true);
+  d->check(EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, map.get()));
   if (loops != 1) {
     // NETSCAPE2.0: sub-block 1, then the number of repeats after the first play (0: forever).
     const int repeats = loops <= 0 ? 0 : std::min(loops - 1, 0xFFFF);
     const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
     const GifByteType loop[] = {1, GifByteType(repeats & 0xFF), GifByteType(repeats >> 8)};
-    check(EGifPutExtensionLeader(gif.get(), APPLICATION_EXT_FUNC_CODE));
-    check(EGifPutExtensionBlock(gif.get(), sizeof application, application));
-    check(EGifPutExtensionBlock(gif.get(), sizeof loop, loop));
-    check(EGifPutExtensionTrailer(gif.get()));
+    d->check(EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE));
+    d->check(EGifPutExtensionBlock(gif, sizeof application, application));
+    d->check(EGifPutExtensionBlock(gif, sizeof loop, loop));
+    d->check(EGifPutExtensionTrailer(gif));
   }
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_BACKGROUND;
   control.DelayTime = (delayMs + 5) / 10;
   control.TransparentColor = transparentIndex;
-  GifByteType extension[4];
-  const size_t extensionLength = EGifGCBToExtension(&control, extension);
-  for (const QImage &frame : frames) {
-    check(EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, int(extensionLength), extension));
-    check(EGifPutImageDesc(gif.get(), 0, 0, frame.width(), frame.height(), false, nullptr));
-    for (int y = 0; y < frame.height(); ++y)
-      check(EGifPutLine(gif.get(), const_cast<GifPixelType *>(frame.constScanLine(y)),
-                        frame.width()));
-  }
-  GifFileType *open = gif.release();
-  if (EGifCloseFile(open, &error) != GIF_OK)
+  d->extensionLength = EGifGCBToExtension(&control, d->extension);
+}
+
+AnimatedGifEncoder::~AnimatedGifEncoder() = default;
+
+void AnimatedGifEncoder::addFrame(const QImage &frame) {
+  if (!d->gif)
+    failGif(E_GIF_ERR_WRITE_FAILED);
+  GifFileType *gif = d->gif.get();
+  d->check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(d->extensionLength), d->extension));
+  d->check(EGifPutImageDesc(gif, 0, 0, frame.width(), frame.height(), false, nullptr));
+  for (int y = 0; y < frame.height(); ++y)
+    d->check(EGifPutLine(gif, const_cast<GifPixelType *>(frame.constScanLine(y)), frame.width()));
+}
+
+QByteArray AnimatedGifEncoder::finish() {
+  int error = 0;
+  GifFileType *open = d->gif.release();
+  if (!open || EGifCloseFile(open, &error) != GIF_OK)
     failGif(error);
-  return buffer;
+  return std::exchange(d->buffer, QByteArray());
+}
+
+struct AnimatedWebPEncoder::Private {
+  QSize size;
+  int delayMs = 0;
+  int loops = 0;
+  std::unique_ptr<WebPMux, AnimatedMuxDeleter> mux;
+  WebPConfig config;
+};
+
+AnimatedWebPEncoder::AnimatedWebPEncoder(QSize size, int delayMs, int loops)
+    : d(std::make_unique<Private>()) {
+  d->size = size;
+  d->delayMs = delayMs;
+  d->loops = loops;
+  // Every frame whole and lossless, assembled by the mux. libwebp's WebPAnimEncoder would
+  // fold a frame equal to the one before into a longer one, and then the files of different
+  // characters would have different frame counts.
+  d->mux.reset(WebPMuxNew());
+  if (!d->mux)
+    failWebP("out of memory");
+  if (!WebPConfigInit(&d->config))
+    failWebP("version");
+  d->config.lossless = 1;
+  d->config.quality = 75; // lossless: the effort, not the fidelity
+  d->config.exact = 0;
+}
+
+AnimatedWebPEncoder::~AnimatedWebPEncoder() = default;
+
+void AnimatedWebPEncoder::addFrame(const QImage &frame) {
+  if (!d->mux)
+    failWebP("finished");
+  const QImage rgba = frame.convertToFormat(QImage::Format_RGBA8888);
+  if (rgba.isNull())
+    failWebP("out of memory");
+  WebPPicture picture;
+  if (!WebPPictureInit(&picture))
+    failWebP("version");
+  picture.use_argb = 1;
+  picture.width = d->size.width();
+  picture.height = d->size.height();
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  const bool encoded =
+      WebPPictureImportRGBA(&picture, rgba.constBits(), int(rgba.bytesPerLine())) &&
+      WebPEncode(&d->config, &picture);
+  WebPPictureFree(&picture);
+  if (!encoded) {
+    WebPMemoryWriterClear(&writer);
+    failWebP("encoding a frame");
+  }
+  WebPMuxFrameInfo info{};
+  info.bitstream.bytes = writer.mem;
+  info.bitstream.size = writer.size;
+  info.id = WEBP_CHUNK_ANMF;
+  info.duration = d->delayMs;
+  info.dispose_method = WEBP_MUX_DISPOSE_BACKGROUND;
+  info.blend_method = WEBP_MUX_NO_BLEND; // each frame replaces the one before
+  const WebPMuxError pushed = WebPMuxPushFrame(d->mux.get(), &info, 1);
+  WebPMemoryWriterClear(&writer);
+  if (pushed != WEBP_MUX_OK)
+    failWebP("adding a frame");
+}
+
+QByteArray AnimatedWebPEncoder::finish() {
+  if (!d->mux)
+    failWebP("finished");
+  WebPMuxAnimParams params{};
+  params.bgcolor = 0x00000000; // a transparent canvas
+  params.loop_count = std::max(d->loops, 0);
+  if (WebPMuxSetAnimationParams(d->mux.get(), &params) != WEBP_MUX_OK ||
+      WebPMuxSetCanvasSize(d->mux.get(), d->size.width(), d->size.height()) != WEBP_MUX_OK)
+    failWebP("animation");
+  WebPData data;
+  WebPDataInit(&data);
+  if (WebPMuxAssemble(d->mux.get(), &data) != WEBP_MUX_OK)
+    failWebP("assembling");
+  d->mux.reset(); // the frames' copies go before the file is copied out
+  QByteArray bytes(reinterpret_cast<const char *>(data.bytes), qsizetype(data.size));
+  WebPDataClear(&data);
+  return bytes;
+}
+
+QByteArray encodeAnimatedGif(const std::vector<QImage> &frames, int delayMs, int loops) {
+  if (frames.empty())
+    failGif(E_GIF_ERR_DATA_TOO_BIG);
+  AnimatedGifEncoder encoder(frames.front().size(), frames.front().colorTable(), delayMs, loops);
+  for (const QImage &frame : frames)
+    encoder.addFrame(frame);
+  return encoder.finish();
 }
 
 QByteArray encodeAnimatedWebP(const std::vector<QImage> &frames, int delayMs, int loops) {
   if (frames.empty())
     failWebP("no frames");
-  const int width = frames.front().width(), height = frames.front().height();
-  // Every frame whole and lossless, assembled by the mux. libwebp's WebPAnimEncoder would
-  // fold a frame equal to the one before into a longer one, and then the files of different
-  // characters would have different frame counts.
-  const std::unique_ptr<WebPMux, MuxDeleter> mux(WebPMuxNew());
-  if (!mux)
-    failWebP("out of memory");
-  WebPConfig config;
-  if (!WebPConfigInit(&config))
-    failWebP("version");
-  config.lossless = 1;
-  config.quality = 75; // lossless: the effort, not the fidelity
-  config.exact = 0;
-  for (const QImage &frame : frames) {
-    const QImage rgba = frame.convertToFormat(QImage::Format_RGBA8888);
-    WebPPicture picture;
-    if (!WebPPictureInit(&picture))
-      failWebP("version");
-    picture.use_argb = 1;
-    picture.width = width;
-    picture.height = height;
-    WebPMemoryWriter writer;
-    WebPMemoryWriterInit(&writer);
-    picture.writer = WebPMemoryWrite;
-    picture.custom_ptr = &writer;
-    const bool encoded =
-        WebPPictureImportRGBA(&picture, rgba.constBits(), int(rgba.bytesPerLine())) &&
-        WebPEncode(&config, &picture);
-    WebPPictureFree(&picture);
-    if (!encoded) {
-      WebPMemoryWriterClear(&writer);
-      failWebP("encoding a frame");
-    }
-    WebPMuxFrameInfo info{};
-    info.bitstream.bytes = writer.mem;
-    info.bitstream.size = writer.size;
-    info.id = WEBP_CHUNK_ANMF;
-    info.duration = delayMs;
-    info.dispose_method = WEBP_MUX_DISPOSE_BACKGROUND;
-    info.blend_method = WEBP_MUX_NO_BLEND; // each frame replaces the one before
-    const WebPMuxError pushed = WebPMuxPushFrame(mux.get(), &info, 1);
-    WebPMemoryWriterClear(&writer);
-    if (pushed != WEBP_MUX_OK)
-      failWebP("adding a frame");
-  }
-  WebPMuxAnimParams params{};
-  params.bgcolor = 0x00000000; // a transparent canvas
-  params.loop_count = std::max(loops, 0);
-  if (WebPMuxSetAnimationParams(mux.get(), &params) != WEBP_MUX_OK ||
-      WebPMuxSetCanvasSize(mux.get(), width, height) != WEBP_MUX_OK)
-    failWebP("animation");
-  WebPData data;
-  WebPDataInit(&data);
-  if (WebPMuxAssemble(mux.get(), &data) != WEBP_MUX_OK)
-    failWebP("assembling");
-  QByteArray bytes(reinterpret_cast<const char *>(data.bytes), qsizetype(data.size));
-  WebPDataClear(&data);
-  return bytes;
+  AnimatedWebPEncoder encoder(frames.front().size(), delayMs, loops);
+  for (const QImage &frame : frames)
+    encoder.addFrame(frame);
+  return encoder.finish();
 }
 
 } // namespace tallymint

@@ -64,6 +64,10 @@ struct ExportOptions {
   QString faceName;
   /// Light and dark pairs (web kit, theme): the page colour of the dark set.
   ArgbColor darkMatte = 0xFF000000;
+  /// When another export is writing into the same target: wait for it (ExportLock.h) instead
+  /// of failing at once. tallymint-cli waits unless told not to; the window does not, as its
+  /// interface would freeze while it waited.
+  bool waitForOtherExport = false;
 
   bool operator==(const ExportOptions &) const = default;
 };

@@ -53,6 +53,19 @@ QList<JournalEntry> readJournal(const QString &path, bool *ok) {
   return entries;
 }
 
+bool isFolder(const QString &path) {
+  struct stat status {};
+  return ::lstat(nativeFileName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+/// The journal that the staging folder `staging` of one folder of several names, if any.
+QString journalPointedTo(const QString &staging) {
+  QFile file(staging + u'/' + QLatin1String(JournalPointerFileName));
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  return unfield(file.readAll().trimmed());
+}
+
 /// A staging folder of this user that no live export holds, with its lock held for the
 /// caller while it recovers it.
 void recoverOne(const QString &staging) {
@@ -66,6 +79,16 @@ void recoverOne(const QString &staging) {
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd); // a running export's
     return;
+  }
+  // One folder of several written as one: the journal they share, in a staging folder of its
+  // own, puts back all of them; it goes first, so what it needs from this folder is still here.
+  if (const QString shared = journalPointedTo(staging); !shared.isEmpty()) {
+    const QString sharedFolder = QFileInfo(shared).path();
+    recoverOne(sharedFolder);
+    if (exists(sharedFolder)) {
+      ::close(fd); // held by a live export, or not done yet: leave this folder for later too
+      return;
+    }
   }
   const QString journal = staging + u'/' + QLatin1String(JournalFileName);
   bool complete = true;
@@ -94,6 +117,10 @@ void writeJournal(const QString &path, const QList<JournalEntry> &entries) {
   writeFileAtomically(path, text);
 }
 
+void writeJournalPointer(const QString &staging, const QString &journal) {
+  writeFileAtomically(staging + u'/' + QLatin1String(JournalPointerFileName), field(journal));
+}
+
 bool rollBack(const QList<JournalEntry> &entries) {
   bool ok = true;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
@@ -103,7 +130,12 @@ bool rollBack(const QList<JournalEntry> &entries) {
     if (::lstat(nativeFileName(it->target).constData(), &target) != 0 ||
         target.st_ino != it->stagedInode)
       continue; // moved, then replaced or removed by someone else: theirs now
-    if (it->backup.isEmpty()) {
+    if (S_ISDIR(target.st_mode)) {
+      // A new folder of a set of folders: back to where it waited, removed with its staging.
+      ok = std::rename(nativeFileName(it->target).constData(),
+                       nativeFileName(it->staged).constData()) == 0 &&
+           ok;
+    } else if (it->backup.isEmpty()) {
       ok = ::unlink(nativeFileName(it->target).constData()) == 0 && ok;
     } else if (exists(it->backup)) {
       ok = std::rename(nativeFileName(it->backup).constData(),
@@ -118,7 +150,10 @@ bool rollBack(const QList<JournalEntry> &entries) {
 
 void removeLeftovers(const QList<JournalEntry> &entries) {
   for (const JournalEntry &entry : entries) {
-    ::unlink(nativeFileName(entry.staged).constData());
+    if (isFolder(entry.staged)) // a new folder that waits, or was put back
+      QDir(entry.staged).removeRecursively();
+    else
+      ::unlink(nativeFileName(entry.staged).constData());
     if (!entry.backup.isEmpty())
       ::unlink(nativeFileName(entry.backup).constData());
   }

@@ -32,4 +32,16 @@ struct NamedFile {
 /// "<path> に書き込めません（<cause>）".
 QStringList writeFileSet(const QString &folder, const QList<NamedFile> &files);
 
+/// The files of one folder of a set of folders.
+struct FolderOfFiles {
+  QString folder;
+  QList<NamedFile> files;
+};
+
+/// Writes several folders as writeFileSet() writes one, all of them as one: every folder is
+/// new or every folder is as it was, also after a kill (a light and dark pair whose page and
+/// README assume they match). Refuses two names of one folder. Returns the paths written,
+/// folder by folder in the order of `folders`.
+QStringList writeFileSets(const QList<FolderOfFiles> &folders);
+
 } // namespace tallymint

@@ -2,6 +2,7 @@
 
 #include "export/CounterExport.h"
 #include "export/ExportFileNames.h"
+#include "export/ExportLock.h"
 #include "export/FileSetWriter.h"
 #include "export/GameKit.h"
 #include "export/ImageTypes.h"
@@ -11,8 +12,10 @@
 #include "render/ScaledDesign.h"
 #include "render/StripGeometry.h"
 #include "settings/AtomicWrite.h"
+#include "settings/FileErrorCause.h"
 #include "settings/FileMessages.h"
 #include "settings/TallymintError.h"
+#include "settings/WriteTarget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -320,6 +323,7 @@ QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &opt
   if (named.kitName.isEmpty())
     named.kitName = exportFolderName(target);
   const QList<ExportFile> files = buildExport(renderer, named, dark);
+  const ExportLock lock(target, options.waitForOtherExport);
   if (!writesFolder(options.layout)) {
     writeFileAtomically(target, files.first().bytes);
     return {target};
@@ -329,9 +333,20 @@ QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &opt
     if (!file.besideFolder)
       (file.dark && options.layout == ExportLayout::Theme ? darkFolder : light)
           .append({file.name, file.bytes});
-  QStringList written = writeFileSet(target, light);
-  if (!darkFolder.isEmpty())
-    written += writeFileSet(QDir::cleanPath(target) + QLatin1String(DarkFolderSuffix), darkFolder);
+  // The previews beside the folders are named after them: they are written after the folders,
+  // still under their locks, so another export into the same folders cannot interleave them.
+  // What would refuse them is asked first, so that a refusal leaves the folders as they were.
+  // Each folder before its preview: statements, not one sum, whose operands may go in either
+  // order.
+  refuseBesideFolder(target, files);
+  if (darkFolder.isEmpty()) {
+    const QStringList written = writeFileSet(target, light);
+    return written + writeBesideFolder(target, files);
+  }
+  // A pair is one export: its two folders are locked, light first, and written as one.
+  const QString darkTarget = QDir::cleanPath(target) + QLatin1String(DarkFolderSuffix);
+  const ExportLock darkLock(darkTarget, options.waitForOtherExport);
+  const QStringList written = writeFileSets({{target, light}, {darkTarget, darkFolder}});
   return written + writeBesideFolder(target, files);
 }
 
@@ -340,17 +355,37 @@ QString exportFolderName(const QString &folder) {
   return QFileInfo(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).fileName();
 }
 
-QStringList writeBesideFolder(const QString &folder, const QList<ExportFile> &files) {
+namespace {
+
+/// Where the files marked besideFolder go: the folder that holds `folder`.
+QString besideFolderPath(const QString &folder, const ExportFile &file) {
   const QString parent = QFileInfo(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())).path();
+  return QDir(parent).filePath(file.name);
+}
+
+} // namespace
+
+QStringList writeBesideFolder(const QString &folder, const QList<ExportFile> &files) {
   QStringList written;
   for (const ExportFile &file : files) {
     if (!file.besideFolder)
       continue;
-    const QString path = QDir(parent).filePath(file.name);
+    const QString path = besideFolderPath(folder, file);
     writeFileAtomically(path, file.bytes);
     written.append(path);
   }
   return written;
+}
+
+void refuseBesideFolder(const QString &folder, const QList<ExportFile> &files) {
+  for (const ExportFile &file : files) {
+    if (!file.besideFolder)
+      continue;
+    const QString path = besideFolderPath(folder, file);
+    if (const QString refusal = replaceRefusal(resolveWriteTarget(path), nullptr);
+        !refusal.isEmpty())
+      throw TallymintError(cannotWriteMessage(path, refusal));
+  }
 }
 
 QImage exportPreview(const QList<ExportFile> &files, ArgbColor matte, bool dark) {

@@ -55,9 +55,10 @@ QString exportTarget(const QString &chosen, const ExportOptions &options);
 
 /// Builds and writes the export to exportTarget(chosen): one file atomically, or the set of
 /// files into the folder all or nothing (FileSetWriter.h); a dark theme into the folder
-/// beside it after that, and the files marked besideFolder beside the folders, each atomically.
-/// A theme's README and preview are given the folder's name. Returns the paths
-/// written. Throws as buildExport() and the writers do; nothing is written when building fails.
+/// beside it, the two folders as one, and the files marked besideFolder beside the folders
+/// after that, each atomically. Holds the targets' locks (ExportLock.h) while it writes. A
+/// theme's README and preview are given the folder's name. Returns the paths written. Throws
+/// as buildExport() and the writers do; nothing is written when building fails.
 QStringList writeExport(const DesignRenderer &renderer, const ExportOptions &options,
                         const QString &chosen, const DesignRenderer *dark = nullptr);
 
@@ -68,6 +69,11 @@ QString exportFolderName(const QString &folder);
 /// Writes the files of `files` marked besideFolder into the folder that holds `folder`, each
 /// atomically; returns their paths. Throws as writeFileAtomically() does.
 QStringList writeBesideFolder(const QString &folder, const QList<ExportFile> &files);
+
+/// Throws, as writeFileAtomically() would, when one of the files marked besideFolder could
+/// not replace what is at its place (a planted link, a folder, a write-protected file).
+/// Asked before the folder is written, so such a refusal leaves the folder as it was.
+void refuseBesideFolder(const QString &folder, const QList<ExportFile> &files);
 
 /// The images of `files` side by side, in order, laid on the opaque `matte` colour: how the
 /// files look joined on a page of that colour; those of the dark set with `dark`, the others

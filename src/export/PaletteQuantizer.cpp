@@ -7,12 +7,59 @@
 #include <libimagequant.h>
 #include <omp.h>
 
+#include <cstdlib>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace tallymint {
 
 namespace {
+
+/// What libimagequant allocates while one quantisation runs on this thread, and frees what it
+/// left when the quantisation ends. libimagequant 2.17 leaves one buffer behind for an image
+/// above about 4 million pixels (32 bytes a column, allocated by liq_image_create_rgba(), not
+/// freed by liq_image_destroy() once the image was quantised and remapped), though every
+/// liq_* object is destroyed: a GUI session would lose that much at every large palette
+/// export. Everything goes through these functions (liq_attr_create_with_allocator()); once
+/// all objects are destroyed, nothing the library allocated can still be in use.
+class LiqAllocations {
+public:
+  LiqAllocations() { current() = &live_; }
+  ~LiqAllocations() {
+    current() = nullptr;
+    for (void *block : live_)
+      std::free(block);
+  }
+  LiqAllocations(const LiqAllocations &) = delete;
+  LiqAllocations &operator=(const LiqAllocations &) = delete;
+
+  static void *allocate(size_t size) {
+    void *block = std::malloc(size);
+    if (block && current()) {
+      try {
+        current()->insert(block);
+      } catch (const std::bad_alloc &) { // never through the library's C frames
+        std::free(block);
+        return nullptr;
+      }
+    }
+    return block;
+  }
+  static void release(void *block) {
+    if (current())
+      current()->erase(block);
+    std::free(block);
+  }
+
+private:
+  // Per thread: each quantisation runs its OpenMP regions on one thread, its own.
+  static std::unordered_set<void *> *&current() {
+    thread_local std::unordered_set<void *> *set = nullptr;
+    return set;
+  }
+  std::unordered_set<void *> live_;
+};
 
 struct LiqDeleter {
   void operator()(liq_attr *attr) const { liq_attr_destroy(attr); }
@@ -104,7 +151,10 @@ QImage quantizeToPalette(const QImage &image, int colours, std::optional<QRgb> k
   // 8 ms for the largest design's ten digits), and on a busy machine the threads wait for
   // each other. This sets the thread count for regions started from this thread only.
   omp_set_num_threads(1);
-  const std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
+  // Declared first, so it ends after every liq_* object below is destroyed.
+  const LiqAllocations allocations;
+  const std::unique_ptr<liq_attr, LiqDeleter> attr(
+      liq_attr_create_with_allocator(&LiqAllocations::allocate, &LiqAllocations::release));
   if (!attr)
     fail(LIQ_OUT_OF_MEMORY, image.size());
   check(liq_set_max_colors(attr.get(), colours), image.size());

@@ -66,6 +66,11 @@ DesignRenderer::DesignRenderer(QObject *parent) : QObject(parent) {}
 
 DesignRenderer::~DesignRenderer() = default;
 
+void DesignRenderer::setFillImageSizeLimit(const QSize &limit) {
+  fillImages_.setSizeLimit(limit);
+  clear();
+}
+
 void DesignRenderer::clear() {
   rendered_.reset();
   problem_.clear();

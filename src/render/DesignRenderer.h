@@ -39,6 +39,9 @@ public:
   void render(const Design &design, int outlineLevel);
   /// Forgets everything rendered, so the next render() draws every part afresh.
   void clear();
+  /// Decodes image fills scaled down to about `limit` (FillImages::setSizeLimit()): for a
+  /// renderer that draws a small picture of a design, whose memory must stay small.
+  void setFillImageSizeLimit(const QSize &limit);
   /// Hands the background strip over to the caller, for a one-shot export that composes the
   /// counter image into the strip's own memory. The renderer then shows no design (the next
   /// render() draws everything afresh); its text strip stays readable until then or clear().

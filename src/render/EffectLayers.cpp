@@ -440,16 +440,22 @@ void toPlane(const CoverageImage &coverage, const QPoint &shift, const QRect &cl
 
 EffectSizes::EffectSizes(const DesignEffects &e) {
   using namespace EffectRange;
-  shadowOffsetX = held(e.shadow.offsetX, -MaxShadowOffset, MaxShadowOffset);
-  shadowOffsetY = held(e.shadow.offsetY, -MaxShadowOffset, MaxShadowOffset);
-  shadowBlur = held(e.shadow.blur, 0, MaxShadowBlur);
-  shadowSpread = held(e.shadow.spread, 0, MaxSpread);
-  glowRadius = held(e.glow.radius, 0, MaxGlowRadius);
-  glowSpread = held(e.glow.spread, 0, MaxSpread);
-  secondOutline = held(e.secondOutline.thickness, 0, MaxSecondOutline);
-  innerOffsetX = held(e.innerShadow.offsetX, -MaxInnerOffset, MaxInnerOffset);
-  innerOffsetY = held(e.innerShadow.offsetY, -MaxInnerOffset, MaxInnerOffset);
-  innerBlur = held(e.innerShadow.blur, 0, MaxInnerBlur);
+  // The ranges bound what a design may hold; one drawn k times larger draws k times as far.
+  const qint64 k = std::max<qint64>(e.rangeScale, 1);
+  const auto upTo = [k](qint64 value, qint64 limit) { return held(value, 0, int(limit * k)); };
+  const auto within = [k](qint64 value, qint64 limit) {
+    return held(value, int(-limit * k), int(limit * k));
+  };
+  shadowOffsetX = within(e.shadow.offsetX, MaxShadowOffset);
+  shadowOffsetY = within(e.shadow.offsetY, MaxShadowOffset);
+  shadowBlur = upTo(e.shadow.blur, MaxShadowBlur);
+  shadowSpread = upTo(e.shadow.spread, MaxSpread);
+  glowRadius = upTo(e.glow.radius, MaxGlowRadius);
+  glowSpread = upTo(e.glow.spread, MaxSpread);
+  secondOutline = upTo(e.secondOutline.thickness, MaxSecondOutline);
+  innerOffsetX = within(e.innerShadow.offsetX, MaxInnerOffset);
+  innerOffsetY = within(e.innerShadow.offsetY, MaxInnerOffset);
+  innerBlur = upTo(e.innerShadow.blur, MaxInnerBlur);
   shadow = e.shadow.enabled && qAlpha(e.shadow.color) > 0;
   glow = e.glow.enabled && qAlpha(e.glow.color) > 0;
   outline = e.secondOutline.enabled && qAlpha(e.secondOutline.color) > 0 && secondOutline > 0;

@@ -11,7 +11,8 @@
 ///   lies within d of a covered pixel's centre is covered as much, fading to nothing at d + 1;
 /// - inner shadow: the glyph's outside (1 - g) blurred and moved by its offset, seen through
 ///   the glyph coverage g.
-/// Sizes below 0 count as 0 and sizes past the ranges of DesignEffects.h as their limits.
+/// Sizes below 0 count as 0 and sizes past the ranges of DesignEffects.h (times the effects'
+/// rangeScale) as their limits.
 
 #include "render/CoverageImage.h"
 #include "render/GaussianBlur.h"
@@ -45,7 +46,7 @@ private:
   std::unique_ptr<State> state_;
 };
 
-/// The effects' sizes as the renderer draws them, held to their ranges.
+/// The effects' sizes as the renderer draws them, held to their ranges times rangeScale.
 struct EffectSizes {
   int shadowOffsetX = 0, shadowOffsetY = 0, shadowBlur = 0, shadowSpread = 0;
   int glowRadius = 0, glowSpread = 0;

@@ -37,8 +37,9 @@ struct FloatPlane {
 
 class GaussianBlur {
 public:
-  /// Largest radius the effects offer; larger ones are held to it.
-  static constexpr int MaxRadius = 64;
+  /// Largest radius the effects offer (32) at the largest export scale (4): a design drawn
+  /// four times larger blurs four times as far. Larger ones are held to it.
+  static constexpr int MaxRadius = 128;
 
   /// The blur of `radius` pixels (standard deviation radius / 2); 0 or less blurs nothing.
   void setRadius(int radius);

@@ -22,6 +22,12 @@ public:
   /// the user's message (FillMessages::ImageUnreadable).
   QImage image(const QString &path, QString *problem);
 
+  /// Images larger than `limit` in either direction are decoded scaled down, aspect kept, to
+  /// just cover it (QImageReader::setScaledSize: the full image is never held). For pictures
+  /// that need no more, such as a gallery thumbnail. An invalid size (the default) decodes
+  /// every image whole. Forgets the images read so far.
+  void setSizeLimit(const QSize &limit);
+
 private:
   struct Entry {
     QDateTime modified;
@@ -30,6 +36,7 @@ private:
     QString problem;
   };
   QMap<QString, Entry> entries_;
+  QSize limit_;
 };
 
 /// The messages of the image fills of `design` whose file cannot be read (each layer is then

@@ -19,7 +19,8 @@ Design scaledDesign(const Design &design, int k) {
   Design scaled = design;
   scaled.cellWidth = times(design.cellWidth, k);
   scaled.cellHeight = times(design.cellHeight, k);
-  scaled.font.setSize(design.font.size() * k);
+  // Not held to the 1x ranges: a design drawn k times larger is that design, k times larger.
+  scaled.font.setSize(design.font.size() * k, DesignFont::MaxSize * k);
   // The renderer reads the thickness as signed: only a positive one draws an outline.
   const qint32 thickness = qint32(design.outlineThickness);
   if (thickness > 0)
@@ -30,6 +31,7 @@ Design scaledDesign(const Design &design, int k) {
                        &e.glow.radius, &e.glow.spread, &e.secondOutline.thickness,
                        &e.innerShadow.offsetX, &e.innerShadow.offsetY, &e.innerShadow.blur})
     *size = times(*size, k);
+  e.rangeScale = times(std::max(design.effects.rangeScale, 1), k);
   // So do the card's.
   for (qint32 *size : {&scaled.card.margin, &scaled.card.cornerRadius, &scaled.card.splitThickness})
     *size = times(*size, k);

@@ -7,10 +7,12 @@
 namespace tallymint {
 
 /// `design` with cell width and height, font size, every character's own size and offsets,
-/// and the outline thickness multiplied by `k` (k >= 1). Colours, fill modes and styles stay.
-/// Values saturate at the 32-bit limits (the renderer then refuses a design too large); the
-/// font size is held to 1..512 as DesignFont holds it. A thickness whose signed reading is 0
-/// or negative (no outline) stays as it is.
+/// the outline thickness, every effect's size and the card's margin, corner radius and split
+/// multiplied by `k` (k >= 1), with the ranges the renderer holds them to (the font's 1..512,
+/// the effects') multiplied as well, so nothing is cut to what a 1x design may hold. Colours,
+/// fill modes and styles stay. Values saturate at the 32-bit limits (the renderer then refuses
+/// a design too large). A thickness whose signed reading is 0 or negative (no outline) stays
+/// as it is.
 Design scaledDesign(const Design &design, int k);
 
 } // namespace tallymint

@@ -4,11 +4,11 @@
 
 namespace tallymint {
 
-void DesignFont::setSize(double size) {
+void DesignFont::setSize(double size, double largest) {
   if (std::isnan(size) || size < MinSize)
     size_ = MinSize;
-  else if (size > MaxSize)
-    size_ = MaxSize;
+  else if (size > largest)
+    size_ = largest;
   else
     size_ = size;
 }

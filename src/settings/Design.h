@@ -43,8 +43,9 @@ public:
   bool strikeOut = false;
 
   double size() const { return size_; }
-  /// Sizes outside 1..512 (and NaN) are brought to the nearer bound.
-  void setSize(double size);
+  /// Sizes outside 1..512 (and NaN) are brought to the nearer bound; a design drawn k times
+  /// larger (scaledDesign()) gives 512 k as `largest`.
+  void setSize(double size, double largest = MaxSize);
 
   /// Sum of the StyleBold.. bits that are set.
   int styleBits() const;

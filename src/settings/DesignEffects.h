@@ -7,7 +7,8 @@
 /// outline, and an inner shadow over the fill. Plain values like the rest of the design:
 /// a colour is only a colour here, so a design that differs in an effect's colour alone (an
 /// animation frame, a chooser drag) renders without drawing any shape anew. Nothing clamps;
-/// the renderer reads what is stored (sizes below 0 as 0, above the ranges as the limits).
+/// the renderer reads what is stored (sizes below 0 as 0, above the ranges, times rangeScale,
+/// as the limits).
 
 #include <QString>
 #include <QtGlobal>
@@ -84,6 +85,10 @@ struct DesignEffects {
   SecondOutlineEffect secondOutline;
   InnerShadowEffect innerShadow;
   GhostEffect ghost;
+  /// How many times larger than the design these sizes were made (scaledDesign()): the
+  /// ranges grow by as much, so a design drawn k times larger draws its effects k times
+  /// larger too. Not stored: a design as a file holds it is drawn at 1.
+  qint32 rangeScale = 1;
 
   /// Whether one of the four effects laid around the character is on (the ghost is drawn
   /// with the background and is not one of them).

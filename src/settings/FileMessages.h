@@ -30,6 +30,10 @@ inline constexpr char BitmapSaveFailedBecause[] =
 inline constexpr char OutOfMemory[] =
     QT_TRANSLATE_NOOP("FileMessages", "メモリが足りないため画像を作れません（%1 × %2 ピクセル）");
 
+/// An export waits for another one writing into the same place; %1 that place.
+inline constexpr char WaitingForExport[] =
+    QT_TRANSLATE_NOOP("FileMessages", "%1 には別の書き出しが書き込んでいます。終わるまで待ちます");
+
 /// Causes, for the %2 of CannotWriteBecause.
 namespace Cause {
 inline constexpr char DiskFull[] = QT_TRANSLATE_NOOP("FileMessages", "ディスクがいっぱいです");
@@ -66,6 +70,20 @@ inline constexpr char Busy[] = QT_TRANSLATE_NOOP("FileMessages", "ファイル�
 /// user choose which of our files gets replaced.
 inline constexpr char PlantedLink[] = QT_TRANSLATE_NOOP(
     "FileMessages", "共有フォルダーにある他のユーザーのシンボリックリンクなので、たどりません");
+/// A link of another user in a folder the writer does not own: that user chose where it
+/// points, so it is neither followed nor replaced.
+inline constexpr char ForeignLink[] =
+    QT_TRANSLATE_NOOP("FileMessages", "自分のものでないフォルダーにある他のユーザーのシンボリックリ"
+                                      "ンクなので、たどりも置き換えもしません");
+/// Another export is writing into the same place and the writer was asked not to wait.
+inline constexpr char ExportBusy[] =
+    QT_TRANSLATE_NOOP("FileMessages", "別の書き出しがこの場所に書き込んでいます");
+/// An image file's path a settings file cannot hold; %1 the path as for FontPathNotStorable.
+inline constexpr char ImagePathNotStorable[] = QT_TRANSLATE_NOOP(
+    "FileMessages", "画像ファイルのパス %1 に改行などの制御文字か UTF-8 でないバイトがあります");
+/// An image file whose path begins or ends with white space; %1 the path.
+inline constexpr char ImagePathPadded[] =
+    QT_TRANSLATE_NOOP("FileMessages", "画像ファイルのパス「%1」の先頭か末尾に空白があります");
 /// A font file whose path a settings file cannot hold; %1 the path, its control characters
 /// shown as \n or \xNN.
 inline constexpr char FontPathNotStorable[] = QT_TRANSLATE_NOOP(

@@ -1,6 +1,10 @@
 #include "settings/FillsSection.h"
 
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/FontFile.h"
+#include "settings/StorableText.h"
+#include "settings/TallymintError.h"
 
 #include <algorithm>
 
@@ -75,7 +79,7 @@ RichFill readRichFillKeys(const QString &fillsSection, const char *layer, const 
     fill.radius = std::clamp(ini.readInteger(fillsSection, key(layer, "Radius"), 50), 1, 100);
   } else if (kind == QLatin1String("image")) {
     fill.kind = FillKind::Image;
-    const QString stored = ini.readString(fillsSection, key(layer, "Image"), QString());
+    const QString stored = ini.readPath(fillsSection, key(layer, "Image"));
     fill.image = settingsPath.isEmpty() ? stored : resolvedFontFilePath(stored, settingsPath);
     fill.placement =
         ini.readString(fillsSection, key(layer, "ImageMode"), QString()).trimmed().toLower() ==
@@ -84,6 +88,25 @@ RichFill readRichFillKeys(const QString &fillsSection, const char *layer, const 
             : ImagePlacement::Stretch;
   }
   return fill;
+}
+
+void refuseUnstorableImagePath(const RichFill &fill, const QString &settingsPath) {
+  if (fill.kind != FillKind::Image)
+    return;
+  // Refused, not changed, as a font file's path is: written with its newline as a space, or
+  // trimmed by the reader, it would name another file.
+  if (!isStorableText(fill.image))
+    throw TallymintError(cannotWriteMessage(
+        settingsPath, FileMessages::text(FileMessages::Cause::ImagePathNotStorable)
+                          .arg(visibleText(fill.image))));
+  if (!isStorableValue(storedFontFilePath(fill.image, settingsPath)))
+    throw TallymintError(cannotWriteMessage(
+        settingsPath, FileMessages::text(FileMessages::Cause::ImagePathPadded).arg(fill.image)));
+}
+
+void refuseUnstorableImagePaths(const DesignFills &fills, const QString &settingsPath) {
+  refuseUnstorableImagePath(fills.background, settingsPath);
+  refuseUnstorableImagePath(fills.text, settingsPath);
 }
 
 void writeFillsSection(const DesignFills &fills, IniFile &ini, const QString &settingsPath) {

@@ -16,8 +16,16 @@ inline constexpr char FillsSection[] = "Fills";
 /// two-colour fill writes only "Kind=plain", and only when the file already names a kind for
 /// it (a save changes values in place and removes no line). Image paths are written relative
 /// to `settingsPath` when the image sits beside or below it; an empty `settingsPath` writes
-/// them as held.
+/// them as held. Image paths are read back whole, however long.
 void writeFillsSection(const DesignFills &fills, IniFile &ini, const QString &settingsPath);
+
+/// Throws TallymintError "<settingsPath> に書き込めません（<cause>）" when an image layer's path
+/// cannot be stored as given: with a line break, another control character or bytes that
+/// were not UTF-8, or, as stored for `settingsPath`, white space at either end. Called by the
+/// save before anything is written.
+void refuseUnstorableImagePaths(const DesignFills &fills, const QString &settingsPath);
+/// The same refusal for one fill kept in another section (the card's).
+void refuseUnstorableImagePath(const RichFill &fill, const QString &settingsPath);
 
 /// The fills of `ini`; relative image paths are taken from the folder of `settingsPath`.
 /// Values are repaired, never refused: stops as repairedStops() says (a gradient without a

@@ -85,7 +85,8 @@ QString storedFontFilePath(const QString &fontFile, const QString &settingsPath)
   if (fontFile.isEmpty())
     return fontFile;
   const QDir folder = QFileInfo(settingsPath).absoluteDir();
-  const QString absolute = QFileInfo(fontFile).absoluteFilePath();
+  // Cleaned as the load cleans it, so that a path saved once saves again byte for byte.
+  const QString absolute = QDir::cleanPath(QFileInfo(fontFile).absoluteFilePath());
   const QString relative = folder.relativeFilePath(absolute);
   if (relative.startsWith(QLatin1String("../")) || QFileInfo(relative).isAbsolute())
     return absolute;

@@ -39,7 +39,8 @@ QStringList ensureFontFileLoaded(const QString &path, const QByteArray &nativePa
 std::optional<QString> applyDesignFontFile(Design &design);
 
 /// `fontFile` as the settings file at `settingsPath` stores it: relative to the settings
-/// file's folder when the font sits in that folder or below it, absolute otherwise.
+/// file's folder when the font sits in that folder or below it, absolute otherwise; cleaned
+/// ("x/../", "./", a "/" at the end dropped) as resolvedFontFilePath() gives it back.
 QString storedFontFilePath(const QString &fontFile, const QString &settingsPath);
 /// The absolute path of a stored font file path, relative ones taken from the settings
 /// file's folder. Empty stays empty.

@@ -204,6 +204,11 @@ QString IniFile::readString(const QString &section, const QString &key,
   return limitedText(QStringView(line->text).mid(line->valueStart).trimmed().toString());
 }
 
+QString IniFile::readPath(const QString &section, const QString &key) const {
+  const Line *line = findKey(section, key);
+  return line ? QStringView(line->text).mid(line->valueStart).trimmed().toString() : QString();
+}
+
 void IniFile::writeInteger(const QString &section, const QString &key, qint32 value) {
   writeValue(section, key, QString::number(value));
 }

@@ -6,8 +6,8 @@
 /// Reading: section and key names match without regard to case; the first section of a
 /// name and the first key of a name in it count; a missing key or section gives the
 /// default; values are trimmed; an empty number gives the default; text is read up to
-/// 2047 characters. Writing: an existing key gets its value in place, a new key goes after
-/// the last key of its section, a missing section goes to the end of the file; every other
+/// 2047 characters, paths whole. Writing: an existing key gets its value in place, a new key goes
+/// after the last key of its section, a missing section goes to the end of the file; every other
 /// byte stays. A file keeps its encoding and line breaks (see TextEncoding.h); a new file,
 /// or one of plain ASCII, is written in CP932 when every character fits, else in UTF-8 with
 /// BOM, and a new file breaks lines with CRLF. QtCore only, so it is usable headless.
@@ -65,6 +65,9 @@ public:
   bool readBool(const QString &section, const QString &key, bool defaultValue) const;
   /// A present key with an empty value gives empty text, not the default.
   QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
+  /// As readString(), but whole, however long: for paths, which the text limit above would
+  /// cut into the name of another file.
+  QString readPath(const QString &section, const QString &key) const;
 
   void writeInteger(const QString &section, const QString &key, qint32 value);
   /// "1" or "0".

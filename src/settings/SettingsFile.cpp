@@ -60,8 +60,8 @@ void loadDesignFromIni(Design &design, const IniFile &ini, const QString &defaul
       break;
     }
   }
-  design.font.file = ini.readString(QString::fromLatin1(BaseSettingSection),
-                                    QString::fromLatin1(FontFileKey), QString());
+  design.font.file =
+      ini.readPath(QString::fromLatin1(BaseSettingSection), QString::fromLatin1(FontFileKey));
   design.effects = readEffectsSection(ini);
   loadMotionFromIni(design.motion, ini);
 }
@@ -72,6 +72,8 @@ void saveDesignFile(const Design &design, const QString &path) {
     throw TallymintError(
         cannotWriteMessage(path, FileMessages::text(FileMessages::Cause::FontPathNotStorable)
                                      .arg(visibleText(design.font.file))));
+  refuseUnstorableImagePaths(design.fills, path);
+  refuseUnstorableImagePath(design.card.fill, path);
   // The font file relative to the settings file when it sits beside or below it, so that a
   // folder of both moves as one. Stored so, it must come back whole: the reader trims white
   // space at either end.

@@ -21,7 +21,9 @@
 #include "settings/SettingsFile.h"
 #include "settings/TallymintError.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -30,10 +32,15 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QThread>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -92,6 +99,12 @@ ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChoos
   // The preview is the exported pixels, one screen pixel each.
   ui->previewLabel->setScaledContents(false);
 
+  // One thread each, asked to run below the interface thread (where the system honours it;
+  // Linux' normal scheduling has no such levels), so the window answers first.
+  for (QThreadPool *pool : {&previewPool_, &exportPool_}) {
+    pool->setMaxThreadCount(1);
+    pool->setThreadPriority(QThread::LowPriority);
+  }
   applyControlTips(this, ControlTips::exportDialog());
   addPairControls();
   addAnimationSection();
@@ -120,7 +133,7 @@ ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChoos
   connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-ExportDialog::~ExportDialog() = default;
+ExportDialog::~ExportDialog() { cancelAnimatedPreview(); }
 
 ExportOptions ExportDialog::options() const {
   ExportOptions options;
@@ -230,6 +243,7 @@ void ExportDialog::updatePreview() {
   previewTimer_.stop();
   previewFrames_.clear();
   previewFrame_ = 0;
+  cancelAnimatedPreview();
   if (exportsAnimated()) {
     updateAnimatedPreview();
     return;
@@ -391,26 +405,110 @@ bool ExportDialog::mayReplace(const QString &replaced) {
 }
 
 void ExportDialog::exportFiles() {
+  if (progress_)
+    return; // one export at a time
+  // Asked before the export starts: nothing is written while the question is open.
   if (const QString replaced = replacedTarget(); !replaced.isEmpty() && !mayReplace(replaced))
     return;
-  bool written = false;
-  runCommand(errors_, [&] {
-    const tallymint::ExportOptions chosen = options();
+  namespace T = ExportDialogTexts;
+  ExportOptions chosen = options();
+  // Another export writing into the same place is refused at once, with its reason: a wait
+  // behind the progress dialog, with nothing said, would look like a hang.
+  chosen.waitForOtherExport = false;
+  const QString chosenTarget = target();
+  std::function<QStringList(const tallymint::ExportWork &)> job;
+  int steps = 0; // 0: no count, a busy bar
+  try {
     if (exportsAnimated()) {
-      written_ = tallymint::writeAnimatedExport(animatedDesign(), chosen, animatedImageType(chosen),
-                                                target());
-      written = true;
-      return;
+      const tallymint::Design design = animatedDesign();
+      const tallymint::AnimatedImageType type = animatedImageType(chosen);
+      steps = design.motion.frames * (type == tallymint::AnimatedImageType::Gif ? 2 : 1);
+      job = [design, chosen, type, chosenTarget](const tallymint::ExportWork &work) {
+        return tallymint::writeAnimatedExport(design, chosen, type, chosenTarget, work);
+      };
+    } else {
+      if (!darkProblem_.isEmpty() && tallymint::takesDarkPair(chosen.layout))
+        throw tallymint::TallymintError(darkProblem_);
+      const tallymint::DesignRenderer *renderer = renderer_;
+      const tallymint::DesignRenderer *dark =
+          tallymint::takesDarkPair(chosen.layout) ? darkRenderer_.get() : nullptr;
+      // The still export builds and writes in one call: cancelling counts until it starts.
+      job = [renderer, dark, chosen, chosenTarget](const tallymint::ExportWork &work) {
+        work.stopIfCancelled();
+        return tallymint::writeExport(*renderer, chosen, chosenTarget, dark);
+      };
     }
-    if (!darkProblem_.isEmpty() && tallymint::takesDarkPair(chosen.layout))
-      throw tallymint::TallymintError(darkProblem_);
-    written_ = tallymint::writeExport(*renderer_, chosen, target(),
-                                      tallymint::takesDarkPair(chosen.layout) ? darkRenderer_.get()
-                                                                              : nullptr);
-    written = true;
-  });
-  if (!written)
+  } catch (...) {
+    errors_.reportError(currentExceptionMessage());
     return;
+  }
+  // The export gets the processor: the preview waits.
+  cancelAnimatedPreview();
+  previewTimer_.stop();
+
+  QProgressDialog progress(T::Exporting, T::Cancel, 0, steps, this);
+  progress.setObjectName(QStringLiteral("exportProgress"));
+  progress.setWindowTitle(T::Title);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setAutoClose(false);
+  progress.setAutoReset(false);
+  progress.setMinimumDuration(INT_MAX); // shown by the timer below, not by its own estimate
+  progress.setValue(0);
+  progress.hide();
+  progress_ = &progress;
+  QTimer showLater;
+  showLater.setSingleShot(true);
+  connect(&showLater, &QTimer::timeout, &progress, &QWidget::show);
+  showLater.start(ProgressAfterMs);
+  auto cancel = std::make_shared<std::atomic_bool>(false);
+  connect(&progress, &QProgressDialog::canceled, this, [cancel] { *cancel = true; });
+
+  struct Outcome {
+    QStringList written;
+    QString error;
+    bool cancelled = false;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  QEventLoop loop;
+  QPointer<QProgressDialog> shown(&progress);
+  exportPool_.start([job, cancel, outcome, shown, &loop] {
+    tallymint::ExportWork work;
+    work.cancel = cancel.get();
+    work.progress = [shown](int done, int total) {
+      QMetaObject::invokeMethod(
+          qApp,
+          [shown, done, total] {
+            if (shown && !shown->wasCanceled()) {
+              shown->setMaximum(total);
+              shown->setValue(done);
+            }
+          },
+          Qt::QueuedConnection);
+    };
+    try {
+      outcome->written = job(work);
+    } catch (const tallymint::ExportCancelled &) {
+      outcome->cancelled = true;
+    } catch (...) {
+      outcome->error = currentExceptionMessage();
+    }
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec();
+  showLater.stop();
+  progress_ = nullptr;
+  progress.hide();
+
+  if (outcome->cancelled) { // nothing written: the dialog stays, as it was
+    updatePreview();
+    return;
+  }
+  if (!outcome->error.isEmpty()) {
+    errors_.reportError(outcome->error);
+    updatePreview();
+    return;
+  }
+  written_ = outcome->written;
   storeChoices();
   accept();
 }
@@ -487,6 +585,9 @@ void ExportDialog::browseDarkDesign() {
 }
 
 void ExportDialog::done(int result) {
+  // An export still running finishes or is cancelled in its progress dialog first.
+  if (progress_)
+    return;
   // A chooser still open on the matte button would outlive the button it edits.
   if (chooser_->isVisible())
     chooser_->close();
@@ -592,36 +693,71 @@ tallymint::Design ExportDialog::animatedDesign() const {
   return design;
 }
 
+void ExportDialog::cancelAnimatedPreview() {
+  if (previewCancel_)
+    *previewCancel_ = true;
+  previewCancel_.reset();
+  ++previewGeneration_;
+  previewBuilding_ = false;
+}
+
 void ExportDialog::updateAnimatedPreview() {
   const ExportOptions chosen = options();
-  QString problem;
-  builtNames_.clear();
-  int delay = tallymint::DesignMotion::MinDelay;
+  tallymint::Design design;
   try {
-    const tallymint::Design design = animatedDesign();
-    delay = design.motion.delay;
-    QList<std::vector<QImage>> frames;
-    QList<tallymint::ExportFile> files =
-        tallymint::buildAnimatedExport(design, chosen, animatedImageType(chosen), &frames);
-    for (const tallymint::ExportFile &file : files)
-      builtNames_ << file.name;
-    // Frame k of the preview: every file showing its frame k, joined as the still preview joins
-    // the files.
-    for (int k = 0; k < design.motion.frames; ++k) {
-      for (qsizetype i = 0; i < files.size(); ++i)
-        if (size_t(k) < frames.value(i).size())
-          files[i].image = frames[i][size_t(k)];
-      previewFrames_.push_back(tallymint::exportPreview(files, chosen.matte));
-    }
+    design = animatedDesign();
   } catch (...) {
-    previewFrames_.clear();
-    problem = currentExceptionMessage();
+    showAnimatedPreview(previewGeneration_, {}, currentExceptionMessage());
+    return;
   }
+  auto cancel = std::make_shared<std::atomic_bool>(false);
+  previewCancel_ = cancel;
+  const quint64 generation = previewGeneration_;
+  previewBuilding_ = true;
+  QPointer<ExportDialog> dialog(this);
+  const tallymint::AnimatedImageType type = animatedImageType(chosen);
+  // Drawn on the preview's thread; an older preview still being drawn stops at its next frame
+  // and this one waits for it there.
+  previewPool_.start([dialog, design, chosen, type, cancel, generation] {
+    if (*cancel)
+      return;
+    tallymint::AnimatedPreview preview;
+    QString problem;
+    try {
+      tallymint::ExportWork work;
+      work.cancel = cancel.get();
+      preview = tallymint::buildAnimatedPreview(design, chosen, type, PreviewBudgetBytes, work);
+    } catch (const tallymint::ExportCancelled &) {
+      return;
+    } catch (...) {
+      problem = currentExceptionMessage();
+    }
+    QMetaObject::invokeMethod(
+        qApp,
+        [dialog, generation, preview = std::move(preview), problem] {
+          if (dialog)
+            dialog->showAnimatedPreview(generation, preview, problem);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void ExportDialog::showAnimatedPreview(quint64 generation,
+                                       const tallymint::AnimatedPreview &preview,
+                                       const QString &problem) {
+  if (generation != previewGeneration_ || !exportsAnimated())
+    return; // a change came after it
+  previewBuilding_ = false;
+  previewCancel_.reset();
+  previewTimer_.stop();
+  builtNames_ = preview.names;
+  previewFrames_ = preview.frames;
+  previewFrame_ = 0;
   showPreviewFrame();
   ui->problemLabel->setText(problem);
   showFileNames();
   if (previewFrames_.size() > 1) {
-    previewTimer_.setInterval(delay);
+    previewTimer_.setInterval(preview.delay);
     previewTimer_.start();
   }
 }

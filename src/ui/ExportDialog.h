@@ -2,6 +2,10 @@
 /// "Export in another form": a modal dialog that picks the layout, image type, palette size,
 /// page (matte) colour, scale, file names and target of an export, previews exactly what
 /// would be written (the files built in memory, joined over the matte colour) and writes it.
+/// An animated preview is drawn off the interface thread from frames no larger than the
+/// preview needs (never by building the export), a newer change cancelling the older one; the
+/// export itself runs off the interface thread too, with a progress dialog (キャンセル leaves
+/// every file as it was) once it takes longer than half a second.
 /// It reads the design only through the window's renderer and never edits it, so exporting
 /// leaves the undo stack alone; the matte colour is the dialog's own, not the design's. The
 /// last successful choices are kept in the user's settings and come back at the next opening.
@@ -12,8 +16,10 @@
 #include <QDialog>
 #include <QHash>
 #include <QImage>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -22,11 +28,13 @@ class ErrorReporter;
 class ExportAnimationSection;
 class QFileDialog;
 class QLineEdit;
+class QProgressDialog;
 class QPushButton;
 class Switch;
 namespace tallymint {
 class DesignRenderer;
-}
+struct AnimatedPreview;
+} // namespace tallymint
 
 namespace Ui {
 class ExportDialogForm;
@@ -71,15 +79,27 @@ public:
   int shownPreviewFrame() const { return previewFrame_; }
   /// Whether the preview is playing (animated, more than one frame, the timer running).
   bool isPreviewPlaying() const { return previewTimer_.isActive(); }
+  /// Whether an animated preview is being drawn (the one shown is of an earlier choice).
+  bool isPreviewBuilding() const { return previewBuilding_; }
+  /// The most bytes an animated preview's frames take: above it they are drawn at a smaller
+  /// scale than the export's.
+  static constexpr qint64 PreviewBudgetBytes = 48LL * 1024 * 1024;
 
-  /// Writes the export to the target; on success remembers the choices and closes the
-  /// dialog, on failure shows the error as the window shows errors and stays open. An existing
-  /// file, or a kit folder that holds files, is replaced only after the user says so.
+  /// Writes the export to the target, off the interface thread, and returns when it is done;
+  /// after half a second a progress dialog shows, whose キャンセル stops the export with every
+  /// file as it was. On success remembers the choices and closes the dialog, on failure shows
+  /// the error as the window shows errors and stays open; cancelled, it stays open. An existing
+  /// file, or a kit folder that holds files, is replaced only after the user says so, asked
+  /// before the export starts.
   void exportFiles();
   /// The existing file, or the folder holding files, that exporting now would write into
   /// (for a theme also the preview beside its folder, and the dark folder of a pair); empty
   /// when it would replace nothing.
   QString replacedTarget() const;
+  /// The progress dialog of the export running now (null when none runs).
+  QProgressDialog *progressDialog() const { return progress_; }
+  /// How long an export runs before its progress dialog shows.
+  static constexpr int ProgressAfterMs = 500;
 
   void done(int result) override;
 
@@ -111,8 +131,13 @@ private:
   void updateAnimationAvailability();
   /// The rendered design with the section's motion: what an animated export writes.
   tallymint::Design animatedDesign() const;
-  /// Builds the animated export in memory: its frames for the preview, the names, or why not.
+  /// Starts drawing the animated preview off the interface thread (cancelling one still
+  /// being drawn); showAnimatedPreview() shows it when it comes.
   void updateAnimatedPreview();
+  void showAnimatedPreview(quint64 generation, const tallymint::AnimatedPreview &preview,
+                           const QString &problem);
+  /// Stops the animated preview being drawn; its result, should it still come, is dropped.
+  void cancelAnimatedPreview();
   /// Shows the preview frame previewFrame_.
   void showPreviewFrame();
   /// Renders the design of the dark-design field, or forgets it when the field is empty.
@@ -150,4 +175,14 @@ private:
   /// The dark design of a light and dark pair, rendered; null without one.
   std::unique_ptr<tallymint::DesignRenderer> darkRenderer_;
   QString darkProblem_;
+  /// The animated preview being drawn: its number (a result of another is dropped) and the
+  /// flag that cancels it.
+  quint64 previewGeneration_ = 0;
+  std::shared_ptr<std::atomic_bool> previewCancel_;
+  bool previewBuilding_ = false;
+  QProgressDialog *progress_ = nullptr;
+  /// One thread each: the preview and the export. Declared last, so they are destroyed (and
+  /// wait for their work, cancelled by then) before anything that work reports to.
+  QThreadPool previewPool_;
+  QThreadPool exportPool_;
 };

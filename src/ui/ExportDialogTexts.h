@@ -64,6 +64,8 @@ inline const UiText BesideFolder{"ExportDialog",
 inline const UiText FileSeparator{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "、")};
 inline const UiText Export{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "書き出し")};
 inline const UiText Cancel{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "キャンセル")};
+/// The progress dialog of an export that takes longer than half a second.
+inline const UiText Exporting{"ExportDialog", QT_TRANSLATE_NOOP("ExportDialog", "書き出し中…")};
 
 /// The アニメーション section (ExportAnimationSection); its title, the motions and the captions
 /// it shares with the アニメーション tab come from MotionTexts.

@@ -50,4 +50,6 @@ inline constexpr UiText SaveToGallery{
     "FillTexts", QT_TRANSLATE_NOOP("FillTexts", "現在のデザインをギャラリーに保存")};
 inline constexpr UiText DesignName{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "デザインの名前:")};
 inline constexpr UiText Choose{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "選ぶ")};
+/// A gallery picture still being drawn after two seconds.
+inline constexpr UiText Loading{"FillTexts", QT_TRANSLATE_NOOP("FillTexts", "読み込み中")};
 } // namespace FillTexts

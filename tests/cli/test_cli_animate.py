@@ -9,6 +9,8 @@ import fcntl
 import io
 import json
 import os
+import pty
+import re
 import subprocess
 import sys
 import tempfile
@@ -253,6 +255,49 @@ class AnimatedExport(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertIn("デザインに動きがありません", err)
         self.assertFalse(os.path.exists(self.path("no")))
+
+
+    def test_progress_line_only_on_a_terminal(self):
+        """A terminal as standard error gets one line rewritten ("\\rframes k/n", in the tool's
+        language), ended by a newline; redirected output gets nothing; --quiet silences the
+        terminal too."""
+        args = ["export", "--settings", self.settings, "--layout", "digits", "--animate",
+                "--motion", "shine", "--frames", "5"]
+
+        def on_terminal(*extra):
+            leader, follower = pty.openpty()
+            try:
+                result = subprocess.run([CLI, *args, *extra], stdout=subprocess.PIPE,
+                                        stderr=follower, env=environment(), timeout=300)
+            finally:
+                os.close(follower)
+            seen = b""
+            while True:
+                try:
+                    chunk = os.read(leader, 65536)
+                except OSError:  # the terminal closed
+                    break
+                if not chunk:
+                    break
+                seen += chunk
+            os.close(leader)
+            self.assertEqual(result.returncode, 0)
+            return seen.decode("utf-8")
+
+        for extension, total, lang, word in (  # a GIF draws its frames twice
+                ("gif", 10, "en", "frames"), ("webp", 5, "en", "frames"), ("webp", 5, "ja", "コマ")):
+            with self.subTest(extension=extension, lang=lang):
+                seen = on_terminal("--lang", lang, "--type", extension,
+                                   "--output", self.path("tty" + extension + lang))
+                steps = re.findall(r"\r%s (\d+)/(\d+)" % word, seen)
+                self.assertEqual(steps, [(str(k), str(total)) for k in range(1, total + 1)])
+                self.assertEqual(seen.replace("\r\n", "\n").count("\n"), 1)  # one line, ended
+        self.assertEqual(on_terminal("--quiet", "--output", self.path("quiet")), "")
+        code, _, err = run(*args, "--output", self.path("piped"))
+        self.assertEqual((code, err), (0, ""))
+        code, _, err = run("--lang", "en", "export", "--layout", "digits", "--quiet", "--output",
+                           self.path("no"))
+        self.assertEqual((code, "--quiet needs --animate" in err), (2, True))
 
 
 class Browser:

@@ -12,6 +12,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 CLI, MESSAGES_HEADER = sys.argv[1:3]
@@ -59,13 +60,17 @@ def run(*args, prefix=(), env=None, preexec=None):
 
 
 def contents(folder):
-    """Every entry under `folder`, hidden ones included, with the bytes of its files."""
+    """Every entry under `folder`, hidden ones included, with the bytes of its files (a link:
+    where it points)."""
     found = {}
     for root, dirs, files in os.walk(folder):
         for name in dirs:
             found[os.path.relpath(os.path.join(root, name), folder)] = None
         for name in files:
             path = os.path.join(root, name)
+            if os.path.islink(path):
+                found[os.path.relpath(path, folder)] = "-> " + os.readlink(path)
+                continue
             with open(path, "rb") as f:
                 found[os.path.relpath(path, folder)] = f.read()
     return found
@@ -172,6 +177,139 @@ class FileTrustTest(unittest.TestCase):
                     self.assertEqual(contents(kit), contents(fresh))
                     shutil.rmtree(kit)
                     shutil.rmtree(fresh_parent)
+
+    def test_two_exports_into_one_folder_do_not_mix(self):
+        # The first export is slowed right after its first move, as a slow disk would; the
+        # second starts meanwhile. It waits for the first and says so, or with --no-wait is
+        # refused at once; either way the folder holds one design's files, never both.
+        earlier, first_design, second_design = self.design(16), self.design(20), self.design(24)
+        for no_wait in (False, True):
+            with self.subTest(no_wait=no_wait):
+                parent = self.path(f"run-{no_wait}")
+                os.mkdir(parent)
+                theme = os.path.join(parent, "theme")
+                self.assertEqual(run("export", "--layout", "theme", "--settings", earlier,
+                                     "--output", theme)[0], 0)
+                with open(os.path.join(theme, "0.png"), "rb") as f:
+                    earlier_zero = f.read()
+                slowed = subprocess.Popen(
+                    [CLI, "export", "--layout", "theme", "--settings", first_design,
+                     "--output", theme], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                    env=environment(TALLYMINT_TEST_PAUSE_AFTER_FIRST_MOVE_MS="4000"))
+                # Until the slowed export has made its first move (0.png is its first file).
+                for _ in range(600):
+                    with open(os.path.join(theme, "0.png"), "rb") as f:
+                        if f.read() != earlier_zero:
+                            break
+                    time.sleep(0.05)
+                code, _, err = run("export", "--layout", "theme", "--settings", second_design,
+                                   "--output", theme, *(["--no-wait"] if no_wait else []))
+                _, slowed_err = slowed.communicate(timeout=60)
+                self.assertEqual((slowed.returncode, slowed_err), (0, b""))
+                if no_wait:
+                    self.assertEqual((code, err), (1, cannot_write(theme, "ExportBusy")))
+                    winner = first_design
+                else:
+                    self.assertEqual(code, 0)
+                    self.assertEqual(err, "tallymint-cli: " + MESSAGES["WaitingForExport"]
+                                     .replace("%1", theme) + "\n")
+                    winner = second_design
+                reference = os.path.join(self.path(f"reference-{no_wait}"), "theme")
+                os.mkdir(os.path.dirname(reference))
+                run("export", "--layout", "theme", "--settings", winner, "--output", reference)
+                # The folder and its preview beside it are one design's; no lock file stays.
+                self.assertEqual(contents(parent), contents(os.path.dirname(reference)))
+                self.assertEqual(sorted(os.listdir(parent)), ["theme", "theme.preview.png"])
+
+    def test_a_kill_between_the_folders_of_a_pair_leaves_both_old(self):
+        # A pair's two designs have one cell size; these differ in the background colour.
+        def design(name, width, colour):
+            return self.write(name, b"[BaseSetting]\r\nDigitWidth=%d\r\n"
+                                    b"DigitBackFill_BaseColor=%d\r\n" % (width, colour))
+        light_old, dark_old = design("lo", 20, 0xFFFFFF), design("do", 20, 0x202020)
+        light_new, dark_new = design("ln", 24, 0xEEEEEE), design("dn", 24, 0x101010)
+        files = 11  # ten digits and README.md; the previews go beside the folders, after them
+        for dark_existed in (True, False):
+            for moved in (files, files + 1):
+                with self.subTest(dark_existed=dark_existed, moved=moved):
+                    parent = self.path(f"pair-{dark_existed}-{moved}")
+                    os.mkdir(parent)
+                    theme = os.path.join(parent, "theme")
+                    pair = ("--pair-dark", dark_old) if dark_existed else ()
+                    self.assertEqual(run("export", "--layout", "theme", "--settings", light_old,
+                                         *pair, "--output", theme)[0], 0)
+                    old = contents(parent)
+                    code, _, _ = run("export", "--layout", "theme", "--settings", light_new,
+                                     "--pair-dark", dark_new, "--output", theme,
+                                     env=environment(TALLYMINT_TEST_KILL_AFTER_MOVES=str(moved)))
+                    self.assertEqual(code, -9)
+                    # The next export puts both back before it writes; stopped right then,
+                    # before its first move, it shows what the recovery left.
+                    code, _, _ = run("export", "--layout", "theme", "--settings", light_new,
+                                     "--pair-dark", dark_new, "--output", theme,
+                                     env=environment(TALLYMINT_TEST_KILL_AFTER_MOVES="0"))
+                    self.assertEqual(code, -9)
+                    self.assertEqual({k: v for k, v in contents(parent).items()
+                                      if "tallymint" not in k}, old)
+                    self.assertEqual(run("export", "--layout", "theme", "--settings", light_new,
+                                         "--pair-dark", dark_new, "--output", theme)[0], 0)
+                    self.assertEqual(sorted(os.listdir(parent)),
+                                     ["theme", "theme-dark", "theme-dark.preview.png",
+                                      "theme.preview.png"])
+
+    @root_only
+    def test_links_of_another_user_in_a_folder_root_does_not_own_are_refused(self):
+        # Another user makes a world-writable folder in a shared sticky folder and plants
+        # links there: to a file in a folder only root may write, and to a name not yet there.
+        closed = self.path("closed")
+        os.mkdir(closed)
+        victim = self.write("closed/victim", b"root's file")
+        shared = self.path("shared")
+        os.mkdir(shared)
+        os.chmod(shared, 0o1777)
+        cases = [  # layout, output, the planted link the export meets first, further options
+            ("theme", "theme", "theme/0.png", ()),
+            # Its preview goes beside the folder only once the folder is written.
+            ("theme", "moving", "moving/0.gif", ("--animate", "--motion", "pulse")),
+            ("web", "web", "web/counter.png", ()),
+            ("game", "game", "game/counter.png", ()),
+            ("digits", "digits", "digits/0.png", ()),
+            ("strip15", "strip/counter", "strip/counter.png", ()),
+        ]
+        for layout, output, planted, options in cases:
+            with self.subTest(output):
+                folder = os.path.join(shared, os.path.dirname(planted))
+                subprocess.run([*NOBODY, "mkdir", "-m", "777", folder], check=True)
+                subprocess.run([*NOBODY, "ln", "-s", victim, os.path.join(shared, planted)],
+                               check=True)
+                if not os.path.lexists(os.path.join(folder, "README.md")):
+                    subprocess.run([*NOBODY, "ln", "-s", os.path.join(closed, "new.png"),
+                                    os.path.join(folder, "README.md")], check=True)
+                before = contents(shared)
+                code, out, err = run("export", "--layout", layout, *options, "--output",
+                                     os.path.join(shared, output))
+                self.assertEqual((code, out, err),
+                                 (1, "", cannot_write(os.path.join(shared, planted), "ForeignLink")))
+                self.assertEqual(contents(shared), before)
+        # A theme's preview goes beside its folder: a link planted there in the shared folder
+        # itself is refused before the folder is made.
+        planted = os.path.join(shared, "beside.preview.png")
+        subprocess.run([*NOBODY, "ln", "-s", victim, planted], check=True)
+        before = contents(shared)
+        self.assertEqual(run("export", "--layout", "theme", "--output",
+                             os.path.join(shared, "beside")),
+                         (1, "", cannot_write(planted, "PlantedLink")))
+        self.assertEqual(contents(shared), before)
+        self.assertEqual(os.listdir(closed), ["victim"])
+        with open(victim, "rb") as f:
+            self.assertEqual(f.read(), b"root's file")
+        # The same folder with the user's own link: followed as before.
+        own = os.path.join(shared, "own")
+        subprocess.run([*NOBODY, "mkdir", "-m", "777", own], check=True)
+        os.symlink(os.path.join(closed, "mine.png"), os.path.join(own, "counter.png"))
+        self.assertEqual(run("export", "--layout", "strip15", "--output",
+                             os.path.join(own, "counter"))[0], 0)
+        self.assertTrue(os.path.isfile(os.path.join(closed, "mine.png")))
 
     # --- limits ------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // settings file's [Card] section and ghost keys, and a design without them left as it was.
 
 #include "CellImages.h"
+#include "export/AnimatedExport.h"
 #include "export/LayoutExport.h"
 #include "render/DesignRenderer.h"
 #include "render/ImageFill.h"
@@ -217,6 +218,27 @@ private slots:
       for (int y = 0; y < cap.height(); ++y)
         for (int x = 0; x < cap.width(); ++x)
           QCOMPARE(cap.pixel(x, y), Page);
+    }
+    // The animated theme's caps too, in every frame: drawn frame by frame, not cut from a still.
+    design.motion.kind = MotionKind::Shine;
+    design.motion.frames = 4;
+    for (AnimatedImageType type : {AnimatedImageType::Gif, AnimatedImageType::WebP}) {
+      QList<std::vector<QImage>> frames;
+      const QList<ExportFile> moving = buildAnimatedExport(design, options, type, &frames);
+      const QString extension = animatedImageTypeExtension(type);
+      for (const char *cap : {"_start", "_end"}) {
+        const qsizetype i = std::find_if(moving.begin(), moving.end(),
+                                         [&](const ExportFile &f) {
+                                           return f.name == QLatin1String(cap) + extension;
+                                         }) -
+                            moving.begin();
+        QVERIFY2(i < moving.size(), cap);
+        QCOMPARE(frames[i].size(), size_t(4));
+        for (const QImage &frame : frames[i])
+          for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+              QCOMPARE(frame.pixel(x, y), Page);
+      }
     }
   }
 

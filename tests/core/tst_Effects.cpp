@@ -81,17 +81,24 @@ Plane gaussian(const Plane &in, int radius, const QRect &area) {
 }
 
 /// Every pixel within d of a covered one, as much as it is covered, fading out to d + 1.
+/// Spread from each covered pixel over the disc, which gives the same largest values as
+/// gathering at each pixel and spares the empty ones.
 Plane grown(const Plane &in, int d) {
   Plane out(in.rect.adjusted(-d, -d, d, d));
-  for (int y = out.rect.top(); y <= out.rect.bottom(); ++y)
-    for (int x = out.rect.left(); x <= out.rect.right(); ++x) {
-      double best = 0;
-      for (int dy = -d; dy <= d; ++dy)
-        for (int dx = -d; dx <= d; ++dx) {
-          const double w = std::clamp(d + 1 - std::hypot(dx, dy), 0.0, 1.0);
-          best = std::max(best, w * in.at(x - dx, y - dy));
-        }
-      out.ref(x, y) = best;
+  std::vector<std::pair<QPoint, double>> disc;
+  for (int dy = -d; dy <= d; ++dy)
+    for (int dx = -d; dx <= d; ++dx)
+      if (const double w = std::clamp(d + 1 - std::hypot(dx, dy), 0.0, 1.0); w > 0)
+        disc.emplace_back(QPoint(dx, dy), w);
+  for (int y = in.rect.top(); y <= in.rect.bottom(); ++y)
+    for (int x = in.rect.left(); x <= in.rect.right(); ++x) {
+      const double v = in.at(x, y);
+      if (v <= 0)
+        continue;
+      for (const auto &[step, w] : disc) {
+        double &to = out.ref(x + step.x(), y + step.y());
+        to = std::max(to, w * v);
+      }
     }
   return out;
 }
@@ -630,6 +637,71 @@ private slots:
     QVERIFY(document.design() == before);
   }
 
+  void aScaledRenderIsTheDesignWithEverySizeMultiplied_data() {
+    QTest::addColumn<DesignEffects>("effects");
+    QTest::addColumn<int>("k");
+    using namespace EffectRange;
+    // Each effect at the end of the range a design may hold: a render k times larger draws
+    // it k times as large, past that range.
+    const auto only = [](auto set) {
+      DesignEffects e;
+      set(e);
+      return e;
+    };
+    const QList<std::pair<const char *, DesignEffects>> cases = {
+        {"shadow offset", only([](DesignEffects &e) {
+           e.shadow = {true, 0xFF000000u, MaxShadowOffset, -MaxShadowOffset, 0, 0};
+         })},
+        {"shadow blur",
+         only([](DesignEffects &e) { e.shadow = {true, 0xFF000000u, 0, 0, MaxShadowBlur, 0}; })},
+        {"shadow spread",
+         only([](DesignEffects &e) { e.shadow = {true, 0xFF000000u, 0, 0, 0, MaxSpread}; })},
+        {"glow radius", only([](DesignEffects &e) {
+           e.glow = {true, 0xFFFFD000u, MaxGlowRadius, 0};
+         })},
+        {"glow spread", only([](DesignEffects &e) {
+           e.glow = {true, 0xFFFFD000u, 0, MaxSpread};
+         })},
+        {"second outline", only([](DesignEffects &e) {
+           e.secondOutline = {true, 0xFF00A0FFu, MaxSecondOutline};
+         })},
+        {"inner shadow offset", only([](DesignEffects &e) {
+           e.innerShadow = {true, 0xFF400000u, -MaxInnerOffset, MaxInnerOffset, 0};
+         })},
+        {"inner shadow blur", only([](DesignEffects &e) {
+           e.innerShadow = {true, 0xFF400000u, 0, 0, MaxInnerBlur};
+         })},
+    };
+    for (const auto &[name, effects] : cases)
+      for (int k : {2, 3, 4})
+        QTest::addRow("%s at %dx", name, k) << effects << k;
+  }
+  void aScaledRenderIsTheDesignWithEverySizeMultiplied() {
+    QFETCH(DesignEffects, effects);
+    QFETCH(int, k);
+    Design design = baseDesign();
+    design.effects = effects;
+    // The same design with every size multiplied by hand: what the render must show.
+    Design byHand = design;
+    byHand.cellWidth *= k;
+    byHand.cellHeight *= k;
+    byHand.outlineThickness *= k;
+    DesignEffects &e = byHand.effects;
+    for (qint32 *size : {&e.shadow.offsetX, &e.shadow.offsetY, &e.shadow.blur, &e.shadow.spread,
+                         &e.glow.radius, &e.glow.spread, &e.secondOutline.thickness,
+                         &e.innerShadow.offsetX, &e.innerShadow.offsetY, &e.innerShadow.blur})
+      *size *= k;
+    DesignRenderer renderer; // as an export at --scale k renders it
+    renderer.render(scaledDesign(design, k));
+    QVERIFY(renderer.problem().isEmpty());
+    QCOMPARE(QSize(renderer.renderedDesign()->cellWidth, renderer.renderedDesign()->cellHeight),
+             QSize(byHand.cellWidth, byHand.cellHeight));
+    const int eight = 8;
+    const int worst = largestDifference(renderedCell(renderer.textStrip(), byHand, eight),
+                                        referenceCell(renderer, byHand, eight));
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("differs by %1").arg(worst)));
+  }
+
   void scalingDoublesEverySize() {
     Design design = baseDesign();
     design.effects = everyEffectSet();
@@ -639,6 +711,7 @@ private slots:
                          &doubled.secondOutline.thickness, &doubled.innerShadow.offsetX,
                          &doubled.innerShadow.offsetY, &doubled.innerShadow.blur})
       *size *= 2;
+    doubled.rangeScale = 2;
     QVERIFY(scaledDesign(design, 2).effects == doubled);
   }
 

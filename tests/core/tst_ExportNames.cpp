@@ -257,8 +257,10 @@ private slots:
       design.outlineThickness = thickness;
       QCOMPARE(scaledDesign(design, 2).outlineThickness, thickness);
     }
+    // Nor is the font held to the largest size a design may hold: a design drawn four times
+    // larger has a font four times larger.
     design.font.setSize(300);
-    QCOMPARE(scaledDesign(design, 4).font.size(), DesignFont::MaxSize);
+    QCOMPARE(scaledDesign(design, 4).font.size(), 1200.0);
   }
 };
 

@@ -249,6 +249,74 @@ private slots:
     QCOMPARE(readAll(folder + "/2.gif"), QByteArray("two"));
   }
 
+  void aKillAnywhereInAPairLeavesBothFoldersOldOrBothNew_data() {
+    QTest::addColumn<bool>("darkExists");
+    QTest::addColumn<int>("moved");
+    // Light has three files; the dark folder three more, or one move when it is new.
+    for (int moved : {0, 1, 3, 4, 6})
+      QTest::addRow("dark folder exists, killed after %d moves", moved) << true << moved;
+    for (int moved : {1, 3, 4})
+      QTest::addRow("dark folder new, killed after %d moves", moved) << false << moved;
+  }
+  void aKillAnywhereInAPairLeavesBothFoldersOldOrBothNew() {
+    QFETCH(bool, darkExists);
+    QFETCH(int, moved);
+    QTemporaryDir root;
+    const QString light = root.filePath("theme"), dark = root.filePath("theme-dark");
+    const QList<NamedFile> oldFiles = {
+        {"0.gif", "old zero"}, {"1.gif", "old one"}, {"2.gif", "old two"}};
+    writeFileSet(light, oldFiles);
+    if (darkExists)
+      writeFileSet(dark, oldFiles);
+    const QStringList oldListing = listing(root.path());
+    const QList<NamedFile> darkFiles = {
+        {"0.gif", "dark zero"}, {"1.gif", "dark one"}, {"2.gif", "dark two"}};
+    const QList<FolderOfFiles> pair = {{light, ThreeFiles}, {dark, darkFiles}};
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+      qputenv("TALLYMINT_TEST_KILL_AFTER_MOVES", QByteArray::number(moved));
+      try {
+        writeFileSets(pair);
+      } catch (...) {
+      }
+      _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    // Recovering either folder puts back both: the dark one's staging names the journal.
+    recoverStaging(moved % 2 ? dark : light);
+    recoverStaging(moved % 2 ? light : dark);
+    QCOMPARE(listing(root.path()), oldListing);
+    QCOMPARE(readAll(light + "/0.gif"), QByteArray("old zero"));
+    if (darkExists)
+      QCOMPARE(readAll(dark + "/2.gif"), QByteArray("old two"));
+
+    // The next write of the pair gives both new.
+    writeFileSets(pair);
+    QCOMPARE(readAll(light + "/2.gif"), QByteArray("two"));
+    QCOMPARE(readAll(dark + "/0.gif"), QByteArray("dark zero"));
+    QCOMPARE(listing(root.path()),
+             QStringList({"theme", "theme/0.gif", "theme/1.gif", "theme/2.gif", "theme-dark",
+                          "theme-dark/0.gif", "theme-dark/1.gif", "theme-dark/2.gif"}));
+  }
+
+  void aPairThatFailsInItsSecondFolderLeavesTheFirstAsItWas() {
+    QTemporaryDir root;
+    const QString light = root.filePath("theme"), dark = root.filePath("theme-dark");
+    writeFileSet(light, {{"0.gif", "old zero"}});
+    // A file where the dark folder should be: refused before anything is written.
+    writeAll(dark, "a file");
+    QVERIFY(thrownMessage([&] {
+              writeFileSets({{light, ThreeFiles}, {dark, ThreeFiles}});
+            }) != "no error");
+    QCOMPARE(listing(root.path()), QStringList({"theme", "theme/0.gif", "theme-dark"}));
+    QCOMPARE(readAll(light + "/0.gif"), QByteArray("old zero"));
+  }
+
   void aStagingFolderOfAnotherUserIsNeverRecovered() {
     if (geteuid() != 0)
       QSKIP("needs root to make a folder of another user");

@@ -87,29 +87,37 @@ private slots:
     QTest::addColumn<mode_t>("folderMode");
     QTest::addColumn<bool>("folderOfLinkOwner");
     QTest::addColumn<bool>("viaOwnLink"); // the user's own link points at the link
-    QTest::addColumn<bool>("followed");
+    QTest::addColumn<QString>("refusal"); // the cause, or empty when the link is followed
     struct Case {
       const char *name;
       bool planted, dangling;
       mode_t mode;
-      bool folderOfLinkOwner, viaOwnLink, followed;
+      bool folderOfLinkOwner, viaOwnLink;
+      const char *refusal;
     };
+    using namespace FileMessages::Cause;
     const Case cases[] = {
-        {"own link in a shared folder is followed", false, false, 01777, false, false, true},
-        {"own dangling link creates its target", false, true, 01777, false, false, true},
-        {"planted link in a shared folder is refused", true, false, 01777, false, false, false},
-        {"planted dangling link creates nothing", true, true, 01777, false, false, false},
-        {"link of the shared folder's owner is followed", true, false, 01777, true, false, true},
-        {"planted link in a folder that is not sticky is followed", true, false, 0777, false, false,
-         true},
-        {"own link to a planted link is refused", true, false, 01777, false, true, false},
+        {"own link in a shared folder is followed", false, false, 01777, false, false, nullptr},
+        {"own dangling link creates its target", false, true, 01777, false, false, nullptr},
+        {"planted link in a shared folder is refused", true, false, 01777, false, false,
+         PlantedLink},
+        {"planted dangling link creates nothing", true, true, 01777, false, false, PlantedLink},
+        {"link in a shared folder of the link's owner is refused", true, false, 01777, true, false,
+         ForeignLink},
+        {"dangling link in a shared folder of the link's owner creates nothing", true, true, 01777,
+         true, false, ForeignLink},
+        {"link in a private folder of the link's owner is refused", true, false, 0755, true, false,
+         ForeignLink},
+        {"another user's link in the writer's own open folder is followed", true, false, 0777,
+         false, false, nullptr},
+        {"own link to a planted link is refused", true, false, 01777, false, true, PlantedLink},
     };
     for (const auto &[name, writer] : writers().asKeyValueRange()) {
       Q_UNUSED(writer);
       for (const Case &c : cases)
         QTest::addRow("%s: %s", qPrintable(name), c.name)
             << name << c.planted << c.dangling << c.mode << c.folderOfLinkOwner << c.viaOwnLink
-            << c.followed;
+            << (c.refusal ? FileMessages::text(c.refusal) : QString());
     }
   }
   void linksInSharedFolders() {
@@ -119,7 +127,8 @@ private slots:
     QFETCH(mode_t, folderMode);
     QFETCH(bool, folderOfLinkOwner);
     QFETCH(bool, viaOwnLink);
-    QFETCH(bool, followed);
+    QFETCH(QString, refusal);
+    const bool followed = refusal.isEmpty();
     // Another user's link can only be staged with root's lchown; the rule is applied the
     // same way whoever runs it, since it compares owners rather than asking for privileges.
     if ((planted || folderOfLinkOwner) && geteuid() != 0)
@@ -151,7 +160,7 @@ private slots:
       QVERIFY(readAll(target).size() > 100);
       QVERIFY2(QFileInfo(link).isSymLink(), "the link stays a link");
     } else {
-      QCOMPARE(message, cannotWriteMessage(written, cause(FileMessages::Cause::PlantedLink)));
+      QCOMPARE(message, cannotWriteMessage(written, refusal));
       QCOMPARE(QFile::exists(target), !dangling);
       if (!dangling)
         QCOMPARE(readAll(target), QByteArray("the user's file"));

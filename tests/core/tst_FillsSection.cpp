@@ -3,8 +3,12 @@
 
 #include "DesignText.h"
 #include "FileBytes.h"
+#include "ThrownMessage.h"
 #include "settings/DesignKeys.h"
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/SettingsFile.h"
+#include "settings/StorableText.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -111,6 +115,65 @@ private slots:
     saveDesignFile(plain, path);
     QCOMPARE(loaded(path), plain);
     QVERIFY(readAll(path).contains("Back_Kind=plain"));
+  }
+
+  void imagePathsASettingsFileCannotHoldAreRefused_data() {
+    QTest::addColumn<QString>("image"); // relative to the temporary folder
+    QTest::addColumn<bool>("padded");   // else not storable at all
+    QTest::newRow("a newline") << QStringLiteral("a\nb.png") << false;
+    QTest::newRow("a carriage return") << QStringLiteral("a\rb.png") << false;
+    QTest::newRow("a control character") << QStringLiteral("a\x01b.png") << false;
+    QTest::newRow("bytes that were not UTF-8") << QFile::decodeName("a\xff\xfe.png") << false;
+    QTest::newRow("white space at the end") << QStringLiteral("wood.png ") << true;
+  }
+  void imagePathsASettingsFileCannotHoldAreRefused() {
+    QFETCH(QString, image);
+    QFETCH(bool, padded);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("design.TLM_Setting"));
+    writeAll(path, "[BaseSetting]\r\nDigitWidth=9\r\n");
+    // The background's, the characters' and the card's ([Card]) fill alike.
+    for (int which = 0; which < 3; ++which) {
+      Design d = resetDesign(TestFace);
+      RichFill &layer = which == 0 ? d.fills.background : which == 1 ? d.fills.text : d.card.fill;
+      layer.kind = FillKind::Image;
+      layer.image = dir.filePath(image);
+      const QString cause =
+          padded ? QString::fromUtf8(FileMessages::Cause::ImagePathPadded).arg(layer.image)
+                 : QString::fromUtf8(FileMessages::Cause::ImagePathNotStorable)
+                       .arg(visibleText(layer.image));
+      QCOMPARE(thrownMessage([&] { saveDesignFile(d, path); }), cannotWriteMessage(path, cause));
+      QCOMPARE(readAll(path), QByteArray("[BaseSetting]\r\nDigitWidth=9\r\n"));
+    }
+  }
+
+  void pathsOfAnyLengthComeBackWhole() {
+    // Longer than the 2,047 characters a text value is read to, made absolute on the load.
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    while (folder.size() < 3000) {
+      folder += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+      QVERIFY(QDir().mkpath(folder));
+    }
+    const QString path = dir.filePath(QStringLiteral("design.TLM_Setting"));
+    Design d = resetDesign(TestFace);
+    d.fills.background.kind = FillKind::Image;
+    d.fills.background.image = folder + QStringLiteral("/back.png");
+    d.fills.text.kind = FillKind::Image;
+    d.fills.text.image = folder + QStringLiteral("/text.png");
+    d.card.fill.kind = FillKind::Image;
+    d.card.fill.image = folder + QStringLiteral("/card.png");
+    d.font.file = folder + QStringLiteral("/face.ttf");
+    saveDesignFile(d, path);
+    const QByteArray first = readAll(path);
+    const Design back = loaded(path);
+    QCOMPARE(back.fills.background.image, d.fills.background.image);
+    QCOMPARE(back.fills.text.image, d.fills.text.image);
+    QCOMPARE(back.card.fill.image, d.card.fill.image);
+    QCOMPARE(back.font.file, d.font.file);
+    // Saved again, the file is byte for byte the same.
+    saveDesignFile(back, path);
+    QCOMPARE(readAll(path), first);
   }
 
   void aDesignWithoutTheNewFillsSavesAsBefore() {

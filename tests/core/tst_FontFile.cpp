@@ -131,6 +131,20 @@ private slots:
     QCOMPARE(resolvedFontFilePath(stored, settings), font);
   }
 
+  void anUncleanPathIsStoredAsItReadsBack() {
+    // Else the first save and the save after loading it would write different lines.
+    const QString settings = QStringLiteral("/d/p/design.TLM_Setting");
+    const QList<std::pair<QString, QString>> cases = {
+        {QStringLiteral("/d/q/../r/face.ttf"), QStringLiteral("/d/r/face.ttf")},
+        {QStringLiteral("/d/q/img/"), QStringLiteral("/d/q/img")},
+        {QStringLiteral("/d/p/./fonts//face.ttf"), QStringLiteral("fonts/face.ttf")},
+    };
+    for (const auto &[font, stored] : cases) {
+      QCOMPARE(storedFontFilePath(font, settings), stored);
+      QCOMPARE(storedFontFilePath(resolvedFontFilePath(stored, settings), settings), stored);
+    }
+  }
+
   void theKeyTravelsWithTheSettingsFile_data() {
     QTest::addColumn<QString>("fontName");     // inside the temporary folder
     QTest::addColumn<QString>("settingsName"); // inside the temporary folder

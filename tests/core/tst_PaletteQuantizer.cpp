@@ -6,11 +6,14 @@
 #include "export/CounterExport.h"
 #include "export/ImageTypes.h"
 #include "export/LayoutExport.h"
+#include "export/PaletteQuantizer.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
 
 #include <QGuiApplication>
 #include <QTest>
+
+#include <malloc.h>
 
 using namespace tallymint;
 
@@ -91,6 +94,29 @@ private slots:
                                                         .arg(y)));
       }
     QCOMPARE(transparentPixels > 0, background == 0);
+  }
+
+  void aLargeImageLeavesNothingAllocatedBehind() {
+    // Above about 4 million pixels the quantiser library keeps a buffer of 32 bytes a column
+    // that destroying its objects does not free (67,600 bytes here); every export of that size
+    // would lose it. The sanitizer build's leak check sees it at exit; the heap's own count
+    // sees it here, in any build without a sanitizer's allocator.
+    QImage image(2100, 2100, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        image.setPixel(x, y, qRgba(x * 7, y * 3, (x ^ y) & 255, 255));
+    quantizeToPalette(image, 256, std::nullopt); // the first may set up what later ones reuse
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 3; ++i)
+      QCOMPARE(quantizeToPalette(image, 256, std::nullopt).colorCount(), 256);
+    const size_t after = mallinfo2().uordblks;
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator keeps its own count; its leak check covers this");
+#endif
+    // Some 6 KB of the heap's own bookkeeping; the lost buffers were 100 KB and more.
+    QVERIFY2(after < before + 40000,
+             qPrintable(QStringLiteral("%1 bytes more in use after three quantisations")
+                            .arg(qint64(after) - qint64(before))));
   }
 
   void previewShowsThePageWhereTheDesignIsTransparent() {

@@ -3,16 +3,21 @@
 // against the two-colour fills where both describe one fill, and against the image itself.
 
 #include "render/DesignRenderer.h"
+#include "render/FillMessages.h"
 #include "render/ImageFill.h"
 #include "render/MultiStopGradient.h"
 #include "settings/DesignKeys.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace tallymint;
 
@@ -105,6 +110,19 @@ QRgb rawPixel(const QImage &image, int x, int y) {
   return reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
 }
 
+} // namespace
+
+namespace {
+/// The CRC-32 of PNG chunks (ISO 3309), bit by bit: a test's few bytes need no table.
+quint32 crc32(const QByteArray &bytes) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (const char byte : bytes) {
+    crc ^= quint8(byte);
+    for (int bit = 0; bit < 8; ++bit)
+      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
 } // namespace
 
 class TestRichFills : public QObject {
@@ -303,6 +321,63 @@ private slots:
       QVERIFY2(rich.fillProblems().front().contains(QFileInfo(path).fileName()),
                qPrintable(rich.fillProblems().front()));
       QCOMPARE(fillImageProblems(d), rich.fillProblems());
+    }
+  }
+
+  void imageFilesSayWhyTheyCannotBeUsed_data() {
+    QTest::addColumn<QString>("name");  // made in a temporary folder by the test
+    QTest::addColumn<QString>("cause"); // empty: the image is read
+    QTest::addColumn<QSize>("size");
+    const auto text = [](const char *source) { return FillMessages::text(source); };
+    QTest::newRow("a missing file") << "gone.png" << text(FillMessages::NoSuchFile) << QSize();
+    QTest::newRow("a FIFO, which no one writes")
+        << "fifo.png" << text(FillMessages::NotRegularFile) << QSize();
+    QTest::newRow("a device") << "/dev/zero" << text(FillMessages::NotRegularFile) << QSize();
+    QTest::newRow("a folder") << "folder.png" << text(FillMessages::NotRegularFile) << QSize();
+    QTest::newRow("one pixel wider than 8192 x 8192, by its header")
+        << "wide.png" << text(FillMessages::TooLarge).arg(8193).arg(8192) << QSize();
+    // 137 MiB decoded: past Qt's own limit for one image (128 MiB), within the fills' one.
+    QTest::newRow("6000 x 6000 is decoded") << "large.png" << QString() << QSize(6000, 6000);
+  }
+  void imageFilesSayWhyTheyCannotBeUsed() {
+    QFETCH(QString, name);
+    QFETCH(QString, cause);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString path = name.startsWith(u'/') ? name : dir.filePath(name);
+    if (name == QLatin1String("fifo.png"))
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (name == QLatin1String("folder.png"))
+      QVERIFY(QDir(dir.path()).mkdir(name));
+    if (name == QLatin1String("wide.png")) {
+      // A real PNG's header says 8193 x 8192; nothing is decoded, so no more is needed.
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      QVERIFY(buffer.open(QIODevice::WriteOnly) &&
+              QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG"));
+      qToBigEndian<quint32>(8193, bytes.data() + 16);
+      qToBigEndian<quint32>(8192, bytes.data() + 20);
+      qToBigEndian<quint32>(crc32(bytes.mid(12, 17)), bytes.data() + 29);
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    if (size.isValid()) {
+      QImage image(size, QImage::Format_RGB32);
+      image.fill(0xFF336699);
+      QVERIFY(image.save(path, "PNG", 9));
+    }
+    FillImages images;
+    QString problem;
+    const QImage read = images.image(path, &problem);
+    if (cause.isEmpty()) {
+      QCOMPARE(problem, QString());
+      QCOMPARE(read.size(), size);
+      QCOMPARE(read.pixel(size.width() - 1, size.height() - 1), 0xFF336699u);
+    } else {
+      QCOMPARE(
+          problem,
+          FillMessages::text(FillMessages::ImageUnreadable).arg(QFileInfo(path).fileName(), cause));
+      QVERIFY(read.isNull());
     }
   }
 };

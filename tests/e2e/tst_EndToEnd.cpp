@@ -602,6 +602,9 @@ void TestEndToEnd::aMotionSetOnTheAnimationTabPlaysAndExportsAnimatedGifs() {
     dialog->setOptions(options);
     ExportAnimationSection *section = dialog->animationSection();
     QTest::mouseClick(section->animateSwitch(), Qt::LeftButton);
+    // Drawn off the interface thread: it comes a moment later.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->previewFrameCount() > 0 && !dialog->isPreviewBuilding(),
+                             10000);
     previewFrames = dialog->previewFrameCount();
     QTest::qWait(500); // a frame or two of the preview, for the screenshot
     previewPlayed = dialog->isPreviewPlaying() && dialog->shownPreviewFrame() > 0;

@@ -24,16 +24,21 @@
 #include "document/DesignDocument.h"
 #include "export/AnimatedExport.h"
 #include "export/ExportFileNames.h"
+#include "export/ExportLock.h"
 #include "export/ExportOptionsStore.h"
 #include "export/GameKit.h"
 #include "export/LayoutExport.h"
+#include "export/ThemeKit.h"
 #include "export/WebKit.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
+#include "settings/FileErrorCause.h"
+#include "settings/FileMessages.h"
 #include "settings/Gallery.h"
 #include "settings/SettingsFile.h"
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include "TestPreferences.h"
@@ -467,6 +472,56 @@ private slots:
     QCOMPARE(tallymint::loadExportOptions(tallymint::Preferences()), ExportOptions{});
   }
 
+  void anExportIntoAFolderAnotherExportWritesIsRefusedAtOnce() {
+    // The window does not wait, as its interface would freeze: it says why, and the user
+    // tries again once the other export (another window, tallymint-cli) has finished.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("digits"));
+    auto dialog = newDialog();
+    dialog->setOptions(makeOptions(ExportLayout::Digits, ExportImageType::Png));
+    dialog->setTarget(target);
+    dialog->show();
+    {
+      const tallymint::ExportLock other(target, false);
+      QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
+      QCOMPARE(
+          errors_.messages,
+          QStringList{tallymint::cannotWriteMessage(
+              target, tallymint::FileMessages::text(tallymint::FileMessages::Cause::ExportBusy))});
+      QVERIFY(dialog->isVisible());
+      QVERIFY(!QFileInfo::exists(target));
+    }
+    errors_.messages.clear();
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
+    QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
+    QCOMPARE(QDir(target).entryList(QDir::Files).size(), 10);
+  }
+
+  void anAnimatedExportIntoAFolderAnotherExportWritesIsRefusedAtOnce() {
+    // The animated export, drawn off the interface thread, does not wait either: nothing is
+    // written, not even the preview beside the folder, and the dialog stays.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("theme"));
+    tallymint::DesignMotion motion = document_->design().motion;
+    motion.kind = tallymint::MotionKind::Shine;
+    motion.frames = 4;
+    document_->setMotion(motion, QStringLiteral("motion"));
+    auto dialog = newDialog();
+    dialog->setOptions(makeOptions(ExportLayout::Theme, ExportImageType::Gif));
+    dialog->animationSection()->animateSwitch()->setChecked(true);
+    dialog->setTarget(target);
+    dialog->show();
+    const tallymint::ExportLock other(target, false);
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
+    QCOMPARE(
+        errors_.messages,
+        QStringList{tallymint::cannotWriteMessage(
+            target, tallymint::FileMessages::text(tallymint::FileMessages::Cause::ExportBusy))});
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo::exists(target + QLatin1String(tallymint::ThemePreviewSuffix)));
+  }
+
   void choicesComeBackAtTheNextOpening() {
     QTemporaryDir dir;
     ExportOptions options = makeOptions(ExportLayout::Digits, ExportImageType::Png8);
@@ -711,8 +766,9 @@ private slots:
     QCOMPARE(section->toolTip(), reason);
     QCOMPARE(section->motionBox()->isEnabled(), reason.isEmpty());
     QCOMPARE(dialog->exportsAnimated(), reason.isEmpty());
-    QCOMPARE(dialog->previewFrameCount(), reason.isEmpty() ? 12 : 0);
-    QCOMPARE(dialog->isPreviewPlaying(), reason.isEmpty());
+    // Drawn off the interface thread: it comes a moment later.
+    QTRY_COMPARE(dialog->previewFrameCount(), reason.isEmpty() ? 12 : 0);
+    QTRY_COMPARE(dialog->isPreviewPlaying(), reason.isEmpty());
     // Back to still with the switch: the still preview, nothing playing.
     section->animateSwitch()->setChecked(false);
     QVERIFY(!dialog->exportsAnimated());
@@ -755,7 +811,7 @@ private slots:
     section->animateSwitch()->setChecked(true);
     QVERIFY(dialog->exportsAnimated());
     QVERIFY(dialog->problem().isEmpty());
-    QCOMPARE(dialog->previewFrameCount(), 6);
+    QTRY_COMPARE(dialog->previewFrameCount(), 6);
     // The frames are the files' frames joined over the matte, as the still preview joins them.
     Design moving = document_->design();
     QList<std::vector<QImage>> frames;
@@ -779,7 +835,7 @@ private slots:
 
     // Frames changed in the section: the preview follows them.
     section->framesBox()->setValue(4);
-    QCOMPARE(dialog->previewFrameCount(), 4);
+    QTRY_COMPARE(dialog->previewFrameCount(), 4);
 
     dialog->setTarget(dir.filePath(QStringLiteral("moving")));
     QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
@@ -809,6 +865,126 @@ private slots:
     auto next = newDialog();
     QCOMPARE(next->animationSection()->choice(), remembered);
     QVERIFY(next->exportsAnimated());
+  }
+
+  /// The moving design of a large animated export: 100 x 150 cells, shining over 60 frames.
+  void makeLargeMovingDesign() {
+    Design design = document_->design();
+    design.cellWidth = 100;
+    design.cellHeight = 150;
+    design.font.setSize(110);
+    design.motion.kind = tallymint::MotionKind::Shine;
+    design.motion.frames = 60;
+    document_->replaceDesign(design, QStringLiteral("large"));
+  }
+
+  /// Its export: a theme with caps and all 15 characters, as GIF, at 4x.
+  static ExportOptions largeThemeOptions() {
+    ExportOptions options = makeOptions(ExportLayout::Theme, ExportImageType::Gif);
+    options.scale = 4;
+    options.caps = true;
+    options.allCharacters = true;
+    return options;
+  }
+
+  // A change is answered at once while the animated preview is drawn: the preview comes
+  // later, from frames no larger than the preview needs, and a newer change cancels the older.
+  void aChangeIsAnsweredWhileTheAnimatedPreviewIsDrawn() {
+    makeLargeMovingDesign();
+    auto dialog = newDialog();
+    dialog->setOptions(largeThemeOptions());
+    widget<Switch>(dialog, "capsSwitch")->setChecked(true);
+    dialog->animationSection()->animateSwitch()->setChecked(true);
+    QVERIFY(dialog->isPreviewBuilding()); // returned before the preview was drawn
+    // Two changes in a row: only the last is shown.
+    dialog->animationSection()->framesBox()->setValue(8);
+    QVERIFY(dialog->isPreviewBuilding());
+    dialog->animationSection()->framesBox()->setValue(5);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isPreviewBuilding(), 60000);
+    QCOMPARE(dialog->previewFrameCount(), 5);
+    QVERIFY(dialog->problem().isEmpty());
+    // 4x would be 4 x 150 rows: the frames are drawn smaller to stay within the budget.
+    const QImage shown = dialog->previewImage();
+    QVERIFY(!shown.isNull());
+    QVERIFY(shown.height() < 4 * 150);
+    QVERIFY(qint64(shown.width()) * shown.height() * 4 * 5 <= ExportDialog::PreviewBudgetBytes);
+    // The names are those of the export at 4x.
+    QVERIFY(widget<QLabel>(dialog, "filesLabel")->toolTip().contains(QStringLiteral("_start.gif")));
+  }
+
+  // An export that takes longer than half a second shows its progress; キャンセル stops it and
+  // leaves every file of the folder as it was, and the dialog stays open.
+  void progressAndCancelLeaveOldFilesAsTheyWere() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("theme"));
+    ExportOptions small = makeOptions(ExportLayout::Theme, ExportImageType::Gif);
+    small.caps = true;
+    small.allCharacters = true;
+    tallymint::writeExport(*window_->renderer(), small, folder); // the files to keep
+    QMap<QString, QByteArray> before;
+    for (const QString &name : sortedFilesIn(folder)) {
+      QFile file(QDir(folder).filePath(name));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      before.insert(name, file.readAll());
+    }
+    const QStringList besideBefore = sortedFilesIn(dir.path());
+
+    makeLargeMovingDesign();
+    auto dialog = newDialog();
+    dialog->setOptions(largeThemeOptions());
+    widget<Switch>(dialog, "capsSwitch")->setChecked(true);
+    dialog->animationSection()->animateSwitch()->setChecked(true);
+    dialog->setTarget(folder);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    // The export runs in the click; what follows happens while it runs.
+    QString label, cancelText;
+    int maximum = -1;
+    bool sawProgress = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+      QProgressDialog *progress = dialog->progressDialog();
+      if (!progress || !progress->isVisible())
+        return;
+      sawProgress = true;
+      label = progress->labelText();
+      maximum = progress->maximum();
+      auto *cancel = progress->findChild<QPushButton *>();
+      cancelText = cancel ? cancel->text() : QString();
+      watch.stop();
+      // For a look by eye: build/tests/ExportProgress.png.
+      progress->grab().save(QCoreApplication::applicationDirPath() +
+                            QStringLiteral("/ExportProgress.png"));
+      if (cancel)
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    watch.start(20);
+    // The folder holds files: 置き換える is asked first, and only then the export starts.
+    SeenMessageBox question;
+    bool runningWhileAsked = true;
+    AnswerNextMessageBox(QMessageBox::Yes, &question, [&](QMessageBox *) {
+      runningWhileAsked = dialog->progressDialog() != nullptr;
+    });
+    QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
+    watch.stop();
+    QCOMPARE(question.name, QStringLiteral("ReplaceQuestion"));
+    QVERIFY(!runningWhileAsked);
+    QVERIFY(sawProgress);
+    QCOMPARE(label, QString(ExportDialogTexts::Exporting));
+    QCOMPARE(cancelText, QString(ExportDialogTexts::Cancel));
+    QCOMPARE(maximum, 120); // 60 frames, each drawn twice for the GIF's palette
+    QVERIFY(dialog->progressDialog() == nullptr);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->result() != int(QDialog::Accepted));
+    QVERIFY2(errors_.messages.isEmpty(), qPrintable(errors_.messages.join(u'\n')));
+    QCOMPARE(sortedFilesIn(folder), QStringList(before.keys()));
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+      QFile file(QDir(folder).filePath(it.key()));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QVERIFY2(file.readAll() == it.value(), qPrintable(it.key()));
+    }
+    QCOMPARE(sortedFilesIn(dir.path()), besideBefore);
   }
 
   void screenshot() {
