@@ -2003,10 +2003,6 @@
         <translation>%1 needs --animate</translation>
     </message>
     <message>
-        <source>コマ %1/%2</source>
-        <translation>frames %1/%2</translation>
-    </message>
-    <message>
         <source>--animate で書き出せるのは --type gif か webp です: &apos;%1&apos;</source>
         <translation>--animate writes --type gif or webp, not &apos;%1&apos;</translation>
     </message>
@@ -2179,6 +2175,55 @@ Counters that move:
     </message>
     <message>
         <source>
+訪問を数える:
+</source>
+        <translation>
+Counting visits:
+</translation>
+    </message>
+    <message>
+        <source>
+serve   訪問を数え、その数をデザインで描きます: GET /@NAME は NAME（A-Z a-z 0-9 . _ : - の
+        1～64 文字）の訪問を1回数えます。/@NAME?num=N は数えずに N を描き、
+        /record/@NAME は数を JSON で返し、/ はデザインを一覧します。URL のパラメータ:
+        theme、padding（0-16）、darkmode（0、1、auto）、scale（0.1-4）、pixelated（0、1）、
+        align（top、center、bottom）、format（svg、png、webp、gif）。SIGTERM で止まり、
+        SIGHUP でデザインを読み直します。
+--listen HOST:PORT  応答するアドレス。既定は 127.0.0.1:8080
+--designs DIR  DIR の .TLM_Setting ファイルを、組み込みのギャラリーに加えて、拡張子を
+        除いた名前で配信します。NAME-dark.TLM_Setting は NAME の暗い組です
+--db STORE  SQLite ファイル（既定 counts.sqlite）か postgresql:// の URL
+--threads N  ワーカースレッドの数。既定はコア1つに1つ
+--max-new-names-per-minute N  1つのクライアントアドレスが1分に始められる新しい
+        名前の数。既定は 60
+--access-log  要求ごとに1行を標準エラーに出します
+counts  import FILE は数を Moe-Counter の SQLite ファイル（tb_count）の数まで
+        引き上げます。export はすべての数を CSV で、標準出力か --output PATH に書きます
+</source>
+        <translation>
+serve   counts visits and draws the count in a design: GET /@NAME counts one visit
+        of NAME (1 to 64 of A-Z a-z 0-9 . _ : -); /@NAME?num=N draws N without
+        counting; /record/@NAME gives the count as JSON; / lists the designs.
+        URL parameters: theme, padding (0-16), darkmode (0, 1, auto), scale
+        (0.1-4), pixelated (0, 1), align (top, center, bottom), format (svg, png,
+        webp, gif). Stops on SIGTERM; SIGHUP loads the designs again.
+--listen HOST:PORT  the address to answer on, default 127.0.0.1:8080
+--designs DIR  serves the .TLM_Setting files of DIR by their base names, beside the
+        built-in gallery; NAME-dark.TLM_Setting is the dark pair of NAME
+--db STORE  a SQLite file (default counts.sqlite) or a postgresql:// URL
+--threads N  worker threads, default one per core
+--max-new-names-per-minute N  new names one client address may start, default 60
+--access-log  one line per request on stderr
+counts  import FILE raises the counts to those of a Moe-Counter SQLite file
+        (tb_count); export writes every count as CSV, to stdout or --output PATH
+</translation>
+    </message>
+    <message>
+        <source>コマ %1/%2</source>
+        <translation>frames %1/%2</translation>
+    </message>
+    <message>
+        <source>
 digits   フォルダ PATH に1文字1ファイルで書きます。名前は --name-pattern（既定は {c} と
          種類の拡張子。{c} は 0-9、minus、space、dot、percent、slash）。数字の10文字、
          --all-characters では15文字すべて
@@ -2203,8 +2248,8 @@ theme    Moe-Counter 風のテーマとしてのフォルダ PATH: 0-9（--all-c
          prefers-color-scheme で選ばれます（web: counter-dark.png と README.md、theme:
          フォルダ PATH-dark）。--dark-matte はそのページの色で、既定は 000000。
          SETTINGS は設定ファイルか、ギャラリーのデザインの名前（flat-dark）です
---no-wait  別の書き出しが PATH に書き込んでいるとき、すぐに失敗します。ないときは
-         その書き出しが終わるまで待ちます（1秒たつとそう表示します）
+--no-wait  同じ PATH に別の書き出しが書いているとき、すぐに失敗します。ないときは
+         その書き出しが終わるのを待ちます（1秒たつとそう表示します）
 書いたファイルはすべて表示します。フォルダは全部書くか何も書かないかのどちらかで、
 書き出しに含まれないフォルダ内のファイルはそのまま残ります。
 </source>
@@ -2252,8 +2297,8 @@ that are not part of the export are left alone.
 --frames 1ループのコマ数、2～60
 --delay  各コマを表示するミリ秒、20～1000（GIF は 10 ms 単位）
 --loop   forever（または 0）か、全体で再生する回数
---quiet  進み具合の行を出しません。ないときは、標準エラーが端末なら、そこに描いた
-         コマを数える行を1行出します（&quot;コマ 12/60&quot;）
+--quiet  進み具合の行を出しません。ないときは、標準エラーが端末なら、描いたコマを
+         そこに1行で数えます（&quot;コマ 12/60&quot;）
 </source>
         <translation>
 --animate writes the design&apos;s motion as animated GIF (the default) or lossless
@@ -2269,51 +2314,6 @@ that are not part of the export are left alone.
 --loop   forever (or 0), or how many times the frames play in all
 --quiet  no progress line; without it, when standard error is a terminal, one
          line there counts the frames drawn (&quot;frames 12/60&quot;)
-</translation>
-    </message>
-    <message>
-        <source>
-訪問を数える:
-</source>
-        <translation>
-Counting visits:
-</translation>
-    </message>
-    <message>
-        <source>
-serve   訪問を数え、その数をデザインで描きます: GET /@NAME は NAME（A-Z a-z 0-9 . _ : - の
-        1～64 文字）の訪問を1回数えます。/@NAME?num=N は数えずに N を描き、
-        /record/@NAME は数を JSON で返し、/ はデザインを一覧します。URL のパラメータ:
-        theme、padding（0-16）、darkmode（0、1、auto）、scale（0.1-4）、pixelated（0、1）、
-        align（top、center、bottom）、format（svg、png、webp、gif）。SIGTERM で止まり、
-        SIGHUP でデザインを読み直します。
---listen HOST:PORT  応答するアドレス。既定は 127.0.0.1:8080
---designs DIR  DIR の .TLM_Setting ファイルを、組み込みのギャラリーに加えて、拡張子を
-        除いた名前で配信します。NAME-dark.TLM_Setting は NAME の暗い組です
---db STORE  SQLite ファイル（既定 counts.sqlite）か postgresql:// の URL
---threads N  ワーカースレッドの数。既定はコア1つに1つ
---max-new-names-per-minute N  1つのクライアントアドレスが1分に始められる新しい
-        名前の数。既定は 60
---access-log  要求ごとに1行を標準エラーに出します
-counts  import FILE は数を Moe-Counter の SQLite ファイル（tb_count）の数まで
-        引き上げます。export はすべての数を CSV で、標準出力か --output PATH に書きます
-</source>
-        <translation>
-serve   counts visits and draws the count in a design: GET /@NAME counts one visit
-        of NAME (1 to 64 of A-Z a-z 0-9 . _ : -); /@NAME?num=N draws N without
-        counting; /record/@NAME gives the count as JSON; / lists the designs.
-        URL parameters: theme, padding (0-16), darkmode (0, 1, auto), scale
-        (0.1-4), pixelated (0, 1), align (top, center, bottom), format (svg, png,
-        webp, gif). Stops on SIGTERM; SIGHUP loads the designs again.
---listen HOST:PORT  the address to answer on, default 127.0.0.1:8080
---designs DIR  serves the .TLM_Setting files of DIR by their base names, beside the
-        built-in gallery; NAME-dark.TLM_Setting is the dark pair of NAME
---db STORE  a SQLite file (default counts.sqlite) or a postgresql:// URL
---threads N  worker threads, default one per core
---max-new-names-per-minute N  new names one client address may start, default 60
---access-log  one line per request on stderr
-counts  import FILE raises the counts to those of a Moe-Counter SQLite file
-        (tb_count); export writes every count as CSV, to stdout or --output PATH
 </translation>
     </message>
 </context>

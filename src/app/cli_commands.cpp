@@ -26,12 +26,11 @@ namespace cli {
 namespace {
 
 /// The progress line of a long export: on standard error when it is a terminal (never into
-/// redirected output), one line rewritten in place ("frames 12/60" in the tool's language),
-/// ended when the work ends.
+/// redirected output), one line rewritten in place ("frames 12/60"), ended when the work ends.
 class ProgressLine {
 public:
   explicit ProgressLine(bool quiet)
-      : shown_(!quiet && isatty(fileno(stderr))), format_(cliText(CliTexts::FramesProgress)) {}
+      : shown_(!quiet && isatty(fileno(stderr))), format_(cliText(CliTexts::ProgressFrames)) {}
   ~ProgressLine() {
     if (started_ && !ended_) // an error follows on a line of its own
       std::fputc('\n', stderr);
@@ -40,8 +39,7 @@ public:
     tallymint::ExportWork work;
     if (shown_)
       work.progress = [this](int done, int total) {
-        const QByteArray line = format_.arg(done).arg(total).toUtf8();
-        std::fprintf(stderr, "\r%s", line.constData());
+        std::fputs(qUtf8Printable(QLatin1Char('\r') + format_.arg(done).arg(total)), stderr);
         started_ = true;
         if (done == total) {
           std::fputc('\n', stderr);
@@ -54,7 +52,7 @@ public:
 
 private:
   bool shown_;
-  QString format_; // "frames %1/%2" in the tool's language
+  const QString format_; // "frames %1/%2" in the tool's language
   bool started_ = false;
   bool ended_ = false;
 };

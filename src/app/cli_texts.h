@@ -62,9 +62,8 @@ inline constexpr char AnimateLayouts[] = QT_TRANSLATE_NOOP("Cli", "--animate に
 inline constexpr char UnknownOption[] = QT_TRANSLATE_NOOP("Cli", "オプション '%1' はありません");
 inline constexpr char TryHelp[] = QT_TRANSLATE_NOOP("Cli", "使い方は 'tallymint-cli --help' で表示します。");
 inline constexpr char LangNeedsValue[] = QT_TRANSLATE_NOOP("Cli", "--lang には ja か en が要ります");
-/// The progress line of a long export on a terminal: %1 frames drawn of %2.
-inline constexpr char FramesProgress[] = QT_TRANSLATE_NOOP("Cli", "コマ %1/%2");
 inline constexpr char LangValue[] = QT_TRANSLATE_NOOP("Cli", "--lang には ja か en が要ります: '%1'");
+inline constexpr char ProgressFrames[] = QT_TRANSLATE_NOOP("Cli", "コマ %1/%2");
 // serve and counts
 inline constexpr char ListenValue[] = QT_TRANSLATE_NOOP("Cli", "--listen には HOST:PORT が要ります（ポートは 0～65535）");
 inline constexpr char DesignsNeedsFolder[] = QT_TRANSLATE_NOOP("Cli", "--designs にはフォルダが要ります");
@@ -141,8 +140,8 @@ inline constexpr char LayoutHelp[] = QT_TRANSLATE_NOOP("Cli",
     "         prefers-color-scheme で選ばれます（web: counter-dark.png と README.md、theme:\n"
     "         フォルダ PATH-dark）。--dark-matte はそのページの色で、既定は 000000。\n"
     "         SETTINGS は設定ファイルか、ギャラリーのデザインの名前（flat-dark）です\n"
-    "--no-wait  別の書き出しが PATH に書き込んでいるとき、すぐに失敗します。ないときは\n"
-    "         その書き出しが終わるまで待ちます（1秒たつとそう表示します）\n"
+    "--no-wait  同じ PATH に別の書き出しが書いているとき、すぐに失敗します。ないときは\n"
+    "         その書き出しが終わるのを待ちます（1秒たつとそう表示します）\n"
     "書いたファイルはすべて表示します。フォルダは全部書くか何も書かないかのどちらかで、\n"
     "書き出しに含まれないフォルダ内のファイルはそのまま残ります。\n");
 inline constexpr char AnimationTitle[] = QT_TRANSLATE_NOOP("Cli",
@@ -160,8 +159,8 @@ inline constexpr char AnimationHelp[] = QT_TRANSLATE_NOOP("Cli",
     "--frames 1ループのコマ数、2～60\n"
     "--delay  各コマを表示するミリ秒、20～1000（GIF は 10 ms 単位）\n"
     "--loop   forever（または 0）か、全体で再生する回数\n"
-    "--quiet  進み具合の行を出しません。ないときは、標準エラーが端末なら、そこに描いた\n"
-    "         コマを数える行を1行出します（\"コマ 12/60\"）\n");
+    "--quiet  進み具合の行を出しません。ないときは、標準エラーが端末なら、描いたコマを\n"
+    "         そこに1行で数えます（\"コマ 12/60\"）\n");
 inline constexpr char ServeTitle[] = QT_TRANSLATE_NOOP("Cli",
     "\n"
     "訪問を数える:\n");

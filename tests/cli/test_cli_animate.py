@@ -258,8 +258,9 @@ class AnimatedExport(unittest.TestCase):
 
 
     def test_progress_line_only_on_a_terminal(self):
-        """A terminal as standard error gets one line rewritten ("\\rframes k/n"), ended by a
-        newline; redirected output gets nothing; --quiet silences the terminal too."""
+        """A terminal as standard error gets one line rewritten ("\\rframes k/n", in the tool's
+        language), ended by a newline; redirected output gets nothing; --quiet silences the
+        terminal too."""
         args = ["export", "--settings", self.settings, "--layout", "digits", "--animate",
                 "--motion", "shine", "--frames", "5"]
 
@@ -283,19 +284,20 @@ class AnimatedExport(unittest.TestCase):
             self.assertEqual(result.returncode, 0)
             return seen.decode("utf-8")
 
-        # A GIF draws its frames twice; the line is in the tool's language.
-        for extension, total, lang, word in (("gif", 10, "ja", "コマ"), ("webp", 5, "en", "frames")):
-            with self.subTest(extension):
-                seen = on_terminal("--type", extension, "--lang", lang,
-                                   "--output", self.path("tty" + extension))
-                steps = re.findall("\r" + word + r" (\d+)/(\d+)", seen)
+        for extension, total, lang, word in (  # a GIF draws its frames twice
+                ("gif", 10, "en", "frames"), ("webp", 5, "en", "frames"), ("webp", 5, "ja", "コマ")):
+            with self.subTest(extension=extension, lang=lang):
+                seen = on_terminal("--lang", lang, "--type", extension,
+                                   "--output", self.path("tty" + extension + lang))
+                steps = re.findall(r"\r%s (\d+)/(\d+)" % word, seen)
                 self.assertEqual(steps, [(str(k), str(total)) for k in range(1, total + 1)])
                 self.assertEqual(seen.replace("\r\n", "\n").count("\n"), 1)  # one line, ended
         self.assertEqual(on_terminal("--quiet", "--output", self.path("quiet")), "")
         code, _, err = run(*args, "--output", self.path("piped"))
         self.assertEqual((code, err), (0, ""))
-        code, _, err = run("export", "--layout", "digits", "--quiet", "--output", self.path("no"))
-        self.assertEqual((code, "--quiet には --animate が要ります" in err), (2, True))
+        code, _, err = run("--lang", "en", "export", "--layout", "digits", "--quiet", "--output",
+                           self.path("no"))
+        self.assertEqual((code, "--quiet needs --animate" in err), (2, True))
 
 
 class Browser:

@@ -960,15 +960,16 @@ private slots:
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
     watch.start(20);
-    // The theme is there already: the replace question comes first, before any progress.
-    SeenMessageBox replace;
-    const QPointer<QTimer> answering =
-        AnswerNextMessageBox(QMessageBox::Yes, &replace,
-                             [&](QMessageBox *) { QVERIFY(dialog->progressDialog() == nullptr); });
+    // The folder holds files: 置き換える is asked first, and only then the export starts.
+    SeenMessageBox question;
+    bool runningWhileAsked = true;
+    AnswerNextMessageBox(QMessageBox::Yes, &question, [&](QMessageBox *) {
+      runningWhileAsked = dialog->progressDialog() != nullptr;
+    });
     QTest::mouseClick(widget<QPushButton>(dialog, "exportButton"), Qt::LeftButton);
     watch.stop();
-    QVERIFY(answering.isNull());
-    QCOMPARE(replace.name, QStringLiteral("ReplaceQuestion"));
+    QCOMPARE(question.name, QStringLiteral("ReplaceQuestion"));
+    QVERIFY(!runningWhileAsked);
     QVERIFY(sawProgress);
     QCOMPARE(label, QString(ExportDialogTexts::Exporting));
     QCOMPARE(cancelText, QString(ExportDialogTexts::Cancel));
