@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Preview</name>
+    <message>
+        <source>画像</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>ページ上の見本</source>
+        <translation>Sample on page</translation>
+    </message>
+    <message>
+        <source>プレビューに書き出す画像か、カウンタ確認の見本をページの色の上に表示します。暗いページ用のデザインを選んであれば明暗の2つを並べます</source>
+        <translation>Shows the image as exported, or the counter check's sample on the page colour; with a design for dark pages chosen, the light and the dark one side by side</translation>
+    </message>
+    <message>
+        <source>デザインの動きを再生します（アニメーションタブの再生と同じ）</source>
+        <translation>Plays the design's motion (the same switch as Play on the Animation tab)</translation>
+    </message>
+</context>
+<context>
     <name>ColorChooser</name>
     <message>
         <source>ColorChooser</source>
@@ -73,6 +92,10 @@
     <message>
         <source>文字を描くフォント</source>
         <translation>Font the characters are drawn with</translation>
+    </message>
+    <message>
+        <source>名前の一部で一覧を絞り込みます（大文字と小文字は区別しません）</source>
+        <translation>Shows only the faces whose name holds this text (case ignored)</translation>
     </message>
     <message>
         <source>インストールしていないフォントファイル（TTF/OTF）を使います</source>
@@ -1354,6 +1377,14 @@
 </context>
 <context>
     <name>ImageFontSettingTexts</name>
+    <message>
+        <source>フォント名で絞り込み</source>
+        <translation>Search faces</translation>
+    </message>
+    <message>
+        <source>%1（この文字セット以外）</source>
+        <translation>%1 (not in this character set)</translation>
+    </message>
     <message>
         <source>フォント設定</source>
         <translation>Font</translation>

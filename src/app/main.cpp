@@ -73,6 +73,7 @@ int main(int argc, char **argv) {
   }
 
   StartupProbe::armIfRequested(window.get());
+  window->restorePlacement();
   window->show();
   // A settings file named on the command line (a file manager passes it) opens as the load
   // command opens one; an error shows the usual message over the window and the default

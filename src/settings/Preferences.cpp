@@ -9,7 +9,7 @@ const std::vector<const Preference *> &preferenceTable() {
       &RecentDesigns, &Language,      &ExportLayout,      &ExportType,     &ExportColours,
       &ExportMatte,   &ExportScale,   &ExportNamePattern, &ExportAllChars, &ExportFolder,
       &ExportFile,    &ExportTargets, &ExportAnimated,    &ExportMotion,   &ExportFrames,
-      &ExportDelay,   &ExportLoop};
+      &ExportDelay,   &ExportLoop,    &WindowGeometry,    &PageColor};
   return table;
 }
 

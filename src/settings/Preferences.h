@@ -54,6 +54,11 @@ inline const Preference ExportFile       {QStringLiteral("ExportInOtherFormTarge
 /// The last target of each layout, "layout=path" (layoutName()); the two above stand in for a
 /// layout that has none yet.
 inline const Preference ExportTargets    {QStringLiteral("ExportInOtherFormTargets/byLayout"), QMetaType::QStringList, QStringList()};
+/// The page colour the count is seen on (カウンタ確認, the preview, the export dialog's matte):
+/// "#AARRGGBB", or "none" for a see-through page; empty: white.
+inline const Preference PageColor        {QStringLiteral("window/pageColor"),              QMetaType::QString,     QString()};
+/// The main window's size, place and maximised state (QWidget::saveGeometry()).
+inline const Preference WindowGeometry   {QStringLiteral("window/geometry"),               QMetaType::QByteArray,  QByteArray()};
 // clang-format on
 } // namespace Pref
 

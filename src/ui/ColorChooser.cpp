@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 
 ColorChooser::ColorChooser(tallymint::DesignDocument *document, QWidget *parent)
@@ -59,7 +60,19 @@ void ColorChooser::open(QWidget *anchor, ColorButton *button, const QString &ste
 
   // The chooser opens just below the control, its left edges in line.
   buildForm();
-  move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+  // On a small screen it goes above the control when there is no room below, and never past
+  // the screen's edges.
+  QRect placed(anchor->mapToGlobal(QPoint(0, anchor->height())), ShownClientSize);
+  if (const QScreen *shown = anchor->screen()) {
+    const QRect available = shown->availableGeometry();
+    if (placed.bottom() > available.bottom())
+      placed.moveBottom(anchor->mapToGlobal(QPoint(0, 0)).y() - 1);
+    placed.moveRight(std::min(placed.right(), available.right()));
+    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    placed.moveTop(std::max(placed.top(), available.top()));
+  }
+  move(placed.topLeft());
   callingButton_ = button;
   openingColor_ = button ? button->color() : 0xFF000000;
   stepName_ = stepName;

@@ -36,6 +36,7 @@ const std::vector<ControlTip> &fontSettings() {
   static const std::vector<ControlTip> tips{
       TIP("characterSetCombo", QT_TRANSLATE_NOOP("ControlTips", "一覧に出すフォントの文字セット")),
       TIP("fontList", QT_TRANSLATE_NOOP("ControlTips", "文字を描くフォント")),
+      TIP("fontSearchEdit", QT_TRANSLATE_NOOP("ControlTips", "名前の一部で一覧を絞り込みます（大文字と小文字は区別しません）")),
       TIP("fontFileButton", QT_TRANSLATE_NOOP("ControlTips", "インストールしていないフォントファイル（TTF/OTF）を使います")),
       TIP("boldSwitch", QT_TRANSLATE_NOOP("ControlTips", "太字")),
       TIP("italicSwitch", QT_TRANSLATE_NOOP("ControlTips", "斜体")),

@@ -3,6 +3,7 @@
 
 #include "ColorChooser.h"
 #include "CounterCheckTexts.h"
+#include "MotionPlayer.h"
 #include "document/DesignDocument.h"
 #include "inspect/CellFit.h"
 #include "inspect/FitCommands.h"
@@ -40,23 +41,26 @@ CounterCheckPanel::CounterCheckPanel(tallymint::DesignDocument *document,
   ui->pageColorButton->setColor(DefaultPageColor);
 
   connect(ui->sampleTextEdit, &QLineEdit::textEdited, this, &CounterCheckPanel::onSampleTextEdited);
-  connect(ui->paddingBox, &NumberBox::valueChanged, this, &CounterCheckPanel::showSample);
+  connect(ui->paddingBox, &NumberBox::valueChanged, this, [this] {
+    showSample();
+    emit sampleTextChanged();
+  });
   // The page colour is the page's, not the design's: no binding and no step name, so a
   // chooser session on it stays out of the document's undo history.
-  connect(ui->pageColorButton, &ColorButton::valueChanged, this, &CounterCheckPanel::showSample);
+  connect(ui->pageColorButton, &ColorButton::valueChanged, this, [this] {
+    showSample();
+    emit pageChanged(sampleOptions().page);
+  });
   connect(ui->pageColorButton, &QAbstractButton::clicked, chooser,
           [this, chooser] { chooser->edit(ui->pageColorButton); });
   connect(ui->pageTransparentSwitch, &Switch::valueChanged, this, [this](bool transparent) {
     ui->pageColorButton->setEnabled(!transparent);
     showSample();
+    emit pageChanged(sampleOptions().page);
   });
   connect(ui->fitFontSizeButton, &QPushButton::clicked, this, &CounterCheckPanel::fitFontSize);
   connect(ui->fitEachCharacterButton, &QPushButton::clicked, this,
           &CounterCheckPanel::fitEachCharacter);
-  connect(&motionTimer_, &QTimer::timeout, this, [this] {
-    motionFrame_ = (motionFrame_ + 1) % motionFrameCount_;
-    showSample();
-  });
 
   connect(document_, &tallymint::DesignDocument::changed, this,
           &CounterCheckPanel::onDesignChanged);
@@ -104,6 +108,7 @@ void CounterCheckPanel::onSampleTextEdited(const QString &text) {
   ui->sampleMessageLabel->clear();
   sampleText_ = text;
   showSample();
+  emit sampleTextChanged();
 }
 
 bool CounterCheckPanel::isOnScreen() const { return isVisible(); }
@@ -130,27 +135,35 @@ void CounterCheckPanel::showSample() {
   QImage sample;
   try {
     // While the motion plays, the counter image is its frame, composed as the export's is.
-    sample = motionStack_.isNull()
-                 ? tallymint::composeSample(*renderer_, options)
-                 : tallymint::composeSample(
-                       tallymint::stackedFrame(motionStack_, motionFrameCount_, motionFrame_),
-                       motionStack_.width() / tallymint::CharacterCount, options);
+    if (player_ && player_->hasFrames() && player_->detail() > scale_) {
+      // Frames drawn for the screen's pixels: composed as they are, shown at the design's size.
+      tallymint::SampleOptions detailed = options;
+      detailed.scale = 1;
+      sample = tallymint::composeSample(player_->currentFrame(), player_->cellWidth(), detailed);
+      sample.setDevicePixelRatio(qreal(player_->detail()) / scale_);
+    } else if (player_ && player_->hasFrames()) {
+      sample = tallymint::composeSample(player_->currentFrame(), player_->cellWidth(), options);
+    } else if (detailRenderer_ && detail_ > scale_) {
+      // Drawn for the screen's pixels: composed at the detail, shown at the design's size.
+      tallymint::SampleOptions detailed = options;
+      detailed.scale = 1;
+      sample = tallymint::composeSample(*detailRenderer_, detailed);
+      sample.setDevicePixelRatio(qreal(detail_) / scale_);
+    } else {
+      sample = tallymint::composeSample(*renderer_, options);
+    }
     if (ui->sampleMessageLabel->text() == CounterCheckTexts::SampleTooLarge)
       ui->sampleMessageLabel->clear();
   } catch (const tallymint::TallymintError &) {
     // A sample beyond the render limits (a long padding of wide cells at 2x) shows nothing.
     ui->sampleMessageLabel->setText(CounterCheckTexts::SampleTooLarge);
   }
-  ui->sampleImage->setImage(sample, !options.page.has_value());
+  ui->sampleImage->setImage(sample, options.page);
 }
 
 void CounterCheckPanel::onDesignChanged(tallymint::DesignDocument::Parts parts) {
   // A failed fit's message holds until the design changes.
   ui->fitMessageLabel->clear();
-  if (motionPlaying_) {
-    rebuildMotionFrames();
-    showSample();
-  }
   // The ink of a character depends on its cell, its glyph, its outline and its effects only: a
   // fill or background colour never moves it, so it is not measured again (that draws all 15
   // glyphs).
@@ -199,30 +212,30 @@ void CounterCheckPanel::fitEachCharacter() {
     ui->fitMessageLabel->setText(CounterCheckTexts::NoFittingCharacterSize.arg(unfitted));
 }
 
-void CounterCheckPanel::setMotionPlaying(bool playing) {
-  if (playing == motionPlaying_)
-    return;
-  motionPlaying_ = playing;
-  rebuildMotionFrames();
+void CounterCheckPanel::setMotionPlayer(const MotionPlayer *player) {
+  player_ = player;
+  connect(player_, &MotionPlayer::frameChanged, this, &CounterCheckPanel::showSample);
   showSample();
 }
 
-void CounterCheckPanel::rebuildMotionFrames() {
-  motionTimer_.stop();
-  motionStack_ = QImage();
-  motionFrameCount_ = 1;
-  if (!motionPlaying_)
-    return;
-  const tallymint::Design &design = document_->design();
-  if (!design.motion.isAnimated() || !tallymint::motionProblem(design.motion).isEmpty())
-    return;
-  try {
-    motionStack_ = tallymint::motionFrameStack(design, tallymint::CharacterCount);
-    motionFrameCount_ = design.motion.frames;
-  } catch (const tallymint::TallymintError &) {
-    motionStack_ = QImage(); // a design that cannot be drawn: the still sample says so
-    return;
-  }
-  motionFrame_ %= motionFrameCount_;
-  motionTimer_.start(design.motion.delay);
+bool CounterCheckPanel::isMotionPlaying() const { return player_ && player_->isPlaying(); }
+
+int CounterCheckPanel::shownMotionFrame() const { return player_ ? player_->frame() : 0; }
+
+int CounterCheckPanel::motionFrameCount() const { return player_ ? player_->frameCount() : 1; }
+
+void CounterCheckPanel::setDetailRenderer(const tallymint::DesignRenderer *renderer, int detail) {
+  detailRenderer_ = detail > 1 ? renderer : nullptr;
+  detail_ = detailRenderer_ ? detail : 1;
+  showSample();
+}
+
+void CounterCheckPanel::setPage(std::optional<QRgb> page) {
+  const QSignalBlocker quietSwitch(ui->pageTransparentSwitch);
+  const QSignalBlocker quietButton(ui->pageColorButton);
+  ui->pageTransparentSwitch->setChecked(!page.has_value());
+  ui->pageColorButton->setEnabled(page.has_value());
+  if (page)
+    ui->pageColorButton->setColor(*page);
+  showSample();
 }

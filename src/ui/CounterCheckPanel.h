@@ -15,8 +15,10 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class ColorChooser;
+class MotionPlayer;
 namespace tallymint {
 class DesignRenderer;
 } // namespace tallymint
@@ -57,17 +59,29 @@ public:
   /// names the characters no size fits.
   void fitEachCharacter();
 
-  /// Plays the design's motion in the sample (the アニメーション tab's 再生), or shows it
-  /// still. A still design, or a motion out of range, stays still while playing.
-  void setMotionPlaying(bool playing);
-  bool isMotionPlaying() const { return motionPlaying_; }
+  /// The window's 再生: while it plays the design's motion, the sample shows its frames.
+  void setMotionPlayer(const MotionPlayer *player);
+  bool isMotionPlaying() const;
   /// The motion's frame the sample shows, 0-based; and how many it plays (1 when still).
-  int shownMotionFrame() const { return motionFrame_; }
-  int motionFrameCount() const { return motionFrameCount_; }
+  int shownMotionFrame() const;
+  int motionFrameCount() const;
+
+  /// The design rendered again at `detail` times its size for a screen whose scale is above
+  /// 1 (null or 1: none): the still sample is composed from it and shown at its design size,
+  /// sharp on such a screen. The renderer outlives the panel or is replaced before it goes.
+  void setDetailRenderer(const tallymint::DesignRenderer *renderer, int detail);
+
+  /// The page colour and whether the page is see-through: the window's one page setting,
+  /// which the preview and the export dialog share.
+  void setPage(std::optional<QRgb> page);
 
 signals:
   /// The set of clipped characters changed (also to empty).
   void clippedCharactersChanged(const QList<int> &indexes);
+  /// The user chose another page colour or switched 透過 (not sent by setPage()).
+  void pageChanged(std::optional<QRgb> page);
+  /// The sample text or padding changed: what a view of the sample composes.
+  void sampleTextChanged();
 
 protected:
   /// Catches up with what changed while the page was hidden.
@@ -88,9 +102,6 @@ private:
   /// text wait until it shows (composing the sample costs more than the render of an edit).
   bool isOnScreen() const;
 
-  /// Draws the motion's frames of the document's design again, or forgets them.
-  void rebuildMotionFrames();
-
   std::unique_ptr<Ui::CounterCheckPanelForm> ui;
   tallymint::DesignDocument *document_;
   const tallymint::DesignRenderer *renderer_;
@@ -102,10 +113,7 @@ private:
   bool sampleStale_ = false;
   bool reportTextStale_ = false;
   bool fitChecked_ = false;
-  bool motionPlaying_ = false;
-  /// Every frame of the motion as a counter image of all 15 cells, stacked; null when still.
-  QImage motionStack_;
-  int motionFrameCount_ = 1;
-  int motionFrame_ = 0;
-  QTimer motionTimer_;
+  const MotionPlayer *player_ = nullptr;
+  const tallymint::DesignRenderer *detailRenderer_ = nullptr;
+  int detail_ = 1;
 };

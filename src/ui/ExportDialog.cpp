@@ -108,6 +108,7 @@ ExportDialog::ExportDialog(const tallymint::DesignRenderer *renderer, ColorChoos
   applyControlTips(this, ControlTips::exportDialog());
   addPairControls();
   addAnimationSection();
+  fitToScreen();
   loadChoices();
 
   connect(ui->layoutCombo, &PopupBox::valueChanged, this, &ExportDialog::onChoiceChanged);
@@ -552,6 +553,7 @@ void ExportDialog::loadDarkDesign() {
   darkRenderer_.reset();
   darkProblem_.clear();
   const QString path = darkDesignEdit->text().trimmed();
+  emit darkDesignChosen(path, options().darkMatte);
   if (path.isEmpty())
     return;
   try {

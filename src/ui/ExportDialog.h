@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ColorChooser;
@@ -103,6 +104,17 @@ public:
 
   void done(int result) override;
 
+  /// The window's page colour as the matte (a see-through page keeps the remembered matte)
+  /// and the window's dark design in the dark-design field. The user's changes of either come
+  /// back through matteChosen() and darkDesignChosen() (ExportDialogLayout.cpp).
+  void sharePage(std::optional<QRgb> page, const QString &darkDesignFile);
+
+signals:
+  /// The user chose another matte colour.
+  void matteChosen(QRgb matte);
+  /// The dark-design field was confirmed or browsed (empty: no pair).
+  void darkDesignChosen(const QString &path, QRgb darkPage);
+
 protected:
   /// The file list is cut to the dialog's width: a new width cuts it again.
   void resizeEvent(QResizeEvent *event) override;
@@ -140,6 +152,9 @@ private:
   void cancelAnimatedPreview();
   /// Shows the preview frame previewFrame_.
   void showPreviewFrame();
+  /// On a screen too short for the dialog, puts the preview and the アニメーション section
+  /// beside the choices instead of below them (ExportDialogLayout.cpp).
+  void fitToScreen();
   /// Renders the design of the dark-design field, or forgets it when the field is empty.
   void loadDarkDesign();
   void browseDarkDesign();

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -33,6 +34,10 @@
 namespace {
 /// The switches of the form are this size; their captions centre on them.
 constexpr QSize SwitchSize(32, 21);
+/// The panel's height on a settings page of the default size: what its form is laid out for.
+constexpr int LaidOutHeight = 306;
+/// The search field, in the font group under the face groups, where the form left a gap.
+constexpr QRect FontSearchRect(16, 267, 249, 22);
 } // namespace
 
 FontSettingsPanel::FontSettingsPanel(tallymint::DesignDocument *document, ColorChooser *chooser,
@@ -40,6 +45,7 @@ FontSettingsPanel::FontSettingsPanel(tallymint::DesignDocument *document, ColorC
     : QFrame(parent), ui(std::make_unique<Ui::FontSettingsPanelForm>()), document_(document),
       errors_(errors) {
   ui->setupUi(this);
+  formHeights_ = {ui->fontGroup->height(), ui->fontNameGroup->height(), ui->fontList->height()};
   namespace T = ImageFontSettingTexts;
   const std::pair<QGroupBox *, UiText> groups[] = {
       {ui->fontGroup, T::FontSetting},    {ui->fontNameGroup, T::FontSelect},
@@ -97,6 +103,14 @@ FontSettingsPanel::FontSettingsPanel(tallymint::DesignDocument *document, ColorC
   connect(fontFileAction, &QAction::triggered, this,
           [this] { runCommand(errors_, [this] { chooseFontFile(); }); });
 
+  fontSearchEdit = new QLineEdit(ui->fontGroup);
+  fontSearchEdit->setObjectName(QStringLiteral("fontSearchEdit"));
+  fontSearchEdit->setGeometry(FontSearchRect);
+  fontSearchEdit->setPlaceholderText(QString(T::FontSearch));
+  fontSearchEdit->setClearButtonEnabled(true);
+  connect(fontSearchEdit, &QLineEdit::textChanged, this, &FontSettingsPanel::filterFontList);
+  setTabOrder(ui->fontList, fontSearchEdit);
+
   connect(ui->characterSetCombo, &PopupBox::valueChanged, this,
           &FontSettingsPanel::onCharacterSetChanged);
   connect(ui->fontList, &FontListBox::faceClicked, this, &FontSettingsPanel::onFaceClicked);
@@ -115,8 +129,10 @@ void FontSettingsPanel::bindControls(ColorChooser *chooser) {
     return item ? QStringLiteral("%1 %2").arg(group.text(), item->text()) : group.text();
   };
 
-  QObject::connect(document, &tallymint::DesignDocument::changed, ui->currentFontLabel,
-                   [this] { showCurrentFace(); });
+  QObject::connect(document, &tallymint::DesignDocument::changed, ui->currentFontLabel, [this] {
+    showCurrentFace();
+    showCurrentFaceInList();
+  });
   showCurrentFace();
 
   bindNumberBox(
@@ -190,6 +206,32 @@ void FontSettingsPanel::makeFontList() {
   if (names.isEmpty())
     return;
   ui->fontList->setFaceNames(names);
+  showCurrentFaceInList();
+  filterFontList();
+}
+
+void FontSettingsPanel::showCurrentFaceInList() {
+  ui->fontList->showCurrentFace(document_->design().font.family,
+                                QString(ImageFontSettingTexts::FaceNotInCharacterSet));
+}
+
+void FontSettingsPanel::filterFontList() {
+  const QString wanted = fontSearchEdit->text().trimmed();
+  for (int i = 0; i < ui->fontList->count(); ++i) {
+    QListWidgetItem *item = ui->fontList->item(i);
+    item->setHidden(!FontListBox::faceOf(item).contains(wanted, Qt::CaseInsensitive));
+  }
+  if (QListWidgetItem *current = ui->fontList->currentItem(); current && !current->isHidden())
+    ui->fontList->scrollToItem(current);
+}
+
+void FontSettingsPanel::resizeEvent(QResizeEvent *event) {
+  QFrame::resizeEvent(event);
+  const int growth = std::max(0, height() - LaidOutHeight);
+  ui->fontGroup->resize(ui->fontGroup->width(), formHeights_[0] + growth);
+  ui->fontNameGroup->resize(ui->fontNameGroup->width(), formHeights_[1] + growth);
+  ui->fontList->resize(ui->fontList->width(), formHeights_[2] + growth);
+  fontSearchEdit->move(FontSearchRect.topLeft() + QPoint(0, growth));
 }
 
 void FontSettingsPanel::onCharacterSetChanged() {

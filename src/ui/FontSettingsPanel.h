@@ -11,12 +11,14 @@
 
 #include <QFrame>
 
+#include <array>
 #include <memory>
 
 class QFileDialog;
 class QGroupBox;
 class QPushButton;
 class QLabel;
+class QLineEdit;
 class ColorButton;
 class ColorChooser;
 class ErrorReporter;
@@ -74,6 +76,13 @@ inline constexpr UiText OuterLineColor{"ImageFontSettingTexts",
                                        QT_TRANSLATE_NOOP("ImageFontSettingTexts", "輪郭色")};
 inline constexpr UiText OuterLineTickness{"ImageFontSettingTexts",
                                           QT_TRANSLATE_NOOP("ImageFontSettingTexts", "太さ")};
+/// The font list's search field, while empty.
+inline constexpr UiText FontSearch{
+    "ImageFontSettingTexts", QT_TRANSLATE_NOOP("ImageFontSettingTexts", "フォント名で絞り込み")};
+/// The design's face in the list when the chosen character set does not hold it; %1 the face.
+inline constexpr UiText FaceNotInCharacterSet{
+    "ImageFontSettingTexts",
+    QT_TRANSLATE_NOOP("ImageFontSettingTexts", "%1（この文字セット以外）")};
 } // namespace ImageFontSettingTexts
 
 /// The form (FontSettingsPanel.ui) gives the widgets, named for their role.
@@ -94,9 +103,13 @@ public:
   void resetCharacterSet();
   /// The character-set code whose faces the list shows (ShiftJisCharSet or AnsiCharSet).
   qint32 characterSet() const { return characterSet_; }
-  /// Refills the font list with the installed faces of the current character set, none
-  /// selected. When there are none, the list keeps its items and selection.
+  /// Refills the font list with the installed faces of the current character set, the
+  /// design's face selected (see showCurrentFaceInList()). When there are none, the list keeps
+  /// its items.
   void makeFontList();
+  /// The search field below the font list: typing filters the list (any part of the
+  /// face name, case ignored).
+  QLineEdit *fontSearchEdit = nullptr;
 
   /// Adds the faces of the font file `path` for this run and makes its first face the
   /// design's face, from that file, as one undoable step; the list is refilled so that the
@@ -120,6 +133,11 @@ public:
 private:
   void bindControls(ColorChooser *chooser);
   void showCurrentFace();
+  /// Selects the design's face in the list; a face the character set does not hold is listed
+  /// first, marked as such, and selected all the same.
+  void showCurrentFaceInList();
+  /// Hides the faces that do not hold the search field's text.
+  void filterFontList();
   void onCharacterSetChanged();
   void onFaceClicked();
 
@@ -127,4 +145,10 @@ private:
   tallymint::DesignDocument *document_;
   ErrorReporter &errors_;
   qint32 characterSet_ = 0;
+  /// The form's heights of the font group, the face group and the font list.
+  std::array<int, 3> formHeights_{};
+
+protected:
+  /// The font list takes whatever height the panel gains over its form's.
+  void resizeEvent(QResizeEvent *event) override;
 };

@@ -13,6 +13,7 @@
 #include "MainWindowDocumentTexts.h"
 #include "MainWindowTexts.h"
 #include "PreviewImage.h"
+#include "ScrollingPage.h"
 #include "document/DesignDocument.h"
 #include "render/DesignRenderer.h"
 #include "settings/DesignKeys.h"
@@ -48,6 +49,11 @@ constexpr int NumberTabHeight = 30;
 constexpr QRect BasePanelRect(0, 0, 201, 306);
 constexpr QRect FontPanelRect(201, 0, 620, 306);
 constexpr QRect CharacterPanelRect(0, 0, 318, 276);
+/// A settings page at the default size: what its contents are laid out for.
+constexpr QSize SettingPageSize(833, 306);
+/// Small enough for a 960 x 540 screen (a 1920 x 1080 one at scale 2) with its title bar and
+/// a panel; the settings scroll below their default size.
+constexpr QSize MinimumClientSize(480, 320);
 
 const QString CheckerboardTile = QStringLiteral(":/images/checkerboard16.png");
 const QString WindowIcon = QStringLiteral(":/icons/tallymint.png");
@@ -97,8 +103,11 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &error
   setWindowIcon(QIcon(WindowIcon));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(ClientSize);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  // The default size lays every control out as it always was; the window may grow (the
+  // preview takes the room) and shrink (the settings scroll): see layoutWindow().
+  resize(ClientSize);
+  setMinimumSize(MinimumClientSize);
 
   auto *central = new QWidget(this);
   central->setObjectName(QStringLiteral("centralArea"));
@@ -106,12 +115,19 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &error
 
   createMenus();
   createPreview();
+  createPreviewModes();
   createSettingTabs();
   createZoomCommands();
+  central->installEventFilter(this); // layoutWindow() on every resize
 
   // Only the main window decides when the program ends, even with the chooser open.
   chooser_->setAttribute(Qt::WA_QuitOnClose, false);
   connectCounterCheck();
+  // The page colour is the window's: the カウンタ確認 tab shows and changes it.
+  counterCheckPanel->setPage(page_);
+  connect(counterCheckPanel, &CounterCheckPanel::pageChanged, this, &MainWindow::setPageColor);
+  connect(counterCheckPanel, &CounterCheckPanel::sampleTextChanged, this,
+          &MainWindow::showSamplePreview);
 
   // One change of the document, one render: the renderer redraws what differs and says
   // which strips it redrew.
@@ -121,6 +137,8 @@ MainWindow::MainWindow(tallymint::DesignDocument *document, ErrorReporter &error
           &MainWindow::showTextStrip);
   connect(document_, &tallymint::DesignDocument::changed, renderer_,
           [this] { renderer_->render(document_->design()); });
+  // After the renderer: the preview's detail and sample follow its strips.
+  connect(document_, &tallymint::DesignDocument::changed, this, [this] { renderDetail(); });
   connectFillProblems();
   renderer_->render(document_->design());
 
@@ -317,10 +335,14 @@ void MainWindow::createSettingTabs() {
 
   baseSettingsTab = new QWidget;
   baseSettingsTab->setObjectName(QStringLiteral("baseSettingsTab"));
-  baseSettingsPanel = new BaseSettingsPanel(document_, chooser_.get(), errors_, baseSettingsTab);
+  baseSettingsContent_ = addScrollingContent(baseSettingsTab, SettingPageSize);
+  baseSettingsContent_->installEventFilter(this); // the font panel takes the page's height
+  baseSettingsPanel =
+      new BaseSettingsPanel(document_, chooser_.get(), errors_, baseSettingsContent_);
   baseSettingsPanel->setObjectName(QStringLiteral("baseSettingsPanel"));
   baseSettingsPanel->setGeometry(BasePanelRect);
-  fontSettingsPanel = new FontSettingsPanel(document_, chooser_.get(), errors_, baseSettingsTab);
+  fontSettingsPanel =
+      new FontSettingsPanel(document_, chooser_.get(), errors_, baseSettingsContent_);
   fontSettingsPanel->setObjectName(QStringLiteral("fontSettingsPanel"));
   fontSettingsPanel->setGeometry(FontPanelRect);
   settingTabs->addCaptionTab(baseSettingsTab, MainWindowTexts::SettingTabBase, 68);
@@ -335,9 +357,10 @@ void MainWindow::createSettingTabs() {
 }
 
 void MainWindow::createCharacterTabs() {
-  characterTabs = new FixedTabWidget(NumberTabHeight, characterSettingsTab);
+  QWidget *content = addScrollingContent(characterSettingsTab, SettingPageSize);
+  characterTabs = new FixedTabWidget(NumberTabHeight, content);
   characterTabs->setObjectName(QStringLiteral("characterTabs"));
-  auto *fill = new QVBoxLayout(characterSettingsTab);
+  auto *fill = new QVBoxLayout(content);
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(characterTabs);
 
@@ -386,16 +409,19 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     return;
   }
   chooser_->close();
+  rememberPlacement();
   event->accept();
 }
 
+// The sample view follows in renderDetail(), which every change of the document reaches after
+// the renderer: composed once per change, not once per strip.
 void MainWindow::showBackgroundStrip() {
-  backgroundStripImage->setBitmap(renderer_->backgroundStrip());
+  showStrips();
   fitPreview();
 }
 
 void MainWindow::showTextStrip() {
-  textStripImage->setBitmap(renderer_->textStrip());
+  showStrips();
   fitPreview();
 }
 
@@ -420,6 +446,10 @@ void MainWindow::resetDesign() {
 void MainWindow::setPreviewScale(int scale) {
   checkerboardImage->setScale(scale);
   fitPreview();
+  // The カウンタ確認 sample shows at 標準 or 拡大, whichever way the zoom got there.
+  if (counterCheckPanel && scale <= 2)
+    counterCheckPanel->setScale(scale);
+  renderDetail(); // the detail follows the zoom (1x and 2x only)
 }
 
 void MainWindow::fitPreview() {

@@ -11,9 +11,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class CounterPreview;
+class MotionPlayer;
 class QTimer;
 class ColorChooser;
 class QFileDialog;
@@ -37,6 +42,7 @@ class StripImage;
 namespace tallymint {
 class DesignDocument;
 class DesignRenderer;
+struct Design;
 } // namespace tallymint
 
 class MainWindow : public QMainWindow {
@@ -92,6 +98,14 @@ public:
   const QString &currentFile() const { return currentFile_; }
   /// 上書き保存: writes currentFile() without a dialog; 設定の保存 while there is none.
   void saveDesignInPlace();
+
+  // --- The window's size and place (MainWindowLayout.cpp).
+  /// Brings back the size, place and maximised state of the last run (the preferences'
+  /// window/geometry), or, the first time, the default size; either way no larger than the
+  /// screen's available area. The program calls it before the first show.
+  void restorePlacement();
+  /// Remembers the size, place and maximised state for the next run; done on closing.
+  void rememberPlacement() const;
   /// A design of 最近使った設定; one that has gone leaves the list with a message.
   void openRecentDesign(const QString &path);
   /// The preview's zoom, 1..MaxPreviewScale; `steps` up or down from the current one.
@@ -110,6 +124,29 @@ public:
   /// (MainWindowTransfer.cpp).
   QAction *copyImageAction = nullptr;
   StripTransfer *stripTransfer = nullptr;
+
+  // --- What the preview shows (MainWindowPreview.cpp).
+  enum class PreviewMode { Strip, Sample };
+  /// The strips as they are exported, or the カウンタ確認 sample on the page colour (with
+  /// the dark design's beside it when a light and dark pair is set).
+  void setPreviewMode(PreviewMode mode);
+  PreviewMode previewMode() const;
+  /// The page the count is seen on: one setting of the window, shared by カウンタ確認, the
+  /// preview and the export dialog, and remembered (none: a see-through page).
+  std::optional<QRgb> pageColor() const { return page_; }
+  void setPageColor(std::optional<QRgb> page);
+  /// The dark design of a light and dark pair (chosen in the export dialog), shown beside
+  /// the design in the sample mode on `darkPage`; an empty path or an unreadable file: none.
+  void setDarkDesignFile(const QString &path, QRgb darkPage = 0xFF000000);
+  const QString &darkDesignFile() const { return darkFile_; }
+  /// How many device pixels of the preview's images make one design pixel: 1, or more on a
+  /// screen whose scale is above 1 at 標準 and 拡大 (the design is rendered again at that size).
+  int previewDetail() const { return detail_; }
+  QComboBox *previewModeBox = nullptr;
+  /// The window's one 再生 (also on the アニメーション tab).
+  QCheckBox *previewPlayBox = nullptr;
+  CounterPreview *counterPreview = nullptr;
+  MotionPlayer *motionPlayer = nullptr;
 
   // --- Components, from the top of the window down.
   QMenuBar *mainMenuBar = nullptr;
@@ -261,8 +298,36 @@ private:
   void showOutOfRangeNotice();
   void applyWindowTips();
 
+  // The preview's modes (MainWindowPreview.cpp).
+  void createPreviewModes();
+  /// Brings the strips and the sample view up to the design, the zoom and the screen.
+  void showPreview();
+  void showStrips();
+  void showSamplePreview();
+  /// Renders the design again at previewDetail() when that is above 1.
+  void renderDetail();
+  int wantedDetail() const;
+  void placeZoomRow();
+
+  // The window's own layout (MainWindowLayout.cpp).
+  /// Places the preview and the settings in the central area: see MainWindowLayout.cpp.
+  void layoutWindow();
+  /// The font panel takes the base page's height, its font list growing.
+  void fitBasePage();
+
   tallymint::DesignDocument *document_;
   ErrorReporter &errors_;
+  QWidget *baseSettingsContent_ = nullptr;
+  std::optional<QRgb> page_ = 0xFFFFFFFF;
+  QString darkFile_;
+  QRgb darkPage_ = 0xFF000000;
+  std::unique_ptr<tallymint::DesignRenderer> detailRenderer_;
+  std::unique_ptr<tallymint::DesignRenderer> darkRenderer_;
+  std::unique_ptr<tallymint::Design> darkDesign_;
+  int detail_ = 1;
+  /// What the 効果 and アニメーション pages scroll, where their panels go when built.
+  QWidget *effectsContent_ = nullptr;
+  QWidget *motionContent_ = nullptr;
   tallymint::DesignRenderer *renderer_;
   QString currentFile_;
   QTimer *noticeTimer_ = nullptr;

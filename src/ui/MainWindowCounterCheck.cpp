@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "MainWindowTexts.h"
 #include "PreviewImage.h"
+#include "ScrollingPage.h"
 #include "document/DesignDocument.h"
 #include "settings/Design.h"
 
@@ -22,7 +23,8 @@ constexpr QRect CounterCheckPanelRect(0, 0, 833, 306);
 void MainWindow::createCounterCheckTab() {
   counterCheckTab = new QWidget;
   counterCheckTab->setObjectName(QStringLiteral("counterCheckTab"));
-  counterCheckPanel = new CounterCheckPanel(document_, renderer_, chooser_.get(), counterCheckTab);
+  QWidget *content = addScrollingContent(counterCheckTab, CounterCheckPanelRect.size());
+  counterCheckPanel = new CounterCheckPanel(document_, renderer_, chooser_.get(), content);
   counterCheckPanel->setObjectName(QStringLiteral("counterCheckPanel"));
   counterCheckPanel->setGeometry(CounterCheckPanelRect);
   settingTabs->addCaptionTab(counterCheckTab, CounterCheckTexts::Tab, CounterCheckTabWidth);
@@ -46,6 +48,8 @@ void MainWindow::connectCounterCheck() {
     connect(zoom, &QPushButton::clicked, counterCheckPanel,
             [this] { counterCheckPanel->setScale(checkerboardImage->scale()); });
   counterCheckPanel->setScale(checkerboardImage->scale());
+  // One 再生 for the window: the sample plays the frames every view shares.
+  counterCheckPanel->setMotionPlayer(motionPlayer);
   // The first measurement waits for the preview's first paint (eventFilter()): the window shows
   // without it, and its frames and tab marks follow a moment later.
   checkerboardImage->installEventFilter(this);

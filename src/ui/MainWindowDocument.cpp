@@ -115,6 +115,7 @@ void MainWindow::showSavedNotice(const QString &path, const QString &openFolder)
     savedNotice = new QLabel(zoomButtons);
     savedNotice->setObjectName(QStringLiteral("savedNotice"));
     savedNotice->setGeometry(SavedNoticeRect);
+    placeZoomRow(); // left of the preview's own controls
     savedNotice->setGraphicsEffect(new QGraphicsOpacityEffect(savedNotice));
     connect(savedNotice, &QLabel::linkActivated, this, [this] {
       if (!noticeFolder_.isEmpty())
@@ -139,9 +140,10 @@ void MainWindow::showSavedNotice(const QString &path, const QString &openFolder)
   if (openFolder.isEmpty()) {
     savedNotice->setTextFormat(Qt::PlainText);
     savedNotice->setText(savedNotice->fontMetrics().elidedText(T::Saved.arg(name), Qt::ElideMiddle,
-                                                               SavedNoticeRect.width()));
+                                                               savedNotice->width()));
   } else {
-    // The link's room is kept: the name gives way first.
+    // The link's room is kept within the notice (left of the preview's own controls): the
+    // name gives way first.
     const QString link = T::OpenFolder.text();
     const int linkWidth = savedNotice->fontMetrics().horizontalAdvance(link + QStringLiteral("  "));
     savedNotice->setTextFormat(Qt::RichText);
@@ -150,7 +152,7 @@ void MainWindow::showSavedNotice(const QString &path, const QString &openFolder)
     savedNotice->setText(QStringLiteral("%1&nbsp;&nbsp;<a href=\"folder\">%2</a>")
                              .arg(savedNotice->fontMetrics()
                                       .elidedText(T::Saved.arg(name), Qt::ElideMiddle,
-                                                  SavedNoticeRect.width() - linkWidth)
+                                                  savedNotice->width() - linkWidth)
                                       .toHtmlEscaped(),
                                   link.toHtmlEscaped()));
   }

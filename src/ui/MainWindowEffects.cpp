@@ -8,6 +8,7 @@
 #include "FirstShowPage.h"
 #include "FixedTabWidget.h"
 #include "MainWindow.h"
+#include "ScrollingPage.h"
 
 namespace {
 /// As wide as the caption needs, like the other setting tabs.
@@ -19,13 +20,14 @@ void MainWindow::createEffectsTab() {
   // The panel is built when the tab first shows (or by finishStartup()).
   effectsTab = new FirstShowPage([this] { buildEffectsPanel(); });
   effectsTab->setObjectName(QStringLiteral("effectsTab"));
+  effectsContent_ = addScrollingContent(effectsTab, EffectsPanelRect.size());
   settingTabs->addCaptionTab(effectsTab, EffectsTexts::Tab, EffectsTabWidth);
 }
 
 void MainWindow::buildEffectsPanel() {
   if (effectsPanel)
     return;
-  effectsPanel = new EffectsPanel(document_, chooser_.get(), errors_, effectsTab);
+  effectsPanel = new EffectsPanel(document_, chooser_.get(), errors_, effectsContent_);
   effectsPanel->setGeometry(EffectsPanelRect);
   applyControlTips(effectsPanel, ControlTips::effects());
   if (effectsTab->isVisible()) // built while its page is being shown

@@ -200,6 +200,10 @@ void MainWindow::exportZelko2() {
 
 void MainWindow::exportOtherForm() {
   ExportDialog dialog(renderer_, chooser_.get(), errors_, this);
+  // The page colour and the dark design are the window's, shared with the preview.
+  dialog.sharePage(page_, darkFile_);
+  connect(&dialog, &ExportDialog::matteChosen, this, [this](QRgb matte) { setPageColor(matte); });
+  connect(&dialog, &ExportDialog::darkDesignChosen, this, &MainWindow::setDarkDesignFile);
   // Modal to this window only: the colour chooser, a window of its own, must stay usable
   // for the matte button while the dialog runs.
   dialog.setWindowModality(Qt::WindowModal);

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "MotionPanel.h"
 #include "MotionTexts.h"
+#include "ScrollingPage.h"
 
 namespace {
 /// As wide as the caption needs; with the other setting tabs well inside the window's width.
@@ -20,19 +21,17 @@ void MainWindow::createMotionTab() {
   // nothing plays before.
   motionTab = new FirstShowPage([this] { buildMotionPanel(); });
   motionTab->setObjectName(QStringLiteral("motionTab"));
+  motionContent_ = addScrollingContent(motionTab, MotionPanelRect.size());
   settingTabs->addCaptionTab(motionTab, MotionTexts::Tab, MotionTabWidth);
 }
 
 void MainWindow::buildMotionPanel() {
   if (motionPanel)
     return;
-  motionPanel = new MotionPanel(document_, motionTab);
+  motionPanel = new MotionPanel(document_, motionPlayer, motionContent_);
   motionPanel->setObjectName(QStringLiteral("motionPanel"));
   motionPanel->setGeometry(MotionPanelRect);
   applyControlTips(motionPanel, ControlTips::motion());
   if (motionTab->isVisible()) // built while its page is being shown
     motionPanel->show();
-  // One 再生 for the window: the カウンタ確認 sample plays the motion with the tab's preview.
-  connect(motionPanel, &MotionPanel::playingChanged, counterCheckPanel,
-          &CounterCheckPanel::setMotionPlaying);
 }

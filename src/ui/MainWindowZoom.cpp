@@ -45,6 +45,12 @@ void MainWindow::zoomBy(int steps) {
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Resize) {
+    if (watched == centralWidget())
+      layoutWindow();
+    else if (watched == baseSettingsContent_)
+      fitBasePage();
+  }
   if (event->type() == QEvent::Paint && watched == checkerboardImage) {
     // Once: the first fit check follows the preview's first paint (connectCounterCheck()).
     checkerboardImage->removeEventFilter(this);

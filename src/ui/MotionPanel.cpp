@@ -1,5 +1,6 @@
 #include "MotionPanel.h"
 
+#include "MotionPlayer.h"
 #include "MotionTexts.h"
 #include "controls/NumberBox.h"
 #include "document/DesignDocument.h"
@@ -34,8 +35,8 @@ int kindIndex(MotionKind kind) {
 }
 } // namespace
 
-MotionPanel::MotionPanel(tallymint::DesignDocument *document, QWidget *parent)
-    : QWidget(parent), document_(document) {
+MotionPanel::MotionPanel(tallymint::DesignDocument *document, MotionPlayer *player, QWidget *parent)
+    : QWidget(parent), document_(document), player_(player) {
   auto *row = new QHBoxLayout(this);
   auto *form = new QFormLayout;
   row->addLayout(form);
@@ -100,10 +101,17 @@ MotionPanel::MotionPanel(tallymint::DesignDocument *document, QWidget *parent)
   bind(lightUpHoldBox_, MotionTexts::LightUpHold,
        [](DesignMotion &m, int v) { m.lightUpHold = v; });
   connect(playBox_, &QCheckBox::toggled, this, &MotionPanel::setPlaying);
-  connect(&timer_, &QTimer::timeout, this, [this] {
-    frame_ = (frame_ + 1) % frameCount_;
+  connect(player_, &MotionPlayer::playingChanged, this, [this](bool playing) {
+    const QSignalBlocker blocker(playBox_);
+    playBox_->setChecked(playing);
     showFrame();
+    emit playingChanged(playing);
   });
+  connect(player_, &MotionPlayer::frameChanged, this, [this] {
+    if (player_->hasFrames())
+      showFrame();
+  });
+  playBox_->setChecked(player_->isPlaying());
   connect(document_, &tallymint::DesignDocument::changed, this, [this] { showDesign(); });
   showDesign();
 }
@@ -165,34 +173,30 @@ void MotionPanel::rebuildFrames() {
   } catch (const tallymint::TallymintError &) {
     stack_ = QImage(); // an empty or too large design: the main preview says why
   }
-  frame_ = frame_ % frameCount_;
-  timer_.setInterval(
-      std::clamp(design.motion.delay, DesignMotion::MinDelay, DesignMotion::MaxDelay));
+  frame_ = 0; // still, the preview shows the first frame
   showFrame();
 }
 
-void MotionPanel::setPlaying(bool playing) {
-  {
-    const QSignalBlocker blocker(playBox_);
-    playBox_->setChecked(playing);
-  }
-  if (playing) {
-    timer_.start();
-  } else {
-    timer_.stop();
-    frame_ = 0;
-    showFrame();
-  }
-  emit playingChanged(playing);
-}
+void MotionPanel::setPlaying(bool playing) { player_->setPlaying(playing); }
 
-bool MotionPanel::isPlaying() const { return timer_.isActive(); }
+bool MotionPanel::isPlaying() const { return player_->isPlaying(); }
+
+int MotionPanel::shownFrame() const { return player_->hasFrames() ? player_->frame() : frame_; }
 
 QImage MotionPanel::previewImage() const {
-  if (stack_.isNull())
+  // Playing, the window's shared frame (its first cells); still, the panel's own first frame.
+  QImage frame;
+  if (player_->hasFrames()) {
+    const QImage shared = player_->currentFrame();
+    frame = shared.copy(0, 0, player_->cellWidth() * PreviewCells, shared.height());
+    frame.setDevicePixelRatio(player_->detail()); // shown at the design's size
+  } else if (!stack_.isNull()) {
+    frame = tallymint::stackedFrame(stack_, frameCount_, frame_);
+  } else {
     return {};
-  const QImage frame = tallymint::stackedFrame(stack_, frameCount_, frame_);
+  }
   QImage page(frame.size(), QImage::Format_RGB32);
+  page.setDevicePixelRatio(frame.devicePixelRatio());
   page.fill(Qt::white);
   QPainter(&page).drawImage(0, 0, frame);
   return page;

@@ -22,6 +22,7 @@ void CheckerboardImage::setScale(int scale) {
 }
 
 void CheckerboardImage::holdContent(const QSize &content) {
+  content_ = content;
   const QSize held = designSize_.expandedTo(content);
   if (held == baseSize_)
     return;
@@ -29,12 +30,25 @@ void CheckerboardImage::holdContent(const QSize &content) {
   setScale(scale_);
 }
 
+void CheckerboardImage::setDesignSize(const QSize &size) {
+  designSize_ = size.expandedTo(QSize(1, 1));
+  holdContent(content_);
+}
+
 void CheckerboardImage::paintEvent(QPaintEvent *) {
   if (tile_.isNull())
     return;
   QPainter painter(this);
-  painter.scale(scale_, scale_);
-  painter.drawTiledPixmap(QRect(QPoint(0, 0), baseSize_), tile_);
+  // The tile is enlarged in device pixels, square by square, so its edges stay sharp at any
+  // display scale instead of being smoothed when the painter scales it.
+  const qreal ratio = devicePixelRatioF();
+  const QSize device = (QSizeF(tile_.size() * scale_) * ratio).toSize();
+  if (scaledTile_.isNull() || scaledTile_.size() != device) {
+    scaledTile_ = QPixmap::fromImage(
+        tile_.toImage().scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    scaledTile_.setDevicePixelRatio(ratio);
+  }
+  painter.drawTiledPixmap(rect(), scaledTile_);
 }
 
 void CheckerboardImage::resizeEvent(QResizeEvent *event) {
@@ -58,8 +72,9 @@ StripImage::StripImage(CheckerboardImage *board) : QWidget(board), board_(board)
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void StripImage::setBitmap(const QImage &image) {
+void StripImage::setBitmap(const QImage &image, int detail) {
   image_ = image;
+  detail_ = std::max(1, detail);
   update();
 }
 
@@ -70,9 +85,14 @@ void StripImage::paintEvent(QPaintEvent *) {
   const QSize area = board_->baseSize();
   // Whole-pixel centring, the same for both strips, so their cells line up. A strip larger
   // than the area gets a negative offset and shows its middle part.
-  const QPoint topLeft((area.width() - image_.width()) / 2, (area.height() - image_.height()) / 2);
+  const QSize designSize = image_.size() / detail_;
+  const QPoint topLeft((area.width() - designSize.width()) / 2,
+                       (area.height() - designSize.height()) / 2);
   QPainter painter(this);
   painter.scale(scale, scale);
   painter.setClipRect(QRect(QPoint(0, 0), area));
-  painter.drawImage(topLeft, image_);
+  // A strip drawn for more device pixels than it gets is smoothed down (a scale such as 1.25);
+  // enlarged beyond its pixels (pixel zoom) it keeps them square.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, detail_ > scale * devicePixelRatioF());
+  painter.drawImage(QRect(topLeft, designSize), image_);
 }

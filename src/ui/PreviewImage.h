@@ -22,6 +22,9 @@ public:
   /// Grows the area beyond its design size until it holds `content` (at scale 1), and back,
   /// so that a strip wider or taller than the preview is scrolled to rather than cut off.
   void holdContent(const QSize &content);
+  /// The area it takes at scale 1 when its content is smaller: the preview's visible area,
+  /// which grows and shrinks with the window.
+  void setDesignSize(const QSize &size);
   int scale() const { return scale_; }
   QSize baseSize() const { return baseSize_; }
 
@@ -33,10 +36,13 @@ protected:
 private:
   void fitChildren();
 
-  const QSize designSize_;
+  QSize designSize_;
   QSize baseSize_;
+  QSize content_;
   QPixmap tile_;
   int scale_ = 1;
+  /// The tile enlarged to the scale and the screen's pixels, made when either changes.
+  QPixmap scaledTile_;
 };
 
 /// Shows one image at its natural pixel size, centred, never stretched, scaled by the
@@ -46,9 +52,12 @@ class StripImage : public QWidget {
 public:
   explicit StripImage(CheckerboardImage *board);
 
-  /// Takes a copy; a null image shows nothing.
-  void setBitmap(const QImage &image);
+  /// Takes a copy; a null image shows nothing. `detail` says how many of its pixels make one
+  /// design pixel: a strip re-rendered for a display scale above 1 is drawn at its design size,
+  /// pixel for pixel on such a screen.
+  void setBitmap(const QImage &image, int detail = 1);
   const QImage &bitmap() const { return image_; }
+  int detail() const { return detail_; }
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -56,4 +65,5 @@ protected:
 private:
   CheckerboardImage *board_;
   QImage image_;
+  int detail_ = 1;
 };

@@ -13,18 +13,24 @@ SampleImage::SampleImage(QWidget *parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void SampleImage::setImage(const QImage &image, bool overChecker) {
+void SampleImage::setImage(const QImage &image, std::optional<QRgb> page) {
   image_ = image;
-  overChecker_ = overChecker;
-  resize(image_.isNull() ? QSize(0, 0) : image_.size());
+  overChecker_ = !page.has_value();
+  page_ = page.value_or(0xFFFFFFFF);
+  // A sample composed for a screen's pixels has their ratio: its size here is its design size.
+  setMinimumSize(image_.isNull() ? QSize(0, 0) : image_.deviceIndependentSize().toSize());
   update();
 }
 
+QRect SampleImage::imageRect() const {
+  const QSize size = image_.deviceIndependentSize().toSize();
+  return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
 void SampleImage::paintEvent(QPaintEvent *) {
-  if (image_.isNull())
-    return;
   QPainter painter(this);
-  if (overChecker_)
-    painter.fillRect(QRect(QPoint(0, 0), image_.size()), checkerBrush(CheckerSquare));
-  painter.drawImage(0, 0, image_);
+  painter.fillRect(rect(),
+                   overChecker_ ? checkerBrush(CheckerSquare) : QBrush(QColor::fromRgba(page_)));
+  if (!image_.isNull())
+    painter.drawImage(imageRect().topLeft(), image_);
 }

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -751,7 +752,11 @@ private slots:
       ColorButton *other = program.bound(QStringLiteral("outline")).button;
       QTest::mouseClick(other, Qt::LeftButton);
       QVERIFY(program.chooser->isVisible());
-      QCOMPARE(program.chooser->pos(), other->mapToGlobal(QPoint(0, other->height())));
+      // Below the other button, moved left only as far as the screen's edge needs.
+      const QPoint below = other->mapToGlobal(QPoint(0, other->height()));
+      const int right = other->screen()->availableGeometry().right();
+      QCOMPARE(program.chooser->pos(),
+               QPoint(std::min(below.x(), right + 1 - program.chooser->width()), below.y()));
       // Closing the second session unchanged must leave no step either.
       program.part<QPushButton>("okButton")->click();
     }

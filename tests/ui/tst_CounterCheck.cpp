@@ -17,6 +17,7 @@
 #include "PreviewImage.h"
 #include "RecordingErrorReporter.h"
 #include "SampleImage.h"
+#include "TestPreferences.h"
 #include "Typing.h"
 #include "WidgetByName.h"
 #include "controls/ColorButton.h"
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <QUndoStack>
@@ -93,6 +95,7 @@ class TestCounterCheck : public QObject {
   }
 
   void start(const Design &design) {
+    ClearTestPreferences(); // the page colour a test chose is remembered for the next window
     document = std::make_unique<DesignDocument>(design);
     window = std::make_unique<MainWindow>(document.get(), errors);
     window->show();
@@ -283,6 +286,18 @@ private slots:
     SampleOptions options;
     options.page = 0xFF102030u;
     QCOMPARE(widget<SampleImage>(check(), "sampleImage")->image(), expectedSample(options));
+    // The page fills the whole sample area, the count centred on it.
+    window->settingTabs->setCurrentWidget(window->counterCheckTab);
+    auto *sampleView = widget<SampleImage>(check(), "sampleImage");
+    auto *sampleArea = widget<QScrollArea>(check(), "sampleScrollArea");
+    QTRY_COMPARE(sampleView->size(), sampleArea->viewport()->size());
+    const QImage onScreen = sampleView->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(onScreen.pixel(0, 0), 0xFF102030u);
+    QCOMPARE(onScreen.pixel(onScreen.width() - 1, onScreen.height() - 1), 0xFF102030u);
+    const QRect count = sampleView->imageRect();
+    QVERIFY(std::abs(count.left() - (sampleView->width() - 1 - count.right())) <= 1);
+    QVERIFY(std::abs(count.top() - (sampleView->height() - 1 - count.bottom())) <= 1);
+    QCOMPARE(onScreen.copy(count), expectedSample(options));
 
     // 透過: no page at all, a checkerboard behind the sample.
     QTest::mouseClick(widget<Switch>(check(), "pageTransparentSwitch"), Qt::LeftButton);

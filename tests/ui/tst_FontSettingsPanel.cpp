@@ -52,11 +52,20 @@ QString text(const UiText &entry) { return entry.text(); }
 
 QStringList facesOf(qint32 charSet) { return enumerateFontNames(charSet, true); }
 
+/// The faces the list holds for its character set, without the item of a design's face from
+/// outside it.
 QStringList itemTexts(const QListWidget *list) {
   QStringList texts;
   for (int i = 0; i < list->count(); ++i)
-    texts.append(list->item(i)->text());
+    if (!FontListBox::isAddedFace(list->item(i)))
+      texts.append(list->item(i)->text());
   return texts;
+}
+
+/// Row `row` of the character set's faces, after the item of a face from outside it.
+QListWidgetItem *listedItem(const QListWidget *list, int row) {
+  const bool added = list->count() > 0 && FontListBox::isAddedFace(list->item(0));
+  return list->item(row + (added ? 1 : 0));
 }
 
 /// The renders of each strip of the window's preview since the fixture was taken.
@@ -147,7 +156,9 @@ private:
   }
   QPoint centreOfItem(int row) const {
     FontListBox *list = widget<FontListBox>(panel, "fontList");
-    return list->visualItemRect(list->item(row)).center();
+    // The list scrolls to the design's face: bring the row into view first.
+    list->scrollToItem(listedItem(list, row));
+    return list->visualItemRect(listedItem(list, row)).center();
   }
 
   void verifyShowsDefaults() {
@@ -155,7 +166,9 @@ private:
     QCOMPARE(widget<PopupBox>(panel, "characterSetCombo")->currentText(), text(T::ShiftJisCharSet));
     QCOMPARE(panel->characterSet(), ShiftJisCharSet);
     QCOMPARE(itemTexts(widget<FontListBox>(panel, "fontList")), facesOf(ShiftJisCharSet));
-    QVERIFY(widget<FontListBox>(panel, "fontList")->selectedItems().isEmpty());
+    // The design's face shows selected, from the set or marked as from outside it.
+    QCOMPARE(widget<FontListBox>(panel, "fontList")->selectedFaceName(),
+             tallymint::defaultInterfaceFace());
     QCOMPARE(widget<QLabel>(panel, "currentFontLabel")->text(), tallymint::defaultInterfaceFace());
     for (char which : {'B', 'I', 'U', 'S'})
       QVERIFY(!styleSwitch(which)->isChecked());
@@ -254,7 +267,7 @@ private slots:
 
   void panelSitsRightOfTheBasePanel() {
     QCOMPARE(panel->geometry(), QRect(201, 0, 620, 306));
-    QCOMPARE(panel->parentWidget(), window->baseSettingsTab);
+    QVERIFY(window->baseSettingsTab->isAncestorOf(panel));
   }
 
   void listsHoldTheirEntriesAndRanges() {
@@ -317,6 +330,7 @@ private slots:
   void keyboardOrderRunsFromCharacterSetToThickness() {
     const QList<QWidget *> order{widget<PopupBox>(panel, "characterSetCombo"),
                                  widget<FontListBox>(panel, "fontList"),
+                                 widget<QLineEdit>(panel, "fontSearchEdit"),
                                  widget<Switch>(panel, "boldSwitch"),
                                  widget<Switch>(panel, "italicSwitch"),
                                  widget<Switch>(panel, "underlineSwitch"),
@@ -375,7 +389,7 @@ private slots:
     widget<PopupBox>(panel, "characterSetCombo")->setItemIndex(1);
     QCOMPARE(panel->characterSet(), AnsiCharSet);
     QCOMPARE(itemTexts(widget<FontListBox>(panel, "fontList")), facesOf(AnsiCharSet));
-    QVERIFY(widget<FontListBox>(panel, "fontList")->selectedItems().isEmpty());
+    QCOMPARE(widget<FontListBox>(panel, "fontList")->selectedFaceName(), before.font.family);
 
     widget<PopupBox>(panel, "characterSetCombo")
         ->setItemIndex(-1); // no entry: the set stays, the list refills
@@ -399,17 +413,18 @@ private slots:
     QVERIFY(list->count() > 0);
     // Filled with the window, the list takes the faces right after its first paint; filled
     // again later (another character set), at once.
-    QTRY_COMPARE(list->item(0)->font().family(), list->item(0)->text());
+    const QListWidgetItem *last = list->item(list->count() - 1);
+    QTRY_COMPARE(last->font().family(), last->text());
     for (int refill = 0; refill < 2; ++refill) {
       for (int i = 0; i < list->count(); ++i) {
         const QListWidgetItem *item = list->item(i);
-        QCOMPARE(item->font().family(), item->text());
+        QCOMPARE(item->font().family(), FontListBox::faceOf(item));
         QCOMPARE(item->font().pixelSize(), 18);
         // 22 high and as wide as the list, so a click anywhere on the row picks it.
         QCOMPARE(list->visualItemRect(item).height(), 22);
         QCOMPARE(list->visualItemRect(item).width(), list->viewport()->width());
       }
-      list->setFaceNames({list->item(0)->text()});
+      list->setFaceNames({FontListBox::faceOf(list->item(0))});
     }
   }
 
@@ -460,7 +475,8 @@ private slots:
     clickList(clickedRow >= 0 ? centreOfItem(clickedRow) : below);
 
     if (appliedRow < 0) {
-      QVERIFY(list->selectedItems().isEmpty());
+      // The design's face stays selected.
+      QCOMPARE(list->selectedFaceName(), before.family);
       QCOMPARE(widget<QLabel>(panel, "currentFontLabel")->text(), labelBefore);
       QVERIFY(fields() == before);
       QCOMPARE(steps(), stepsBefore);
@@ -468,8 +484,8 @@ private slots:
       QCOMPARE(renders.textSince(), 0);
       return;
     }
-    const QString face = list->item(appliedRow)->text();
-    QVERIFY(list->item(appliedRow)->isSelected());
+    const QString face = listedItem(list, appliedRow)->text();
+    QVERIFY(listedItem(list, appliedRow)->isSelected());
     QCOMPARE(widget<QLabel>(panel, "currentFontLabel")->text(), face);
     QCOMPARE(document->design().font.family, face);
     // A face that is new draws new glyphs once and is one step; the face the design already
@@ -477,6 +493,65 @@ private slots:
     QCOMPARE(renders.textSince(), newFace ? 1 : 0);
     QCOMPARE(steps(), stepsBefore + (newFace ? 1 : 0));
     QCOMPARE(renders.baseSince(), 0);
+  }
+
+  void searchFiltersTheListAsYouType_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("part of a name in another case") << "SANS";
+    QTest::newRow("the middle of a name") << "ja";
+    QTest::newRow("nothing matches") << "no such face";
+  }
+  void searchFiltersTheListAsYouType() {
+    QFETCH(QString, typed);
+    widget<PopupBox>(panel, "characterSetCombo")->setItemIndex(1);
+    FontListBox *list = widget<FontListBox>(panel, "fontList");
+    auto shown = [list] {
+      QStringList names;
+      for (int i = 0; i < list->count(); ++i)
+        if (!list->item(i)->isHidden())
+          names << FontListBox::faceOf(list->item(i));
+      return names;
+    };
+    auto matching = [list](const QString &part) {
+      QStringList names;
+      for (int i = 0; i < list->count(); ++i)
+        if (FontListBox::faceOf(list->item(i)).contains(part, Qt::CaseInsensitive))
+          names << FontListBox::faceOf(list->item(i));
+      return names;
+    };
+    const QStringList all = shown();
+    auto *search = widget<QLineEdit>(panel, "fontSearchEdit");
+    // Each keystroke filters at once.
+    QTest::keyClick(search, typed.at(0).toLatin1());
+    QCOMPARE(shown(), matching(typed.left(1)));
+    QTest::keyClicks(search, typed.mid(1));
+    QCOMPARE(shown(), matching(typed));
+    if (typed == QLatin1String("SANS"))
+      QVERIFY(!shown().isEmpty()); // DejaVu Sans is installed for the tests
+    // Searching is no edit of the design; clearing it shows every face again.
+    QCOMPARE(steps(), 0);
+    search->clear();
+    QCOMPARE(shown(), all);
+  }
+
+  void designFaceOutsideTheCharacterSetIsListedMarkedAndSelected() {
+    FontListBox *list = widget<FontListBox>(panel, "fontList");
+    const QString face = QStringLiteral("DejaVu Sans");
+    QVERIFY(!facesOf(ShiftJisCharSet).contains(face)); // a Latin face: not a Japanese one
+    document->setFontFamily(face, QStringLiteral("test"));
+    QVERIFY(FontListBox::isAddedFace(list->item(0)));
+    QCOMPARE(list->item(0)->text(), text(T::FaceNotInCharacterSet).arg(face));
+    QVERIFY(list->item(0)->isSelected());
+    QCOMPARE(list->selectedFaceName(), face);
+    QCOMPARE(itemTexts(list), facesOf(ShiftJisCharSet)); // the set's own faces stay
+    // In the Latin set it is one of the list's own, selected, and the mark goes.
+    widget<PopupBox>(panel, "characterSetCombo")->setItemIndex(1);
+    QVERIFY(!FontListBox::isAddedFace(list->item(0)));
+    QCOMPARE(list->selectedFaceName(), face);
+    QVERIFY(!list->selectedItems().first()->font().italic());
+    // Undo brings the start's face back, selected.
+    document->undo();
+    QCOMPARE(list->selectedFaceName(), document->design().font.family);
   }
 
   void aClickInAnEmptyListDoesNothing() {
@@ -490,11 +565,11 @@ private slots:
 
   void enterOnTheFontListAppliesTheSelectedFace() {
     FontListBox *list = widget<FontListBox>(panel, "fontList");
-    list->setCurrentRow(0);
-    QVERIFY(list->item(0)->text() != document->design().font.family);
+    list->setCurrentItem(listedItem(list, 0));
+    QVERIFY(listedItem(list, 0)->text() != document->design().font.family);
     const RenderCounts renders{*window};
     QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(document->design().font.family, list->item(0)->text());
+    QCOMPARE(document->design().font.family, listedItem(list, 0)->text());
     QCOMPARE(renders.textSince(), 1);
     QCOMPARE(renders.baseSince(), 0);
   }
@@ -577,7 +652,7 @@ private slots:
     } else if (edit == "face") {
       clickList(centreOfItem(0));
       QCOMPARE(document->design().font.family,
-               widget<FontListBox>(panel, "fontList")->item(0)->text());
+               listedItem(widget<FontListBox>(panel, "fontList"), 0)->text());
     } else {
       QFAIL("unknown edit");
     }
@@ -696,11 +771,11 @@ private slots:
     QVERIFY(!widget<Switch>(panel, "italicSwitch")->isChecked());
     QVERIFY(widget<Switch>(panel, "underlineSwitch")->isChecked());
     QVERIFY(!widget<Switch>(panel, "strikeOutSwitch")->isChecked());
-    // The character set, the list and its selection stay as they were.
+    // The character set and the list stay as they were; the loaded face shows selected.
     QCOMPARE(widget<PopupBox>(panel, "characterSetCombo")->itemIndex(), 1);
     QCOMPARE(panel->characterSet(), AnsiCharSet);
     QCOMPARE(itemTexts(widget<FontListBox>(panel, "fontList")), items);
-    QVERIFY(widget<FontListBox>(panel, "fontList")->item(2)->isSelected());
+    QCOMPARE(widget<FontListBox>(panel, "fontList")->selectedFaceName(), face);
 
     const QString saved = dir.filePath(QStringLiteral("saved.TLM_Setting"));
     tallymint::saveDesignFile(document->design(), saved);
@@ -753,7 +828,7 @@ private slots:
     // Another face of the list is not from the file.
     const int other = listed.indexOf(RenamedFamily) == 0 ? 1 : 0;
     widget<FontListBox>(panel, "fontList")
-        ->scrollToItem(widget<FontListBox>(panel, "fontList")->item(other));
+        ->scrollToItem(listedItem(widget<FontListBox>(panel, "fontList"), other));
     clickList(centreOfItem(other));
     QCOMPARE(document->design().font.family, listed.at(other));
     QCOMPARE(document->design().font.file, QString());

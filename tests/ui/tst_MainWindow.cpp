@@ -139,9 +139,10 @@ private slots:
     QCOMPARE(window->windowTitle(), "[*]" + MainWindowTexts::Caption);
     QVERIFY(!window->isWindowModified());
     QCOMPARE(window->size(), QSize(833, 561));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    // It can be resized and maximised (tst_WindowLayout follows its layout).
+    QVERIFY(window->minimumSize().width() < window->maximumSize().width());
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 
     QCOMPARE(window->settingTabs->currentWidget(), window->baseSettingsTab);
     QCOMPARE(window->characterTabs->currentWidget(), window->digit0Tab);

@@ -243,6 +243,17 @@ private slots:
     emit notice->linkActivated(QStringLiteral("folder")); // as a click on the link does
     QCOMPARE(opened.urls,
              QList<QUrl>{QUrl::fromLocalFile(QFileInfo(dir.path()).absoluteFilePath())});
+    // A long name gives way to the link, which stays whole in the notice, and the notice
+    // stays left of the preview's own controls.
+    answerNextFileDialog(window_->saveFileDialog,
+                         dir.filePath(QString(200, QLatin1Char('n')) + QStringLiteral(".png")));
+    window_->exportZelkoNAction->trigger();
+    QVERIFY(notice->text().contains(MainWindowDocumentTexts::OpenFolder.text()));
+    QVERIFY(notice->text().contains(QChar(0x2026)));
+    QVERIFY2(
+        notice->sizeHint().width() <= notice->width(),
+        qPrintable(QStringLiteral("%1 > %2").arg(notice->sizeHint().width()).arg(notice->width())));
+    QVERIFY(notice->geometry().right() < window_->previewPlayBox->geometry().left());
     // A saved design's notice offers no folder.
     answerNextFileDialog(window_->saveFileDialog, dir.filePath("design"));
     window_->saveDesignAction->trigger();

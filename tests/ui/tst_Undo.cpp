@@ -129,7 +129,7 @@ const std::vector<UserEdit> &userEdits() {
          const QString current = w.document()->design().font.family;
          QListWidgetItem *other = nullptr;
          for (int i = 0; i < list->count() && !other; ++i)
-           if (list->item(i)->text() != current)
+           if (FontListBox::faceOf(list->item(i)) != current)
              other = list->item(i);
          QVERIFY2(other, "no other face to pick");
          list->scrollToItem(other);

@@ -111,10 +111,13 @@ void ColorPanel::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 const QImage &ColorPanel::fieldImage() {
-  const QSize size = fieldRect().size();
+  // One colour per device pixel: sharp at any display scale, not a 1x field blown up.
+  const qreal ratio = devicePixelRatioF();
+  const QSize size = (QSizeF(fieldRect().size()) * ratio).toSize();
   if (fieldImage_.size() == size && fieldImageHue_ == hue_)
     return fieldImage_;
   fieldImage_ = QImage(size, QImage::Format_RGB32);
+  fieldImage_.setDevicePixelRatio(ratio);
   const float hue = float(std::min(hue_, 0.9999));
   for (int y = 0; y < size.height(); ++y) {
     auto *line = reinterpret_cast<QRgb *>(fieldImage_.scanLine(y));

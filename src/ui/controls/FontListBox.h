@@ -22,8 +22,17 @@ public:
   /// whole rebuild costs one layout pass. No item is selected afterwards.
   void setFaceNames(const QStringList &names);
 
-  /// The text of the selected item, or an empty string while none is selected.
+  /// The face of the selected item, or an empty string while none is selected.
   QString selectedFaceName() const;
+
+  /// Selects `face`'s item and scrolls to it. A face the list does not hold gets an item of
+  /// its own, first, captioned `missingCaption` with %1 the face, in grey; it goes again when
+  /// another face is shown. An empty face selects nothing.
+  void showCurrentFace(const QString &face, const QString &missingCaption);
+  /// The face an item stands for: its text, or the face of the item showCurrentFace() added.
+  static QString faceOf(const QListWidgetItem *item);
+  /// Whether `item` is the one showCurrentFace() added for a face the list does not hold.
+  static bool isAddedFace(const QListWidgetItem *item);
 
 signals:
   void faceClicked();
