@@ -33,8 +33,17 @@ struct PostgresCountStore::Connection {
 
   Connection(const std::string &url, const std::string &described) : description(described) {
     conn = PQconnectdb(url.c_str());
-    if (PQstatus(conn) != CONNECTION_OK)
-      fail("cannot be reached");
+    if (PQstatus(conn) != CONNECTION_OK) {
+      // The destructor does not run for a constructor that throws; libpq's failed
+      // connection still holds memory until PQfinish.
+      try {
+        fail("cannot be reached");
+      } catch (...) {
+        PQfinish(conn);
+        conn = nullptr;
+        throw;
+      }
+    }
   }
   ~Connection() { PQfinish(conn); }
 

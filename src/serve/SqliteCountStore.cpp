@@ -33,23 +33,34 @@ struct SqliteCountStore::Connection {
   std::string path;
 
   explicit Connection(const std::string &file) : path(file) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK)
-      fail("cannot be opened");
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
-    // WAL: a commit is one append to the log, readers are never blocked. NORMAL syncs at
-    // checkpoints: a committed count survives the process being killed at any moment.
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=NORMAL");
-    exec("PRAGMA wal_autocheckpoint=0"); // the store's own thread checkpoints
-    exec(CreateTable);
-    increment = prepare(Increment);
-    select = prepare(Select);
+    // A constructor that throws runs no destructor, and sqlite3_open_v2 hands out a handle
+    // even when it fails: release what was opened before the error leaves.
+    try {
+      const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+      if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK)
+        fail("cannot be opened");
+      sqlite3_busy_timeout(db, BusyTimeoutMs);
+      // WAL: a commit is one append to the log, readers are never blocked. NORMAL syncs at
+      // checkpoints: a committed count survives the process being killed at any moment.
+      exec("PRAGMA journal_mode=WAL");
+      exec("PRAGMA synchronous=NORMAL");
+      exec("PRAGMA wal_autocheckpoint=0"); // the store's own thread checkpoints
+      exec(CreateTable);
+      increment = prepare(Increment);
+      select = prepare(Select);
+    } catch (...) {
+      release();
+      throw;
+    }
   }
-  ~Connection() {
+  ~Connection() { release(); }
+
+  void release() {
     sqlite3_finalize(increment);
     sqlite3_finalize(select);
     sqlite3_close_v2(db);
+    increment = select = nullptr;
+    db = nullptr;
   }
 
   [[noreturn]] void fail(const char *what) const {

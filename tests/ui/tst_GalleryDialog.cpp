@@ -91,6 +91,9 @@ private slots:
     document = std::make_unique<DesignDocument>(resetDesign(TestFace));
   }
   void init() { errors.messages.clear(); }
+  // The program ends the thumbnail threads when it is about to quit, which a test run never
+  // announces: end them here, so their font caches are gone before the leak check.
+  void cleanupTestCase() { GalleryDialog::thumbnailPool()->waitForDone(); }
 
   void opensWithPlaceholdersAndDrawsOffTheInterfaceThread();
   void designsInViewAreDrawnFirst();
