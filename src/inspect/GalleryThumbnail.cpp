@@ -14,11 +14,12 @@ namespace tallymint {
 
 namespace {
 
-/// The sample of `design` on `page`, image fills decoded to about a cell; null when it cannot
-/// be drawn.
-QImage drawSample(const Design &design, ArgbColor page) {
+/// The sample of `design` on `page`; with a valid `fillLimit`, image fills are decoded to about
+/// that size. Null when it cannot be drawn.
+QImage drawSample(const Design &design, ArgbColor page, QSize fillLimit) {
   DesignRenderer renderer;
-  renderer.setFillImageSizeLimit(QSize(design.cellWidth, design.cellHeight));
+  if (fillLimit.isValid())
+    renderer.setFillImageSizeLimit(fillLimit);
   renderer.render(design);
   if (!renderer.problem().isEmpty())
     return {};
@@ -31,20 +32,15 @@ QImage drawSample(const Design &design, ArgbColor page) {
   }
 }
 
+/// Image fills decoded to about a cell: a thumbnail never needs more.
+QImage drawSmallSample(const Design &design, ArgbColor page) {
+  return drawSample(design, page, QSize(design.cellWidth, design.cellHeight));
+}
+
 } // namespace
 
 QImage galleryThumbnail(const Design &design, ArgbColor page) {
-  DesignRenderer renderer;
-  renderer.render(design);
-  if (!renderer.problem().isEmpty())
-    return {};
-  SampleOptions options;
-  options.page = page;
-  try {
-    return composeSample(renderer, options);
-  } catch (const TallymintError &) {
-    return {}; // a sample wider than the render limits has no thumbnail
-  }
+  return drawSample(design, page, QSize());
 }
 
 QImage galleryEntryThumbnail(const GalleryEntry &entry, const QString &defaultFace,
@@ -62,11 +58,11 @@ QImage galleryEntryThumbnail(const GalleryEntry &entry, const QString &defaultFa
   if (scale > 1) {
     const Design scaled = scaledDesign(design, scale);
     if (designRenderProblem(scaled).isEmpty())
-      sample = drawSample(scaled, entry.page);
+      sample = drawSmallSample(scaled, entry.page);
   }
   if (sample.isNull()) {
     scale = 1;
-    sample = drawSample(design, entry.page);
+    sample = drawSmallSample(design, entry.page);
   }
   if (sample.isNull())
     return {};

@@ -1,5 +1,7 @@
 #include "serve/IndexPage.h"
 
+#include "export/GeneratedText.h"
+
 #include <cstdio>
 
 namespace tallymint::serve {
@@ -31,33 +33,12 @@ std::string urlEncoded(const std::string &text) {
   return out;
 }
 
-} // namespace
-
+/// The kits' HTML escaping, for the page's UTF-8 text.
 std::string htmlEscaped(const std::string &text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-    case '&':
-      out += "&amp;";
-      break;
-    case '<':
-      out += "&lt;";
-      break;
-    case '>':
-      out += "&gt;";
-      break;
-    case '"':
-      out += "&quot;";
-      break;
-    case '\'':
-      out += "&#39;";
-      break;
-    default:
-      out += c;
-    }
-  }
-  return out;
+  return tallymint::htmlEscaped(QString::fromStdString(text)).toStdString();
 }
+
+} // namespace
 
 std::string indexPage(const DesignCatalog &designs, const QueryLookup &header) {
   const std::optional<std::string> host = header("Host");

@@ -11,7 +11,4 @@ namespace tallymint::serve {
 
 std::string indexPage(const DesignCatalog &designs, const QueryLookup &header);
 
-/// `text` safe inside HTML text and attribute values.
-std::string htmlEscaped(const std::string &text);
-
 } // namespace tallymint::serve
